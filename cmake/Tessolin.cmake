@@ -1,0 +1,38 @@
+# tessolin_area(NAME DIR [LIBS ...])
+# Builds every .cpp of DIR (not its sub-folders) into the static library tessolin_NAME.
+# A folder without sources yet gets an interface library, so others can link it already.
+function(tessolin_area name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    add_library(tessolin_${name} STATIC ${sources} ${headers})
+    target_include_directories(tessolin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tessolin_${name} PUBLIC ${A_LIBS} Qt6::Core Qt6::Gui Qt6::Widgets
+                          Qt6::PrintSupport Qt6::Network)
+    target_precompile_headers(tessolin_${name} REUSE_FROM tessolin_pch)
+    target_compile_options(tessolin_${name} PRIVATE -Wall -Wextra)
+  else()
+    add_library(tessolin_${name} INTERFACE)
+    target_include_directories(tessolin_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tessolin_${name} INTERFACE ${A_LIBS})
+  endif()
+endfunction()
+
+# tessolin_tests(AREA LIBS ...)
+# Builds every .cpp of tests/AREA into one test program; each test runs in its own process.
+function(tessolin_tests area)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${area} ${sources})
+  target_link_libraries(test_${area} PRIVATE tessolin_testsupport ${A_LIBS})
+  target_precompile_headers(test_${area} REUSE_FROM tessolin_pch)
+  target_compile_definitions(test_${area} PRIVATE
+    TESSOLIN_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  gtest_discover_tests(test_${area}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

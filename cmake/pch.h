@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QList>
+#include <QVector>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QDate>
+#include <QDateTime>
+#include <QWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdint>
+#include <vector>
+#include <memory>
+#include <functional>

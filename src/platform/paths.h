@@ -1,0 +1,26 @@
+#pragma once
+// Paths. Data and configuration name their paths with "\" as separator; code joins with "/".
+#include <QString>
+
+namespace vb {
+
+// Joins folder and name with one "/" between them (either may carry "\" separators).
+QString JoinPath(const QString &folder, const QString &name);
+// Turns "\" separators into "/".
+QString NormalPath(const QString &path);
+// The existing file or folder that the path names, matched without regard to case where the
+// exact name is missing (files copied from another machine); the path unchanged when none is.
+QString ResolveExistingPath(const QString &path);
+bool FileExists(const QString &path);
+bool FolderExists(const QString &path);
+// A name part taken from data (class code, student number) is safe in a path when it is not
+// empty and holds no separator, no "..", no drive colon and no control character.
+bool IsSafeNamePart(const QString &part);
+// The part with separators, colons, control characters and ".." replaced by "_".
+QString CleanNamePart(const QString &part);
+
+// The folder of the installation-wide files: TESSOLIN_HOME when set, else the executable's
+// folder when it is writable, else the per-user data folder.
+QString ProgramFolder();
+
+} // namespace vb

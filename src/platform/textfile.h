@@ -1,0 +1,108 @@
+#pragma once
+// The line-oriented text files of the class folder and the configuration files.
+//
+// Three kinds of line are written: a bare text line, a bare number line (" 12 ", "-3 ") and a
+// quoted item line ("text",12,"more"). Files are Windows-1252 with CR LF line ends and "." as
+// the decimal point whatever the locale.
+//
+// Readers take a file item by item: an item ends at a comma or a line end, blanks around an
+// unquoted item are ignored, a quoted item runs to its closing quote (commas inside belong to
+// it) and loses its quotes. Whole lines can be read too. Reading past the end raises error 62.
+#include <QByteArray>
+#include <QList>
+#include <QSaveFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+namespace vb {
+
+// The general number text of a single: up to seven significant digits, no trailing zeros,
+// "." as decimal point (12.5, 100, 0.5, -3).
+QString NumberText(float value);
+// The same for a double, with up to fifteen significant digits.
+QString NumberText(double value);
+QString NumberText(int value);
+// A bare number line's text: one blank (or the minus sign) before, one blank after: " 12 ".
+QString PrintNumberText(double value);
+
+class TextReader {
+public:
+    // Opens an existing file (found without regard to case when the exact name is missing).
+    // Raises 53 when there is no such file and 75 when it cannot be read.
+    explicit TextReader(const QString &path);
+    static TextReader fromBytes(const QByteArray &bytes);
+
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    qint64 position() const { return m_pos; }
+    qint64 size() const { return m_data.size(); }
+
+    // One item as text.
+    QString readItem();
+    // One item read by its numeric value ("." decimal); an empty item is 0.
+    double readNumber();
+    float readSingle() { return static_cast<float>(readNumber()); }
+    // One item as a 16-bit integer (rounded half to even); raises 6 when out of range.
+    int16_t readInt16();
+    // One item as a 32-bit integer (rounded half to even); raises 6 when out of range.
+    int32_t readLong();
+    void skipItems(int count = 1);
+
+    // The rest of the current line, without its line end.
+    QString readLine();
+    void skipLines(int count = 1);
+
+private:
+    TextReader() = default;
+    QString m_data;
+    qsizetype m_pos = 0;
+};
+
+// One item of a quoted line: a text (written in quotes) or a number (written bare).
+class Item {
+public:
+    Item(const QString &text) : m_value(text) {}
+    Item(const char *text) : m_value(QString::fromUtf8(text)) {}
+    Item(int value) : m_value(NumberText(value)), m_number(true) {}
+    Item(int16_t value) : m_value(NumberText(int(value))), m_number(true) {}
+    Item(long value) : m_value(NumberText(double(value))), m_number(true) {}
+    Item(long long value) : m_value(NumberText(double(value))), m_number(true) {}
+    Item(float value) : m_value(NumberText(value)), m_number(true) {}
+    Item(double value) : m_value(NumberText(value)), m_number(true) {}
+    QString text() const { return m_number ? m_value : u'"' + m_value + u'"'; }
+
+private:
+    QString m_value;
+    bool m_number = false;
+};
+
+class TextWriter {
+public:
+    enum Mode { Replace, Append };
+    // Writes into a temporary file that replaces the old one on commit(). Raises 76 when the
+    // folder does not exist and 75 when the file cannot be created.
+    explicit TextWriter(const QString &path, Mode mode = Replace);
+    ~TextWriter();
+    TextWriter(const TextWriter &) = delete;
+    TextWriter &operator=(const TextWriter &) = delete;
+
+    void writeLine(const QString &text = QString());       // bare text line
+    void writeNumberLine(double value);                      // bare number line
+    void writeItems(const QList<Item> &items);               // quoted item line
+    void writeBlankItemLine() { writeItems({Item(QString())}); }
+    void write(const QString &text);                         // text without a line end
+
+    // Finishes the file; raises 61/75 and leaves the old file untouched when that fails.
+    void commit();
+    // Drops what was written; the old file stays as it was.
+    void cancel();
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_buffer;
+    QString m_path;
+    bool m_done = false;
+};
+
+} // namespace vb

@@ -1,0 +1,134 @@
+#include "fixture.h"
+
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+
+#include <QDir>
+#include <cmath>
+
+using namespace vb;
+
+TEST(FormatTest, PatternsRoundHalfAwayFromZero)
+{
+    struct Case {
+        double value;
+        const char *pattern;
+        const char *text;
+    } cases[] = {
+        {72.5, "##0", "73"},       {73.5, "##0", "74"},     {0.4, "##0", "0"},
+        {-2.5, "##0", "-3"},       {1234.4, "##0", "1234"}, {72.45, "##0.0", "72.5"},
+        {0.05, "#0.0", "0.1"},     {0.5, "###.0", ".5"},    {100, "###.0", "100.0"},
+        {3.14159, "####.00", "3.14"}, {2.675, "####.00", "2.68"}, {9.95, "#0.0", "10.0"},
+        {0, "#0", "0"},            {0, "0.0", "0.0"},       {-0.04, "0.0", "0.0"},
+        {99.96, "##0.0", "100.0"}, {5, "0.0", "5.0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), QString(c.text)) << c.value << " " << c.pattern;
+    // A single is taken at its own digits: 72.45f is 72.4499969... in binary.
+    EXPECT_EQ(Format(72.45f, "#0.0"), "72.5");
+    EXPECT_EQ(Format(0.15f, "0.0"), "0.2");
+}
+
+TEST(ConversionTest, CIntRoundsHalfToEvenAndChecksRange)
+{
+    struct Case {
+        double value;
+        int result;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2},
+                 {32767.4, 32767}, {-32768.4, -32768}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CInt(c.value), c.result) << c.value;
+    for (double bad : {32767.5, -32768.6, 1e9, std::nan("")}) {
+        try {
+            CInt(bad);
+            ADD_FAILURE() << bad;
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), errOverflow);
+        }
+    }
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+    EXPECT_EQ(Int(2.9), 2);
+}
+
+TEST(ConversionTest, ValTakesTheLeadingNumber)
+{
+    struct Case {
+        const char *text;
+        double value;
+    } cases[] = {{"12abc", 12}, {" 1 2", 12}, {"-3.5", -3.5}, {".5", 0.5}, {"abc", 0},
+                 {"", 0},       {"1E3", 1000}, {"&H1F", 31}, {"+7", 7}, {"3,10", 3}, {"1.2.3", 1.2}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(StringHelpersTest, OneBasedPositions)
+{
+    EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Mid("abc", 5), "");
+    EXPECT_EQ(InStr("abcabc", "c"), 3);
+    EXPECT_EQ(InStr(4, "abcabc", "c"), 6);
+    EXPECT_EQ(InStr("abc", "z"), 0);
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(Chr(0xBB), QString::fromUtf8("»"));
+    EXPECT_EQ(Asc(QString::fromUtf8("€")), 0x80);
+}
+
+TEST(RandomTest, SameSeedSameSequence)
+{
+    Randomize(42);
+    const float a = Rnd(), b = Rnd();
+    Randomize(42);
+    EXPECT_EQ(Rnd(), a);
+    EXPECT_EQ(Rnd(), b);
+    for (int i = 0; i < 1000; ++i) {
+        const float r = Rnd();
+        ASSERT_GE(r, 0.f);
+        ASSERT_LT(r, 1.f);
+    }
+}
+
+class PlatformFixtureTest : public TessolinTest {};
+
+TEST_F(PlatformFixtureTest, ClockIsFixedAndProgramFolderFollowsTheEnvironment)
+{
+    EXPECT_EQ(Today(), QDate(2006, 10, 16));
+    EXPECT_EQ(ProgramFolder(), programFolder());
+}
+
+TEST_F(PlatformFixtureTest, MessageBoxesAreAnsweredFromTheQueueAndRecorded)
+{
+    answerBoxes({vbNo});
+    answerInputs({"typed"});
+    EXPECT_EQ(MsgBox("Save changes?", vbYesNo + vbQuestion + vbDefaultButton2, "SAVE"), vbNo);
+    EXPECT_EQ(InputBox("Name?", "NAME", "x"), "typed");
+    ASSERT_EQ(BoxScript::Shown().size(), 2);
+    const ShownBox &b = BoxScript::Shown()[0];
+    EXPECT_EQ(b.title, "SAVE");
+    EXPECT_EQ(b.buttons, vbYesNo);
+    EXPECT_EQ(b.icon, vbQuestion);
+    EXPECT_EQ(b.defaultButton, vbDefaultButton2);
+    EXPECT_TRUE(BoxScript::Shown()[1].input);
+}
+
+TEST_F(PlatformFixtureTest, PathsJoinAndFindNamesWithoutRegardToCase)
+{
+    EXPECT_EQ(JoinPath("a\\b\\", "\\c.txt"), "a/b/c.txt");
+    EXPECT_EQ(JoinPath("", "c"), "c");
+    QDir(dataFolder()).mkpath("QZ9A06");
+    writeBytes(dataPath("QZ9A06/CL9A.Y06"), "x");
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/cl9a.y06")), dataPath("QZ9A06/CL9A.Y06"));
+    EXPECT_TRUE(FileExists(dataPath("Qz9a06\\Cl9A.y06")));
+    EXPECT_EQ(ResolveExistingPath(dataPath("nothing.txt")), dataPath("nothing.txt"));
+
+    struct Case {
+        const char *part;
+        bool safe;
+    } cases[] = {{"9A", true}, {"SN123", true}, {"../x", false}, {"a/b", false},
+                 {"a\\b", false}, {"..", false}, {"", false}, {"C:", false}, {"a..b", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(IsSafeNamePart(c.part), c.safe) << c.part;
+    EXPECT_TRUE(IsSafeNamePart(CleanNamePart("../etc/passwd")));
+}

@@ -1,0 +1,197 @@
+#include "fixture.h"
+
+#include "platform/cp1252.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
+#include <QFile>
+#include <clocale>
+
+using namespace vb;
+
+namespace {
+
+QStringList ReadAllItems(const QByteArray &bytes)
+{
+    TextReader r = TextReader::fromBytes(bytes);
+    QStringList items;
+    while (!r.atEnd())
+        items << r.readItem();
+    return items;
+}
+
+} // namespace
+
+TEST(TextReaderItems, SplitsItemsAsTheFilesAreWritten)
+{
+    struct Case {
+        const char *bytes;
+        QStringList items;
+    } cases[] = {
+        {"\"a, b\",\"c\"\r\n", {"a, b", "c"}},
+        {"  plain  ,  next \r\n", {"plain", "next"}},
+        {"\"\"\r\n", {""}},
+        {"a,,b\r\n", {"a", "", "b"}},
+        {" 12 \r\n-3 \r\n", {"12", "-3"}},
+        {"x\ny\n", {"x", "y"}},
+        {"\"quoted at end\"", {"quoted at end"}},
+        {"\"unterminated", {"unterminated"}},
+        {"\"q\"  ,7\r\n", {"q", "7"}},
+        {"[Class List]\r\n", {"[Class List]"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadAllItems(QByteArray(c.bytes)), c.items) << c.bytes;
+}
+
+TEST(TextReaderItems, ReadsNumbersByValueWhateverTheLocale)
+{
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    TextReader r = TextReader::fromBytes(" 12 \r\n-3 \r\n12.5,-0.25,\"7\",,+4\r\n 1E+03 \r\n");
+    EXPECT_EQ(r.readInt16(), 12);
+    EXPECT_EQ(r.readInt16(), -3);
+    EXPECT_FLOAT_EQ(r.readSingle(), 12.5f);
+    EXPECT_DOUBLE_EQ(r.readNumber(), -0.25);
+    EXPECT_EQ(r.readInt16(), 7);
+    EXPECT_EQ(r.readInt16(), 0);
+    EXPECT_EQ(r.readInt16(), 4);
+    EXPECT_EQ(r.readLong(), 1000);
+    EXPECT_TRUE(r.atEnd());
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(TextReaderItems, RaisesPastEndAndOnOverflow)
+{
+    TextReader r = TextReader::fromBytes(" 40000 \r\n");
+    try {
+        r.readInt16();
+        FAIL() << "no overflow";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), errOverflow);
+    }
+    try {
+        r.readItem();
+        FAIL() << "read past the end";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), errInputPastEnd);
+    }
+}
+
+TEST(TextReaderItems, MixesItemsAndWholeLines)
+{
+    TextReader r = TextReader::fromBytes("\"a\",\"b\"\r\nmisc, with \"quotes\"\r\n 5 \n");
+    EXPECT_EQ(r.readItem(), "a");
+    EXPECT_EQ(r.readItem(), "b");
+    EXPECT_EQ(r.readLine(), "misc, with \"quotes\"");
+    EXPECT_EQ(r.readInt16(), 5);
+    EXPECT_TRUE(r.atEnd());
+}
+
+class TextWriterTest : public TessolinTest {};
+
+TEST_F(TextWriterTest, WritesTheThreeKindsOfLineByteForByte)
+{
+    const QString path = dataPath("out.txt");
+    {
+        TextWriter w(path);
+        w.writeLine("[Class List]");
+        w.writeNumberLine(12);
+        w.writeNumberLine(-3);
+        w.writeItems({Item("Smith"), Item(12), Item(12.5f), Item(0.5f), Item(""), Item(-3)});
+        w.writeBlankItemLine();
+        w.commit();
+    }
+    EXPECT_EQ(readBytes(path),
+              QByteArray("[Class List]\r\n 12 \r\n-3 \r\n\"Smith\",12,12.5,0.5,\"\",-3\r\n\"\"\r\n"));
+}
+
+TEST_F(TextWriterTest, RoundTripsWindows1252Characters)
+{
+    const QString text = QString::fromUtf8("»«§¶½± ÀÉÎÕÜ ç € “quotes” – —");
+    const QString path = dataPath("cp.txt");
+    {
+        TextWriter w(path);
+        w.writeLine(text);
+        w.commit();
+    }
+    const QByteArray bytes = readBytes(path);
+    EXPECT_EQ(bytes.size(), text.size() + 2) << "one byte per character";
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xBB);
+    EXPECT_EQ(static_cast<unsigned char>(bytes.indexOf('\x80') >= 0), 1) << "euro sign is 0x80";
+    TextReader r(path);
+    EXPECT_EQ(r.readLine(), text);
+
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(EncodeCp1252(DecodeCp1252(all)), all) << "every byte survives a round trip";
+    EXPECT_EQ(EncodeCp1252(QString::fromUtf8("漢")), QByteArray("?"));
+}
+
+TEST_F(TextWriterTest, FailedWriteLeavesTheOldFileUntouched)
+{
+    const QString path = dataPath("keep.txt");
+    writeBytes(path, "old contents\r\n");
+    {
+        TextWriter w(path);
+        w.writeLine("half of a new file");
+        // Dropped before commit: as when a save fails half way.
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
+
+    // A folder that cannot be written raises and leaves the file.
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    bool raised = false;
+    try {
+        TextWriter w(path);
+        w.writeLine("new");
+        w.commit();
+    } catch (const VbError &) {
+        raised = true;
+    }
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (getuid() != 0) // root writes anyway
+        EXPECT_TRUE(raised);
+    if (raised)
+        EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
+}
+
+TEST_F(TextWriterTest, MissingFilesAndFoldersRaiseTheirErrors)
+{
+    try {
+        TextReader r(dataPath("none.txt"));
+        FAIL();
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), errFileNotFound);
+    }
+    try {
+        TextWriter w(dataPath("no/such/folder.txt"));
+        FAIL();
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), errPathNotFound);
+    }
+}
+
+TEST_F(TextWriterTest, AppendKeepsWhatWasThere)
+{
+    const QString path = dataPath("log.txt");
+    writeBytes(path, "first\r\n");
+    TextWriter w(path, TextWriter::Append);
+    w.writeLine("second");
+    w.commit();
+    EXPECT_EQ(readBytes(path), QByteArray("first\r\nsecond\r\n"));
+}
+
+TEST(NumberTextTest, GeneralNumberOfASingle)
+{
+    struct Case {
+        float value;
+        const char *text;
+    } cases[] = {{12.5f, "12.5"}, {100.f, "100"}, {0.5f, "0.5"}, {0.f, "0"}, {-3.f, "-3"},
+                 {0.1f, "0.1"}, {33.33333f, "33.33333"}, {1234567.f, "1234567"},
+                 {72.45f, "72.45"}, {1e7f, "1E+07"}, {0.001f, "0.001"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberText(c.value), QString(c.text)) << c.value;
+    EXPECT_EQ(PrintNumberText(12), " 12 ");
+    EXPECT_EQ(PrintNumberText(-3), "-3 ");
+}

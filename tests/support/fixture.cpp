@@ -1,0 +1,73 @@
+#include "fixture.h"
+
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <QFile>
+
+void TessolinTest::SetUp()
+{
+    ASSERT_TRUE(m_data.isValid());
+    ASSERT_TRUE(m_program.isValid());
+    qputenv("TESSOLIN_HOME", m_program.path().toLocal8Bit());
+    vb::SetFixedNow(fixedNow());
+    vb::BoxScript::Begin([](const vb::ShownBox &box) {
+        ADD_FAILURE() << "Unexpected " << (box.input ? "input box" : "message box") << " \""
+                      << box.title.toStdString() << "\": " << box.text.toStdString();
+    });
+}
+
+void TessolinTest::TearDown()
+{
+    EXPECT_EQ(vb::BoxScript::PendingAnswers(), 0) << "queued box answers were not used";
+    vb::BoxScript::End();
+    vb::ResetClock();
+}
+
+QString TessolinTest::dataPath(const QString &name) const { return m_data.filePath(name); }
+
+void TessolinTest::answerBoxes(std::initializer_list<int> answers)
+{
+    for (int a : answers)
+        vb::BoxScript::Answer(a);
+}
+
+void TessolinTest::answerInputs(std::initializer_list<QString> texts)
+{
+    for (const QString &t : texts)
+        vb::BoxScript::Input(t);
+}
+
+QStringList TessolinTest::shownBoxTexts() const
+{
+    QStringList out;
+    for (const auto &b : vb::BoxScript::Shown())
+        out << b.text;
+    return out;
+}
+
+QStringList TessolinTest::shownBoxTitles() const
+{
+    QStringList out;
+    for (const auto &b : vb::BoxScript::Shown())
+        out << b.title;
+    return out;
+}
+
+QDateTime TessolinTest::fixedNow() { return QDateTime(QDate(2006, 10, 16), QTime(9, 30)); }
+
+QByteArray TessolinTest::readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void TessolinTest::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+

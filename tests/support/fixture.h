@@ -1,0 +1,47 @@
+#pragma once
+// The common test fixture: a fresh temporary data folder, TESSOLIN_HOME pointed at a temporary
+// program folder, the clock fixed at a known day and message boxes answered from a queue.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+class TessolinTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The data folder and the program folder of this test.
+    QString dataFolder() const { return m_data.path(); }
+    QString programFolder() const { return m_program.path(); }
+    // Path of a file in the data folder.
+    QString dataPath(const QString &name) const;
+
+    // Queues answers for the next message boxes and texts for the next input boxes.
+    void answerBoxes(std::initializer_list<int> answers);
+    void answerInputs(std::initializer_list<QString> texts);
+    // Texts of the boxes shown so far.
+    QStringList shownBoxTexts() const;
+    QStringList shownBoxTitles() const;
+
+    // The fixed "now" of every test: 2006-10-16 09:30.
+    static QDateTime fixedNow();
+
+    static QByteArray readBytes(const QString &path);
+    static void writeBytes(const QString &path, const QByteArray &bytes);
+    // A fixture file of this test area (tests/<area>/fixtures/name).
+    static QString fixturePath(const QString &name)
+    {
+#ifdef TESSOLIN_FIXTURES
+        return QStringLiteral(TESSOLIN_FIXTURES "/") + name;
+#else
+        return name;
+#endif
+    }
+
+private:
+    QTemporaryDir m_data;
+    QTemporaryDir m_program;
+};
