@@ -7,4 +7,6 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-cmake --build build --parallel "$(nproc)"
+# ccache shares its cache between checkouts of the tree.
+export CCACHE_BASEDIR="$PWD"
+cmake --build build --parallel "${TESSOLIN_JOBS:-$(nproc)}"
