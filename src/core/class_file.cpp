@@ -1,0 +1,7 @@
+#include "core/class_file.h"
+
+namespace QZ07_98 {
+
+ClassFileWindowHooks ClassFileWindows;
+
+} // namespace QZ07_98

@@ -1,0 +1,7 @@
+#include "core/course_codes.h"
+
+namespace QZ07_98 {
+
+QString CourseCodes[MarkSetStride * StudentStride];
+
+} // namespace QZ07_98

@@ -1,0 +1,30 @@
+#pragma once
+// The shared field validators and name helpers, and the character sets from which the windows
+// build their lists of allowed characters.
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+extern const QString UpperCaseLetters;    // A-Z and ÀÂÇÈÉÊÎÔÖÙ
+extern const QString LowerCaseLetters;    // a-z and àâçèéêîôöù
+extern const QString DigitChars;          // 0-9
+extern const QString SymbolChars;         // !@#$%&*()[]{}:;_-+=?|\/<>~' .
+extern const QString PasswordChars;       // letters, digits and !@#$%&_~
+extern const QString CodeNameConsonants;  // BCDFGHJKLMNPQRSTVWXYZ
+
+// Accepts only the characters of the allowed list. ReplyCode: position of the first refused
+// character, 0 when accepted. Mode 1 long message, 2 short message, other silent.
+void ValidateChars(QString &text, const QString &allowed, int16_t mode);
+// Refuses non-printable characters, quotation marks and, unless allowed, commas and line
+// breaks, plus the extra list. Cleaning mode (clean 1) repairs the text in place instead and
+// leaves its trimmed form in WorkText.
+void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused,
+                      int16_t clean);
+// Letter style of names: 0 as typed, 1 initial capitals (mcRule 1: McX, MacX), 2 upper case.
+// Result in WorkText.
+void ProperCaseName(const QString &text, int16_t style, int16_t mcRule);
+// The empty step through which a loader passes a failed step it skips.
+void DoNothing();
+
+} // namespace QZ07_98
