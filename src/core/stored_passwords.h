@@ -1,0 +1,40 @@
+#pragma once
+// The two passwords of the user configuration. The program password is kept as a salted hash
+// with a check number; the e-mail password is kept in the desktop's secret store and only a
+// marker goes into the file.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace QZ07_98 {
+
+extern QString PasswordStored;         // encoded program password; empty when none is set
+extern int16_t PasswordCheckNumber;    // 0 when none is set, else 1..check modulus
+extern QString NewPasswordEncoded;     // results of EncodeNewPassword
+extern int16_t NewPasswordCheckNumber;
+extern QString EsmtpPassword;          // the e-mail password, in memory only
+extern QString EsmtpPasswordStored;    // what the file keeps for it; empty when there is none
+
+// Encodes the trimmed, upper-cased WorkText into NewPasswordEncoded and NewPasswordCheckNumber.
+void EncodeNewPassword();
+// True when the typed text (in WorkText) matches the stored pair.
+bool PasswordMatchesStored(const QString &typed);
+// Puts EsmtpPassword into the secret store and sets EsmtpPasswordStored to the marker.
+void EncodePasswordForStorage();
+// Takes the password named by EsmtpPasswordStored back from the secret store into EsmtpPassword.
+void DecodeStoredPassword();
+
+// The desktop's secret store. Tests install an in-memory one.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    // False when the store is not available or refused the write.
+    virtual bool write(const QString &key, const QString &secret) = 0;
+    // False when there is no such secret or the store is not available.
+    virtual bool read(const QString &key, QString &secret) = 0;
+};
+// Replaces the store (nullptr: the desktop's store again).
+void SetSecretStore(std::unique_ptr<SecretStore> store);
+SecretStore &CurrentSecretStore();
+
+} // namespace QZ07_98
