@@ -47,7 +47,6 @@ QString LoanStatusLabels[11];
 // ---------------------------------------------------------------- optional groups
 QString PrinterFontName;
 int16_t OneAttendanceFileDefault = 0;
-int16_t OneSeatingPlan = 0;
 int16_t SeatRows = 0;
 int16_t SeatsPerRow = 0;
 int16_t SeatNameOrder = 0;
@@ -167,7 +166,6 @@ int16_t CalcMethod = 0;
 int16_t WeightingMethod = 0;
 int16_t ShowModeAsPercent = 0;
 int16_t RoundOff = 1;
-int16_t OneAttendanceFile = 0;
 int16_t AttendanceInputView = 0;
 QString BlockHeading;
 int16_t UseCodeDropDown = 0;

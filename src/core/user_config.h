@@ -64,7 +64,7 @@ extern QString LoanStatusLabels[11]; // 1..10
 // ---------------------------------------------------------------- optional groups
 extern QString PrinterFontName;              // 1
 extern int16_t OneAttendanceFileDefault;     // 2
-extern int16_t OneSeatingPlan;               // 3
+// OneSeatingPlan (group 3) and the working copy OneAttendanceFile live in core/class_tables.h.
 extern int16_t SeatRows;
 extern int16_t SeatsPerRow;
 extern int16_t SeatNameOrder;
@@ -190,7 +190,6 @@ extern int16_t CalcMethod;
 extern int16_t WeightingMethod;
 extern int16_t ShowModeAsPercent;
 extern int16_t RoundOff;
-extern int16_t OneAttendanceFile;
 extern int16_t AttendanceInputView;
 extern QString BlockHeading;
 extern int16_t UseCodeDropDown;
