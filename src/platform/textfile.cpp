@@ -112,6 +112,14 @@ QString TextReader::readItem()
 
 double TextReader::readNumber() { return Val(readItem()); }
 
+float TextReader::readSingle()
+{
+    const double v = readNumber();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+        Raise(errOverflow);
+    return static_cast<float>(v);
+}
+
 int16_t TextReader::readInt16() { return CInt(readNumber()); }
 
 int32_t TextReader::readLong() { return CLng(readNumber()); }

@@ -42,7 +42,8 @@ public:
     QString readItem();
     // One item read by its numeric value ("." decimal); an empty item is 0.
     double readNumber();
-    float readSingle() { return static_cast<float>(readNumber()); }
+    // One item as a single; raises 6 when the value lies beyond the single's range.
+    float readSingle();
     // One item as a 16-bit integer (rounded half to even); raises 6 when out of range.
     int16_t readInt16();
     // One item as a 32-bit integer (rounded half to even); raises 6 when out of range.

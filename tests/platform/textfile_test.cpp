@@ -62,12 +62,21 @@ TEST(TextReaderItems, ReadsNumbersByValueWhateverTheLocale)
 
 TEST(TextReaderItems, RaisesPastEndAndOnOverflow)
 {
-    TextReader r = TextReader::fromBytes(" 40000 \r\n");
+    TextReader r = TextReader::fromBytes(" 40000 \r\n 1E+39 \r\n-1E+39\r\n");
     try {
         r.readInt16();
         FAIL() << "no overflow";
     } catch (const VbError &e) {
         EXPECT_EQ(e.number(), errOverflow);
+    }
+    // A single beyond its range is an overflow, never an infinity in a table.
+    for (int i = 0; i < 2; ++i) {
+        try {
+            r.readSingle();
+            FAIL() << "no single overflow";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), errOverflow);
+        }
     }
     try {
         r.readItem();
