@@ -1,8 +1,183 @@
 #include "core/class_orders.h"
 
+#include "core/class_tables.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace vb;
+
 namespace QZ07_98 {
 
 QList<QString> SortKeys;
 QList<int16_t> SortOrder;
+
+namespace {
+
+constexpr qsizetype LastNameLimit = 30;
+
+// The quicksort of both sort routines. Swaps move keys and indexes together; the pivot is the
+// middle element moved to the top; equal keys are never swapped by the two-element case.
+template <typename Key>
+void QuickSort(QList<Key> &keys, QList<int16_t> &indexes, qsizetype low, qsizetype high)
+{
+    auto swapAt = [&](qsizetype a, qsizetype b) {
+        std::swap(keys[a], keys[b]);
+        std::swap(indexes[a], indexes[b]);
+    };
+    while (low < high) {
+        if (high == low + 1) {
+            if (keys[high] < keys[low])
+                swapAt(low, high);
+            return;
+        }
+        swapAt((low + high) / 2, high);
+        const Key pivot = keys[high];
+        // The scans resume where the last round left them: the elements they passed already
+        // stay on their side, so the partition is the same as restarting from low and high.
+        qsizetype j = low;
+        qsizetype i = high;
+        do {
+            while (j <= high - 1 && !(pivot < keys[j]))
+                ++j;
+            while (i >= j + 1 && !(keys[i] < pivot))
+                --i;
+            if (j < i)
+                swapAt(j, i);
+        } while (j < i);
+        swapAt(j, high);
+        // Sort the lower part first, as the recursion order asks; the upper part by looping.
+        QuickSort(keys, indexes, low, j - 1);
+        low = j + 1;
+    }
+}
+
+template <typename Key>
+void CheckedQuickSort(QList<Key> &keys, QList<int16_t> &indexes, int low, int high)
+{
+    if (low >= high)
+        return;
+    if (low < 0 || high >= keys.size() || high >= indexes.size())
+        Raise(errSubscriptOutOfRange);
+    QuickSort(keys, indexes, low, high);
+}
+
+bool IsMember(int16_t markSet, int student)
+{
+    return markSet >= 0 && markSet <= MaxMarkSets &&
+           StudentMembership[markSet * StudentStride + student] == 1;
+}
+
+// Cuts a last name longer than 30 characters in the table itself and says so.
+void CheckLongLastName(int student)
+{
+    QString &name = StudentLastNames[student];
+    if (name.size() <= LastNameLimit)
+        return;
+    name = name.left(LastNameLimit);
+    MsgBox(QStringLiteral("The Last Name [") + name +
+               QStringLiteral("] is too long to be used in Tessolin and will be truncated at 30 characters."),
+           vbCritical, QStringLiteral("LONG LAST NAME"));
+}
+
+QString NameKey(int student)
+{
+    QString last = StudentLastNames[student];
+    if (last.size() < 35)
+        last += Space(35 - last.size());
+    return UCase(last + Trim(StudentFirstNames[student]));
+}
+
+QString BirthdayPrefix(int student)
+{
+    const QString &date = StudentBirthDates[student];
+    if (date.size() != 8)
+        return QStringLiteral("999999");
+    const bool beforeStart = Val(date.mid(4, 2)) < SchoolYearStartMonth;
+    return (beforeStart ? QStringLiteral("9") : QString()) + date.right(4);
+}
+
+// Sorts one order: key(i) for every member i in record order, result into order[1..].
+template <typename KeyOf>
+void BuildOrder(int16_t markSet, int16_t *order, KeyOf keyOf)
+{
+    SortKeys = QList<QString>(SetStudentCount + 1);
+    SortOrder = QList<int16_t>(SetStudentCount + 1, 0);
+    int n = 0;
+    for (int i = 1; i <= StudentCount && i <= MaxStudents && n < SetStudentCount; ++i) {
+        if (!IsMember(markSet, i))
+            continue;
+        ++n;
+        SortKeys[n] = keyOf(i);
+        SortOrder[n] = static_cast<int16_t>(i);
+    }
+    QuickSortStrings(SortKeys, SortOrder, 1, SetStudentCount);
+    for (int k = 1; k <= SetStudentCount; ++k)
+        order[k] = SortOrder[k];
+}
+
+} // namespace
+
+void QuickSortStrings(QList<QString> &keys, QList<int16_t> &indexes, int low, int high)
+{
+    CheckedQuickSort(keys, indexes, low, high);
+}
+
+void QuickSortSingles(QList<float> &values, QList<int16_t> &indexes, int low, int high)
+{
+    CheckedQuickSort(values, indexes, low, high);
+}
+
+void BuildClassListOrders(int16_t markSet)
+{
+    const int count = std::clamp<int>(StudentCount, 0, MaxStudents);
+    int members = 0;
+    for (int i = 1; i <= count; ++i)
+        members += IsMember(markSet, i) ? 1 : 0;
+    SetStudentCount = static_cast<int16_t>(members);
+    std::fill(std::begin(StudentOrder), std::end(StudentOrder), int16_t(0));
+    std::fill(std::begin(CodeNameOrder), std::end(CodeNameOrder), int16_t(0));
+    std::fill(std::begin(NumberOrder), std::end(NumberOrder), int16_t(0));
+    std::fill(std::begin(BirthDateListOrder), std::end(BirthDateListOrder), int16_t(0));
+
+    BuildOrder(markSet, StudentOrder, [](int i) {
+        CheckLongLastName(i);
+        return NameKey(i);
+    });
+    BuildOrder(markSet, CodeNameOrder, [](int i) { return UCase(StudentCodeNames[i]); });
+    BuildOrder(markSet, NumberOrder, [](int i) { return UCase(StudentNumbers[i]); });
+    BuildOrder(markSet, BirthDateListOrder, [](int i) {
+        CheckLongLastName(i);
+        return BirthdayPrefix(i) + NameKey(i);
+    });
+    DoEvents();
+}
+
+void StudentDisplayName(int16_t position)
+{
+    if (ListByMode < 0 || ListByMode > 2)
+        return;
+    if (position < 0 || position > MaxStudents)
+        Raise(errSubscriptOutOfRange);
+    switch (ListByMode) {
+    case 0:
+        ListStudent = StudentOrder[position];
+        StudentDisplayNameText = StudentLastNames[ListStudent] + QStringLiteral(", ") +
+                                 StudentFirstNames[ListStudent];
+        break;
+    case 1:
+        ListStudent = CodeNameOrder[position];
+        StudentDisplayNameText = StudentCodeNames[ListStudent];
+        break;
+    default:
+        ListStudent = NumberOrder[position];
+        StudentDisplayNameText = StudentNumbers[ListStudent];
+        break;
+    }
+}
 
 } // namespace QZ07_98

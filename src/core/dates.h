@@ -32,6 +32,8 @@ extern int16_t BirthDateValid;
 extern int16_t BirthDayLimit;
 
 void SetDateFormatPatterns(int16_t twoDigitYear);
+// FractionalYear from today's date (the main window's start-up computes it once).
+void ComputeFractionalYear();
 void FormatDateForDisplay(const QString &date, int16_t shortForm);
 void FormatToday(int16_t format);
 void DateNames(const QString &date);

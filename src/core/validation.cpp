@@ -1,5 +1,11 @@
 #include "core/validation.h"
 
+#include "core/shared_values.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+using namespace vb;
+
 namespace QZ07_98 {
 
 const QString UpperCaseLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÈÉÊÎÔÖÙ");
@@ -9,5 +15,125 @@ const QString SymbolChars = QStringLiteral("!@#$%&*()[]{}:;_-+=?|\\/<>~' .");
 const QString PasswordChars =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
 const QString CodeNameConsonants = QStringLiteral("BCDFGHJKLMNPQRSTVWXYZ");
+
+namespace {
+
+const QString TwoBreaks = QStringLiteral("\n\n");
+const QString InputErrorTitle = QStringLiteral("INPUT ERROR");
+
+// "An error has been found in: " with the refused character of position p (0-based) marked.
+QString MarkedText(const QString &text, qsizetype p)
+{
+    return QStringLiteral("An error has been found in: ") + text.left(p) + QStringLiteral(" [") +
+           text.at(p) + QStringLiteral("] ") + text.mid(p + 1);
+}
+
+QString NotValidSentence(QChar c)
+{
+    return QStringLiteral(" [") + c + QStringLiteral("] is not a valid character for this line.");
+}
+
+bool RefusedByLineRules(QChar c, int16_t commas, int16_t lineBreaks, const QString &refused)
+{
+    const char16_t code = c.unicode();
+    if (code < 10 || code == 11 || code == 12 || (code >= 14 && code <= 31) || code == 34)
+        return true;
+    if ((code == 13 || code == 10) && lineBreaks == 0)
+        return true;
+    if (code == u',' && commas == 0)
+        return true;
+    return refused.contains(c);
+}
+
+} // namespace
+
+void ValidateChars(QString &text, const QString &allowed, int16_t mode)
+{
+    ReplyCode = 0;
+    if (text.isEmpty())
+        return;
+    qsizetype p = 0;
+    for (; p < text.size(); ++p) {
+        if (!allowed.contains(text.at(p))) {
+            ReplyCode = static_cast<int16_t>(qMin<qsizetype>(p + 1, 32767));
+            break;
+        }
+    }
+    if (ReplyCode <= 0)
+        return;
+    const QChar c = text.at(p);
+    const QString tail = TwoBreaks + QStringLiteral("Valid characters are: ") + allowed + TwoBreaks +
+                         QStringLiteral("Please ReEnter!");
+    if (mode == 1) {
+        MessageText = MarkedText(text, p);
+        MsgBox(MessageText + TwoBreaks + NotValidSentence(c) + tail, vbCritical, InputErrorTitle);
+    } else if (mode == 2) {
+        MsgBox(QStringLiteral("Sorry, [") + c + QStringLiteral("] is not a valid character for this line.") +
+                   tail,
+               vbCritical, InputErrorTitle);
+    }
+}
+
+void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused,
+                      int16_t clean)
+{
+    ReplyCode = 0;
+    if (text.isEmpty())
+        return;
+    const QChar replacement = refused.isEmpty() ? QChar(u' ') : QChar(u'~');
+    qsizetype first = -1;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (!RefusedByLineRules(text.at(p), commas, lineBreaks, refused))
+            continue;
+        if (first < 0)
+            first = p;
+        if (clean != 1)
+            break;
+        text[p] = replacement;
+    }
+    if (clean == 1) {
+        WorkText = Trim(text);
+        ReplyCode = 0;
+        return;
+    }
+    if (first < 0)
+        return;
+    ReplyCode = static_cast<int16_t>(qMin<qsizetype>(first + 1, 32767));
+    const QChar c = text.at(first);
+    MessageText = MarkedText(text, first) + TwoBreaks + NotValidSentence(c) + TwoBreaks +
+                  QStringLiteral("Non-printable characters");
+    if (commas != 1)
+        MessageText += QStringLiteral(", commas");
+    MessageText += QStringLiteral(" and quotation marks are not allowed on most lines.");
+    if (!refused.isEmpty())
+        MessageText += QStringLiteral(" As well, the following characters are not allowed: ") + refused;
+    MsgBox(MessageText + TwoBreaks + QStringLiteral("Please Re-enter!"), vbCritical, InputErrorTitle);
+}
+
+void ProperCaseName(const QString &text, int16_t style, int16_t mcRule)
+{
+    QString result = text;
+    if (!result.isEmpty() && style == 1) {
+        result = LCase(result);
+        result[0] = result.at(0).toUpper();
+        static const QString triggers = QStringLiteral(". -_(/'");
+        // Positions 2 .. length - 1 (1-based): the character after a trigger becomes upper case.
+        for (qsizetype i = 1; i + 1 < result.size(); ++i) {
+            if (triggers.contains(result.at(i)) && result.mid(i, 2) != QStringLiteral("'s"))
+                result[i + 1] = result.at(i + 1).toUpper();
+        }
+        if (mcRule == 1) {
+            if (result.startsWith(QStringLiteral("Mc")) && result.size() > 3)
+                result[2] = result.at(2).toUpper();
+            if (result.startsWith(QStringLiteral("Mac")) && result.size() > 4)
+                result[3] = result.at(3).toUpper();
+        }
+    } else if (style == 2) {
+        result = UCase(result);
+    }
+    WorkText = result;
+}
+
+void DoNothing() {}
 
 } // namespace QZ07_98
