@@ -2,6 +2,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "windows.h"
 
 #include <QFile>
 
@@ -15,11 +16,14 @@ void TessolinTest::SetUp()
         ADD_FAILURE() << "Unexpected " << (box.input ? "input box" : "message box") << " \""
                       << box.title.toStdString() << "\": " << box.text.toStdString();
     });
+    ui::BeginWindowScript();
 }
 
 void TessolinTest::TearDown()
 {
     EXPECT_EQ(vb::BoxScript::PendingAnswers(), 0) << "queued box answers were not used";
+    EXPECT_EQ(ui::PendingModalAnswers(), 0) << "queued modal-window answers were not used";
+    ui::EndWindowScript();
     vb::BoxScript::End();
     vb::ResetClock();
 }

@@ -1,0 +1,374 @@
+#include "fixture.h"
+#include "windows.h"
+
+#include "platform/controls.h"
+#include "platform/dragdrop.h"
+#include "platform/forms.h"
+#include "platform/vberror.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace vb;
+
+namespace {
+
+// A window that counts its life-cycle events.
+class frmProbe : public Form {
+public:
+    frmProbe() : Form(QStringLiteral("frmProbe"))
+    {
+        SetFixedSizeTwips(6000, 4500);
+        cmdClose = new CommandButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+        Move(cmdClose, 120, 3600, 1200, 375);
+        txtA = new TextBox(this, QStringLiteral("txtA"));
+        Move(txtA, 120, 120, 2000, 300);
+        txtB = new TextBox(this, QStringLiteral("txtB"));
+        Move(txtB, 120, 600, 2000, 300);
+        QObject::connect(cmdClose, &CommandButton::Click, this, [this] { Unload(this); });
+    }
+    int loads = 0, activations = 0, unloads = 0, resizes = 0;
+    int cancelUnload = 0;
+    std::function<void()> onActivate;
+    CommandButton *cmdClose;
+    TextBox *txtA, *txtB;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override
+    {
+        ++activations;
+        if (onActivate)
+            onActivate();
+    }
+    void Form_Resize() override { ++resizes; }
+    void Form_Unload(int &Cancel) override
+    {
+        ++unloads;
+        Cancel = cancelUnload;
+    }
+};
+
+class frmChild : public Form {
+public:
+    frmChild() : Form(QStringLiteral("frmChild")) { SetFixedSizeTwips(3000, 2000); }
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+class FormsTest : public TessolinTest {};
+
+} // namespace
+
+TEST_F(FormsTest, LoadShowHideUnloadFollowThePlatformLifeCycle)
+{
+    EXPECT_EQ(LoadedForm<frmProbe>(), nullptr);
+    frmProbe &f = FormOf<frmProbe>();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(&FormOf<frmProbe>(), &f) << "a loaded window is used again, not loaded twice";
+    EXPECT_EQ(f.activations, 0) << "loading alone does not activate";
+    EXPECT_FALSE(f.isVisible());
+
+    f.Show();
+    ui::Settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.activations, 1);
+    EXPECT_EQ(Form::ActiveForm(), &f);
+    f.Show();
+    ui::Settle();
+    EXPECT_EQ(f.activations, 1) << "showing the active window again does not activate it again";
+
+    f.Hide();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(LoadedForm<frmProbe>(), &f) << "a hidden window stays loaded";
+    f.Show();
+    ui::Settle();
+    EXPECT_EQ(f.activations, 2);
+    EXPECT_EQ(f.loads, 1);
+
+    EXPECT_EQ(FindForm(QStringLiteral("frmProbe")), &f);
+    EXPECT_TRUE(Unload(&f));
+    EXPECT_EQ(LoadedForm<frmProbe>(), nullptr);
+    EXPECT_EQ(FindForm(QStringLiteral("frmProbe")), nullptr);
+    ui::Settle();
+    frmProbe &again = FormOf<frmProbe>();
+    EXPECT_EQ(again.loads, 1) << "the next use loads a fresh window";
+    EXPECT_EQ(again.activations, 0);
+    EXPECT_TRUE(UnloadByName(QStringLiteral("frmProbe")));
+    EXPECT_TRUE(UnloadByName(QStringLiteral("frmNotLoaded"))) << "unloading a window not loaded does nothing";
+}
+
+TEST_F(FormsTest, UnloadCanBeCancelledAndAWindowMayUnloadItselfFromItsHandler)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    f.cancelUnload = 1;
+    EXPECT_FALSE(Unload(&f));
+    EXPECT_EQ(LoadedForm<frmProbe>(), &f);
+    f.cancelUnload = 0;
+    f.close(); // the window frame's close button unloads
+    EXPECT_EQ(LoadedForm<frmProbe>(), nullptr);
+
+    frmProbe &g = ui::Open<frmProbe>();
+    QPointer<frmProbe> guard(&g);
+    ui::Click(&g, QStringLiteral("cmdClose"));
+    EXPECT_EQ(LoadedForm<frmProbe>(), nullptr);
+    EXPECT_TRUE(guard.isNull()) << "the unloaded window is deleted once its handler has returned";
+}
+
+TEST_F(FormsTest, ModalShowReturnsWhenTheWindowHidesAndTheOpenerIsActivatedAgain)
+{
+    frmProbe &opener = ui::Open<frmProbe>();
+    EXPECT_EQ(opener.activations, 1);
+    int childActivationsSeen = -1;
+    ui::WhenShown(QStringLiteral("frmChild"), [&](Form &child) {
+        EXPECT_TRUE(child.IsModal());
+        ui::Settle();
+        childActivationsSeen = static_cast<frmChild &>(child).activations;
+        child.Hide();
+    });
+    FormOf<frmChild>().Show(vbModal);
+    // Reached only after the child hid.
+    EXPECT_EQ(childActivationsSeen, 1);
+    EXPECT_FALSE(FormOf<frmChild>().isVisible());
+    ui::Settle();
+    EXPECT_EQ(opener.activations, 2) << "the opener's activation runs again when the modal window returns";
+
+    // A window shown modally that shows its opener as its last step activates the opener once.
+    ui::WhenShown(QStringLiteral("frmChild"), [&](Form &child) {
+        child.Hide();
+        opener.Show();
+    });
+    FormOf<frmChild>().Show(vbModal);
+    ui::Settle();
+    EXPECT_EQ(opener.activations, 3);
+
+    // Showing a visible window modally is the platform's error 400.
+    frmChild &child = FormOf<frmChild>();
+    child.Show();
+    try {
+        child.Show(vbModal);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), 400);
+    }
+}
+
+TEST_F(FormsTest, ActivationMayUnloadTheWindowThatJustClosed)
+{
+    // The hub pattern: a window hides, shows the main window as its last step, and the main
+    // window's activation unloads it while its handler is still running.
+    frmProbe &main = ui::Open<frmProbe>();
+    main.onActivate = [] { Unload<frmChild>(); };
+    ui::WhenShown(QStringLiteral("frmChild"), [&](Form &child) {
+        child.Hide();
+        main.Show();
+    });
+    FormOf<frmChild>().Show(vbModal);
+    ui::Settle();
+    EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
+    EXPECT_EQ(main.activations, 2);
+}
+
+TEST_F(FormsTest, TwipsPlacePixelsAndMousePointerIsKept)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    EXPECT_EQ(f.width(), 400);
+    EXPECT_EQ(f.height(), 300);
+    EXPECT_EQ(f.txtB->geometry(), QRect(8, 40, 133, 20));
+    EXPECT_EQ(TopOf(f.txtB), 600);
+    EXPECT_EQ(WidthOf(f.txtB), 1995) << "twips read back are whole pixels";
+    SetTop(f.txtB, 1260);
+    EXPECT_EQ(f.txtB->y(), 84);
+
+    f.SetMousePointer(vbHourglass);
+    EXPECT_EQ(f.MousePointer(), vbHourglass);
+    EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    SetMouseIcon(f.cmdClose, icon);
+    SetMousePointer(f.cmdClose, vbCustom);
+    EXPECT_EQ(MousePointerOf(f.cmdClose), vbCustom);
+    EXPECT_EQ(f.cmdClose->cursor().shape(), Qt::BitmapCursor);
+    f.SetMousePointer(vbDefault);
+    EXPECT_EQ(f.MousePointer(), vbDefault);
+
+    SetScreenMousePointer(vbHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetScreenMousePointer(vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FormsTest, KeysReachHandlersWhichMayChangeOrSwallowThemAndEnterMovesOn)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    QStringList seen;
+    QObject::connect(On(f.txtA), &ControlEvents::KeyPress, [&](int &KeyAscii) {
+        seen << QString::number(KeyAscii);
+        if (KeyAscii == ',')
+            KeyAscii = '.'; // a comma typed becomes a point
+        else if (KeyAscii == '"')
+            KeyAscii = 0; // refused
+    });
+    int lost = 0;
+    QObject::connect(On(f.txtA), &ControlEvents::LostFocus, [&] { ++lost; });
+    EnterMovesToNextField(f.txtA);
+    ui::Type(f.txtA, QStringLiteral("12,5\"x"));
+    EXPECT_EQ(f.txtA->Text(), QStringLiteral("12.5x"));
+    EXPECT_EQ(seen.size(), 6);
+    ui::Key(f.txtA, Qt::Key_Return);
+    EXPECT_EQ(seen.last(), QStringLiteral("13")) << "KeyPress sees Enter before it moves the focus";
+    EXPECT_TRUE(f.txtB->hasFocus());
+    EXPECT_EQ(lost, 1);
+
+    // SendKeys "{TAB}" moves on like the key.
+    ui::Enter(f.txtA);
+    SendKeys(QStringLiteral("{TAB}"));
+    EXPECT_TRUE(f.txtB->hasFocus());
+}
+
+TEST_F(FormsTest, ValuesSetFromCodeFireClickAsOnThePlatform)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    auto *chk = new CheckBox(&f, QStringLiteral("chkA"), QStringLiteral("A"));
+    int checkClicks = 0;
+    QObject::connect(chk, &CheckBox::Click, [&] { ++checkClicks; });
+    chk->SetValue(vbChecked);
+    chk->SetValue(vbChecked);
+    EXPECT_EQ(checkClicks, 1) << "Click fires when the value changes";
+    EXPECT_EQ(chk->Value(), vbChecked);
+    chk->SetValue(vbGrayed);
+    EXPECT_EQ(chk->Value(), vbGrayed);
+
+    // A control array of option buttons in one frame: one chosen at a time.
+    auto *fra = new Frame3D(&f, QStringLiteral("fraMode"), QStringLiteral("Mode"));
+    Move(fra, 2400, 120, 3000, 1500);
+    ControlArray<Option3D> optMode(QStringLiteral("optEVMode"));
+    QList<int> clicked;
+    for (int i = 0; i <= 2; ++i) {
+        auto *o = optMode.Add(i, new Option3D(fra, QString(), QStringLiteral("Mode %1").arg(i)));
+        Move(o, 120, 240 + i * 360, 2000, 300);
+        QObject::connect(o, &OptionButton::Click, [&clicked, o] { clicked << IndexOf(o); });
+    }
+    fra->show();
+    ui::Settle();
+    EXPECT_EQ(optMode(1)->objectName(), QStringLiteral("optEVMode(1)"));
+    EXPECT_EQ(optMode.UBound(), 2);
+    optMode(2)->SetValue(true);
+    ui::Click(optMode(0));
+    EXPECT_EQ(clicked, QList<int>({2, 0}));
+    EXPECT_TRUE(optMode(0)->Value());
+    EXPECT_FALSE(optMode(2)->Value());
+
+    auto *lst = new ListBox(&f, QStringLiteral("lstA"));
+    lst->SetSorted(true);
+    int listClicks = 0;
+    QObject::connect(lst, &ListBox::Click, [&] { ++listClicks; });
+    for (const char *name : {"Pear", "apple", "Fig"}) {
+        lst->AddItem(QString::fromLatin1(name));
+        lst->SetItemData(lst->NewIndex(), int(strlen(name)));
+    }
+    EXPECT_EQ(lst->List(0), QStringLiteral("apple"));
+    EXPECT_EQ(lst->List(2), QStringLiteral("Pear"));
+    EXPECT_EQ(lst->ItemData(1), 3);
+    EXPECT_EQ(lst->ListIndex(), -1) << "adding items chooses none";
+    EXPECT_EQ(listClicks, 0);
+    lst->SetListIndex(2);
+    EXPECT_EQ(listClicks, 1);
+    EXPECT_EQ(lst->Text(), QStringLiteral("Pear"));
+    EXPECT_THROW(lst->SetListIndex(3), VbError);
+
+    auto *cbo = new ComboBox(&f, QStringLiteral("cboA"), 2);
+    int comboClicks = 0;
+    QObject::connect(cbo, &ComboBox::Click, [&] { ++comboClicks; });
+    cbo->AddItem(QStringLiteral("One"));
+    cbo->AddItem(QStringLiteral("Two"));
+    EXPECT_EQ(cbo->ListIndex(), -1);
+    cbo->SetListIndex(1);
+    EXPECT_EQ(comboClicks, 1);
+    EXPECT_EQ(cbo->Text(), QStringLiteral("Two"));
+
+    auto *txt = new TextBox(&f, QStringLiteral("txtC"));
+    int changes = 0;
+    QObject::connect(txt, &TextBox::Change, [&] { ++changes; });
+    txt->SetText(QStringLiteral("abc"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FormsTest, TimerFiresOnlyWhileEnabled)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    auto *t = new TimerControl(&f, QStringLiteral("Timer1"), 20);
+    int fired = 0;
+    QObject::connect(t, &TimerControl::Timer, [&] { ++fired; });
+    EXPECT_TRUE(t->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(fired > 0, 2000);
+    t->SetEnabled(false);
+    const int before = fired;
+    QTest::qWait(60);
+    EXPECT_EQ(fired, before);
+    t->SetEnabled(true);
+    t->SetInterval(0);
+    EXPECT_FALSE(t->IsRunning()) << "interval 0 stops the timer";
+}
+
+TEST_F(FormsTest, DragAndDropDeliversSourceAndPointInTheTarget)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    auto *pnlTarget = new Panel3D(&f, QStringLiteral("pnlTarget"), QStringLiteral("Drop here"));
+    Move(pnlTarget, 3000, 1500, 2400, 1500);
+    auto *lblInside = new Label(pnlTarget, QStringLiteral("lblInside"), QStringLiteral("inside"));
+    Move(lblInside, 300, 300, 900, 300);
+    auto *lblName = new Label(&f, QStringLiteral("lblName"), QStringLiteral("Ann"));
+    Move(lblName, 120, 1500, 1200, 300);
+    pnlTarget->show();
+    lblName->show();
+    ui::Settle();
+
+    QWidget *source = nullptr;
+    float dropX = -1, dropY = -1;
+    QObject::connect(On(pnlTarget), &ControlEvents::DragDrop, [&](QWidget *Source, float X, float Y) {
+        source = Source;
+        dropX = X;
+        dropY = Y;
+    });
+    QPixmap icon(16, 16);
+    icon.fill(Qt::blue);
+    SetDragIcon(lblName, icon);
+    QObject::connect(On(lblName), &ControlEvents::MouseDown, [&](int, int, float, float) { Drag(lblName); });
+
+    // A drop in code: on the panel's label, which has no handler, so the panel takes it at the
+    // point in its own twips.
+    Drag(lblName);
+    EXPECT_TRUE(Dragging());
+    EXPECT_EQ(DragSource(), lblName);
+    On(pnlTarget); // the panel has handlers
+    DropAt(lblInside, 150, 150);
+    EXPECT_FALSE(Dragging());
+    EXPECT_EQ(source, lblName);
+    EXPECT_FLOAT_EQ(dropX, 450);
+    EXPECT_FLOAT_EQ(dropY, 450);
+
+    // With the mouse: press on the name starts the drag, release over the panel drops.
+    source = nullptr;
+    QTest::mousePress(lblName, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(Dragging());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor) << "the drag icon is the pointer";
+    QCursor::setPos(pnlTarget->mapToGlobal(QPoint(60, 30)));
+    QTest::mouseRelease(pnlTarget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
+    EXPECT_FALSE(Dragging());
+    EXPECT_EQ(source, lblName);
+    EXPECT_FLOAT_EQ(dropX, 900);
+    EXPECT_FLOAT_EQ(dropY, 450);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A cancelled drag drops nothing.
+    source = nullptr;
+    Drag(lblName);
+    Drag(lblName, vbDragCancel);
+    DropAt(pnlTarget, 10, 10);
+    EXPECT_EQ(source, nullptr);
+}

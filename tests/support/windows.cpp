@@ -1,0 +1,278 @@
+#include "windows.h"
+
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <deque>
+
+namespace ui {
+namespace {
+
+struct ModalAnswer {
+    QString form;
+    std::function<void(vb::Form &)> action;
+};
+
+std::deque<ModalAnswer> &Answers()
+{
+    static std::deque<ModalAnswer> a;
+    return a;
+}
+
+bool CheckUsable(const QWidget *control)
+{
+    if (!control)
+        return false;
+    if (!control->isVisible()) {
+        ADD_FAILURE() << "control " << control->objectName().toStdString() << " is not visible";
+        return false;
+    }
+    if (!control->isEnabled()) {
+        ADD_FAILURE() << "control " << control->objectName().toStdString() << " is disabled";
+        return false;
+    }
+    return true;
+}
+
+QWidget *MouseTarget(QWidget *control)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+        return area->viewport();
+    return control;
+}
+
+} // namespace
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget *Find(const QWidget *form, const QString &name)
+{
+    if (!form) {
+        ADD_FAILURE() << "no window to look for " << name.toStdString() << " in";
+        return nullptr;
+    }
+    if (form->objectName() == name)
+        return const_cast<QWidget *>(form);
+    QWidget *w = form->findChild<QWidget *>(name);
+    if (!w)
+        ADD_FAILURE() << "no control " << name.toStdString() << " in " << form->objectName().toStdString();
+    return w;
+}
+
+bool IsShown(const QWidget *form, const QString &name)
+{
+    const QWidget *w = form->objectName() == name ? form : form->findChild<QWidget *>(name);
+    return w && w->isVisible();
+}
+
+void ClickAt(QWidget *control, QPoint pixels)
+{
+    if (!CheckUsable(control))
+        return;
+    QWidget *target = MouseTarget(control);
+    const QPoint p = target == control ? pixels : target->mapFrom(control, pixels);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
+    Settle();
+}
+
+void Click(QWidget *control)
+{
+    if (!control)
+        return;
+    ClickAt(control, control->rect().center());
+}
+
+void Click(const QWidget *form, const QString &name) { Click(Find(form, name)); }
+
+void DblClick(QWidget *control)
+{
+    if (!CheckUsable(control))
+        return;
+    QWidget *target = MouseTarget(control);
+    const QPoint p = target->rect().center();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, p);
+    Settle();
+}
+
+void DblClick(const QWidget *form, const QString &name) { DblClick(Find(form, name)); }
+
+void Enter(QWidget *control)
+{
+    if (!CheckUsable(control))
+        return;
+    control->activateWindow();
+    control->setFocus(Qt::MouseFocusReason);
+    Settle();
+}
+
+void Leave(QWidget *control)
+{
+    if (!control)
+        return;
+    if (control->hasFocus()) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(control, &tab);
+        if (control->hasFocus()) // nothing else takes the focus: drop it
+            control->clearFocus();
+    }
+    Settle();
+}
+
+void Type(QWidget *control, const QString &text)
+{
+    if (!CheckUsable(control))
+        return;
+    if (!control->hasFocus())
+        Enter(control);
+    QTest::keyClicks(control, text);
+    Settle();
+}
+
+void Type(const QWidget *form, const QString &name, const QString &text) { Type(Find(form, name), text); }
+
+void Key(QWidget *control, int qtKey, Qt::KeyboardModifiers mods)
+{
+    if (!CheckUsable(control))
+        return;
+    if (!control->hasFocus())
+        Enter(control);
+    QTest::keyClick(control, Qt::Key(qtKey), mods);
+    Settle();
+}
+
+void Pick(QWidget *list, int index)
+{
+    if (!CheckUsable(list))
+        return;
+    if (auto *l = qobject_cast<QListWidget *>(list)) {
+        QListWidgetItem *item = l->item(index);
+        if (!item) {
+            ADD_FAILURE() << "list " << list->objectName().toStdString() << " has no item " << index;
+            return;
+        }
+        l->scrollToItem(item);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(item).center());
+    } else if (auto *c = qobject_cast<QComboBox *>(list)) {
+        if (index < 0 || index >= c->count()) {
+            ADD_FAILURE() << "combo " << list->objectName().toStdString() << " has no item " << index;
+            return;
+        }
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    } else {
+        ADD_FAILURE() << list->objectName().toStdString() << " is not a list";
+    }
+    Settle();
+}
+
+void Pick(QWidget *list, const QString &text)
+{
+    if (auto *l = qobject_cast<QListWidget *>(list)) {
+        for (int i = 0; i < l->count(); ++i) {
+            if (l->item(i)->text() == text)
+                return Pick(list, i);
+        }
+    } else if (auto *c = qobject_cast<QComboBox *>(list)) {
+        const int at = c->findText(text, Qt::MatchExactly);
+        if (at >= 0)
+            return Pick(list, at);
+    }
+    ADD_FAILURE() << "no item \"" << text.toStdString() << "\" in " << (list ? list->objectName().toStdString() : "?");
+}
+
+void Pick(const QWidget *form, const QString &name, int index) { Pick(Find(form, name), index); }
+void Pick(const QWidget *form, const QString &name, const QString &text) { Pick(Find(form, name), text); }
+
+QString Caption(const QWidget *w)
+{
+    if (!w)
+        return QString();
+    if (auto *p = qobject_cast<const vb::Panel3D *>(w))
+        return p->Caption();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return t->toPlainText();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    return w->windowTitle();
+}
+
+QString Caption(const QWidget *form, const QString &name) { return Caption(Find(form, name)); }
+
+void FireTimer(const QWidget *form, const QString &name)
+{
+    auto *t = form ? form->findChild<vb::TimerControl *>(name) : nullptr;
+    if (!t) {
+        ADD_FAILURE() << "no timer " << name.toStdString();
+        return;
+    }
+    t->Fire();
+    Settle();
+}
+
+void WhenShown(const QString &formName, std::function<void(vb::Form &)> action)
+{
+    Answers().push_back({formName, std::move(action)});
+}
+
+int PendingModalAnswers() { return int(Answers().size()); }
+
+bool SavePng(QWidget *w, const QString &path)
+{
+    if (!w)
+        return false;
+    w->ensurePolished();
+    const QPixmap shot = w->grab();
+    return !shot.isNull() && shot.save(path, "PNG");
+}
+
+void BeginWindowScript()
+{
+    Answers().clear();
+    vb::SetModalHook([](vb::Form &form) {
+        auto &answers = Answers();
+        for (auto it = answers.begin(); it != answers.end(); ++it) {
+            if (it->form == form.objectName()) {
+                auto action = std::move(it->action);
+                answers.erase(it);
+                action(form);
+                return;
+            }
+        }
+        ADD_FAILURE() << "Unexpected modal window " << form.objectName().toStdString();
+        vb::Unload(&form);
+    });
+}
+
+void EndWindowScript()
+{
+    vb::UnloadAll();
+    Settle();
+    vb::SetModalHook(nullptr);
+    Answers().clear();
+}
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+// Helpers for window tests: open a window offscreen, find its controls by name, click, type,
+// pick list items, answer modal windows from a queue and look at the result as a PNG.
+// TessolinTest (fixture.h) already scripts message boxes, common dialogs, the shell and the
+// clipboard, answers modal windows through WhenShown and unloads every window at the end.
+#include "platform/forms.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace ui {
+
+// Lets pending events run: activations, zero-delay timers and deferred deletions.
+void Settle();
+
+// Loads the window (Form_Load) and shows it modeless, then settles (Form_Activate has run).
+template <class T>
+T &Open()
+{
+    T &f = vb::FormOf<T>();
+    f.Show();
+    Settle();
+    return f;
+}
+
+// The control of that name inside the window (its objectName); fails the test when missing.
+QWidget *Find(const QWidget *form, const QString &name);
+template <class W>
+W *Get(const QWidget *form, const QString &name)
+{
+    QWidget *w = Find(form, name);
+    W *typed = qobject_cast<W *>(w);
+    if (w && !typed)
+        ADD_FAILURE() << "control " << name.toStdString() << " is a " << w->metaObject()->className();
+    return typed;
+}
+// True when the control exists and it and its containers are visible.
+bool IsShown(const QWidget *form, const QString &name);
+
+// Clicks a control as the user would (press and release of the left button at its centre, or at
+// the given point in pixels); fails the test when it is hidden or disabled.
+void Click(QWidget *control);
+void Click(const QWidget *form, const QString &name);
+void ClickAt(QWidget *control, QPoint pixels);
+void DblClick(QWidget *control);
+void DblClick(const QWidget *form, const QString &name);
+// Gives the control the focus and types the text key by key (KeyPress handlers see each key).
+void Type(QWidget *control, const QString &text);
+void Type(const QWidget *form, const QString &name, const QString &text);
+// Presses one key in the control (Qt key code).
+void Key(QWidget *control, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Puts the focus into the control (GotFocus), or takes it out to the next field (LostFocus).
+void Enter(QWidget *control);
+void Leave(QWidget *control);
+// Picks a list or combo box item by index or by its text, as a user's click does.
+void Pick(QWidget *list, int index);
+void Pick(QWidget *list, const QString &text);
+void Pick(const QWidget *form, const QString &name, int index);
+void Pick(const QWidget *form, const QString &name, const QString &text);
+// The caption or text of a window or control (labels, buttons, panels, frames, text boxes).
+QString Caption(const QWidget *control);
+QString Caption(const QWidget *form, const QString &name);
+// Fires the Timer event of the window's timer of that name.
+void FireTimer(const QWidget *form, const QString &name);
+
+// Answers the next modal showing of the window named formName: the action runs inside the
+// modal loop and should close the window (click its OK, Hide it, ...). A modal window with no
+// queued answer fails the test and is unloaded.
+void WhenShown(const QString &formName, std::function<void(vb::Form &)> action);
+int PendingModalAnswers();
+
+// Renders the window (or control) into a PNG file; returns false when it could not be written.
+bool SavePng(QWidget *w, const QString &path);
+
+// Installed by the fixture.
+void BeginWindowScript();
+void EndWindowScript();
+
+} // namespace ui
