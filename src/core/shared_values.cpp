@@ -9,6 +9,7 @@ QString WorkText;
 QString InputLine;
 int16_t WorkIndex = 0;
 int16_t LoopIndex = 0;
+float ShellTaskId = 0;
 
 QString ProductName = QStringLiteral("Tessolin");
 QString ProgramTitle = QStringLiteral("Tessolin 2007");

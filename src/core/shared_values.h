@@ -13,6 +13,7 @@ extern QString WorkText;    // text argument and text result
 extern QString InputLine;   // text results such as built names
 extern int16_t WorkIndex;   // shared counter; also the printer-choice reply (111 print, 999 cancel)
 extern int16_t LoopIndex;   // shared counter
+extern float ShellTaskId;    // task number of the last program or document started
 
 extern QString ProductName;   // the product's name
 extern QString ProgramTitle;  // name and year

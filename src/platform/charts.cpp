@@ -118,12 +118,12 @@ GraphScale GraphYScale(const GraphProperties &g)
     scale.min = manualMin ? g.ManualMinY : std::min(0.0, lo);
     scale.max = manualMax ? g.ManualMaxY : hi;
     if (scale.max <= scale.min)
-        scale.max = scale.min + (g.YAxisWholeNumbers ? 1 : 1);
+        scale.max = scale.min + 1;
     scale.step = NiceStep(scale.max - scale.min, g.YAxisWholeNumbers);
-    if (!manualMax)
-        scale.max = scale.min + std::ceil((scale.max - scale.min) / scale.step - 1e-9) * scale.step;
     if (!manualMin && scale.min < 0)
         scale.min = std::floor(scale.min / scale.step) * scale.step;
+    if (!manualMax)
+        scale.max = scale.min + std::ceil((scale.max - scale.min) / scale.step - 1e-9) * scale.step;
     return scale;
 }
 

@@ -367,16 +367,18 @@ void PaintPrintPage(QPainter &p, const PrintPage &page)
     p.restore();
 }
 
-QImage RenderPrintPage(const PrintedDoc &doc, int pageIndex, int dpi)
+QImage RenderPrintPage(const PrintedDoc &doc, int pageIndex, int dpi, const QRectF &area)
 {
     const double scale = dpi / 1440.0;
-    QImage image(int(std::ceil(doc.width * scale)), int(std::ceil(doc.height * scale)),
+    const QRectF part = area.isEmpty() ? QRectF(0, 0, doc.width, doc.height) : area;
+    QImage image(int(std::ceil(part.width() * scale)), int(std::ceil(part.height() * scale)),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     if (pageIndex < 0 || pageIndex >= doc.pages.size())
         return image;
     QPainter p(&image);
     p.scale(scale, scale);
+    p.translate(-part.topLeft());
     PaintPrintPage(p, doc.pages[pageIndex]);
     return image;
 }

@@ -74,8 +74,10 @@ bool PrinterFontAvailable(const QString &name);
 // Paints one page onto a painter whose coordinates are twips of the page (used by every back end
 // that draws, and by tests that look at a page).
 void PaintPrintPage(QPainter &painter, const PrintPage &page);
-// The page drawn into an image at the given dots per inch, white paper.
-QImage RenderPrintPage(const PrintedDoc &doc, int pageIndex, int dpi = 96);
+// The page drawn into an image at the given dots per inch, white paper; with an area (twips),
+// only that part of the page.
+QImage RenderPrintPage(const PrintedDoc &doc, int pageIndex, int dpi = 96,
+                       const QRectF &area = QRectF());
 
 class PrinterBackend;
 

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/msgbox.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 #include "windows.h"
 
@@ -12,6 +13,8 @@ void TessolinTest::SetUp()
     ASSERT_TRUE(m_program.isValid());
     qputenv("TESSOLIN_HOME", m_program.path().toLocal8Bit());
     vb::SetFixedNow(fixedNow());
+    // Printouts go to a recorder, never to the machine's printers.
+    vb::UseRecordingPrinters();
     vb::BoxScript::Begin([](const vb::ShownBox &box) {
         ADD_FAILURE() << "Unexpected " << (box.input ? "input box" : "message box") << " \""
                       << box.title.toStdString() << "\": " << box.text.toStdString();

@@ -1,0 +1,97 @@
+#include "core/page_footer.h"
+
+#include "core/class_tables.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace QZ07_98 {
+
+const QString MakerNotice = QStringLiteral("a Tessolin Software gradebook");
+const QString MakerWebAddress = QStringLiteral("www.tessolin.example");
+
+namespace {
+
+DocumentOpener &Opener()
+{
+    static DocumentOpener opener;
+    return opener;
+}
+
+// PDF printouts go into the data folder ("Printouts" under DataRoot), the program folder while
+// no data folder is known.
+const bool PrintoutsInDataFolder = [] {
+    vb::SetPrintoutFolderProvider([] { return DataRoot; });
+    return true;
+}();
+
+} // namespace
+
+QString PageFooterText(int16_t withWebAddress)
+{
+    QString text = ProgramTitle + QStringLiteral(",  ") + MakerNotice;
+    if (withWebAddress == 1)
+        text += QStringLiteral(" - ") + MakerWebAddress;
+    return text;
+}
+
+void PrintPageFooter(int16_t withWebAddress)
+{
+    (void)PrintoutsInDataFolder;
+    vb::PrinterDevice &printer = vb::Printer();
+    printer.FontSize = 12;
+    printer.FontBold = false;
+    printer.FontName = PrinterFontName;
+    printer.CurrentY = printer.ScaleTop + printer.ScaleHeight - printer.TextHeight(QStringLiteral("M"));
+    printer.FontSize = 8;
+    const QString text = PageFooterText(withWebAddress);
+    printer.CurrentX = printer.ScaleLeft + printer.ScaleWidth
+                       - printer.TextWidth(text + QStringLiteral("8888"));
+    printer.Print(text);
+}
+
+void ShowWordProcessorHelp()
+{
+    vb::MsgBox(QStringLiteral("Please use the Drive and Folder lists shown in the next dialog box to "
+                              "find your word processor. You're looking for the name of its EXE "
+                              "file. (eg. Word is likely 'winword.exe', WordPerfect 'wpwin.exe')")
+                   + QStringLiteral("\n\n")
+                   + QStringLiteral("To complete the process, click on the appropriate EXE file to "
+                                    "place its name in the 'File Name' box."),
+               vb::vbInformation | vb::vbOKOnly, QStringLiteral("PATH TO WORD PROCESSOR"));
+}
+
+QString QuickStartGuidePath()
+{
+    return vb::ProgramFolder() + QStringLiteral("\\Manuals\\Tessolin Quick Start Guide.pdf");
+}
+
+void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }
+
+bool OpenDocument(const QString &path)
+{
+    if (Opener())
+        return Opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(vb::NormalPath(path)));
+}
+
+void OpenQuickStartGuide()
+{
+    const QString guide = QuickStartGuidePath();
+    const QString found = vb::ResolveExistingPath(vb::NormalPath(guide));
+    // The guide is handed to the desktop's handler as a document, never through a command line.
+    const bool opened = vb::FileExists(found) && OpenDocument(found);
+    ShellTaskId = opened ? 1 : 0;
+    if (!opened)
+        vb::MsgBox(QStringLiteral("Sorry, the file <<") + QDir::toNativeSeparators(vb::NormalPath(guide))
+                       + QStringLiteral(">> is not available."),
+                   vb::vbCritical, QStringLiteral("Can't find Quick Start"));
+}
+
+} // namespace QZ07_98

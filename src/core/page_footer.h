@@ -1,0 +1,36 @@
+#pragma once
+// The line that ends every printed page, and two small helpers of the shell: the explanation shown
+// before the word processor is picked, and the quick-start guide.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace QZ07_98 {
+
+// The maker's notice that follows the program title in the footer, and the web address that
+// withWebAddress = 1 adds.
+extern const QString MakerNotice;
+extern const QString MakerWebAddress;
+
+// Draws the footer on the current printer page: 8 points in PrinterFontName, right-aligned the
+// width of "8888" before the right edge, one 12-point line above the page's bottom edge. Leaves
+// the printer at 8 points, bold off.
+void PrintPageFooter(int16_t withWebAddress);
+// The footer's text.
+QString PageFooterText(int16_t withWebAddress);
+
+// The information box shown before the file dialog in which the word processor is picked.
+void ShowWordProcessorHelp();
+
+// Opens the quick-start guide of the program folder's "Manuals" folder with the desktop's
+// handler; tells the user when it is missing or cannot be opened.
+void OpenQuickStartGuide();
+// The guide's path.
+QString QuickStartGuidePath();
+
+// Opens a document with the desktop's handler; true when it was handed over. Tests replace it.
+using DocumentOpener = std::function<bool(const QString &path)>;
+void SetDocumentOpener(DocumentOpener opener); // empty: the desktop's handler
+bool OpenDocument(const QString &path);
+
+} // namespace QZ07_98

@@ -1,0 +1,115 @@
+#include "fixture.h"
+
+#include "core/page_footer.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+
+#include <QDir>
+
+using namespace QZ07_98;
+
+namespace {
+
+class PageFooterTest : public TessolinTest {
+protected:
+    // Prints the footer on a fresh page and returns its one text.
+    static vb::PrintOp footer(int16_t withWebAddress)
+    {
+        vb::PrinterRecorder::Clear();
+        vb::Printer().FontSize = 16;
+        vb::Printer().FontBold = true;
+        vb::Printer().Print(QStringLiteral("Page content"));
+        PrintPageFooter(withWebAddress);
+        vb::Printer().EndDoc();
+        const auto &page = vb::PrinterRecorder::Docs().at(0).pages.at(0);
+        EXPECT_EQ(page.size(), 2);
+        return page.last();
+    }
+};
+
+} // namespace
+
+TEST_F(PageFooterTest, FooterEndsFourDigitsBeforeTheRightEdgeAboveTheBottom)
+{
+    PrinterFontName = QStringLiteral("Times New Roman");
+    ProgramTitle = QStringLiteral("Tessolin 2007");
+    vb::PrinterDevice &p = vb::Printer();
+
+    const vb::PrintOp plain = footer(0);
+    EXPECT_EQ(plain.text, QStringLiteral("Tessolin 2007,  ") + MakerNotice);
+    EXPECT_EQ(plain.fontName, PrinterFontName);
+    EXPECT_DOUBLE_EQ(plain.fontSize, 8);
+    EXPECT_FALSE(plain.bold);
+    const double digits = p.TextWidth(QStringLiteral("8888")); // the printer is left at 8 points
+    EXPECT_NEAR(plain.x2, 12240 - digits, 0.01);
+    p.FontSize = 12;
+    EXPECT_NEAR(plain.y1, 15840 - p.TextHeight(QStringLiteral("M")), 0.01);
+
+    const vb::PrintOp web = footer(1);
+    EXPECT_EQ(web.text, plain.text + QStringLiteral(" - ") + MakerWebAddress);
+    EXPECT_LT(web.x1, plain.x1);             // longer, so it starts further left
+    EXPECT_NEAR(web.x2, plain.x2, 0.01);     // and ends at the same place
+    EXPECT_DOUBLE_EQ(p.FontSize, 8);
+    EXPECT_FALSE(p.FontBold);
+
+    // In landscape the footer follows the page's other edges.
+    p.SetOrientation(vb::vbPRORLandscape);
+    const vb::PrintOp wide = footer(0);
+    EXPECT_NEAR(wide.x2, 15840 - digits, 0.01);
+    EXPECT_LT(wide.y1, 12240);
+    EXPECT_GT(wide.y1, 11900);
+}
+
+TEST_F(PageFooterTest, WordProcessorHelpExplainsTheFileDialog)
+{
+    answerBoxes({vb::vbOK});
+    ShowWordProcessorHelp();
+    ASSERT_EQ(vb::BoxScript::Shown().size(), 1);
+    const vb::ShownBox &box = vb::BoxScript::Shown().first();
+    EXPECT_EQ(box.title, QStringLiteral("PATH TO WORD PROCESSOR"));
+    EXPECT_EQ(box.icon, int(vb::vbInformation));
+    EXPECT_EQ(box.buttons, int(vb::vbOKOnly));
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Please use the Drive and Folder lists")));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("'wpwin.exe')\n\nTo complete the process")));
+}
+
+TEST_F(PageFooterTest, QuickStartGuideOpensWithTheDesktopOrSaysItIsMissing)
+{
+    QStringList opened;
+    SetDocumentOpener([&](const QString &path) {
+        opened << path;
+        return true;
+    });
+
+    // Missing guide: the message names the file; nothing is opened.
+    answerBoxes({vb::vbOK});
+    OpenQuickStartGuide();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(ShellTaskId, 0.0f);
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Can't find Quick Start")});
+    EXPECT_EQ(shownBoxTexts().first(),
+              QStringLiteral("Sorry, the file <<")
+                  + QDir::toNativeSeparators(programFolder() + QStringLiteral("/Manuals/Tessolin Quick Start Guide.pdf"))
+                  + QStringLiteral(">> is not available."));
+    EXPECT_EQ(vb::BoxScript::Shown().first().icon, int(vb::vbCritical));
+
+    // Present (name in another case, as copied from another machine): handed to the desktop.
+    vb::BoxScript::ClearShown();
+    QDir(programFolder()).mkpath(QStringLiteral("manuals"));
+    writeBytes(programFolder() + QStringLiteral("/manuals/tessolin quick start guide.pdf"), "%PDF-1.4");
+    OpenQuickStartGuide();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/manuals/tessolin quick start guide.pdf")));
+    EXPECT_NE(ShellTaskId, 0.0f);
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+
+    // The desktop has no handler: the same message.
+    SetDocumentOpener([](const QString &) { return false; });
+    answerBoxes({vb::vbOK});
+    OpenQuickStartGuide();
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Can't find Quick Start")});
+    SetDocumentOpener({});
+}
