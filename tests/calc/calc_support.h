@@ -21,3 +21,79 @@ inline void SetDefaultLevels()
 }
 
 } // namespace calctest
+
+#include "core/calc/calc_results.h"
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "core/user_config.h"
+
+#include <vector>
+
+namespace calctest {
+
+constexpr float Z = -1;  // a Zero! mark
+constexpr float NM = 0;  // no mark
+
+// Builds a small loaded mark set in the data module: students 1..students, attached to mark set 1
+// unless listed as detached, categories in the order given, entries with raw marks per student.
+struct MarkSet {
+    explicit MarkSet(int students, std::vector<int> detached = {})
+    {
+        using namespace QZ07_98;
+        StudentCount = static_cast<int16_t>(students);
+        CurrentMarkSet = 1;
+        for (int s = 1; s <= MaxStudents; ++s) {
+            bool in = s <= students;
+            for (int d : detached)
+                in = in && d != s;
+            StudentMembership[StudentStride + s] = in ? 1 : 0;
+            StudentMembership[s] = s <= students ? 1 : 0;
+        }
+        CategoryCount = 0;
+        EntryCount = 0;
+        RecalcEntryMeans = 1;
+        CurrentSetDescription = "Science";
+        WeightingMethod = 0;
+        CalcMethod = 0;
+    }
+    MarkSet &category(const QString &name, float target)
+    {
+        using namespace QZ07_98;
+        ++CategoryCount;
+        CategoryNames[CategoryCount] = name;
+        CategoryWeights[CategoryCount] = target;
+        return *this;
+    }
+    // Raw marks of students 1, 2, ... (Z a Zero!, NM no mark).
+    MarkSet &entry(const QString &category, const QString &term, float weight, float outOf,
+                   std::vector<float> raw)
+    {
+        using namespace QZ07_98;
+        const int e = ++EntryCount;
+        EntryCategories[e] = category;
+        EntryTerms[e] = term;
+        EntryWeights[e] = weight;
+        EntryOutOf[e] = outOf;
+        for (int s = 1; s <= MaxStudents; ++s) {
+            const float r = s <= static_cast<int>(raw.size()) ? raw[s - 1] : 0;
+            RawMarks[e * StudentStride + s] = r;
+            MarkPercents[e * StudentStride + s] = outOf > 0 ? r / outOf * 100 : 0;
+        }
+        return *this;
+    }
+};
+
+inline float Result(int category, int student)
+{
+    return QZ07_98::StudentResults[category * QZ07_98::StudentStride + student];
+}
+inline float Average(int category, int student)
+{
+    return QZ07_98::CategoryAverages[category * QZ07_98::StudentStride + student];
+}
+inline float ClassMean(int category, int student)
+{
+    return QZ07_98::CategoryClassMeans[category * QZ07_98::StudentStride + student];
+}
+
+} // namespace calctest

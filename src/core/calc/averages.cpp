@@ -1,0 +1,258 @@
+// Weighted averages: the selection of entries, the effective weights and each student's weighted
+// average per category and overall with the class mean over the same entries.
+#include "core/calc/calc_results.h"
+#include "core/calc/calculation.h"
+
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString AllFilter = QStringLiteral("[ALL]");
+
+QString Key(const QString &text) { return vb::UCase(vb::Trim(text)); }
+
+bool IsBonusName(const QString &name) { return Key(name) == QLatin1String("BONUS"); }
+
+} // namespace
+
+bool FilterMatches(const QString &filter, const QString &value)
+{
+    return filter == AllFilter || Key(filter) == Key(value);
+}
+
+void CalcAverages(const QString &term, const QString &category)
+{
+    const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
+    const int entries = std::clamp<int>(EntryCount, 0, MaxEntries);
+    const int categories = std::clamp<int>(CategoryCount, 0, MaxCategories);
+    const int16_t *attached = StudentMembership + CurrentMarkSet * StudentStride;
+
+    // 1. Fresh tables.
+    std::fill(std::begin(EffectiveEntryWeights), std::end(EffectiveEntryWeights), 0.0f);
+    std::fill(std::begin(EffectiveCategoryWeights), std::end(EffectiveCategoryWeights), 0.0f);
+    std::fill(std::begin(EntryValid), std::end(EntryValid), int16_t(0));
+    std::fill(std::begin(EntryCategoryIndex), std::end(EntryCategoryIndex), int16_t(0));
+    std::fill(std::begin(CategoryEntryCounts), std::end(CategoryEntryCounts), int16_t(0));
+    std::fill(std::begin(CategoryWeightTotals), std::end(CategoryWeightTotals), 0.0f);
+    std::fill(std::begin(CategoryAverages), std::end(CategoryAverages), 0.0f);
+    std::fill(std::begin(CategoryClassMeans), std::end(CategoryClassMeans), 0.0f);
+    std::fill(std::begin(CategoryWeightSums), std::end(CategoryWeightSums), 0.0f);
+    std::fill(std::begin(CategoryMarkCounts), std::end(CategoryMarkCounts), int16_t(0));
+    std::fill(std::begin(ZeroCounts), std::end(ZeroCounts), int16_t(0));
+    std::fill(std::begin(VoidelCounts), std::end(VoidelCounts), int16_t(0));
+    std::fill(std::begin(WorkPercents), std::end(WorkPercents), 0.0f);
+    std::fill(std::begin(WorkRawMarks), std::end(WorkRawMarks), 0.0f);
+    std::fill(std::begin(HasRealMark), std::end(HasRealMark), int16_t(0));
+    std::fill(std::begin(BlendedResults), std::end(BlendedResults), 0.0f);
+    std::fill(std::begin(BlendedClassMeans), std::end(BlendedClassMeans), 0.0f);
+    BonusCategoryIndex = 0;
+    TotalEntryWeight = 0;
+    TotalCategoryWeight = 0;
+    SelectedEntryCount = 0;
+    EffectiveWeighting = WeightingMethod == 1 ? 1 : 0;
+    const bool equalWeights = WeightingMethod == 2;
+
+    // 2. Entry weights and working copies of the marks (a Zero! as 0.001). An entry without an
+    // out-of cannot be turned into percents and counts nowhere, like an entry of weight 0.
+    for (int e = 1; e <= entries; ++e) {
+        float w = equalWeights ? (EntryWeights[e] > 0 ? 1.0f : 0.0f) : EntryWeights[e];
+        if (!(EntryOutOf[e] > 0))
+            w = 0;
+        EffectiveEntryWeights[e] = w;
+        const int row = e * StudentStride;
+        for (int s = 1; s <= students; ++s) {
+            const float p = MarkPercents[row + s];
+            if (p > 0) {
+                WorkPercents[row + s] = p;
+                WorkRawMarks[row + s] = RawMarks[row + s];
+            } else if (p < 0) {
+                WorkPercents[row + s] = ZeroResult;
+                WorkRawMarks[row + s] = ZeroResult;
+            }
+        }
+    }
+
+    // 3. Category weights.
+    for (int k = 1; k <= categories; ++k)
+        EffectiveCategoryWeights[k] = equalWeights ? (CategoryWeights[k] > 0 ? 1.0f : 0.0f) : CategoryWeights[k];
+
+    // 4. Entry class means and the selection.
+    QString categoryKeys[CategoryRows];
+    QString categoryUpper[CategoryRows];
+    for (int k = 1; k <= categories; ++k) {
+        categoryKeys[k] = Key(CategoryNames[k]);
+        categoryUpper[k] = vb::UCase(CategoryNames[k]);
+    }
+    for (int e = 1; e <= entries; ++e) {
+        const int row = e * StudentStride;
+        if (RecalcEntryMeans > 0) {
+            int count = 0;
+            float sum = 0;
+            for (int s = 1; s <= students; ++s) {
+                if (attached[s] != 1 || WorkRawMarks[row + s] == 0)
+                    continue;
+                ++count;
+                if (WorkRawMarks[row + s] > 0)
+                    sum += WorkRawMarks[row + s];
+            }
+            EntryClassMeans[e] = count > 0 ? sum / count : 0;
+            // An out-of of 0 gives no percent rather than an infinite one.
+            EntryClassMeanPercents[e] = count > 0 && EntryOutOf[e] > 0 ? EntryClassMeans[e] / EntryOutOf[e] * 100 : 0;
+        }
+
+        bool selected = EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e])
+                        && FilterMatches(category, EntryCategories[e]);
+
+        const QString entryKey = Key(EntryCategories[e]);
+        for (int j = 1; j <= categories; ++j) {
+            if (IsBonusName(CategoryNames[j]))
+                BonusCategoryIndex = static_cast<int16_t>(j);
+            if (categoryKeys[j] == entryKey) {
+                if (EffectiveCategoryWeights[j] == 0 && EffectiveWeighting == 1)
+                    selected = false;
+                break;
+            }
+        }
+        if (!selected)
+            continue;
+
+        const QString entryUpper = vb::UCase(EntryCategories[e]);
+        int k = 0;
+        for (int j = 1; j <= categories; ++j) {
+            if (categoryUpper[j] == entryUpper) {
+                k = j;
+                break;
+            }
+        }
+        // An entry whose category is not listed (the mark-file reader prevents it) would land
+        // in the overall column; it is left out instead.
+        if (k == 0)
+            continue;
+        EntryValid[++SelectedEntryCount] = static_cast<int16_t>(e);
+        EntryCategoryIndex[e] = static_cast<int16_t>(k);
+        ++CategoryEntryCounts[k];
+        CategoryWeightTotals[k] += EffectiveEntryWeights[e];
+        if (k != BonusCategoryIndex)
+            TotalEntryWeight += EffectiveEntryWeights[e];
+    }
+
+    // 5.
+    RecalcEntryMeans = 0;
+
+    // 6. Each attached student's averages.
+    const int bonus = BonusCategoryIndex;
+    for (int s = 1; s <= students; ++s) {
+        if (attached[s] != 1)
+            continue;
+        for (int i = 1; i <= SelectedEntryCount; ++i) {
+            const int e = EntryValid[i];
+            const int k = EntryCategoryIndex[e];
+            const float w = EffectiveEntryWeights[e];
+            const float p = WorkPercents[e * StudentStride + s];
+            const int cell = k * StudentStride + s;
+            if (p > 0) {
+                CategoryAverages[cell] += p * w;
+                if (RawMarks[e * StudentStride + s] >= 0) {
+                    HasRealMark[s] = 1;
+                    HasRealMark[cell] = 1;
+                } else {
+                    ++ZeroCounts[s];
+                }
+                CategoryClassMeans[cell] += w * EntryClassMeanPercents[e];
+                CategoryWeightSums[cell] += w;
+                ++CategoryMarkCounts[cell];
+            } else {
+                ++VoidelCounts[s];
+            }
+        }
+
+        float &totalWeight = CategoryWeightSums[s];
+        for (int k = 1; k <= categories; ++k) {
+            const int cell = k * StudentStride + s;
+            if (!(CategoryWeightSums[cell] > 0))
+                continue;
+            if (HasRealMark[cell] == 0)
+                CategoryAverages[cell] = ZeroResult;
+            else
+                CategoryAverages[cell] /= CategoryWeightSums[cell];
+            CategoryClassMeans[cell] /= CategoryWeightSums[cell];
+            if (k != bonus)
+                totalWeight += EffectiveWeighting == 1 ? EffectiveCategoryWeights[k] : CategoryWeightSums[cell];
+        }
+
+        if (totalWeight > 0) {
+            for (int k = 1; k <= categories; ++k) {
+                if (k == bonus)
+                    continue;
+                const int cell = k * StudentStride + s;
+                const float f = EffectiveWeighting == 1 ? EffectiveCategoryWeights[k] : CategoryWeightSums[cell];
+                CategoryAverages[s] += f * CategoryAverages[cell] / totalWeight;
+                CategoryClassMeans[s] += f * CategoryClassMeans[cell] / totalWeight;
+            }
+            if (bonus != 0)
+                CategoryAverages[s] += EffectiveCategoryWeights[bonus] * CategoryAverages[bonus * StudentStride + s] / 100;
+            if (HasRealMark[s] == 0)
+                CategoryAverages[s] = ZeroResult;
+        } else {
+            VoidelCounts[s] = SelectedEntryCount;
+            HasRealMark[s] = 1;
+        }
+    }
+
+    // 7.
+    for (int k = 1; k <= categories; ++k) {
+        if (CategoryEntryCounts[k] > 0)
+            TotalCategoryWeight += EffectiveCategoryWeights[k];
+    }
+
+    // 8.
+    if (SelectedEntryCount == 0) {
+        const QString lf = QStringLiteral("\n");
+        MessageText = QStringLiteral("Calculation results for [") + CurrentSetDescription
+                      + QStringLiteral("] cannot be displayed ")
+                      + QStringLiteral("because there are no valid entries for any student.") + lf + lf
+                      + QStringLiteral("This may be caused by:") + lf + lf
+                      + QStringLiteral("  -> The total weight for all entries is zero (0)") + lf
+                      + QStringLiteral("  -> The weight is zero (0) in all categories with entries.");
+        if (term != AllFilter || category != AllFilter)
+            MessageText += lf + QStringLiteral("  -> An error in the ") + term + QStringLiteral(" and ") + category
+                           + QStringLiteral(" combination.");
+        MessageText += lf + lf + QStringLiteral("Please edit these weights.");
+        vb::MsgBox(MessageText, vb::vbCritical | vb::vbOKOnly, QStringLiteral("INVALID MARK SET"));
+    }
+}
+
+void CheckCategoryWeights()
+{
+    float sum = 0;
+    for (int k = 1; k <= std::clamp<int>(CategoryCount, 0, MaxCategories); ++k) {
+        if (vb::UCase(CategoryNames[k]) != QLatin1String("BONUS"))
+            sum += CategoryWeights[k];
+    }
+    if (sum == 0)
+        WeightingMethod = 0;
+}
+
+void EntryCategoryWeight(int16_t entry)
+{
+    EntryCategoryWeightValue = 0;
+    if (entry < 1 || entry > MaxEntries)
+        return;
+    for (int k = 1; k <= std::clamp<int>(CategoryCount, 0, MaxCategories); ++k) {
+        if (CategoryNames[k] == EntryCategories[entry]) {
+            EntryCategoryWeightValue = CategoryWeights[k];
+            return;
+        }
+    }
+}
+
+} // namespace QZ07_98
