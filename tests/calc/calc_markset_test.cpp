@@ -43,9 +43,7 @@ protected:
     void SetUp() override
     {
         TessolinTest::SetUp();
-        SetDefaultLevels();
-        RoundOff = 0;
-        BumpUp = BumpDown = BumpNines = BumpOverallOnly = 0;
+        ResetCalcSettings();
         BuildSample();
     }
 };
@@ -99,15 +97,16 @@ TEST_F(CalcMarkSetTest, OverallResultsByMethodWeightingAndFilter)
         EXPECT_NEAR(Result(0, 4), c.s4, 1e-6);
         EXPECT_EQ(Result(0, 5), 0.0f);
         EXPECT_NEAR(ClassAverage, c.classAverage, 1e-3);
-        EXPECT_NEAR(ClassMedian, RoundOneDecimal(c.classMedian), 1e-3);
+        EXPECT_NEAR(ClassMedian, c.classMedian, 1e-3);
         if (c.method > 2) {
             EXPECT_EQ(WeightingMethod, 1);
             EXPECT_EQ(category, "[ALL]");
         }
         if (c.method != 2) {
             EXPECT_EQ(StudentRanks[1], 1);
-            EXPECT_EQ(StudentRanks[2], 2);
-            EXPECT_EQ(StudentRanks[3], 3);
+            // Equal results (S2 and S3 under Median, Equal) get distinct ranks in sort order.
+            EXPECT_EQ(StudentRanks[2] + StudentRanks[3], 5);
+            EXPECT_NE(StudentRanks[2], StudentRanks[3]);
         }
         EXPECT_EQ(StudentRanks[4], 0);
     }

@@ -96,4 +96,18 @@ inline float ClassMean(int category, int student)
     return QZ07_98::CategoryClassMeans[category * QZ07_98::StudentStride + student];
 }
 
+// Default levels, results with one decimal, bumping off with the default ranges.
+inline void ResetCalcSettings()
+{
+    using namespace QZ07_98;
+    SetDefaultLevels();
+    RoundOff = 0;
+    BumpUp = BumpDown = BumpNines = BumpOverallOnly = 0;
+    BumpUpLow = 48;
+    BumpUpHigh = 50;
+    BumpDownLow = 45;
+    BumpDownHigh = 48;
+    CategoryWord = 0;
+}
+
 } // namespace calctest
