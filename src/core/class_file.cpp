@@ -261,8 +261,9 @@ void StripTrailingBackslash()
 void SetClassFileNames()
 {
     WorkText = UCase(WorkText);
-    ClassCode = WorkText;
-    const QString code = CodeForNames(ClassCode);
+    // Every file name of the class is built from the code: it holds no separator and no "..".
+    ClassCode = CodeForNames(WorkText);
+    const QString &code = ClassCode;
     ClassFolderName = QStringLiteral("QZ") + code + SchoolYearShort;
     ClassFileName = QStringLiteral("CL") + code + QStringLiteral(".Y") + SchoolYearShort;
     TimetableFileName = code + QStringLiteral(".TBL");

@@ -1,0 +1,528 @@
+#include "core/class_file.h"
+#include "core/class_orders.h"
+#include "core/class_tables.h"
+#include "core/course_codes.h"
+#include "core/dates.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "fixture.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+using namespace QZ07_98;
+
+namespace {
+
+class ClassFileTest : public TessolinTest {
+protected:
+    void SetUp() override
+    {
+        TessolinTest::SetUp();
+        DataRoot = dataFolder();
+        SchoolYearShort = QStringLiteral("06");
+        SchoolYearStartMonth = 9;
+        ComputeFractionalYear();
+        FileTitleLine = QStringLiteral("[Gradebook file]");
+        VersionText = QStringLiteral("v1.0");
+        UpdatedStamp = QStringLiteral("    (updated: 2006 10 16)]");
+        QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+        open(QStringLiteral("9a"));
+    }
+    static void open(const QString &code)
+    {
+        WorkText = code;
+        SetClassFileNames();
+    }
+    QString classFile() const { return dataPath(QStringLiteral("QZ9A06/CL9A.Y06")); }
+    void installFixture(const QByteArray &bytes) { writeBytes(classFile(), bytes); }
+    static QByteArray fixture() { return readBytes(fixturePath(QStringLiteral("QZ9A06/CL9A.Y06"))); }
+
+    // Every class table as text, for comparing two loads.
+    static QString snapshot(bool withAges = true)
+    {
+        QStringList out;
+        out << QString::number(StudentCount) << QString::number(MarkSetCount) << DeletedMarkSets
+            << QString::number(DefaultMarkSet) << QString::number(OneAttendanceFile)
+            << QString::number(OneSeatingPlan) << SchoolPhone << SchoolName << ClassHeading << ClassTeacher
+            << ImportCondition1 << ImportCondition2 << ImportCondition3 << ImportCondition4
+            << QString::number(ImportConditionFlag) << QString::number(ImportedFileKind);
+        for (int j = 1; j <= MarkSetCount; ++j)
+            out << MarkSetTable[j] << MarkSetTable[MarkSetStride + j] << MarkSetTable[2 * MarkSetStride + j]
+                << QString::number(MarkSetWeights[j]);
+        for (int i = 1; i <= StudentCount; ++i) {
+            out << StudentLastNames[i] << StudentFirstNames[i] << StudentGenders[i] << StudentNumbers[i]
+                << StudentHomeForms[i] << StudentCodeNames[i] << StudentPhones1[i] << StudentPhones2[i]
+                << StudentBirthDates[i] << StudentMisc[i] << StudentEmails[i] << ParentEmails[i]
+                << StudentPrograms[i] << StudentSpecialUse[i];
+            if (withAges)
+                out << QString::number(StudentAgeValues[i]);
+            for (int j = 0; j <= MarkSetCount; ++j)
+                out << QString::number(StudentMembership[j * StudentStride + i]);
+            for (int j = 0; j <= MarkSetCount; ++j)
+                out << CourseCodes[j * StudentStride + i];
+        }
+        for (int j = 0; j <= MarkSetCount; ++j)
+            out << CourseCodes[j * StudentStride];
+        return out.join(u'|');
+    }
+};
+
+TEST_F(ClassFileTest, NamesOfTheClassAndItsFiles)
+{
+    DataRoot = QStringLiteral("/data/Sample\\");
+    open(QStringLiteral("9a"));
+    EXPECT_EQ(WorkText, QStringLiteral("9A"));
+    EXPECT_EQ(ClassCode, QStringLiteral("9A"));
+    EXPECT_EQ(ClassFolderName, QStringLiteral("QZ9A06"));
+    EXPECT_EQ(ClassFileName, QStringLiteral("CL9A.Y06"));
+    EXPECT_EQ(DataRoot, QStringLiteral("/data/Sample"));
+    EXPECT_EQ(ClassFolderPath, QStringLiteral("/data/Sample\\QZ9A06"));
+    EXPECT_EQ(TimetableFileName, QStringLiteral("9A.TBL"));
+    EXPECT_EQ(CourseCodesFileName, QStringLiteral("9A.ICC"));
+    EXPECT_EQ(SkillsFileName, QStringLiteral("9A.MLS"));
+    EXPECT_EQ(PhotoFolder, QStringLiteral("/data/Sample\\Photos\\"));
+    EXPECT_EQ(PhotoExtension, QStringLiteral(".jpg"));
+
+    // A set photo folder stays; a code that would leave the folder is cleaned in the names.
+    PhotoFolder = QStringLiteral("/photos");
+    DataRoot = QStringLiteral("/data/SAMPLE07");
+    open(QStringLiteral("a/../b"));
+    EXPECT_EQ(PhotoFolder, QStringLiteral("/photos"));
+    EXPECT_EQ(WorkText, QStringLiteral("A/../B"));
+    EXPECT_FALSE(ClassCode.contains(u'/'));
+    EXPECT_FALSE(ClassCode.contains(QStringLiteral("..")));
+    EXPECT_FALSE(ClassFileName.contains(u'/'));
+    EXPECT_FALSE(ClassFolderName.contains(QStringLiteral("..")));
+}
+
+TEST_F(ClassFileTest, ReadsTheFixtureClass)
+{
+    installFixture(fixture());
+    DefaultSchoolPhone = QStringLiteral("unused");
+    LoadClassFile();
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    EXPECT_EQ(MarkSetCount, 3);
+    EXPECT_EQ(MarkSetTable[1], QStringLiteral("A1"));
+    EXPECT_EQ(MarkSetTable[MarkSetStride + 1], QStringLiteral("MATH"));
+    EXPECT_EQ(MarkSetTable[2 * MarkSetStride + 2], QStringLiteral("Science"));
+    EXPECT_EQ(MarkSetTable[3], QStringLiteral("HIST"));
+    EXPECT_EQ(MarkSetTable[MarkSetStride + 3], QStringLiteral("HIST"));
+    EXPECT_FLOAT_EQ(MarkSetWeights[2], 12.5f);
+    EXPECT_EQ(DeletedMarkSets, QStringLiteral("»C3«§Old Set¶"));
+    EXPECT_EQ(DefaultMarkSet, 2);
+    EXPECT_EQ(CurrentMarkSet, 2);
+    EXPECT_EQ(OneAttendanceFile, 1);
+    EXPECT_EQ(OneSeatingPlan, 0);
+    EXPECT_EQ(SchoolPhone, QStringLiteral("555-0199"));
+    EXPECT_EQ(ClassHeading, QStringLiteral("Grade 9A Mathematics"));
+    EXPECT_EQ(StudentCount, 4);
+    EXPECT_EQ(StudentLastNames[2], QStringLiteral("Éloïse"));
+    EXPECT_EQ(StudentBirthDates[1], QStringLiteral("19920415"));
+    EXPECT_EQ(StudentAgeYears[1], 14);
+    EXPECT_NEAR(StudentAgeMonths[1], 6.0f, 1e-4);
+    EXPECT_EQ(StudentAgeValues[3], 0.0f); // deleted: no age
+    EXPECT_EQ(StudentMisc[1], QStringLiteral("Likes maths, chess"));
+    EXPECT_EQ(StudentMisc[2], QStringLiteral("plain misc"));
+    EXPECT_EQ(StudentEmails[1], QStringLiteral("john@school.example"));
+    EXPECT_EQ(StudentSpecialUse[1], QStringLiteral("special"));
+    // Membership: 101; TBA; deleted; a string shorter than the set count.
+    const int expected[5][4] = {{}, {1, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 0, 0}};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 0; j <= 3; ++j)
+            EXPECT_EQ(StudentMembership[j * StudentStride + i], expected[i][j]) << i << "," << j;
+    EXPECT_EQ(ImportCondition1, QStringLiteral("9A"));
+    EXPECT_EQ(ImportConditionFlag, 1);
+    EXPECT_EQ(ImportedFileKind, 2);
+    EXPECT_EQ(ActiveStudentCount, 3);
+    EXPECT_EQ(StudentOrder[1], 4); // Short, Smith, Éloïse
+    EXPECT_EQ(StudentOrder[3], 2);
+    EXPECT_EQ(ClassChanged, 0);
+    EXPECT_EQ(MarkSetMenuRefresh, 1);
+    EXPECT_EQ(SpellDictionaryPath, DataRoot + QStringLiteral("\\Smith.cud"));
+}
+
+TEST_F(ClassFileTest, WindowHooksSeeTheHeadingAndTheClass)
+{
+    installFixture(fixture());
+    QString caption, code, heading;
+    ClassFileWindows.showOpeningCaption = [&](const QString &c) { caption = c; };
+    ClassFileWindows.markLoadedClass = [&](const QString &c, const QString &h) {
+        code = c;
+        heading = h;
+    };
+    LoadClassFile();
+    ClassFileWindows = {};
+    EXPECT_EQ(caption, QStringLiteral(" OPENING: Grade 9A Mathematics"));
+    EXPECT_EQ(code, QStringLiteral("9A"));
+    EXPECT_EQ(heading, QStringLiteral("Grade 9A Mathematics"));
+}
+
+TEST_F(ClassFileTest, SaveWritesTheFormatAndFillsNumbersAndCodeNames)
+{
+    installFixture(fixture());
+    LoadClassFile();
+    StudentMisc[2] = QStringLiteral("two\r\nlines, kept");
+    StudentCodeNames[2].clear();
+    ClassChanged = 1;
+    SaveClassFile();
+    EXPECT_EQ(ClassChanged, 0);
+    EXPECT_EQ(StudentNumbers[4], QStringLiteral("SN4"));
+    EXPECT_EQ(StudentCodeNames[2].size(), 5);
+    for (QChar c : StudentCodeNames[2])
+        EXPECT_TRUE(CodeNameConsonants.contains(c));
+    const QStringList lines = QString::fromLatin1(readBytes(classFile())).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QStringLiteral("[Gradebook file]"));
+    EXPECT_EQ(lines[1], QStringLiteral("[v1.0]"));
+    EXPECT_EQ(lines[3], QStringLiteral("[This file belongs in folder...    (updated: 2006 10 16)]"));
+    EXPECT_EQ(lines[6], QStringLiteral("[Mark Sets created for this class] "));
+    EXPECT_EQ(lines[7], QStringLiteral(" 3 "));
+    EXPECT_EQ(lines[8], QStringLiteral("A1&MATH,Mathematics,50"));
+    EXPECT_EQ(lines[10], QStringLiteral("HIST&HIST,History,0.5"));
+    EXPECT_EQ(lines[13], QStringLiteral("2,10"));
+    EXPECT_EQ(lines[19], QStringLiteral("3"));
+    EXPECT_EQ(lines[20], QStringLiteral("9"));
+    EXPECT_EQ(lines[23], QStringLiteral(" 1 ,Smith,John,M,SN1,9A,BKTRW,555-0100,,19920415,101"));
+    EXPECT_EQ(lines[25], QStringLiteral(" 0 ,Gone,Gary,M,SN3,9A,QQQQQ,,,19920101,000"));
+    EXPECT_EQ(lines[26], QStringLiteral(" 1 ,Short,Sam,M,SN4,9A,XYZZY,,,,100"));
+    EXPECT_EQ(lines[34], QStringLiteral("two lines, kept")); // the break became a blank
+    EXPECT_EQ(lines.last(), QString());
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral(" 2 "));
+    // The course codes file: counts, then (students + 1) x (sets + 1) quoted lines.
+    const QStringList icc =
+        QString::fromLatin1(readBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC")))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(icc[0], QStringLiteral("4,3"));
+    EXPECT_EQ(icc.size(), 1 + 5 * 4 + 1);
+
+    // Reading it back keeps the comma of the miscellaneous field.
+    LoadClassFile();
+    EXPECT_EQ(StudentMisc[2], QStringLiteral("two lines, kept"));
+}
+
+TEST_F(ClassFileTest, ClassWithoutMarkSets)
+{
+    StudentCount = 1;
+    StudentLastNames[1] = QStringLiteral("Solo");
+    StudentMembership[1] = 1;
+    StudentNumbers[1] = QStringLiteral("S1");
+    StudentCodeNames[1] = QStringLiteral("BBBBB");
+    DefaultMarkSet = 7;
+    OneSeatingPlan = 1;
+    DeletedMarkSets = QStringLiteral("»X«§Y¶");
+    SaveClassFile();
+    const QStringList lines = QString::fromLatin1(readBytes(classFile())).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[7], QStringLiteral(" 0 "));
+    EXPECT_EQ(lines[8], QStringLiteral("[General Information]"));
+    EXPECT_EQ(lines[17], QStringLiteral(" 1 ,Solo,,,S1,,BBBBB,,,,"));
+    LoadClassFile();
+    EXPECT_EQ(StudentCount, 1);
+    EXPECT_EQ(DefaultMarkSet, 7); // left as it was
+    EXPECT_EQ(OneSeatingPlan, 1);
+    EXPECT_TRUE(DeletedMarkSets.isEmpty()); // emptied by the clearing
+}
+
+TEST_F(ClassFileTest, FailedSaveKeepsTheClassAndTheOldFile)
+{
+    installFixture(fixture());
+    LoadClassFile();
+    ClassChanged = 1;
+    ClassFolderPath = DataRoot + QStringLiteral("\\missing");
+    answerBoxes({vb::vbOK});
+    SaveClassFile();
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_TRUE(shownBoxTexts()[0].startsWith(QStringLiteral("Unexpected Error while trying to save: \n\n") +
+                                              DataRoot + QStringLiteral("\\missing\\CL9A.Y06\n\nThe error code is: ")));
+    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThis file may be UNUSABLE!!")));
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CL9A.Y06 ERROR: ")));
+    EXPECT_EQ(ReplyCode, vb::vbOK);
+    EXPECT_EQ(StudentCount, 4);
+    EXPECT_EQ(ClassChanged, 1);
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("QZ9A06/9A.ICC"))));
+    EXPECT_EQ(readBytes(classFile()), fixture());
+}
+
+TEST_F(ClassFileTest, MakeCodeNamesAvoidsNumbersAndOtherCodeNames)
+{
+    // The fixed clock seeds the generator, so every call draws the same candidates in turn.
+    StudentCount = 5;
+    QStringList candidates;
+    for (int k = 0; k < 5; ++k) {
+        MakeCodeNames();
+        ASSERT_EQ(InputLine.size(), 5);
+        EXPECT_FALSE(candidates.contains(InputLine));
+        candidates << InputLine;
+        StudentCodeNames[k + 1] = InputLine.toLower(); // taken, whatever its case
+    }
+    MakeCodeNames();
+    EXPECT_TRUE(InputLine.isEmpty());
+    for (int i = 1; i <= 5; ++i) {
+        StudentCodeNames[i].clear();
+        StudentNumbers[i] = candidates[i - 1];
+    }
+    MakeCodeNames();
+    EXPECT_TRUE(InputLine.isEmpty());
+    StudentNumbers[3].clear();
+    MakeCodeNames();
+    EXPECT_EQ(InputLine, candidates[2]);
+}
+
+// Broken class files: each loads to a defined state or shows the load error, never more.
+TEST_F(ClassFileTest, BrokenClassFiles)
+{
+    const QByteArray good = fixture();
+    auto replaceLine = [&](int index, const QByteArray &text) {
+        QList<QByteArray> lines = good.split('\n');
+        lines[index] = text + "\r";
+        return lines.join('\n');
+    };
+    QByteArray manySets = good;
+    {
+        QByteArray sets = " 120 \r\n";
+        for (int j = 1; j <= 120; ++j)
+            sets += "S" + QByteArray::number(j) + ",Set " + QByteArray::number(j) + "," + QByteArray::number(j) + "\r\n";
+        manySets.replace(" 3 \r\nA1&MATH,Mathematics,50\r\nB2&SCI,Science,12.5\r\nHIST,History,0.5\r\n", sets);
+    }
+    QByteArray levelZero = good.left(good.indexOf("\r\n\"\"\r\n\"Likes"));
+    levelZero.replace("\r\n3\r\n9\r\n", "\r\n0\r\n9\r\n");
+    levelZero += "\r\n";
+
+    const QString loadError = QStringLiteral("Unexpected Error while trying to load: \n\n") + DataRoot +
+                              QStringLiteral("\\QZ9A06\\CL9A.Y06");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool error;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"truncated", good.left(good.indexOf("plain misc")), true, [] { EXPECT_EQ(StudentCount, 4); }},
+        {"empty", QByteArray(), true, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"student count lies", replaceLine(22, " 9 "), true, [] { EXPECT_EQ(CurrentMarkSet, 0); }},
+        {"negative count", replaceLine(22, " -4 "), true, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"non-numeric set count", replaceLine(7, "three"), false, [] { EXPECT_EQ(MarkSetCount, 0); }},
+        {"huge count", replaceLine(22, " 99999 "), true, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"120 mark sets", manySets, false,
+         [] {
+             EXPECT_EQ(MarkSetCount, 100);
+             EXPECT_EQ(MarkSetTable[2 * MarkSetStride + 100], QStringLiteral("Set 100"));
+             EXPECT_EQ(StudentMembership[100 * StudentStride + 2], 1); // TBA
+             EXPECT_EQ(ImportedFileKind, 2); // read to the end
+         }},
+        {"level 0", levelZero, false,
+         [] {
+             EXPECT_EQ(StudentCount, 4);
+             EXPECT_EQ(StudentMisc[1], QStringLiteral("19920415"));
+             EXPECT_TRUE(StudentBirthDates[1].isEmpty());
+             EXPECT_EQ(StudentAgeValues[1], 0.0f);
+             EXPECT_TRUE(StudentEmails[1].isEmpty());
+         }},
+        {"default set 0", replaceLine(13, "0,1"), false,
+         [] {
+             EXPECT_EQ(DefaultMarkSet, 1);
+             EXPECT_EQ(OneAttendanceFile, 1);
+         }},
+        {"default set 250", replaceLine(13, "250,01"), false,
+         [] {
+             EXPECT_EQ(DefaultMarkSet, 1);
+             EXPECT_EQ(OneAttendanceFile, 0);
+             EXPECT_EQ(OneSeatingPlan, 1);
+         }},
+        {"deleted sets without pilcrow", replaceLine(11, "\"\xbb" "C3\xab\xa7Old\""), false,
+         [] { EXPECT_TRUE(DeletedMarkSets.isEmpty()); }},
+        {"phone heading", replaceLine(15, "\"[none]\""), false,
+         [] { EXPECT_EQ(SchoolPhone, QStringLiteral("default phone")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::BoxScript::ClearShown();
+        installFixture(c.bytes);
+        DefaultSchoolPhone = QStringLiteral("default phone");
+        OneSeatingPlan = 0;
+        if (c.error)
+            answerBoxes({vb::vbOK});
+        LoadClassFile();
+        if (c.error) {
+            ASSERT_EQ(shownBoxTexts().size(), 1);
+            EXPECT_EQ(shownBoxTexts()[0], loadError);
+            EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CLASS LIST LOAD ERROR: ")));
+            EXPECT_EQ(CurrentMarkSet, 0);
+        } else {
+            EXPECT_TRUE(shownBoxTexts().isEmpty());
+        }
+        EXPECT_EQ(ClassChanged, 0);
+        EXPECT_GE(StudentCount, 0);
+        EXPECT_LE(StudentCount, MaxStudents);
+        c.check();
+    }
+}
+
+TEST_F(ClassFileTest, MoreThan300StudentsEndsInTheLoadError)
+{
+    QByteArray bytes = fixture();
+    const qsizetype start = bytes.indexOf(" 4 \r\n 1 ,Smith");
+    const qsizetype end = bytes.indexOf("\r\n\"\"\r\n\"Likes");
+    QByteArray blocks = " 301 \r\n";
+    for (int i = 1; i <= 301; ++i)
+        blocks += " 1 ,Last" + QByteArray::number(i) + ",F,M,SN" + QByteArray::number(i) + ",9A,C,,,,111\r\n";
+    bytes.replace(start, end + 2 - start, blocks);
+    installFixture(bytes);
+    answerBoxes({vb::vbOK});
+    LoadClassFile();
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CLASS LIST LOAD ERROR: ")));
+    EXPECT_EQ(StudentCount, 300);
+    EXPECT_EQ(StudentLastNames[300], QStringLiteral("Last300"));
+    EXPECT_TRUE(StudentMisc[1].isEmpty());
+}
+
+TEST_F(ClassFileTest, LocationMismatchAndMissingFile)
+{
+    QByteArray bytes = fixture();
+    bytes.replace("\r\nQZ9A06\r\n", "\r\nqz9a06\r\n");
+    installFixture(bytes);
+    answerBoxes({vb::vbOK});
+    LoadClassFile();
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("Sorry! Can't load Class File [CL9A.Y06]\n\nIt belongs in the folder: qz9a06"));
+    EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("CLASS LIST LOAD ERROR"));
+    EXPECT_EQ(StudentCount, 0);
+    EXPECT_EQ(MarkSetCount, 0);
+
+    vb::BoxScript::ClearShown();
+    open(QStringLiteral("7B"));
+    answerBoxes({vb::vbCancel});
+    LoadClassFile();
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("CLASS LIST LOAD ERROR: File not found"));
+    EXPECT_EQ(ReplyCode, vb::vbCancel);
+}
+
+TEST_F(ClassFileTest, TeacherDictionaryName)
+{
+    const struct {
+        QString teacher, dictionary;
+    } cases[] = {{QStringLiteral("Mr. J. Smith"), QStringLiteral("Smith.cud")},
+                 {QStringLiteral("Ms Brown "), QStringLiteral(".cud")},
+                 {QStringLiteral("Lee"), QStringLiteral("Lee.cud")}};
+    for (const auto &c : cases) {
+        installFixture(fixture().replace("Mr. J. Smith", c.teacher.toLatin1()));
+        LoadClassFile();
+        EXPECT_EQ(SpellDictionaryPath, DataRoot + QStringLiteral("\\") + c.dictionary);
+    }
+}
+
+// A full class: 300 students, 100 mark sets, every field filled with the characters the
+// validators let through, read back into the same tables and written again byte for byte.
+TEST_F(ClassFileTest, FullClassRoundTrip)
+{
+    const QString accents = QStringLiteral("ÀÂÇÈÉÊÎÔÖÙàâçèéêîôöù»«§¶");
+    MarkSetCount = 100;
+    for (int j = 1; j <= 100; ++j) {
+        MarkSetTable[j] = QStringLiteral("F%1").arg(j);
+        MarkSetTable[MarkSetStride + j] = QStringLiteral("SC%1").arg(j);
+        MarkSetTable[2 * MarkSetStride + j] = QStringLiteral("Set %1 ").arg(j) + accents.mid(j % 20, 4);
+        MarkSetWeights[j] = j % 3 == 0 ? j / 4.0f : float(j);
+        CourseCodes[j * StudentStride] = QStringLiteral("MCC%1").arg(j);
+    }
+    DeletedMarkSets = QStringLiteral("»Z1«§Gone one¶»Z2«§Gone two¶");
+    DefaultMarkSet = 37;
+    OneAttendanceFile = 1;
+    OneSeatingPlan = 1;
+    SchoolPhone = QStringLiteral("555-0100 ext. 12");
+    SchoolName = QStringLiteral("École Saint-Jérôme");
+    ClassHeading = QStringLiteral("Mathématiques 9 » §2 ¶");
+    ClassTeacher = QStringLiteral("Mme Léa Côté");
+    ImportCondition1 = QStringLiteral("9A");
+    ImportCondition3 = QStringLiteral("IEP");
+    ImportConditionFlag = 1;
+    ImportedFileKind = 2;
+    StudentCount = 300;
+    for (int i = 1; i <= 300; ++i) {
+        const QString n = QString::number(i);
+        const QString a = accents.mid(i % 21, 3);
+        StudentLastNames[i] = QStringLiteral("Nom") + a + n;
+        StudentFirstNames[i] = QStringLiteral("Prénom ") + n;
+        StudentGenders[i] = i % 2 ? QStringLiteral("F") : QStringLiteral("M");
+        StudentNumbers[i] = QStringLiteral("SN-") + n;
+        StudentHomeForms[i] = QStringLiteral("9") + a;
+        StudentCodeNames[i] = QStringLiteral("CODE") + n;
+        StudentPhones1[i] = QStringLiteral("(555) 010-") + n;
+        StudentPhones2[i] = QStringLiteral("x") + n;
+        StudentBirthDates[i] = QStringLiteral("199%1%2%3").arg(i % 10).arg(i % 12 + 1, 2, 10, QChar(u'0')).arg(i % 28 + 1, 2, 10, QChar(u'0'));
+        StudentMisc[i] = QStringLiteral("Misc, with commas; ") + a + QStringLiteral(" !@#$%&*()[]{}:;_-+=?|\\/<>~'. ") + n;
+        StudentEmails[i] = QStringLiteral("s%1@école.example").arg(i);
+        ParentEmails[i] = QStringLiteral("p%1@home.example").arg(i);
+        StudentPrograms[i] = QStringLiteral("IEP ") + a;
+        StudentSpecialUse[i] = QStringLiteral("use ") + n;
+        StudentMembership[i] = i % 17 == 0 ? 0 : 1;
+        for (int j = 1; j <= 100; ++j) {
+            StudentMembership[j * StudentStride + i] = StudentMembership[i] == 1 && (i + j) % 3 != 0 ? 1 : 0;
+            CourseCodes[j * StudentStride + i] = (i + j) % 5 == 0 ? QStringLiteral("C%1-%2").arg(j).arg(i) : QString();
+        }
+    }
+    SaveClassFile();
+    const QString saved = snapshot(false);
+    const QByteArray firstBytes = readBytes(classFile());
+    const QByteArray firstIcc = readBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC")));
+
+    // Ages are computed on loading; the rest must equal what was saved.
+    LoadClassFile();
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    EXPECT_EQ(snapshot(false), saved);
+    EXPECT_GT(StudentAgeValues[1], 0.0f);
+    EXPECT_EQ(StudentCount, 300);
+    EXPECT_EQ(MarkSetCount, 100);
+    EXPECT_EQ(StudentMisc[5], QStringLiteral("Misc, with commas; ") + accents.mid(5, 3) +
+                                  QStringLiteral(" !@#$%&*()[]{}:;_-+=?|\\/<>~'. 5"));
+    EXPECT_EQ(MarkSetTable[2 * MarkSetStride + 42], QStringLiteral("Set 42 ") + accents.mid(2, 4));
+    EXPECT_FLOAT_EQ(MarkSetWeights[99], 24.75f);
+    EXPECT_EQ(StudentMembership[1 * StudentStride + 17], 0);
+    EXPECT_EQ(CourseCodes[4 * StudentStride + 1], QStringLiteral("C4-1"));
+    EXPECT_EQ(CourseCodes[100 * StudentStride], QStringLiteral("MCC100"));
+    EXPECT_EQ(ClassTeacher, QStringLiteral("Mme Léa Côté"));
+
+    UpdatedStamp = QStringLiteral("    (updated: 2007 01 02)]");
+    SaveClassFile();
+    QByteArray second = readBytes(classFile());
+    second.replace("(updated: 2007 01 02)]", "(updated: 2006 10 16)]");
+    EXPECT_EQ(second, firstBytes);
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC"))), firstIcc);
+}
+
+TEST_F(ClassFileTest, CourseCodesFileDrivesItsOwnCounts)
+{
+    StudentCount = 2;
+    MarkSetCount = 3;
+    CourseCodes[0] = QStringLiteral("unused");
+    CourseCodes[3 * StudentStride + 2] = QStringLiteral("SCI3-2");
+    SaveCourseCodes();
+    MarkSetCount = 4;
+    CourseCodes[4 * StudentStride + 2] = QStringLiteral("stale");
+    LoadCourseCodes();
+    EXPECT_EQ(CourseCodes[3 * StudentStride + 2], QStringLiteral("SCI3-2"));
+    EXPECT_TRUE(CourseCodes[4 * StudentStride + 2].isEmpty());
+
+    // A file whose counts lie keeps what was read after the clearing, silently.
+    writeBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC")), "900,3\r\n\"a\"\r\n");
+    LoadCourseCodes();
+    EXPECT_TRUE(CourseCodes[3 * StudentStride + 2].isEmpty());
+    writeBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC")), "1,1\r\n\"m0\"\r\n\"m1\"\r\n\"s1\"\r\n");
+    LoadCourseCodes();
+    EXPECT_EQ(CourseCodes[1 * StudentStride], QStringLiteral("m1"));
+    EXPECT_EQ(CourseCodes[1], QStringLiteral("s1"));
+
+    ClassFolderPath = DataRoot + QStringLiteral("\\nowhere");
+    answerBoxes({vb::vbOK});
+    SaveCourseCodes();
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("No ICC Saved"));
+    EXPECT_EQ(vb::BoxScript::Shown()[0].icon, 0);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "core/shared_values.h"
+#include "core/validation.h"
+#include "fixture.h"
+#include "platform/msgbox.h"
+
+using namespace QZ07_98;
+
+namespace {
+
+class ValidationTest : public TessolinTest {};
+
+TEST_F(ValidationTest, EmptyTextIsAcceptedSilentlyByBothValidators)
+{
+    WorkText.clear();
+    ReplyCode = 5;
+    ValidateChars(WorkText, DigitChars, 1);
+    EXPECT_EQ(ReplyCode, 0);
+    ReplyCode = 5;
+    ValidateTextLine(WorkText, 0, 0, QString(), 0);
+    EXPECT_EQ(ReplyCode, 0);
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+TEST_F(ValidationTest, ValidateCharsReportsTheFirstRefusedCharacter)
+{
+    WorkText = QStringLiteral("9A-1");
+    answerBoxes({vb::vbOK});
+    ValidateChars(WorkText, DigitChars, 1);
+    EXPECT_EQ(ReplyCode, 2);
+    EXPECT_EQ(MessageText, QStringLiteral("An error has been found in: 9 [A] -1"));
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("An error has been found in: 9 [A] -1\n\n [A] is not a valid character for this "
+                             "line.\n\nValid characters are: 0123456789\n\nPlease ReEnter!"));
+    EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("INPUT ERROR"));
+    EXPECT_EQ(vb::BoxScript::Shown()[0].icon, vb::vbCritical);
+
+    MessageText = QStringLiteral("kept");
+    answerBoxes({vb::vbOK});
+    ValidateChars(WorkText, DigitChars, 2);
+    EXPECT_EQ(ReplyCode, 2);
+    EXPECT_EQ(MessageText, QStringLiteral("kept"));
+    EXPECT_EQ(shownBoxTexts()[1], QStringLiteral("Sorry, [A] is not a valid character for this line.\n\nValid "
+                                                 "characters are: 0123456789\n\nPlease ReEnter!"));
+
+    ValidateChars(WorkText, DigitChars, 0); // silent
+    EXPECT_EQ(ReplyCode, 2);
+    EXPECT_EQ(shownBoxTexts().size(), 2);
+}
+
+TEST_F(ValidationTest, ValidateCharsComparesCaseAndAccentsExactly)
+{
+    WorkText = QStringLiteral("ÉCOLE");
+    ValidateChars(WorkText, UpperCaseLetters, 0);
+    EXPECT_EQ(ReplyCode, 0);
+    WorkText = QStringLiteral("Ecole");
+    ValidateChars(WorkText, UpperCaseLetters, 0);
+    EXPECT_EQ(ReplyCode, 2);
+}
+
+TEST_F(ValidationTest, ValidateTextLineReportMessages)
+{
+    WorkText = QStringLiteral("a,b");
+    answerBoxes({vb::vbOK});
+    ValidateTextLine(WorkText, 0, 0, QString(), 0);
+    EXPECT_EQ(ReplyCode, 2);
+    EXPECT_EQ(WorkText, QStringLiteral("a,b"));
+    EXPECT_EQ(MessageText, QStringLiteral("An error has been found in: a [,] b\n\n [,] is not a valid character "
+                                          "for this line.\n\nNon-printable characters, commas and quotation "
+                                          "marks are not allowed on most lines."));
+    EXPECT_EQ(shownBoxTexts()[0], MessageText + QStringLiteral("\n\nPlease Re-enter!"));
+
+    // Commas allowed: the quotation mark is refused and ", commas" is left out.
+    WorkText = QStringLiteral("a,\"b");
+    answerBoxes({vb::vbOK});
+    ValidateTextLine(WorkText, 1, 0, QStringLiteral("/\\:*?<>| "), 0);
+    EXPECT_EQ(ReplyCode, 3);
+    EXPECT_TRUE(MessageText.endsWith(QStringLiteral("Non-printable characters and quotation marks are not allowed "
+                                                    "on most lines. As well, the following characters are not "
+                                                    "allowed: /\\:*?<>| ")));
+}
+
+TEST_F(ValidationTest, ValidateTextLineRefusedCharacters)
+{
+    struct Case {
+        QString text;
+        int16_t commas, breaks;
+        QString extra;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ab\tc"), 1, 1, QString(), 3},              // tab always refused
+        {QStringLiteral("ab\nc"), 0, 0, QString(), 3},              // line break refused
+        {QStringLiteral("ab\r\nc"), 0, 1, QString(), 0},            // allowed with the flag
+        {QStringLiteral("a\x01"), 1, 1, QString(), 2},              // control character
+        {QStringLiteral("é»«§¶\x7f"), 0, 0, QString(), 0},          // 127 and up accepted
+        {QStringLiteral("a:b"), 1, 1, QStringLiteral(":"), 2},      // extra list
+        {QStringLiteral("a,b"), 2, 0, QString(), 0},                // any non-zero flag allows commas
+    };
+    for (const Case &c : cases) {
+        WorkText = c.text;
+        if (c.expected > 0)
+            answerBoxes({vb::vbOK});
+        ValidateTextLine(WorkText, c.commas, c.breaks, c.extra, 0);
+        EXPECT_EQ(ReplyCode, c.expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(ValidationTest, CleaningModeReplacesAndTrims)
+{
+    WorkText = QStringLiteral("\"Smith,");
+    ValidateTextLine(WorkText, 0, 0, QString(), 1);
+    EXPECT_EQ(WorkText, QStringLiteral("Smith"));
+    EXPECT_EQ(ReplyCode, 0);
+
+    QString text = QStringLiteral("a:b?c");
+    ValidateTextLine(text, 0, 0, QStringLiteral("/\\:*?<>| "), 1);
+    EXPECT_EQ(text, QStringLiteral("a~b~c"));
+    EXPECT_EQ(WorkText, QStringLiteral("a~b~c"));
+
+    WorkText = QStringLiteral("one\ttwo\r\nthree");
+    ValidateTextLine(WorkText, 0, 0, QString(), 1);
+    EXPECT_EQ(WorkText, QStringLiteral("one two  three"));
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+TEST_F(ValidationTest, ProperCaseNameStyles)
+{
+    struct Case {
+        QString in;
+        int16_t style, mc;
+        QString out;
+    };
+    const Case cases[] = {
+        {QStringLiteral("o'NEIL-smith"), 1, 0, QStringLiteral("O'Neil-Smith")},
+        {QStringLiteral("john's"), 1, 0, QStringLiteral("John's")},
+        {QStringLiteral("van der berg"), 1, 0, QStringLiteral("Van Der Berg")},
+        {QStringLiteral("mcdonald"), 1, 1, QStringLiteral("McDonald")},
+        {QStringLiteral("macleod"), 1, 1, QStringLiteral("MacLeod")},
+        {QStringLiteral("mcdonald"), 1, 0, QStringLiteral("Mcdonald")},
+        {QStringLiteral("macleod"), 1, 0, QStringLiteral("Macleod")},
+        {QStringLiteral("mack"), 1, 1, QStringLiteral("Mack")},
+        {QStringLiteral("(john)"), 1, 0, QStringLiteral("(john)")},
+        {QStringLiteral("élodie ça"), 2, 0, QStringLiteral("ÉLODIE ÇA")},
+        {QStringLiteral("miXed"), 0, 1, QStringLiteral("miXed")},
+        {QString(), 1, 1, QString()},
+    };
+    for (const Case &c : cases) {
+        ProperCaseName(c.in, c.style, c.mc);
+        EXPECT_EQ(WorkText, c.out) << c.in.toStdString();
+    }
+}
+
+} // namespace
