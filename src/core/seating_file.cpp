@@ -1,0 +1,257 @@
+#include "core/seating_file.h"
+
+#include "core/markset_tables.h"
+#include "core/shared_values.h"
+#include "core/side_file_guard.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
+namespace QZ07_98 {
+
+int16_t StudentSeats[StudentStride];
+int16_t SeatMarks[101];
+QString SeatingFileName;
+QString LockerNumbers[StudentStride];
+QString LockerLocations[StudentStride];
+QString LockerPartners[StudentStride];
+QString StudentTimetables[StudentStride];
+
+namespace {
+
+const QChar LF = u'\n';
+
+QString ClassFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
+QString ShownPath(const QString &name) { return ClassFolderPath + u'\\' + name; }
+
+// The timetable file whose lockers are in memory; another class's file clears them first.
+QString &LockerSourceFile()
+{
+    static QString path;
+    return path;
+}
+
+int16_t ReadCount(vb::TextReader &in, int low, int high)
+{
+    const int16_t n = in.readInt16();
+    if (n < low || n > high)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    return n;
+}
+
+void ShowSaveError(const QString &name, const QString &title, const vb::VbError &e)
+{
+    vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
+                   ShownPath(name) + LF + LF + QStringLiteral("This file may be UNUSABLE!!"),
+               vb::vbCritical, title + e.description());
+}
+
+} // namespace
+
+void ClearSeatingTables()
+{
+    for (int16_t &s : StudentSeats)
+        s = 0;
+    for (int16_t &m : SeatMarks)
+        m = 0;
+}
+
+void ClearLockerTables()
+{
+    for (int s = 0; s < StudentStride; ++s) {
+        LockerNumbers[s].clear();
+        LockerLocations[s].clear();
+        LockerPartners[s].clear();
+    }
+    LockerSourceFile().clear();
+}
+
+QString CurrentSeatingFileName()
+{
+    return (OneSeatingPlan == 1 ? ClassCode : CurrentSetShortCode + ClassCode) +
+           QStringLiteral(".SPL");
+}
+
+void LoadSeatingPlan()
+{
+    SeatingFileName = CurrentSeatingFileName();
+    const QString path = ClassFilePath(SeatingFileName);
+    try {
+        vb::TextReader in(path);
+        in.skipItems(7);
+        const int16_t rows = ReadCount(in, 2, 10);
+        const int16_t perRow = ReadCount(in, 2, 10);
+        SeatRows = rows;
+        SeatsPerRow = perRow;
+        in.skipItems(2);
+        const int16_t n = ReadCount(in, 0, MaxStudents);
+        const QString mask = in.readItem();
+        for (int s = 1; s <= n; ++s) {
+            const int16_t seat = in.readInt16();
+            if (seat < 0 || seat > 100)
+                vb::Raise(vb::errSubscriptOutOfRange);
+            StudentSeats[s] = seat;
+        }
+        if (mask.size() == 100)
+            for (int k = 1; k <= 100; ++k)
+                SeatMarks[k] = mask[k - 1] == u'1' ? 999 : 0;
+        SeatingLoaded = 1;
+        SeatingChanged = 0;
+        ReleaseSideFile(path);
+    } catch (const vb::VbError &) {
+        SeatingLoaded = 0;
+        SeatingChanged = 0;
+        GuardSideFile(path);
+    }
+}
+
+void SaveSeatingPlan()
+{
+    SeatingFileName = CurrentSeatingFileName();
+    const QString path = ClassFilePath(SeatingFileName);
+    if (!ConfirmSideFileOverwrite(ShownPath(SeatingFileName)))
+        return;
+    QString mask;
+    for (int k = 1; k <= 100; ++k)
+        mask += SeatMarks[k] == 999 ? u'1' : u'0';
+    try {
+        vb::TextWriter out(path);
+        out.writeLine(FileTitleLine);
+        out.writeLine(u'[' + VersionText + u']');
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[This Seating File belongs to...") + UpdatedStamp);
+        QString where = QStringLiteral("Folder: ") + ClassFolderName +
+                        QStringLiteral("    Class File: ") + ClassFileName;
+        if (OneSeatingPlan == 1)
+            where += QStringLiteral("   Used for ALL Mark Sets");
+        else
+            where += QStringLiteral("   Mark Set: ") + CurrentSetDescription;
+        out.writeLine(where);
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[Number of Rows / Seats per Row]"));
+        out.writeItems({int(SeatRows), int(SeatsPerRow)});
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[LastStudent]"));
+        out.writeLine(QString::number(StudentCount));
+        out.writeItems({mask});
+        for (int s = 1; s <= StudentCount; ++s)
+            out.writeLine(QString::number(StudentSeats[s]));
+        out.commit();
+        ReleaseSideFile(path);
+    } catch (const vb::VbError &e) {
+        ShowSaveError(SeatingFileName, QStringLiteral("SEATING SAVE ERROR: "), e);
+        return;
+    }
+    SeatingLoaded = 1;
+    SeatingChanged = 0;
+}
+
+void SwitchSeatingFileMode()
+{
+    if (SeatingLoaded != 1)
+        return;
+    const QString oneName = ClassCode + QStringLiteral(".SPL");
+    const QString setName = CurrentSetShortCode + ClassCode + QStringLiteral(".SPL");
+    QString text;
+    int16_t previous = 0;
+    if (SeatingFileName == oneName && OneSeatingPlan == 0) {
+        text = QStringLiteral("You have changed from one seating plan for all Mark Sets to separate "
+                              "plans for each.") +
+               LF + LF +
+               QStringLiteral("Do you want to save the current general plan as the plan for ") +
+               CurrentSetDescription + u'?';
+        previous = 1;
+    } else if (SeatingFileName == setName && OneSeatingPlan == 1) {
+        text = QStringLiteral("You have changed from separate seating plans for each Mark Set to "
+                              "one plan for all.") +
+               LF + LF + QStringLiteral("Do you want to save the current plan for ") +
+               CurrentSetDescription + QStringLiteral(" as the plan for all other subjects too?");
+        previous = 0;
+    } else {
+        return;
+    }
+
+    const QString newName = CurrentSeatingFileName();
+    const int answer =
+        vb::MsgBox(text, vb::vbQuestion | vb::vbYesNoCancel, QStringLiteral("CHANGE SEATING"));
+    if (answer == vb::vbYes) {
+        ReleaseSideFile(ClassFilePath(newName));
+        ClassChanged = 1;
+        SeatingChanged = 1;
+        SaveSeatingPlan();
+    } else if (answer == vb::vbNo) {
+        // The new scheme starts with nobody placed, without reading its file: neither that file
+        // nor the one just left may be replaced by this plan without asking.
+        GuardSideFile(ClassFilePath(newName));
+        GuardSideFile(ClassFilePath(SeatingFileName));
+        for (int16_t &s : StudentSeats)
+            s = 0;
+        SeatingChanged = 0;
+        ClassChanged = 1;
+        SeatingLoaded = 1;
+    } else {
+        OneSeatingPlan = previous;
+    }
+}
+
+void LoadTimetableLockers()
+{
+    for (QString &t : StudentTimetables)
+        t.clear();
+    if (TimetableFileName.isEmpty())
+        return;
+    const QString path = ClassFilePath(TimetableFileName);
+    if (LockerSourceFile() != path) {
+        // Lockers in memory belong to another class (or to none).
+        ClearLockerTables();
+        LockerSourceFile() = path;
+    }
+    try {
+        vb::TextReader in(path);
+        in.skipItems(7);
+        const int16_t n = ReadCount(in, 0, MaxStudents);
+        for (int s = 1; s <= n; ++s) {
+            LockerNumbers[s] = in.readItem();
+            LockerLocations[s] = in.readItem();
+            LockerPartners[s] = in.readItem();
+            StudentTimetables[s] = in.readItem();
+        }
+        ReleaseSideFile(path);
+    } catch (const vb::VbError &) {
+        GuardSideFile(path);
+    }
+}
+
+void SaveTimetableLockers()
+{
+    if (TimetableFileName.isEmpty())
+        return;
+    const QString path = ClassFilePath(TimetableFileName);
+    if (!ConfirmSideFileOverwrite(ShownPath(TimetableFileName)))
+        return;
+    try {
+        vb::TextWriter out(path);
+        out.writeLine(FileTitleLine);
+        out.writeLine(u'[' + VersionText + u']');
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[This Timetable/Locker File belongs to...") + UpdatedStamp);
+        out.writeLine(QStringLiteral("Folder: ") + ClassFolderName +
+                      QStringLiteral("    Class File: ") + ClassFileName);
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[LastStudent]"));
+        out.writeNumberLine(StudentCount);
+        for (int s = 1; s <= StudentCount; ++s) {
+            out.writeItems({LockerNumbers[s], LockerLocations[s], LockerPartners[s]});
+            out.writeItems({StudentTimetables[s]});
+        }
+        out.commit();
+        ReleaseSideFile(path);
+        LockerSourceFile() = path;
+    } catch (const vb::VbError &e) {
+        ShowSaveError(TimetableFileName, QStringLiteral("TIMETABLE SAVE ERROR: "), e);
+    }
+}
+
+} // namespace QZ07_98

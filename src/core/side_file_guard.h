@@ -1,0 +1,19 @@
+#pragma once
+// Side files of the class folder (attendance, seating, timetables, loaned items, learning skills)
+// that exist on disk while their content is not in memory: a load that failed on an existing
+// file, or a storage switch that started with empty data instead of reading the other file.
+// Saving over such a file asks the user first, so that an unreadable or unread file is never
+// replaced by empty or partial data without the user's knowledge.
+#include <QString>
+
+namespace QZ07_98 {
+
+// Marks the file (full path) as not read, when it exists.
+void GuardSideFile(const QString &path);
+// Forgets the mark: the file was read or written, or the user chose to replace it.
+void ReleaseSideFile(const QString &path);
+// True when a save may write the file: it is not marked, or it no longer exists, or the user
+// answered Yes to replacing it (the mark is then released).
+bool ConfirmSideFileOverwrite(const QString &path);
+
+} // namespace QZ07_98
