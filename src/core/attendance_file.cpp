@@ -4,7 +4,7 @@
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
-#include "core/side_file_guard.h"
+#include "core/side_files.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -34,18 +34,6 @@ const QChar LF = u'\n';
 
 QString Dots31() { return QString(31, u'.'); }
 
-QString ClassFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
-QString ShownPath(const QString &name) { return ClassFolderPath + u'\\' + name; }
-
-// The 16-bit student count of a side file, checked against the class limit.
-int16_t ReadStudentCount(vb::TextReader &in)
-{
-    const int16_t n = in.readInt16();
-    if (n < 0 || n > MaxStudents)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return n;
-}
-
 // Weekday of a date, Sunday = 1 to Saturday = 7.
 int WeekdayOf(int year, int month, int day)
 {
@@ -73,11 +61,11 @@ QString AttendanceFileBase()
 void LoadAttendance()
 {
     AttendanceFileName = AttendanceFileBase() + QStringLiteral(".ATN");
-    const QString path = ClassFilePath(AttendanceFileName);
+    const QString path = SideFilePath(AttendanceFileName);
     try {
         vb::TextReader in(path);
         in.skipItems(7);
-        const int16_t n = ReadStudentCount(in);
+        const int16_t n = ReadSideCount(in, 0, MaxStudents);
         in.skipItems(2);
         in.readItem(); // the start month: always taken from the settings
         in.skipItems(2);
@@ -103,7 +91,7 @@ void LoadAttendance()
     // once per opened class.
     if (vb::Val(SchoolYear) < 2005 && OldAttendanceAsked < 100) {
         OldAttendanceFileName = AttendanceFileBase() + QStringLiteral(".ATT");
-        if (vb::FileExists(vb::ResolveExistingPath(ClassFilePath(OldAttendanceFileName)))) {
+        if (vb::FileExists(vb::ResolveExistingPath(SideFilePath(OldAttendanceFileName)))) {
             OldAttendanceAsked = 123;
             MsgAnswer = int16_t(vb::MsgBox(
                 QStringLiteral("Do you want to convert attendance data to the format used in this "
@@ -120,8 +108,8 @@ void SaveAttendance()
 {
     if (AttendanceChanges > 0) {
         AttendanceFileName = AttendanceFileBase() + QStringLiteral(".ATN");
-        const QString path = ClassFilePath(AttendanceFileName);
-        if (!ConfirmSideFileOverwrite(ShownPath(AttendanceFileName)))
+        const QString path = SideFilePath(AttendanceFileName);
+        if (!ConfirmSideFileOverwrite(SideFileShownPath(AttendanceFileName)))
             return;
         try {
             vb::TextWriter out(path);
@@ -154,10 +142,7 @@ void SaveAttendance()
             out.commit();
             ReleaseSideFile(path);
         } catch (const vb::VbError &e) {
-            vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                           ShownPath(AttendanceFileName) + LF + LF +
-                           QStringLiteral("This file may be UNUSABLE!!"),
-                       vb::vbCritical, QStringLiteral("ATTENDANCE SAVE ERROR: ") + e.description());
+            ShowSideFileSaveError(AttendanceFileName, QStringLiteral("ATTENDANCE SAVE ERROR: "), e);
             return;
         }
     }
@@ -176,9 +161,9 @@ void ConvertOldAttendance()
     std::vector<QString> oldMonths; // student * 13 + month
     int16_t n = 0;
     try {
-        vb::TextReader in(ClassFilePath(OldAttendanceFileName));
+        vb::TextReader in(SideFilePath(OldAttendanceFileName));
         in.skipItems(7);
-        n = ReadStudentCount(in);
+        n = ReadSideCount(in, 0, MaxStudents);
         in.skipItems(2);
         in.readItem();
         in.skipItems(2);
@@ -189,7 +174,7 @@ void ConvertOldAttendance()
     } catch (const vb::VbError &e) {
         ReplyCode = int16_t(vb::MsgBox(
             QStringLiteral("Unexpected Error while trying to load: ") + LF + LF +
-                ShownPath(OldAttendanceFileName) + LF + LF +
+                SideFileShownPath(OldAttendanceFileName) + LF + LF +
                 QStringLiteral("The file cannot be converted."),
             vb::vbCritical, QStringLiteral("ATTENDANCE CONVERSION ERROR: ") + e.description()));
         AttendanceChanges = 0;
@@ -290,15 +275,15 @@ void SwitchAttendanceFileMode()
                                   QStringLiteral("Change Attendance File"));
     if (answer == vb::vbYes) {
         // The user chose to put the attendance in memory into the new scheme's file.
-        ReleaseSideFile(ClassFilePath(newName));
+        ReleaseSideFile(SideFilePath(newName));
         ClassChanged = 1;
         AttendanceChanges = 1;
         SaveAttendance();
     } else if (answer == vb::vbNo) {
         // The new scheme starts empty without reading its file; neither that file nor the one
         // just left may be replaced by this empty attendance without asking.
-        GuardSideFile(ClassFilePath(newName));
-        GuardSideFile(ClassFilePath(AttendanceFileName));
+        GuardSideFile(SideFilePath(newName));
+        GuardSideFile(SideFilePath(AttendanceFileName));
         ClearAttendanceTables();
         AttendanceChanges = 0;
         ClassChanged = 1;

@@ -59,6 +59,8 @@ QString SkillsFileName;
 QString DataRoot;
 QString SchoolYear;
 QString SchoolYearShort;
+QString SchoolYearFirstText;
+QString SchoolYearSecondText;
 int16_t ClassMenuCount = 0;
 
 int16_t SetStudentCount = 0;

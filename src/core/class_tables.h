@@ -82,6 +82,8 @@ extern QString SkillsFileName;       // code + ".MLS"
 extern QString DataRoot;             // the data folder, without a trailing backslash
 extern QString SchoolYear;           // the school year, e.g. "2006"
 extern QString SchoolYearShort;      // its last two digits, e.g. "06"
+extern QString SchoolYearFirstText;  // the calendar year of the months from the start month on
+extern QString SchoolYearSecondText; // the calendar year of the months before the start month
 extern int16_t ClassMenuCount;       // items of the main window's class menu in use
 
 // Class list orders: list position to student record, positions 1..SetStudentCount.

@@ -2,7 +2,7 @@
 
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
-#include "core/side_file_guard.h"
+#include "core/side_files.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -25,24 +25,6 @@ namespace {
 
 const QChar LF = u'\n';
 constexpr int MaxLoanedList = 9;
-
-QString ClassFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
-QString ShownPath(const QString &name) { return ClassFolderPath + u'\\' + name; }
-
-int16_t ReadCount(vb::TextReader &in, int low, int high)
-{
-    const int16_t n = in.readInt16();
-    if (n < low || n > high)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return n;
-}
-
-void ShowSaveError(const QString &name, const QString &title, const vb::VbError &e)
-{
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                   ShownPath(name) + LF + LF + QStringLiteral("This file may be UNUSABLE!!"),
-               vb::vbCritical, title + e.description());
-}
 
 int ItemIndex(int student, int list) { return student * 11 + list; }
 
@@ -78,16 +60,16 @@ void LoadLoanedItems()
         LoanedItemsLoaded = 1;
         return;
     }
-    const QString path = ClassFilePath(LoanedFileName);
+    const QString path = SideFilePath(LoanedFileName);
     try {
         vb::TextReader in(path);
         in.readItem();
         const QString version = in.readItem();
         in.skipItems(5);
-        const int16_t n = ReadCount(in, 0, MaxStudents);
+        const int16_t n = ReadSideCount(in, 0, MaxStudents);
         in.skipItems(2);
         // The older form has an empty version line, no list count and lists 0 to 2.
-        const int16_t last = vb::Trim(version).isEmpty() ? 2 : ReadCount(in, 0, MaxLoanedList);
+        const int16_t last = vb::Trim(version).isEmpty() ? 2 : ReadSideCount(in, 0, MaxLoanedList);
         for (int j = 0; j <= last; ++j) {
             LoanedListTitles[j] = in.readItem();
             LoanedListPublishers[j] = in.readItem();
@@ -110,8 +92,8 @@ void SaveLoanedItems()
     const int last = HighestTitledList();
     if (LoanedFileName.isEmpty() || last < 0)
         return;
-    const QString path = ClassFilePath(LoanedFileName);
-    if (!ConfirmSideFileOverwrite(ShownPath(LoanedFileName)))
+    const QString path = SideFilePath(LoanedFileName);
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(LoanedFileName)))
         return;
     try {
         vb::TextWriter out(path);
@@ -141,7 +123,7 @@ void SaveLoanedItems()
         out.commit();
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
-        ShowSaveError(LoanedFileName, QStringLiteral("LOANED ITEMS SAVE ERROR: "), e);
+        ShowSideFileSaveError(LoanedFileName, QStringLiteral("LOANED ITEMS SAVE ERROR: "), e);
     }
 }
 
@@ -185,12 +167,12 @@ void LoanedItemsNote(QString &name, int16_t &student)
 
 void LoadLearningSkills()
 {
-    const QString path = ClassFilePath(SkillsFileName);
+    const QString path = SideFilePath(SkillsFileName);
     try {
         vb::TextReader in(path);
         in.skipItems(7);
-        const int16_t n = ReadCount(in, 0, MaxStudents);
-        ActiveSkillGroup = ReadCount(in, 0, 1);
+        const int16_t n = ReadSideCount(in, 0, MaxStudents);
+        ActiveSkillGroup = ReadSideCount(in, 0, 1);
         in.readItem(); // the title: a setting
         for (int g = 0; g <= 1; ++g) {
             // Counts, names, level codes and the student-data heading repeat the settings.
@@ -213,8 +195,8 @@ void SaveLearningSkills()
 {
     if (SkillsFileName.isEmpty())
         return;
-    const QString path = ClassFilePath(SkillsFileName);
-    if (!ConfirmSideFileOverwrite(ShownPath(SkillsFileName)))
+    const QString path = SideFilePath(SkillsFileName);
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(SkillsFileName)))
         return;
     try {
         vb::TextWriter out(path);
@@ -246,7 +228,7 @@ void SaveLearningSkills()
         out.commit();
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
-        ShowSaveError(SkillsFileName, QStringLiteral("LEARNING SKILLS SAVE ERROR: "), e);
+        ShowSideFileSaveError(SkillsFileName, QStringLiteral("LEARNING SKILLS SAVE ERROR: "), e);
         return;
     }
     SkillsLoaded = 1;

@@ -2,7 +2,7 @@
 
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
-#include "core/side_file_guard.h"
+#include "core/side_files.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -23,29 +23,11 @@ namespace {
 
 const QChar LF = u'\n';
 
-QString ClassFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
-QString ShownPath(const QString &name) { return ClassFolderPath + u'\\' + name; }
-
 // The timetable file whose lockers are in memory; another class's file clears them first.
 QString &LockerSourceFile()
 {
     static QString path;
     return path;
-}
-
-int16_t ReadCount(vb::TextReader &in, int low, int high)
-{
-    const int16_t n = in.readInt16();
-    if (n < low || n > high)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return n;
-}
-
-void ShowSaveError(const QString &name, const QString &title, const vb::VbError &e)
-{
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                   ShownPath(name) + LF + LF + QStringLiteral("This file may be UNUSABLE!!"),
-               vb::vbCritical, title + e.description());
 }
 
 } // namespace
@@ -77,16 +59,16 @@ QString CurrentSeatingFileName()
 void LoadSeatingPlan()
 {
     SeatingFileName = CurrentSeatingFileName();
-    const QString path = ClassFilePath(SeatingFileName);
+    const QString path = SideFilePath(SeatingFileName);
     try {
         vb::TextReader in(path);
         in.skipItems(7);
-        const int16_t rows = ReadCount(in, 2, 10);
-        const int16_t perRow = ReadCount(in, 2, 10);
+        const int16_t rows = ReadSideCount(in, 2, 10);
+        const int16_t perRow = ReadSideCount(in, 2, 10);
         SeatRows = rows;
         SeatsPerRow = perRow;
         in.skipItems(2);
-        const int16_t n = ReadCount(in, 0, MaxStudents);
+        const int16_t n = ReadSideCount(in, 0, MaxStudents);
         const QString mask = in.readItem();
         for (int s = 1; s <= n; ++s) {
             const int16_t seat = in.readInt16();
@@ -110,8 +92,8 @@ void LoadSeatingPlan()
 void SaveSeatingPlan()
 {
     SeatingFileName = CurrentSeatingFileName();
-    const QString path = ClassFilePath(SeatingFileName);
-    if (!ConfirmSideFileOverwrite(ShownPath(SeatingFileName)))
+    const QString path = SideFilePath(SeatingFileName);
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(SeatingFileName)))
         return;
     QString mask;
     for (int k = 1; k <= 100; ++k)
@@ -141,7 +123,7 @@ void SaveSeatingPlan()
         out.commit();
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
-        ShowSaveError(SeatingFileName, QStringLiteral("SEATING SAVE ERROR: "), e);
+        ShowSideFileSaveError(SeatingFileName, QStringLiteral("SEATING SAVE ERROR: "), e);
         return;
     }
     SeatingLoaded = 1;
@@ -177,15 +159,15 @@ void SwitchSeatingFileMode()
     const int answer =
         vb::MsgBox(text, vb::vbQuestion | vb::vbYesNoCancel, QStringLiteral("CHANGE SEATING"));
     if (answer == vb::vbYes) {
-        ReleaseSideFile(ClassFilePath(newName));
+        ReleaseSideFile(SideFilePath(newName));
         ClassChanged = 1;
         SeatingChanged = 1;
         SaveSeatingPlan();
     } else if (answer == vb::vbNo) {
         // The new scheme starts with nobody placed, without reading its file: neither that file
         // nor the one just left may be replaced by this plan without asking.
-        GuardSideFile(ClassFilePath(newName));
-        GuardSideFile(ClassFilePath(SeatingFileName));
+        GuardSideFile(SideFilePath(newName));
+        GuardSideFile(SideFilePath(SeatingFileName));
         for (int16_t &s : StudentSeats)
             s = 0;
         SeatingChanged = 0;
@@ -202,7 +184,7 @@ void LoadTimetableLockers()
         t.clear();
     if (TimetableFileName.isEmpty())
         return;
-    const QString path = ClassFilePath(TimetableFileName);
+    const QString path = SideFilePath(TimetableFileName);
     if (LockerSourceFile() != path) {
         // Lockers in memory belong to another class (or to none).
         ClearLockerTables();
@@ -211,7 +193,7 @@ void LoadTimetableLockers()
     try {
         vb::TextReader in(path);
         in.skipItems(7);
-        const int16_t n = ReadCount(in, 0, MaxStudents);
+        const int16_t n = ReadSideCount(in, 0, MaxStudents);
         for (int s = 1; s <= n; ++s) {
             LockerNumbers[s] = in.readItem();
             LockerLocations[s] = in.readItem();
@@ -228,8 +210,8 @@ void SaveTimetableLockers()
 {
     if (TimetableFileName.isEmpty())
         return;
-    const QString path = ClassFilePath(TimetableFileName);
-    if (!ConfirmSideFileOverwrite(ShownPath(TimetableFileName)))
+    const QString path = SideFilePath(TimetableFileName);
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(TimetableFileName)))
         return;
     try {
         vb::TextWriter out(path);
@@ -250,7 +232,7 @@ void SaveTimetableLockers()
         ReleaseSideFile(path);
         LockerSourceFile() = path;
     } catch (const vb::VbError &e) {
-        ShowSaveError(TimetableFileName, QStringLiteral("TIMETABLE SAVE ERROR: "), e);
+        ShowSideFileSaveError(TimetableFileName, QStringLiteral("TIMETABLE SAVE ERROR: "), e);
     }
 }
 

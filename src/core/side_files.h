@@ -5,8 +5,25 @@
 // Saving over such a file asks the user first, so that an unreadable or unread file is never
 // replaced by empty or partial data without the user's knowledge.
 #include <QString>
+#include <cstdint>
+
+namespace vb {
+class TextReader;
+class VbError;
+}
 
 namespace QZ07_98 {
+
+// The path of a file of the class folder, for reading and writing.
+QString SideFilePath(const QString &name);
+// The same path as messages show it: ClassFolderPath + "\" + name.
+QString SideFileShownPath(const QString &name);
+// Reads a count and checks it against the table bounds; a count outside low..high is a load
+// failure (error 9).
+int16_t ReadSideCount(vb::TextReader &in, int low, int high);
+// The critical box of a failed side-file save: "Unexpected Error while trying to Save: ", the
+// file's path, "This file may be UNUSABLE!!", under title + the error's description.
+void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error);
 
 // Marks the file (full path) as not read, when it exists.
 void GuardSideFile(const QString &path);
