@@ -113,18 +113,7 @@ void SaveAttendance()
             return;
         try {
             vb::TextWriter out(path);
-            out.writeLine(FileTitleLine);
-            out.writeLine(u'[' + VersionText + u']');
-            out.writeBlankItemLine();
-            out.writeLine(QStringLiteral("[This Attendance File belongs to...") + UpdatedStamp);
-            QString where = QStringLiteral("Folder: ") + ClassFolderName +
-                            QStringLiteral("    Class File: ") + ClassFileName;
-            if (OneAttendanceFile == 1)
-                where += QStringLiteral("   Used for ALL Mark Sets");
-            else
-                where += QStringLiteral("   Mark Set: ") + CurrentSetDescription;
-            out.writeLine(where);
-            out.writeBlankItemLine();
+            WriteSideFileHeader(out, QStringLiteral("Attendance File"), SideFileScheme(OneAttendanceFile == 1));
             out.writeLine(QStringLiteral("[LastStudent]"));
             out.writeNumberLine(StudentCount);
             out.writeBlankItemLine();
@@ -248,48 +237,28 @@ void SwitchAttendanceFileMode()
 {
     if (AttendanceLoaded != 1)
         return;
-    const QString oneName = ClassCode + QStringLiteral(".ATN");
-    const QString setName = CurrentSetShortCode + ClassCode + QStringLiteral(".ATN");
-    QString text;
-    int16_t previous = 0;
-    if (AttendanceFileName == oneName && OneAttendanceFile == 0) {
-        text = QStringLiteral("You have changed from one attendance file for all Mark Sets to "
-                              "separate files for each one.") +
-               LF + LF +
-               QStringLiteral("Do you want to save the current general file as the file for ") +
-               CurrentSetDescription + u'?';
-        previous = 1;
-    } else if (AttendanceFileName == setName && OneAttendanceFile == 1) {
-        text = QStringLiteral("You have changed from separate attendance files for each Mark Set "
-                              "to one file for all.") +
-               LF + LF + QStringLiteral("Do you want to save the current file for ") +
-               CurrentSetDescription +
-               QStringLiteral(" as the one file for all other subjects too?");
-        previous = 0;
-    } else {
-        return;
-    }
-
-    const QString newName = AttendanceFileBase() + QStringLiteral(".ATN");
-    const int answer = vb::MsgBox(text, vb::vbQuestion | vb::vbYesNoCancel,
-                                  QStringLiteral("Change Attendance File"));
+    const int answer = AskSideFileSchemeSwitch(
+        AttendanceFileName, QStringLiteral(".ATN"), OneAttendanceFile,
+        QStringLiteral("You have changed from one attendance file for all Mark Sets to separate "
+                       "files for each one.") +
+            LF + LF +
+            QStringLiteral("Do you want to save the current general file as the file for ") +
+            CurrentSetDescription + u'?',
+        QStringLiteral("You have changed from separate attendance files for each Mark Set to one "
+                       "file for all.") +
+            LF + LF + QStringLiteral("Do you want to save the current file for ") +
+            CurrentSetDescription + QStringLiteral(" as the one file for all other subjects too?"),
+        QStringLiteral("Change Attendance File"));
     if (answer == vb::vbYes) {
-        // The user chose to put the attendance in memory into the new scheme's file.
-        ReleaseSideFile(SideFilePath(newName));
         ClassChanged = 1;
         AttendanceChanges = 1;
         SaveAttendance();
     } else if (answer == vb::vbNo) {
-        // The new scheme starts empty without reading its file; neither that file nor the one
-        // just left may be replaced by this empty attendance without asking.
-        GuardSideFile(SideFilePath(newName));
-        GuardSideFile(SideFilePath(AttendanceFileName));
+        // The new scheme starts with empty attendance; nothing is read from disk.
         ClearAttendanceTables();
         AttendanceChanges = 0;
         ClassChanged = 1;
         AttendanceLoaded = 1;
-    } else {
-        OneAttendanceFile = previous;
     }
 }
 

@@ -308,6 +308,9 @@ void ClearClass()
     Erase(CourseCodes);
     Erase(SkillLevels);
     Erase(StudentTimetables);
+    // Lockers too: a class without a timetable/locker file must not take over the lockers of
+    // the class opened before (and write them into its own file).
+    ClearLockerTables();
     StudentCount = 0;
     SetStudentCount = 0;
     EntryCount = 0;

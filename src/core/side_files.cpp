@@ -1,6 +1,8 @@
 #include "core/side_files.h"
 
 #include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "core/shared_values.h"
 
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -36,6 +38,51 @@ int16_t ReadSideCount(vb::TextReader &in, int low, int high)
     if (n < low || n > high)
         vb::Raise(vb::errSubscriptOutOfRange);
     return n;
+}
+
+void WriteSideFileHeader(vb::TextWriter &out, const QString &kind, const QString &scheme)
+{
+    out.writeLine(FileTitleLine);
+    out.writeLine(u'[' + VersionText + u']');
+    out.writeBlankItemLine();
+    out.writeLine(QStringLiteral("[This ") + kind + QStringLiteral(" belongs to...") + UpdatedStamp);
+    out.writeLine(QStringLiteral("Folder: ") + ClassFolderName + QStringLiteral("    Class File: ") +
+                  ClassFileName + scheme);
+    out.writeBlankItemLine();
+}
+
+QString SideFileScheme(bool oneForAllSets)
+{
+    return oneForAllSets ? QStringLiteral("   Used for ALL Mark Sets")
+                         : QStringLiteral("   Mark Set: ") + CurrentSetDescription;
+}
+
+int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
+                            int16_t &oneForAll, const QString &toSeparateText,
+                            const QString &toOneText, const QString &title)
+{
+    const QString oneName = ClassCode + extension;
+    const QString setName = CurrentSetShortCode + ClassCode + extension;
+    QString text;
+    if (loadedName == oneName && oneForAll == 0)
+        text = toSeparateText;
+    else if (loadedName == setName && oneForAll == 1)
+        text = toOneText;
+    else
+        return 0;
+    const int answer = vb::MsgBox(text, vb::vbQuestion | vb::vbYesNoCancel, title);
+    const QString newName = oneForAll == 1 ? oneName : setName;
+    if (answer == vb::vbYes) {
+        ReleaseSideFile(SideFilePath(newName));
+        return vb::vbYes;
+    }
+    if (answer == vb::vbNo) {
+        GuardSideFile(SideFilePath(newName));
+        GuardSideFile(SideFilePath(loadedName));
+        return vb::vbNo;
+    }
+    oneForAll = oneForAll == 1 ? 0 : 1;
+    return 0;
 }
 
 void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error)

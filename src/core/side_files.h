@@ -9,6 +9,7 @@
 
 namespace vb {
 class TextReader;
+class TextWriter;
 class VbError;
 }
 
@@ -21,6 +22,23 @@ QString SideFileShownPath(const QString &name);
 // Reads a count and checks it against the table bounds; a count outside low..high is a load
 // failure (error 9).
 int16_t ReadSideCount(vb::TextReader &in, int low, int high);
+// The six opening lines of a side file: the title line, the version line, a blank item line,
+// "[This " + kind + " belongs to..." + the updated stamp, "Folder: " + ClassFolderName +
+// "    Class File: " + ClassFileName + scheme, and a blank item line.
+void WriteSideFileHeader(vb::TextWriter &out, const QString &kind, const QString &scheme = QString());
+// The scheme text of line 5 for files kept either once for the class or once per mark set.
+QString SideFileScheme(bool oneForAllSets);
+
+// The question of a storage switch (one file for all mark sets or one per set), asked when the
+// file in memory (loadedName) is the class-wide one and separate files are now wanted
+// (toSeparateText), or the current set's and one file is now wanted (toOneText). oneForAll holds
+// the new choice. Returns vbYes (the new scheme's file may be written), vbNo (the new scheme
+// starts empty: neither file may then be replaced without asking) or 0 when nothing was asked or
+// the user cancelled (oneForAll is then set back).
+int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
+                            int16_t &oneForAll, const QString &toSeparateText,
+                            const QString &toOneText, const QString &title);
+
 // The critical box of a failed side-file save: "Unexpected Error while trying to Save: ", the
 // file's path, "This file may be UNUSABLE!!", under title + the error's description.
 void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error);

@@ -1,6 +1,6 @@
 #include "side_files_fixture.h"
 
-#include "core/records_files.h"
+#include "core/loaned_skills.h"
 #include "platform/msgbox.h"
 
 #include <QFile>
@@ -16,13 +16,7 @@ protected:
     {
         SideFilesTest::SetUp();
         LoanedItemsLoaded = 0;
-        for (int j = 0; j < 11; ++j) {
-            LoanedListTitles[j].clear();
-            LoanedListPublishers[j].clear();
-            LoanedListValues[j] = 0;
-        }
-        for (QString &t : LoanedItemIds)
-            t.clear();
+        ClearLoanedItemTables();
         for (int16_t &v : SkillLevels)
             v = 0;
         SkillsTitle = QStringLiteral("Learning Skills");

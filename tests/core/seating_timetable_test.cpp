@@ -1,6 +1,7 @@
 #include "side_files_fixture.h"
 
-#include "core/seating_file.h"
+#include "core/seating_timetable.h"
+#include "core/class_file.h"
 #include "platform/msgbox.h"
 
 #include <QFile>
@@ -203,7 +204,7 @@ TEST_F(SeatingFileTest, TimetablesAndLockersRoundTripWithLineBreaks)
     EXPECT_EQ(readBytes(classFile(QStringLiteral("9A.TBL"))), written);
 }
 
-TEST_F(SeatingFileTest, MissingTimetableFileKeepsLockersOfTheSameClassOnly)
+TEST_F(SeatingFileTest, MissingTimetableFileKeepsLockersUntilAnotherClassIsOpened)
 {
     LockerNumbers[2] = QStringLiteral("7");
     StudentTimetables[2] = QStringLiteral("x");
@@ -214,10 +215,8 @@ TEST_F(SeatingFileTest, MissingTimetableFileKeepsLockersOfTheSameClassOnly)
     EXPECT_EQ(StudentTimetables[2], QString());
     EXPECT_EQ(LockerNumbers[3], QStringLiteral("8"));
 
-    // Another class without a timetable file does not take these lockers over.
-    ClassCode = QStringLiteral("9B");
-    TimetableFileName = QStringLiteral("9B.TBL");
-    LoadTimetableLockers();
+    // Opening another class empties the class tables, lockers included.
+    ClearClass();
     EXPECT_EQ(LockerNumbers[2], QString());
     EXPECT_EQ(LockerNumbers[3], QString());
 }
