@@ -1,0 +1,139 @@
+// Prints a sample page (texts in several fonts and sizes, lines, boxes, a hatched box, a chart and
+// the page footer) to the PDF printer, and renders a bar chart and a pie chart as PNG files.
+#include "core/page_footer.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/charts.h"
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace vb;
+
+namespace {
+
+void SetBarChart(PegoLite &g)
+{
+    const char *bands[] = {"0 to 9", "10 to 19", "20 to 29", "30 to 39", "40 to 49", "50 to 59",
+                           "60 to 69", "70 to 79", "80 to 89", "90 to 99", "100 +"};
+    const double counts[] = {0, 0, 1, 0, 2, 3, 6, 9, 5, 2, 1};
+    g.MainTitle = QStringLiteral("AVERAGES - WEIGHTED - Term: [ALL] - Category: [ALL]");
+    g.PrepareImages = true;
+    g.Subsets = 1;
+    g.Points = 11;
+    for (int i = 0; i < 11; ++i) {
+        g.PointLabels(i) = QString::fromLatin1(bands[i]);
+        g.YData(0, i) = counts[i];
+    }
+    g.XAxisLabel = QStringLiteral("Percent Ranges");
+    g.SubsetColors(0) = QColor(0, 0, 198);
+    g.YAxisLabel = QStringLiteral("Number of Students");
+    g.PlottingMethod = GPM_BAR;
+    g.GridLineControl = PEGLC_YAXIS;
+    g.YAxisWholeNumbers = true;
+    g.FontSize = PEFS_MEDIUM;
+    g.PEactions(0);
+}
+
+void SetPie(PepcoLite &pie)
+{
+    const char *codes[] = {"TERM1", "TERM2", "EXAM", "QZ1", "QZ2"};
+    const double shares[] = {35, 35, 25, 3, 2};
+    pie.Subsets = 1;
+    pie.Points = 5;
+    for (int i = 0; i < 5; ++i) {
+        pie.XData(0, i) = shares[i];
+        pie.PointLabels(i) = QString::fromLatin1(codes[i]);
+    }
+    pie.DataPrecision = 1;
+    pie.GroupingPercent = 4;
+    pie.AutoExplode = 1;
+    pie.FontSize = PEFS_SMALL;
+    pie.ShowPieLabels = PEPL_LABEL;
+    pie.PEactions(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    UseRecordingPrinters({});
+    SetCurrentPrinter(0); // the PDF printer
+    SetPrintoutFolderProvider([out] { return out; });
+    QZ07_98::PrinterFontName = QStringLiteral("Arial");
+
+    PegoLite bar;
+    SetBarChart(bar);
+    PepcoLite pie;
+    SetPie(pie);
+    bar.Render(QSize(640, 400)).save(out + QStringLiteral("/bar_chart.png"));
+    pie.Render(QSize(400, 300)).save(out + QStringLiteral("/pie_chart.png"));
+
+    PrinterDevice &p = Printer();
+    p.FontName = QStringLiteral("Arial");
+    p.FontSize = 16;
+    p.FontBold = true;
+    p.CurrentX = 1440;
+    p.CurrentY = 720;
+    p.Print(QStringLiteral("SAMPLE PAGE"));
+    p.FontBold = false;
+    p.FontSize = 10;
+    p.CurrentX = 1440;
+    p.CurrentY = 1440;
+    p.Print(QStringLiteral("Arial 10 at x 1440, y 1440"));
+    p.FontName = QStringLiteral("Times New Roman");
+    p.FontSize = 12;
+    p.CurrentX = 1440;
+    p.CurrentY = 1800;
+    p.Print(QStringLiteral("Times New Roman 12 at x 1440, y 1800 "), false);
+    p.FontItalic = true;
+    p.Print(QStringLiteral("then italic on the same line"));
+    p.FontItalic = false;
+    p.FontName = QStringLiteral("Courier New");
+    p.FontSize = 8;
+    p.CurrentX = 7200;
+    p.CurrentY = 2300;
+    p.Print(QStringLiteral("Courier 8 at x 7200"));
+    p.FontName = QStringLiteral("Arial");
+    p.FontSize = 10;
+    p.DrawWidth = 5;
+    p.Line(432, 2700, p.Width() - 432, 2700);
+    p.DrawWidth = 1;
+    p.DrawStyle = vbDot;
+    p.Line(432, 2900, p.Width() - 432, 2900);
+    p.DrawStyle = vbDash;
+    p.Line(432, 3100, p.Width() - 432, 3100);
+    p.DrawStyle = vbSolid;
+    p.DrawWidth = 2;
+    p.Line(1440, 3400, 4320, 4400, LineForm::Box);
+    p.CurrentX = 1540;
+    p.CurrentY = 3500;
+    p.Print(QStringLiteral("Box"));
+    p.FillStyle = vbDiagonalCross;
+    p.Line(5040, 3400, 7920, 4400, LineForm::Box);
+    p.FillStyle = vbFSTransparent;
+    p.Line(8640, 3400, 11520, 4400, LineForm::BoxFilled);
+    p.CurrentX = 1440;
+    p.CurrentY = 4600;
+    p.Print(QStringLiteral("Right-aligned at 11808:"));
+    const QString right = QStringLiteral("Total 88.5");
+    p.CurrentX = 11808 - p.TextWidth(right);
+    p.CurrentY = 4600;
+    p.Print(right);
+    bar.PrintOn(p, 1440, 5200, 9360, 5400);
+    pie.PrintOn(p, 3600, 10900, 5040, 3600);
+    QZ07_98::ProgramTitle = QStringLiteral("Tessolin 2007");
+    QZ07_98::PrintPageFooter(1);
+    p.EndDoc();
+    const QStringList files = FlushPdfPrintouts(false);
+    for (const QString &f : files)
+        std::printf("%s\n", qPrintable(f));
+    return files.isEmpty() ? 1 : 0;
+}
