@@ -132,6 +132,25 @@ int main(int argc, char **argv)
     QZ07_98::ProgramTitle = QStringLiteral("Tessolin 2007");
     QZ07_98::PrintPageFooter(1);
     p.EndDoc();
+
+    // A second page in landscape: the footer follows the turned page.
+    p.SetOrientation(vbPRORLandscape);
+    p.FontName = QStringLiteral("Arial");
+    p.FontSize = 14;
+    p.FontBold = true;
+    p.CurrentX = 720;
+    p.CurrentY = 720;
+    p.Print(QStringLiteral("LANDSCAPE PAGE"));
+    p.FontBold = false;
+    p.FontSize = 10;
+    const QString edge = QStringLiteral("ends at x 15120");
+    p.CurrentX = 15120 - p.TextWidth(edge);
+    p.CurrentY = 1440;
+    p.Print(edge);
+    p.DrawWidth = 3;
+    p.Line(720, 1800, 15120, 1800);
+    QZ07_98::PrintPageFooter(0);
+    p.EndDoc();
     const QStringList files = FlushPdfPrintouts(false);
     for (const QString &f : files)
         std::printf("%s\n", qPrintable(f));

@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <cmath>
 
 namespace vb {
@@ -173,13 +174,16 @@ void ScheduleFlush()
     // the program next waits for the user (letting pending events run does not count).
     if (auto *dispatcher = QAbstractEventDispatcher::instance()) {
         s.flushConnected = true;
-        s.connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                        [] {
-                                            PdfState &st = Pdf();
-                                            QObject::disconnect(st.connection);
-                                            st.flushConnected = false;
-                                            FlushPdfPrintouts(true);
-                                        });
+        s.connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+            PdfState &st = Pdf();
+            QObject::disconnect(st.connection);
+            st.flushConnected = false;
+            // Written from the event loop itself, not from inside the dispatcher's signal.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                if (Pdf().commandDepth == 0)
+                    FlushPdfPrintouts(true);
+            });
+        });
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/runtime.h"
 #include "platform/vberror.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QRegularExpression>
 
 using namespace vb;
@@ -270,5 +273,30 @@ TEST_F(PrinterTest, OnePrintCommandGivesOnePdfFileInThePrintoutsFolder)
     ASSERT_EQ(PdfFilesWritten().size(), 2);
     EXPECT_EQ(QFileInfo(PdfFilesWritten().last()).fileName(),
               QStringLiteral("Print List 2006-10-16 09.30.00 (2).pdf"));
+    SetPrintoutFolderProvider({});
+}
+
+TEST_F(PrinterTest, PagesPrintedOutsideACommandGoIntoOneFileWhenTheProgramWaits)
+{
+    SetPrintoutFolderProvider([this] { return dataFolder(); });
+    SetCurrentPrinter(2);
+    Printer().Print(QStringLiteral("page one"));
+    Printer().EndDoc();
+    DoEvents(); // repainting a progress caption between pages does not end the printout
+    Printer().SetOrientation(vbPRORLandscape);
+    Printer().Print(QStringLiteral("page two, landscape"));
+    Printer().EndDoc();
+    EXPECT_TRUE(PdfFilesWritten().isEmpty());
+
+    answerBoxes({vbOK});
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(PdfFilesWritten().size(), 1);
+    const QString pdf = QString::fromLatin1(readBytes(PdfFilesWritten().first()));
+    EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 612[.0]* 792[.0]*\\]"))));
+    EXPECT_TRUE(pdf.contains(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 792[.0]* 612[.0]*\\]"))));
+    EXPECT_TRUE(QFileInfo(PdfFilesWritten().first()).fileName().startsWith(QStringLiteral("Printout ")));
     SetPrintoutFolderProvider({});
 }
