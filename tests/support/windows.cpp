@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "platform/controls.h"
+#include "platform/grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <deque>
 
@@ -221,6 +223,44 @@ QString Caption(const QWidget *w)
 }
 
 QString Caption(const QWidget *form, const QString &name) { return Caption(Find(form, name)); }
+
+namespace {
+QPoint CellPoint(vb::MSGrid *grid, int row, int col)
+{
+    QRect r = grid->CellRect(row, col);
+    if (r.isEmpty()) {
+        if (row >= grid->FixedRows())
+            grid->SetTopRow(row);
+        if (col >= grid->FixedCols())
+            grid->SetLeftCol(col);
+        r = grid->CellRect(row, col);
+    }
+    if (r.isEmpty())
+        ADD_FAILURE() << "cell " << row << "," << col << " of " << grid->objectName().toStdString() << " cannot be shown";
+    return r.center();
+}
+} // namespace
+
+void ClickCell(vb::MSGrid *grid, int row, int col)
+{
+    if (!CheckUsable(grid))
+        return;
+    const QPoint p = CellPoint(grid, row, col);
+    QWidget *vp = grid->table()->viewport();
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFrom(grid, p));
+    Settle();
+}
+
+void DblClickCell(vb::MSGrid *grid, int row, int col)
+{
+    if (!CheckUsable(grid))
+        return;
+    const QPoint p = CellPoint(grid, row, col);
+    QWidget *vp = grid->table()->viewport();
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFrom(grid, p));
+    QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFrom(grid, p));
+    Settle();
+}
 
 void FireTimer(const QWidget *form, const QString &name)
 {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace vb {
+class MSGrid;
+}
+
 namespace ui {
 
 // Lets pending events run: activations, zero-delay timers and deferred deletions.
@@ -62,6 +66,10 @@ void Pick(const QWidget *form, const QString &name, const QString &text);
 // The caption or text of a window or control (labels, buttons, panels, frames, text boxes).
 QString Caption(const QWidget *control);
 QString Caption(const QWidget *form, const QString &name);
+// Clicks or double-clicks a grid cell (scrolled into view first when it is out of sight).
+void ClickCell(vb::MSGrid *grid, int row, int col);
+void DblClickCell(vb::MSGrid *grid, int row, int col);
+
 // Fires the Timer event of the window's timer of that name.
 void FireTimer(const QWidget *form, const QString &name);
 
