@@ -1,0 +1,102 @@
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class QzdumpTest : public TessolinTest {
+protected:
+    void SetUp() override
+    {
+        TessolinTest::SetUp();
+        QDir(dataFolder()).mkpath(QStringLiteral("QZ7B06"));
+        for (const QString name : {QStringLiteral("CL7B.Y06"), QStringLiteral("7B.ICC")})
+            ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/") + name),
+                                    dataPath(QStringLiteral("QZ7B06/") + name)));
+    }
+    // Runs qzdump and returns its JSON output; the exit code goes to exitCode.
+    QJsonObject run(const QStringList &args, int *exitCode = nullptr)
+    {
+        QProcess p;
+        p.start(QStringLiteral(QZDUMP_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        if (exitCode)
+            *exitCode = p.exitCode();
+        const QByteArray out = p.readAllStandardOutput();
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+        return doc.object();
+    }
+    static QByteArray withoutStamp(QByteArray bytes)
+    {
+        return QString::fromLatin1(bytes)
+            .replace(QRegularExpression(QStringLiteral("\\(updated: \\d{4} \\d\\d \\d\\d\\)\\]")), QStringLiteral("(updated)]"))
+            .toLatin1();
+    }
+};
+
+TEST_F(QzdumpTest, PrintsTheClassTables)
+{
+    int code = -1;
+    const QJsonObject out = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7b")}, &code);
+    EXPECT_EQ(code, 0);
+    const QJsonObject cls = out[QStringLiteral("class")].toObject();
+    EXPECT_EQ(cls[QStringLiteral("classCode")].toString(), QStringLiteral("7B"));
+    EXPECT_EQ(cls[QStringLiteral("classTeacher")].toString(), QStringLiteral("Ms. Côté"));
+    EXPECT_EQ(cls[QStringLiteral("studentCount")].toInt(), 2);
+    EXPECT_EQ(cls[QStringLiteral("activeStudentCount")].toInt(), 1);
+    EXPECT_EQ(cls[QStringLiteral("oneSeatingPlan")].toInt(), 1);
+    const QJsonArray sets = out[QStringLiteral("markSets")].toArray();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[1].toObject()[QStringLiteral("shortCode")].toString(), QStringLiteral("ART"));
+    EXPECT_EQ(sets[1].toObject()[QStringLiteral("weight")].toDouble(), 0.1);
+    EXPECT_EQ(sets[1].toObject()[QStringLiteral("masterCourseCode")].toString(), QStringLiteral("ART1O"));
+    const QJsonArray students = out[QStringLiteral("students")].toArray();
+    ASSERT_EQ(students.size(), 2);
+    const QJsonObject zoe = students[0].toObject();
+    EXPECT_EQ(zoe[QStringLiteral("lastName")].toString(), QStringLiteral("Lévesque"));
+    EXPECT_EQ(zoe[QStringLiteral("misc")].toString(), QStringLiteral("Allergy: peanuts, shellfish"));
+    EXPECT_EQ(zoe[QStringLiteral("membership")].toString(), QStringLiteral("11"));
+    EXPECT_EQ(zoe[QStringLiteral("program")].toString(), QStringLiteral("Gifted"));
+    EXPECT_EQ(zoe[QStringLiteral("courseCodes")].toArray()[0].toString(), QStringLiteral("ENG1D-01"));
+    EXPECT_EQ(students[1].toObject()[QStringLiteral("active")].toInt(), 0);
+    EXPECT_EQ(out[QStringLiteral("classListOrders")].toObject()[QStringLiteral("alphabetical")].toArray(),
+              QJsonArray{1});
+    EXPECT_TRUE(out[QStringLiteral("messages")].toArray().isEmpty());
+}
+
+TEST_F(QzdumpTest, ResaveWritesTheSameClassBack)
+{
+    const QByteArray before = readBytes(dataPath(QStringLiteral("QZ7B06/CL7B.Y06")));
+    const QJsonObject first = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B"), QStringLiteral("--resave")});
+    const QByteArray after = readBytes(dataPath(QStringLiteral("QZ7B06/CL7B.Y06")));
+    EXPECT_EQ(withoutStamp(after), withoutStamp(before));
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ7B06/7B.ICC"))),
+              readBytes(fixturePath(QStringLiteral("QZ7B06/7B.ICC"))));
+    EXPECT_EQ(run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")}), first);
+}
+
+TEST_F(QzdumpTest, MissingClassAndBadArguments)
+{
+    int code = -1;
+    const QJsonObject out = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("9Z")}, &code);
+    EXPECT_EQ(code, 2);
+    const QJsonArray messages = out[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject()[QStringLiteral("title")].toString(),
+              QStringLiteral("CLASS LIST LOAD ERROR: File not found"));
+
+    QProcess p;
+    p.start(QStringLiteral(QZDUMP_PATH), {dataFolder()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+}
+
+} // namespace
