@@ -142,6 +142,14 @@ void CalcModeLevels(const QString &term)
     std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
     std::vector<float> tallies((ModeTallyTop + 1) * StudentStride);
     std::vector<float> totals(StudentStride);
+    // Category names of the entries that count in the term (empty for the others).
+    std::vector<QString> entryKeys(Entries() + 1);
+    std::vector<char> counts(Entries() + 1, 0);
+    for (int e = 1; e <= Entries(); ++e) {
+        counts[e] = EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e]);
+        if (counts[e])
+            entryKeys[e] = vb::UCase(vb::Trim(EntryCategories[e]));
+    }
     for (int k = 1; k <= Categories(); ++k) {
         if (!(EffectiveCategoryWeights[k] > 0))
             continue;
@@ -149,8 +157,7 @@ void CalcModeLevels(const QString &term)
         std::fill(totals.begin(), totals.end(), 0.0f);
         const QString name = vb::UCase(vb::Trim(CategoryNames[k]));
         for (int e = 1; e <= Entries(); ++e) {
-            if (EffectiveEntryWeights[e] == 0 || !FilterMatches(term, EntryTerms[e])
-                || vb::UCase(vb::Trim(EntryCategories[e])) != name)
+            if (!counts[e] || entryKeys[e] != name)
                 continue;
             for (int s = 1; s <= Students(); ++s) {
                 if (!Attached(s) || RawMarks[e * StudentStride + s] == 0)
@@ -185,6 +192,17 @@ void CalcStudentMedians(const QString &term, const QString &category)
     }
     std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
 
+    // The entries that count and pass the filters, the same for every student, with their
+    // category numbers.
+    std::vector<int> candidates;
+    std::vector<int> entryCategory(Entries() + 1, 0);
+    for (int e = 1; e <= Entries(); ++e) {
+        if (EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e])
+            && FilterMatches(category, EntryCategories[e])) {
+            candidates.push_back(e);
+            entryCategory[e] = CategoryNumber(EntryCategories[e]);
+        }
+    }
     QList<float> values;
     QList<int16_t> entries;
     for (int s = 1; s <= Students(); ++s) {
@@ -192,10 +210,9 @@ void CalcStudentMedians(const QString &term, const QString &category)
             continue;
         values = QList<float>(1, 0.0f);
         entries = QList<int16_t>(1, 0);
-        for (int e = 1; e <= Entries(); ++e) {
+        for (int e : candidates) {
             const float v = WorkPercents[e * StudentStride + s];
-            if (EffectiveEntryWeights[e] == 0 || v == 0 || !FilterMatches(term, EntryTerms[e])
-                || !FilterMatches(category, EntryCategories[e]))
+            if (v == 0)
                 continue;
             values.append(v);
             entries.append(static_cast<int16_t>(e));
@@ -220,7 +237,7 @@ void CalcStudentMedians(const QString &term, const QString &category)
             for (int i = 1; i <= n; ++i) {
                 const int e = entries[i];
                 const float w = EffectiveEntryWeights[e];
-                const int c = CategoryNumber(EntryCategories[e]);
+                const int c = entryCategory[e];
                 float share = 0;
                 if (EffectiveWeighting == 1) {
                     const float inCategory = WeightSum(c, s);
