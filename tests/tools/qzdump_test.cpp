@@ -99,4 +99,63 @@ TEST_F(QzdumpTest, MissingClassAndBadArguments)
     EXPECT_EQ(p.exitCode(), 1);
 }
 
+// The side files of the class: loaned items and learning skills are read after the class, and
+// --resave writes back the same bytes (but for the updated stamp).
+class QzdumpSideFilesTest : public QzdumpTest {
+protected:
+    void SetUp() override
+    {
+        QzdumpTest::SetUp();
+        for (const QString &name : sideFiles())
+            ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/") + name),
+                                    dataPath(QStringLiteral("QZ7B06/") + name)));
+    }
+    static QStringList sideFiles()
+    {
+        return {QStringLiteral("7B.ATN"), QStringLiteral("7B.SPL"), QStringLiteral("7B.TBL"),
+                QStringLiteral("E17B.TBK"), QStringLiteral("7B.MLS")};
+    }
+};
+
+TEST_F(QzdumpSideFilesTest, PrintsLoanedItemsAndLearningSkills)
+{
+    const QJsonObject out = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")});
+    const QJsonObject loaned = out[QStringLiteral("loanedItems")].toObject();
+    EXPECT_EQ(loaned[QStringLiteral("fileName")].toString(), QStringLiteral("E17B.TBK"));
+    EXPECT_EQ(loaned[QStringLiteral("loaded")].toInt(), 1);
+    const QJsonArray lists = loaned[QStringLiteral("lists")].toArray();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists[0].toObject()[QStringLiteral("title")].toString(), QStringLiteral("Reader"));
+    EXPECT_EQ(lists[0].toObject()[QStringLiteral("value")].toDouble(), 24.95);
+    const QJsonObject first = lists[0].toObject()[QStringLiteral("items")].toArray()[0].toObject();
+    EXPECT_EQ(first[QStringLiteral("id")].toString(), QStringLiteral("R-12"));
+    EXPECT_EQ(first[QStringLiteral("status")].toString(), QStringLiteral("Returned"));
+
+    const QJsonObject skills = out[QStringLiteral("learningSkills")].toObject();
+    EXPECT_EQ(skills[QStringLiteral("loaded")].toInt(), 1);
+    EXPECT_EQ(skills[QStringLiteral("activeGroup")].toInt(), 1);
+    const QJsonArray group1 =
+        skills[QStringLiteral("groups")].toArray()[1].toObject()[QStringLiteral("levels")].toArray();
+    EXPECT_EQ(group1[0].toArray()[0].toInt(), 1);
+    EXPECT_EQ(group1[0].toArray()[12].toInt(), 3);
+}
+
+TEST_F(QzdumpSideFilesTest, ResaveWritesTheSideFilesBackUnchanged)
+{
+    const QJsonObject first =
+        run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B"), QStringLiteral("--resave")});
+    for (const QString &name : sideFiles()) {
+        const QByteArray written = withoutStamp(readBytes(dataPath(QStringLiteral("QZ7B06/") + name)));
+        if (name.endsWith(QStringLiteral(".MLS"))) {
+            // The skill names and level codes are written from the teacher's settings; the
+            // levels come from the file.
+            EXPECT_TRUE(written.contains("\r\n1,2,3,4,0,1,2,3,4,0,1,2,3\r\n0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+            continue;
+        }
+        EXPECT_EQ(written, withoutStamp(readBytes(fixturePath(QStringLiteral("QZ7B06/") + name))))
+            << name.toStdString();
+    }
+    EXPECT_EQ(run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")}), first);
+}
+
 } // namespace
