@@ -55,6 +55,17 @@ void SetPie(PepcoLite &pie)
     pie.PEactions(0);
 }
 
+// A bold Arial heading at (x, 720).
+void PrintHeading(PrinterDevice &p, const QString &text, double size, double x)
+{
+    p.FontName = QStringLiteral("Arial");
+    p.FontSize = size;
+    p.FontBold = true;
+    p.CurrentX = x;
+    p.CurrentY = 720;
+    p.Print(text);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,12 +88,7 @@ int main(int argc, char **argv)
     pie.Render(QSize(400, 300)).save(out + QStringLiteral("/pie_chart.png"));
 
     PrinterDevice &p = Printer();
-    p.FontName = QStringLiteral("Arial");
-    p.FontSize = 16;
-    p.FontBold = true;
-    p.CurrentX = 1440;
-    p.CurrentY = 720;
-    p.Print(QStringLiteral("SAMPLE PAGE"));
+    PrintHeading(p, QStringLiteral("SAMPLE PAGE"), 16, 1440);
     p.FontBold = false;
     p.FontSize = 10;
     p.CurrentX = 1440;
@@ -135,12 +141,7 @@ int main(int argc, char **argv)
 
     // A second page in landscape: the footer follows the turned page.
     p.SetOrientation(vbPRORLandscape);
-    p.FontName = QStringLiteral("Arial");
-    p.FontSize = 14;
-    p.FontBold = true;
-    p.CurrentX = 720;
-    p.CurrentY = 720;
-    p.Print(QStringLiteral("LANDSCAPE PAGE"));
+    PrintHeading(p, QStringLiteral("LANDSCAPE PAGE"), 14, 720);
     p.FontBold = false;
     p.FontSize = 10;
     const QString edge = QStringLiteral("ends at x 15120");
