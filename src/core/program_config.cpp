@@ -1,5 +1,13 @@
 #include "core/program_config.h"
 
+#include "core/dates.h"
+#include "core/shared_values.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
 namespace QZ07_98 {
 
 const QString ProgramConfigFileName = QStringLiteral("VORQ9PRG.CFG");
@@ -8,7 +16,7 @@ int16_t ProgramConfigChanged = 0;
 int16_t FirstRunState = 0;
 int16_t DefaultPathLocked = 0;
 QString DefaultDataPath;
-int16_t StartMonthSetting = 0;
+int16_t StartMonthSetting = 9;
 int16_t SampleInstallPending = 0;
 int16_t BarCodeMode = 0;
 QString BarCodeFont;
@@ -20,7 +28,7 @@ QString LastImportPath;
 int16_t ImportFieldMapTop = 0;
 QString ImportFieldMap[25];
 int16_t ShowPrinterDialog = 0;
-int16_t ThickLineWidth = 0;
+int16_t ThickLineWidth = 5;
 int16_t CourseRuleStart = 0;
 int16_t CourseRuleLength = 0;
 int16_t SectionRuleStart = 0;
@@ -34,11 +42,221 @@ QString PhotoFolder;
 QString PhotoExtension;
 QString SmtpHost;
 QString HtmlSchoolId;
-QString HtmlFileSep1;
-QString HtmlFileSep2;
+QString HtmlFileSep1 = QStringLiteral("_");
+QString HtmlFileSep2 = QStringLiteral("_");
 int16_t HtmlFileNameOrder = 0;
 int16_t HtmlUseIndividualCodes = 0;
 QString HtmlReportFolder;
 int16_t HandheldKind = 0;
+
+namespace {
+
+constexpr int ProgramSectionCount = 12;
+constexpr int BarCodeFieldTop = 2;
+constexpr int ImportFieldMapLast = 24;
+constexpr int GradeSymbolPairs = 16;
+
+QString ProgramConfigPath() { return vb::JoinPath(vb::ProgramFolder(), ProgramConfigFileName); }
+
+// Reads optional section k, whose separator and heading were passed.
+void ReadProgramSection(vb::TextReader &in, int k)
+{
+    switch (k) {
+    case 1: {
+        SampleInstallPending = in.readInt16();
+        BarCodeMode = in.readInt16();
+        BarCodeFont = in.readItem();
+        const int top = in.readInt16();
+        if (top > BarCodeFieldTop)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        for (int i = 0; i <= top; ++i) {
+            BarCodeFieldDescriptions[i] = in.readItem();
+            BarCodeFieldKeys[i] = in.readInt16();
+        }
+        break;
+    }
+    case 2:
+        WordProcessorPath = in.readItem();
+        break;
+    case 3:
+        AdminFolder = in.readItem();
+        break;
+    case 4: {
+        LastImportPath = in.readItem();
+        const int16_t top = in.readInt16();
+        // The top is checked before it is kept, so a later save never writes past the map.
+        if (top > ImportFieldMapLast)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        ImportFieldMapTop = top;
+        for (int i = 0; i <= top; ++i)
+            ImportFieldMap[i] = in.readItem();
+        break;
+    }
+    case 5:
+        DateFormat = in.readInt16();
+        break;
+    case 6:
+        ShowPrinterDialog = in.readInt16();
+        break;
+    case 7:
+        in.readItem();
+        break;
+    case 8:
+        ThickLineWidth = in.readInt16();
+        break;
+    case 9:
+        for (int16_t *rule : {&CourseRuleStart, &CourseRuleLength, &SectionRuleStart,
+                              &SectionRuleLength, &GradeRuleStart, &GradeRuleLength,
+                              &GradeRuleByTable, &CourseCodeSource})
+            *rule = in.readInt16();
+        for (int i = 0; i < GradeSymbolPairs; ++i) {
+            GradeSymbolTable[i] = in.readItem();
+            GradeSymbolTable[i + GradeSymbolPairs] = in.readItem();
+        }
+        break;
+    case 10:
+        PhotoFolder = in.readItem();
+        PhotoExtension = in.readItem();
+        break;
+    case 11:
+        SmtpHost = in.readItem();
+        break;
+    case 12:
+        HtmlSchoolId = in.readItem();
+        HtmlFileSep1 = in.readItem();
+        HtmlFileSep2 = in.readItem();
+        HtmlFileNameOrder = in.readInt16();
+        in.readItem(); // HtmlUseIndividualCodes comes from the user configuration
+        HtmlReportFolder = in.readItem();
+        break;
+    }
+}
+
+void WriteProgramSections(vb::TextWriter &out)
+{
+    using vb::Item;
+    out.writeLine(QStringLiteral("[Bar Code Attendance]"));
+    out.writeNumberLine(SampleInstallPending);
+    out.writeNumberLine(BarCodeMode);
+    out.writeItems({BarCodeFont});
+    out.writeNumberLine(BarCodeFieldTop);
+    for (int i = 0; i <= BarCodeFieldTop; ++i)
+        out.writeLine(BarCodeFieldDescriptions[i] + u',' + QString::number(BarCodeFieldKeys[i]));
+    out.writeBlankItemLine();
+
+    out.writeLine(QStringLiteral("[Path to Word Processor]"));
+    out.writeItems({WordProcessorPath});
+    out.writeBlankItemLine();
+
+    out.writeLine(QStringLiteral("[Path to Admin]"));
+    out.writeItems({AdminFolder});
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[Import Students]")});
+    out.writeItems({LastImportPath});
+    out.writeItems({ImportFieldMapTop});
+    for (int i = 0; i <= ImportFieldMapTop && i <= ImportFieldMapLast; ++i)
+        out.writeItems({ImportFieldMap[i]});
+    out.writeBlankItemLine();
+
+    out.writeLine(QStringLiteral("[Date Format]"));
+    out.writeNumberLine(DateFormat);
+    out.writeBlankItemLine();
+
+    out.writeLine(QStringLiteral("[Printer Dialog Box]"));
+    out.writeNumberLine(ShowPrinterDialog);
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[Path to Net - NA - 2002 10 05]")});
+    out.writeBlankItemLine();
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[Width of Thick Lines]")});
+    out.writeItems({ThickLineWidth});
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[Course Code Rules]")});
+    out.writeItems({CourseRuleStart, CourseRuleLength, SectionRuleStart, SectionRuleLength,
+                    GradeRuleStart, GradeRuleLength, GradeRuleByTable, CourseCodeSource});
+    for (int i = 0; i < GradeSymbolPairs; ++i)
+        out.writeItems({GradeSymbolTable[i], GradeSymbolTable[i + GradeSymbolPairs]});
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[Path to Student Photos]")});
+    out.writeItems({PhotoFolder, PhotoExtension});
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[SMTP Host Name]")});
+    out.writeItems({SmtpHost});
+    out.writeBlankItemLine();
+
+    out.writeItems({QStringLiteral("[HTML Student/Combined Reports]")});
+    out.writeItems({HtmlSchoolId, HtmlFileSep1, HtmlFileSep2, HtmlFileNameOrder,
+                    HtmlUseIndividualCodes});
+    out.writeItems({HtmlReportFolder});
+}
+
+} // namespace
+
+void LoadProgramConfig()
+{
+    FirstRunState = 0;
+    ProgramConfigChanged = 0;
+    PhotoFolder.clear();
+    ProgramConfigFile = ProgramConfigPath();
+    try {
+        vb::TextReader in(ProgramConfigFile);
+        in.skipItems(2);
+        const QString lock = in.readItem();
+        DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;
+        in.skipItems(1);
+        DefaultDataPath = in.readItem();
+        if (vb::Trim(DefaultDataPath).isEmpty())
+            DefaultDataPath = vb::ProgramFolder();
+        in.skipItems(2);
+        StartMonthSetting = in.readInt16();
+        if (StartMonthSetting < 8 || StartMonthSetting > 9)
+            StartMonthSetting = 9;
+        in.skipItems(1);
+        const int sections = in.readInt16();
+        for (int k = 1; k <= ProgramSectionCount && sections >= k; ++k) {
+            in.skipItems(2);
+            ReadProgramSection(in, k);
+        }
+    } catch (const vb::VbError &) {
+        // A missing or short file is the first run; what was read before the fault stays.
+        FirstRunState = 1;
+    }
+}
+
+void SaveProgramConfig()
+{
+    ProgramConfigFile = ProgramConfigPath();
+    try {
+        vb::TextWriter out(ProgramConfigFile);
+        out.writeLine(FileTitleLine);
+        out.writeBlankItemLine();
+        // A lock set by hand in the file stays in force after the program rewrites it.
+        out.writeLine(DefaultPathLocked == 1 ? QStringLiteral("Program Config Lock=ON")
+                                             : QStringLiteral("Program Config Lock=OFF"));
+        out.writeLine(QStringLiteral("[Default Path (may be blank)]"));
+        out.writeItems({DefaultDataPath});
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[School Year Start Month]"));
+        out.writeNumberLine(StartMonthSetting);
+        out.writeBlankItemLine();
+        out.writeNumberLine(ProgramSectionCount);
+        out.writeBlankItemLine();
+        WriteProgramSections(out);
+        out.commit();
+        vb::RestrictToOwner(ProgramConfigFile);
+        ProgramConfigChanged = 0;
+    } catch (const vb::VbError &e) {
+        // The old file stays whole and the change is still pending, so a later save retries.
+        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + ProgramConfigFileName,
+                   vb::vbCritical | vb::vbOKOnly,
+                   ProgramConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description());
+    }
+}
 
 } // namespace QZ07_98

@@ -14,9 +14,8 @@ void ApplySettings();
 // Replaces the level tables from "General.scm" and "Modal.scm" of the program folder.
 void LoadSchemeFiles();
 
-// True when the printer can use the font: the font database has it or a substitute for it.
-// Tests may replace the check.
-bool PrinterFontAvailable(const QString &family);
+// The check of ApplySettings whether the printer can use a font (the font database has it or a
+// stand-in for it). Tests replace it; an empty function restores the real check.
 void SetPrinterFontCheck(std::function<bool(const QString &)> check);
 
 } // namespace QZ07_98

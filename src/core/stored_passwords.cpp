@@ -1,5 +1,17 @@
 #include "core/stored_passwords.h"
 
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
 namespace QZ07_98 {
 
 QString PasswordStored;
@@ -8,5 +20,172 @@ QString NewPasswordEncoded;
 int16_t NewPasswordCheckNumber = 0;
 QString EsmtpPassword;
 QString EsmtpPasswordStored;
+
+namespace {
+
+// The program password is kept as "P1$" iterations "$" salt "$" hash, salt and hash in base64
+// without padding: printable, and never a quotation mark or a comma.
+const QString HashTag = QStringLiteral("P1");
+constexpr int HashIterations = 100000;
+constexpr int SaltBytes = 16;
+constexpr int HashBytes = 32;
+constexpr int CheckModulus = 97;
+
+// The marker that stands in the file for an e-mail password kept in the secret store.
+const QString StoreMarker = QStringLiteral("KEYCHAIN:");
+const QString StoreService = QStringLiteral("Tessolin");
+constexpr int StoreTimeoutMs = 15000;
+
+QString Base64(const QByteArray &bytes)
+{
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals));
+}
+
+QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, HashBytes);
+}
+
+int16_t CheckNumberOf(const QByteArray &hash)
+{
+    const unsigned value = (unsigned(uint8_t(hash[0])) << 8) | uint8_t(hash[1]);
+    return int16_t(value % CheckModulus + 1);
+}
+
+QString Normalized(const QString &typed) { return vb::UCase(vb::Trim(typed)); }
+
+// The secret of the e-mail password belongs to the data folder whose configuration names it.
+QString StoreKey()
+{
+    const QByteArray digest = QCryptographicHash::hash(UserConfigFile.toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QStringLiteral("esmtp-") + QString::fromLatin1(digest.toHex().left(16));
+}
+
+// The desktop's secret store through qtkeychain, with the plain-text fall-back switched off.
+class KeychainStore : public SecretStore {
+public:
+    bool write(const QString &key, const QString &secret) override
+    {
+        QKeychain::WritePasswordJob job(StoreService);
+        job.setAutoDelete(false);
+        job.setInsecureFallback(false);
+        job.setKey(key);
+        job.setTextData(secret);
+        return run(job);
+    }
+    bool read(const QString &key, QString &secret) override
+    {
+        QKeychain::ReadPasswordJob job(StoreService);
+        job.setAutoDelete(false);
+        job.setInsecureFallback(false);
+        job.setKey(key);
+        if (!run(job))
+            return false;
+        secret = job.textData();
+        return true;
+    }
+
+private:
+    static bool run(QKeychain::Job &job)
+    {
+        QEventLoop loop;
+        bool finished = false;
+        QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+            finished = true;
+            loop.quit();
+        });
+        QTimer::singleShot(StoreTimeoutMs, &loop, &QEventLoop::quit);
+        job.start();
+        if (!finished)
+            loop.exec();
+        return finished && job.error() == QKeychain::NoError;
+    }
+};
+
+std::unique_ptr<SecretStore> &StoreSlot()
+{
+    static std::unique_ptr<SecretStore> store;
+    return store;
+}
+
+} // namespace
+
+void SetSecretStore(std::unique_ptr<SecretStore> store) { StoreSlot() = std::move(store); }
+
+SecretStore &CurrentSecretStore()
+{
+    if (!StoreSlot())
+        StoreSlot() = std::make_unique<KeychainStore>();
+    return *StoreSlot();
+}
+
+void EncodeNewPassword()
+{
+    NewPasswordEncoded.clear();
+    NewPasswordCheckNumber = 0;
+    if (WorkText.isEmpty())
+        return;
+    WorkText = Normalized(WorkText);
+    QByteArray salt(SaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
+                                          SaltBytes / 4);
+    const QByteArray hash = Derive(WorkText, salt, HashIterations);
+    NewPasswordEncoded = HashTag + u'$' + QString::number(HashIterations) + u'$' + Base64(salt) +
+                         u'$' + Base64(hash);
+    NewPasswordCheckNumber = CheckNumberOf(hash);
+}
+
+bool PasswordMatchesStored(const QString &typed)
+{
+    const QString password = Normalized(typed);
+    if (PasswordStored.isEmpty())
+        return password.isEmpty() && PasswordCheckNumber == 0;
+    const QStringList parts = PasswordStored.split(u'$');
+    if (parts.size() != 4 || parts[0] != HashTag)
+        return false;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    if (!ok || iterations < 1 || iterations > 10000000)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray stored = QByteArray::fromBase64(parts[3].toLatin1());
+    if (salt.isEmpty() || stored.size() != HashBytes)
+        return false;
+    const QByteArray hash = Derive(password, salt, iterations);
+    // Every byte is compared, so the time taken does not tell how much matched.
+    unsigned char diff = 0;
+    for (int i = 0; i < HashBytes; ++i)
+        diff |= uint8_t(hash[i]) ^ uint8_t(stored[i]);
+    return diff == 0 && CheckNumberOf(hash) == PasswordCheckNumber;
+}
+
+void EncodePasswordForStorage()
+{
+    const QString key = StoreKey();
+    if (CurrentSecretStore().write(key, EsmtpPassword)) {
+        EsmtpPasswordStored = StoreMarker + key;
+    } else {
+        // No secret store: the password is kept for this run only and asked for again later.
+        EsmtpPasswordStored.clear();
+    }
+}
+
+void DecodeStoredPassword()
+{
+    if (!EsmtpPasswordStored.startsWith(StoreMarker) ||
+        EsmtpPasswordStored.size() == StoreMarker.size()) {
+        EsmtpPassword.clear();
+        vb::MsgBox(QStringLiteral("Password error"), vb::vbOKOnly, ProgramTitle);
+        return;
+    }
+    QString secret;
+    if (CurrentSecretStore().read(EsmtpPasswordStored.mid(StoreMarker.size()), secret))
+        EsmtpPassword = secret;
+    // A store that is not available leaves the password as it is in memory; the mail window
+    // asks for it when it is missing.
+}
 
 } // namespace QZ07_98

@@ -1,5 +1,21 @@
 #include "core/user_config.h"
 
+#include "core/calc/level_tables.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/program_config.h"
+#include "core/settings_defaults.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace QZ07_98 {
 
 const QString UserConfigFileName = QStringLiteral("VORQ9USR.CFG");
@@ -187,5 +203,748 @@ QString EsmtpAuthNames[4];
 int16_t PrintOrientation = 0;
 int16_t AttendanceBlankForm = 0;
 QString BankFitPreset;
+
+namespace {
+
+// Highest table indexes of the counted lists, as the tables are sized.
+constexpr int AbsentCodeTop = 46; // rows above it take the four start and stop codes
+constexpr int LateCodeTop = 36;
+constexpr int DayTypeTop = 36;
+
+// The user configuration read as a stream of fields, with the reader's checks.
+class FieldReader {
+public:
+    explicit FieldReader(const QString &path) : m_in(path) {}
+
+    void skip(int count = 1) { m_in.skipItems(count); }
+    QString text() { return m_in.readItem(); }
+    // A 16-bit number; a field that is not a number, or is out of range, fails the load.
+    int16_t number()
+    {
+        static const QRegularExpression numeric(
+            QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
+        const QString t = m_in.readItem();
+        if (vb::Trim(t).isEmpty())
+            return 0;
+        if (!numeric.match(t).hasMatch())
+            vb::Raise(vb::errTypeMismatch);
+        return vb::CInt(vb::Val(t));
+    }
+    // A count or top of a list whose last index may be at most top.
+    int16_t bounded(int top)
+    {
+        const int16_t n = number();
+        if (n > top)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        return n;
+    }
+    template <size_t N>
+    void numbers(int16_t (&table)[N], int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+            table[i] = number();
+    }
+    template <size_t N>
+    void texts(QString (&table)[N], int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+            table[i] = text();
+    }
+
+private:
+    vb::TextReader m_in;
+};
+
+// The user configuration written section by section.
+class FieldWriter {
+public:
+    explicit FieldWriter(vb::TextWriter &out) : m_out(out) {}
+
+    void separator() { m_out.writeBlankItemLine(); }
+    void section(const QString &key)
+    {
+        separator();
+        m_out.writeLine(key);
+    }
+    void line(const QList<vb::Item> &items) { m_out.writeItems(items); }
+    void bare(const QString &text) { m_out.writeLine(text); }
+    void bareNumber(int value) { m_out.writeNumberLine(value); }
+    // A list's count or top, then one line per entry first..last.
+    template <typename T, size_t N>
+    void list(int count, const T (&table)[N], int first, int last)
+    {
+        line({count});
+        for (int i = first; i <= std::min<int>(last, int(N) - 1); ++i)
+            line({table[i]});
+    }
+
+private:
+    vb::TextWriter &m_out;
+};
+
+int16_t CappedLevelCount(int16_t count) { return std::min<int16_t>(count, LevelRowTop); }
+
+QString UserConfigPath()
+{
+    if (DataRoot.isEmpty())
+        return QString();
+    return vb::JoinPath(DataRoot, UserConfigFileName);
+}
+
+// ---------------------------------------------------------------- core part
+
+void ReadLevels(FieldReader &in, int16_t &count, int16_t *cutOffs, QString *codes)
+{
+    count = CappedLevelCount(in.number());
+    for (int row = 0; row <= LevelRowTop; ++row) {
+        cutOffs[row] = in.number();
+        codes[row] = in.text();
+    }
+}
+
+void WriteLevels(FieldWriter &out, int16_t count, const int16_t *cutOffs, const QString *codes)
+{
+    WorkIndex = CappedLevelCount(count);
+    out.line({WorkIndex});
+    for (int row = 0; row <= LevelRowTop; ++row)
+        out.line({cutOffs[row], codes[row]});
+}
+
+void ReadCorePart(FieldReader &in)
+{
+    in.skip(4);
+    DateFormat = in.number();
+    in.skip(2);
+    DefaultBlockTitle = in.text();
+    in.skip(2);
+    ReadLevels(in, ReportLevelCount, ReportLevelCutOffs, ReportLevelCodes);
+    ReadLevels(in, ModeLevelCount, ModeLevelCutOffs, ModeLevelCodes);
+    DefaultCalcMethod = in.number();
+    DefaultWeighting = in.number();
+    HighlightLow = in.number();
+    DefaultRoundOff = in.number();
+    PasswordCheckNumber = in.number();
+    ReportLevelCaption = in.text();
+    ReportFormat = in.number();
+    StudentReportWithRank = in.number();
+    WeightEqualsOutOf = in.number();
+    AutoWeightScale = in.number();
+    MarkShowMode = in.number();
+
+    in.skip(2);
+    in.numbers(NameLetterStyles, 1, in.bounded(12));
+    in.skip(1);
+    in.numbers(HeadingLetterStyles, 1, in.bounded(5));
+    in.skip(1);
+    in.numbers(EntryLetterStyles, 1, in.bounded(3));
+    in.skip(1);
+    in.numbers(MarkSetLetterStyles, 1, in.bounded(4));
+    in.skip(1);
+    DefaultSchoolName = in.text();
+    DefaultTeacherName = in.text();
+    DefaultSchoolPhone = in.text();
+
+    in.skip(1);
+    GridIdentification = in.number();
+    in.numbers(ListFields, 0, in.bounded(10));
+    in.skip(1);
+    in.numbers(StudentReportOptions, 0, in.bounded(31));
+    StudentReportReserved = in.number();
+    in.skip(1);
+    in.numbers(ClassReportPrintOptions, 0, in.bounded(15));
+    in.skip(1);
+    in.numbers(EntryReportOptions, 0, in.bounded(7));
+    GridColumns = in.number();
+    GridThickEvery = in.number();
+
+    in.skip(2);
+    LoanStatusCount = in.bounded(10);
+    in.texts(LoanStatusLabels, 1, LoanStatusCount);
+    in.skip(1);
+}
+
+void WriteCorePart(FieldWriter &out)
+{
+    out.bare(FileTitleLine);
+    out.bare(u'[' + VersionText + u']');
+    out.section(QStringLiteral("[Preferred date format for reports]"));
+    out.bareNumber(DateFormat);
+    out.section(QStringLiteral("[Default Block Title]"));
+    out.line({DefaultBlockTitle});
+    out.section(QStringLiteral("[Calculation and Levels Options]"));
+    WriteLevels(out, ReportLevelCount, ReportLevelCutOffs, ReportLevelCodes);
+    WriteLevels(out, ModeLevelCount, ModeLevelCutOffs, ModeLevelCodes);
+    for (int16_t v : {DefaultCalcMethod, DefaultWeighting, HighlightLow, DefaultRoundOff,
+                      PasswordCheckNumber})
+        out.line({v});
+    out.line({ReportLevelCaption});
+    for (int16_t v : {ReportFormat, StudentReportWithRank, WeightEqualsOutOf, AutoWeightScale,
+                      MarkShowMode})
+        out.line({v});
+
+    out.section(QStringLiteral("[Letter Style Switches]"));
+    out.list(NameLetterStyleCount, NameLetterStyles, 1, NameLetterStyleCount);
+    out.separator();
+    out.list(HeadingLetterStyleCount, HeadingLetterStyles, 1, HeadingLetterStyleCount);
+    out.separator();
+    out.list(EntryLetterStyleCount, EntryLetterStyles, 1, EntryLetterStyleCount);
+    out.separator();
+    out.list(MarkSetLetterStyleCount, MarkSetLetterStyles, 1, MarkSetLetterStyleCount);
+    out.separator();
+    out.line({DefaultSchoolName});
+    out.line({DefaultTeacherName});
+    out.line({DefaultSchoolPhone});
+
+    out.bare(QStringLiteral("[Print Options]"));
+    out.line({GridIdentification});
+    out.list(ListFieldTop, ListFields, 0, ListFieldTop);
+    out.separator();
+    out.list(StudentReportOptionTop, StudentReportOptions, 0, StudentReportOptionTop);
+    out.line({StudentReportReserved});
+    out.separator();
+    out.list(ClassReportOptionTop, ClassReportPrintOptions, 0, ClassReportOptionTop);
+    out.separator();
+    out.list(EntryReportOptionTop, EntryReportOptions, 0, EntryReportOptionTop);
+    out.line({GridColumns, GridThickEvery});
+
+    out.section(QStringLiteral("[Text Book Status]"));
+    out.list(LoanStatusCount, LoanStatusLabels, 1, LoanStatusCount);
+    out.separator();
+}
+
+// ---------------------------------------------------------------- optional groups
+
+// The key of each optional group's first section, and of the second where a group has two.
+QString GroupKey(int k)
+{
+    static const char *const keys[UserConfigGroupCount + 1] = {
+        "",
+        "[Printer Font]",
+        "[Attendance Record Keeping]",
+        "[Seating]",
+        "[Attendance Display Format]",
+        "[Display Attendance Reports]",
+        "[Combined Report]",
+        "[Comments file code]",
+        "[Class List - Data input - Name Selection]",
+        "[Class List - Insert Rows]",
+        "[ERC Font and Fit Values]",
+        "[Screen Font Size for Comment Editor]",
+        "[Master Category List with Weights]",
+        "[DOB Order and Year Format Opt]",
+        "[Comment 'Red Text' Warning]",
+        "[Enter = Next during Data Input]",
+        "[Student Report Heading Options]",
+        "[Birthday Alert]",
+        "[Attendance Codes]",
+        "[Entry Remarks]",
+        "[Enter Midrange Values]",
+        "[Update from File - Add/Delete]",
+        "[School Year Start Month]",
+        "[Floating Attendance Input]",
+        "[Report Titles: Student and Combined Individual]",
+        "[HVL]",
+        "[Loaned Items Options] - not used starting with Ver 9.4",
+        "[Teacher ID for Brevon Edition]",
+        "[Use Entry Buttons]",
+        "[My Email Address]",
+        "[Class - Show Pictures]",
+        "[Show Mode as %]",
+        "[ESMTP]",
+        "[Auto Save HVL Summary]",
+        "[HTML Individual Course Codes]",
+        "[Bump Options]",
+        "[Student Report Sort Order]",
+        "[Long Remarks and Entry Analysis]",
+        "[Default Template File]",
+        "[Email Report Options]",
+        "[Class Report Rank Low Values]",
+        "[Use Buttons for 100]",
+        "[Hide Deleted Entries]",
+        "[Last Mark Import File]",
+        "[BackUp]",
+        "[Override with Voidel]",
+        "[Loaned Items - Print Options]",
+        "[Compare Methods]",
+        "[Learning Skills/Work Habits]",
+        "[Category/Strand]",
+        "[Font used in QZ Comments]",
+        "[Yellow Line in Comments Trend Graph]",
+    };
+    return QString::fromUtf8(keys[k]);
+}
+
+QString SecondKey(int k)
+{
+    switch (k) {
+    case 3: return QStringLiteral("[Weighting Method]");
+    case 16: return QStringLiteral("[Password]");
+    case 21: return QStringLiteral("[Update from File - Fields]");
+    case 24: return QStringLiteral("[Zero! Description]");
+    default: return QString();
+    }
+}
+
+void CheckBumpSettings()
+{
+    const bool upWrong =
+        BumpUp > 0 && (BumpUpHigh - BumpUpLow > 5 || BumpUpLow > BumpUpHigh);
+    const bool downWrong =
+        BumpDown > 0 && (BumpDownHigh - BumpDownLow > 5 || BumpDownLow > BumpDownHigh);
+    if (!upWrong && !downWrong)
+        return;
+    MessageText = QStringLiteral("A 'Bump Up' and/or 'Bump Down' error has been detected therefore "
+                                 "this feature has been disabled.\n\nThese values may be edited "
+                                 "through the Calculation / Remarks section of the Setup Menu.");
+    BumpUp = 0;
+    BumpDown = 0;
+    vb::MsgBox(MessageText, vb::vbCritical, QStringLiteral("'BUMP' ERROR"));
+}
+
+// One attendance code table: count, then rows 0..count of code, description, value × 10.
+void ReadCodeRows(FieldReader &in, int16_t &count, int top, QString *codes, QString *descriptions,
+                  float *values)
+{
+    count = in.bounded(top);
+    for (int i = 0; i <= count; ++i) {
+        codes[i] = in.text();
+        descriptions[i] = in.text();
+        values[i] = float(in.number()) / 10.0f;
+    }
+}
+
+void WriteCodeRows(FieldWriter &out, int16_t count, int top, const QString *codes,
+                   const QString *descriptions, const float *values)
+{
+    out.line({count});
+    for (int i = 0; i <= std::min<int>(count, top); ++i)
+        out.line({codes[i], descriptions[i], vb::CInt(double(values[i]) * 10.0)});
+}
+
+void ReadGroup(FieldReader &in, int k)
+{
+    in.skip(k == 19 || k == 5 ? 3 : 2);
+    switch (k) {
+    case 1: PrinterFontName = in.text(); break;
+    case 2: OneAttendanceFileDefault = in.number(); break;
+    case 3:
+        for (int16_t *v : {&OneSeatingPlan, &SeatRows, &SeatsPerRow, &SeatNameOrder,
+                           &SeatFirstNameBold, &SeatLastNameBold, &SeatShowGrid, &SeatShowLines,
+                           &SeatNumbering})
+            *v = in.number();
+        in.skip(2);
+        DefaultWeighting = in.number();
+        break;
+    case 4: DefaultInputFormat = in.number(); break;
+    case 5: break;
+    case 6:
+        in.numbers(CombinedReportOptions, 0, in.bounded(7));
+        in.skip(1);
+        in.numbers(CombinedStudentReportOptions, 0, in.bounded(15));
+        break;
+    case 7: CommentsFileCodeDefault = in.text(); break;
+    case 8: NameSelectionModeDefault = in.number(); break;
+    case 9:
+        ClassListBold = in.number();
+        ClassListRightJustify = in.number();
+        in.number();
+        for (int row = 0; row <= 1; ++row) {
+            InsertRowFlags[row] = in.number();
+            InsertRowLabels[row] = in.text();
+        }
+        break;
+    case 10: {
+        FitFontName = in.text();
+        const int presets = in.bounded(FitPresetTop);
+        for (int i = 1; i <= presets; ++i) {
+            FitPresetNames[i] = in.text();
+            FitPresetFontSize[i] = in.number();
+            FitPresetFrameWidth[i] = in.number();
+            FitPresetFrameLines[i] = in.number();
+            FitPresetMaxChars[i] = in.number();
+        }
+        break;
+    }
+    case 11:
+        CommentEditorFontSize = in.number();
+        if (CommentEditorFontSize < 8 || CommentEditorFontSize > 12)
+            CommentEditorFontSize = 8;
+        break;
+    case 12:
+        MasterCategoryCount = in.bounded(50);
+        in.texts(MasterCategories, 1, MasterCategoryCount);
+        break;
+    case 13:
+        BirthDateEntryOrder = in.number();
+        TwoDigitYear = in.number();
+        break;
+    case 14: CommentRedTextWarningDefault = in.number(); break;
+    case 15: EnterMeansNext = in.number(); break;
+    case 16: {
+        const int top = in.bounded(8);
+        in.numbers(StudentReportHeadingOptions, 0, top);
+        if (top < 6)
+            StudentReportHeadingOptions[0] = 1;
+        in.skip(2);
+        PasswordStored = in.text();
+        break;
+    }
+    case 17:
+        BirthdayAlertNextFive = in.number();
+        BirthdayAlertToday = in.number();
+        BirthdayAlertLeftClick = in.number();
+        break;
+    case 18:
+        FirstClickCode = in.number();
+        ReadCodeRows(in, AbsentCodeCount, AbsentCodeTop, AbsentCodes, AbsentDescriptions,
+                     AbsentValues);
+        SecondClickCode = in.number();
+        ReadCodeRows(in, LateCodeCount, LateCodeTop, LateCodes, LateDescriptions, LateValues);
+        DefaultDayType = in.number();
+        ReadCodeRows(in, DayTypeCount, DayTypeTop, DayTypeCodes, DayTypeDescriptions,
+                     DayTypeValues);
+        PresentTerm = in.text();
+        DefaultAttendanceDisplay = in.number();
+        in.numbers(TeachingWeekdays, 1, 7);
+        break;
+    case 19:
+        RemarkPresetCount = in.bounded(15);
+        in.texts(RemarkPresets, 1, RemarkPresetCount);
+        break;
+    case 20: EnterMidrangeValues = in.number(); break;
+    case 21:
+        in.numbers(UpdateAddDeleteFlags, 0, in.bounded(3));
+        in.skip(2);
+        in.numbers(UpdateFieldFlags, 0, in.bounded(11));
+        break;
+    case 22:
+        SchoolYearStartMonth = in.number();
+        if (SchoolYearStartMonth != 8 && SchoolYearStartMonth != 9)
+            SchoolYearStartMonth = 9;
+        SchoolYearEndMonth = int16_t(SchoolYearStartMonth - 1);
+        break;
+    case 23: FloatingAttendanceInput = in.number(); break;
+    case 24:
+        StudentReportTitle = in.text();
+        CombinedReportTitle = in.text();
+        in.skip(2);
+        ZeroMarkChoice = in.number();
+        break;
+    case 25: in.number(); break;
+    case 26:
+        in.number();
+        in.number();
+        break;
+    case 27: AdminTeacherId = in.text(); break;
+    case 28: UseEntryButtons = in.number(); break;
+    case 29: ReturnEmailAddress = in.text(); break;
+    case 30: ShowStudentPhotos = in.number(); break;
+    case 31: ShowModeAsPercentDefault = in.number(); break;
+    case 32:
+        EsmtpAuthType = in.number();
+        EsmtpAccount = in.text();
+        EsmtpPasswordStored = in.text();
+        if (!EsmtpPasswordStored.isEmpty())
+            DecodeStoredPassword();
+        break;
+    case 33: AutoSaveHandheldSummary = in.number(); break;
+    case 34:
+        HtmlUseIndividualCodes = in.number();
+        if (HtmlUseIndividualCodes != 0 && HtmlUseIndividualCodes != 1)
+            HtmlUseIndividualCodes = 0;
+        break;
+    case 35:
+        for (int16_t *v : {&BumpUp, &BumpDown, &BumpOverallOnly, &BumpUpLow, &BumpUpHigh,
+                           &BumpDownLow, &BumpDownHigh, &BumpNines})
+            *v = in.number();
+        CheckBumpSettings();
+        break;
+    case 36: StudentReportSortOrder = in.number(); break;
+    case 37:
+        AllowLongRemarks = in.number();
+        HighlightHigh = in.number();
+        break;
+    case 38: DefaultTemplateFile = in.text(); break;
+    case 39:
+        EmailReportTo = in.number();
+        EmailReportCc = in.number();
+        EmailReportFormat = in.number();
+        break;
+    case 40:
+        RankLowCount = in.number();
+        RankLowPercent = in.number();
+        break;
+    case 41: UseButtonsFor100 = in.number(); break;
+    case 42: HideDeletedEntries = in.number(); break;
+    case 43: LastMarkImportFile = in.text(); break;
+    case 44:
+        BackupFolder = in.text();
+        LastBackupDate = in.text();
+        BackupAskBeforeReplace = in.number();
+        BackupIncludeBanks = in.number();
+        BackupReminderDays = in.number();
+        break;
+    case 45: ImportKeepMarks = in.number(); break;
+    case 46:
+        LoanPrintOptions[0] = in.number();
+        LoanPrintOptions[1] = in.number();
+        LoanColumn2Heading = in.number();
+        LoanEnterNext = in.number();
+        break;
+    case 47: in.numbers(CompareMethodFlags, 0, 5); break;
+    case 48:
+        SkillsTitle = in.text();
+        ActiveSkillGroup = in.number();
+        SkillsInputMode = in.number();
+        for (int g = 0; g <= 1; ++g) {
+            SkillCounts[g] = in.number();
+            in.texts(SkillNames, g * 13, g * 13 + 12);
+            SkillLevelCounts[g] = in.number();
+            for (int i = 0; i <= 6; ++i) {
+                SkillLevelCodes[g * 14 + i] = in.text();
+                SkillLevelCodes[g * 14 + 7 + i] = in.text();
+            }
+        }
+        break;
+    case 49:
+        CategoryWord = in.number();
+        // A word the name table does not hold (also below 0) is the first word.
+        if (CategoryWord > WeightingNameTop || CategoryWord < 0)
+            CategoryWord = 0;
+        break;
+    case 50:
+        CommentFontName = in.text();
+        if (CommentFontName.isEmpty())
+            CommentFontName = QStringLiteral("Arial");
+        break;
+    case 51: CommentTrendYellowLine = in.number(); break;
+    }
+}
+
+// Replaces the first comma of each master category by a point (a weight with a decimal comma).
+void PointInMasterCategories()
+{
+    for (int i = 1; i <= std::min<int>(MasterCategoryCount, 50); ++i) {
+        const qsizetype comma = MasterCategories[i].indexOf(u',');
+        if (comma >= 0)
+            MasterCategories[i][comma] = u'.';
+    }
+}
+
+void WriteGroup(FieldWriter &out, int k)
+{
+    if (k == 39 || k == 40) {
+        out.separator();
+        out.line({GroupKey(k)});
+    } else {
+        out.section(GroupKey(k));
+    }
+    switch (k) {
+    case 1:
+        if (PrinterFontName.isEmpty())
+            PrinterFontName = QStringLiteral("Arial");
+        out.line({PrinterFontName});
+        break;
+    case 2: out.line({OneAttendanceFileDefault}); break;
+    case 3:
+        out.line({OneSeatingPlan, SeatRows, SeatsPerRow, SeatNameOrder, SeatFirstNameBold,
+                  SeatLastNameBold, SeatShowGrid, SeatShowLines, SeatNumbering});
+        out.section(SecondKey(3));
+        out.line({DefaultWeighting});
+        break;
+    case 4: out.line({DefaultInputFormat}); break;
+    case 5: out.bareNumber(0); break;
+    case 6:
+        out.list(CombinedReportOptionTop, CombinedReportOptions, 0, CombinedReportOptionTop);
+        out.separator();
+        out.list(CombinedStudentReportOptionTop, CombinedStudentReportOptions, 0,
+                 CombinedStudentReportOptionTop);
+        break;
+    case 7: out.line({CommentsFileCodeDefault}); break;
+    case 8: out.line({NameSelectionModeDefault}); break;
+    case 9:
+        out.line({ClassListBold, ClassListRightJustify});
+        out.bareNumber(1);
+        for (int row = 0; row <= 1; ++row)
+            out.line({InsertRowFlags[row], InsertRowLabels[row]});
+        break;
+    case 10:
+        out.line({FitFontName});
+        out.line({FitPresetTop});
+        for (int i = 1; i <= FitPresetTop; ++i) {
+            out.line({FitPresetNames[i]});
+            out.line({FitPresetFontSize[i], FitPresetFrameWidth[i], FitPresetFrameLines[i],
+                      FitPresetMaxChars[i]});
+        }
+        break;
+    case 11: out.line({CommentEditorFontSize}); break;
+    case 12:
+        PointInMasterCategories();
+        out.list(MasterCategoryCount, MasterCategories, 1, MasterCategoryCount);
+        break;
+    case 13: out.line({BirthDateEntryOrder, TwoDigitYear}); break;
+    case 14: out.line({CommentRedTextWarningDefault}); break;
+    case 15: out.line({EnterMeansNext}); break;
+    case 16:
+        out.list(StudentReportHeadingOptionTop, StudentReportHeadingOptions, 0,
+                 StudentReportHeadingOptionTop);
+        out.section(SecondKey(16));
+        out.line({PasswordStored});
+        break;
+    case 17: out.line({BirthdayAlertNextFive, BirthdayAlertToday, BirthdayAlertLeftClick}); break;
+    case 18:
+        out.line({FirstClickCode});
+        WriteCodeRows(out, AbsentCodeCount, AbsentCodeTop, AbsentCodes, AbsentDescriptions,
+                      AbsentValues);
+        out.line({SecondClickCode});
+        WriteCodeRows(out, LateCodeCount, LateCodeTop, LateCodes, LateDescriptions, LateValues);
+        out.line({DefaultDayType});
+        WriteCodeRows(out, DayTypeCount, DayTypeTop, DayTypeCodes, DayTypeDescriptions,
+                      DayTypeValues);
+        out.line({PresentTerm, DefaultAttendanceDisplay});
+        out.line({TeachingWeekdays[1], TeachingWeekdays[2], TeachingWeekdays[3],
+                  TeachingWeekdays[4], TeachingWeekdays[5], TeachingWeekdays[6],
+                  TeachingWeekdays[7]});
+        break;
+    case 19:
+        out.separator();
+        out.list(RemarkPresetCount, RemarkPresets, 1, RemarkPresetCount);
+        break;
+    case 20: out.line({EnterMidrangeValues}); break;
+    case 21:
+        out.list(UpdateAddDeleteCount, UpdateAddDeleteFlags, 0, UpdateAddDeleteCount);
+        out.section(SecondKey(21));
+        out.list(UpdateFieldCount, UpdateFieldFlags, 0, UpdateFieldCount);
+        break;
+    case 22: out.line({SchoolYearStartMonth}); break;
+    case 23: out.line({FloatingAttendanceInput}); break;
+    case 24:
+        out.line({StudentReportTitle, CombinedReportTitle});
+        out.section(SecondKey(24));
+        out.line({ZeroMarkChoice});
+        break;
+    case 25: out.line({0}); break;
+    case 26: out.line({0, 0}); break;
+    case 27: out.line({AdminTeacherId}); break;
+    case 28: out.line({UseEntryButtons}); break;
+    case 29: out.line({ReturnEmailAddress}); break;
+    case 30: out.line({ShowStudentPhotos}); break;
+    case 31: out.line({ShowModeAsPercentDefault}); break;
+    case 32:
+        // Only the marker of the secret store is written; never the password itself.
+        out.line({EsmtpAuthType, EsmtpAccount});
+        out.line({EsmtpPasswordStored});
+        break;
+    case 33: out.line({AutoSaveHandheldSummary}); break;
+    case 34: out.line({HtmlUseIndividualCodes}); break;
+    case 35:
+        out.line({BumpUp, BumpDown, BumpOverallOnly, BumpUpLow, BumpUpHigh, BumpDownLow,
+                  BumpDownHigh, BumpNines});
+        break;
+    case 36: out.line({StudentReportSortOrder}); break;
+    case 37: out.line({AllowLongRemarks, HighlightHigh}); break;
+    case 38: out.line({DefaultTemplateFile}); break;
+    case 39: out.line({EmailReportTo, EmailReportCc, EmailReportFormat}); break;
+    case 40: out.line({RankLowCount, RankLowPercent}); break;
+    case 41: out.line({UseButtonsFor100}); break;
+    case 42: out.line({HideDeletedEntries}); break;
+    case 43: out.line({LastMarkImportFile}); break;
+    case 44:
+        out.line({BackupFolder, LastBackupDate, BackupAskBeforeReplace, BackupIncludeBanks,
+                  BackupReminderDays});
+        break;
+    case 45: out.line({ImportKeepMarks}); break;
+    case 46:
+        out.line({LoanPrintOptions[0], LoanPrintOptions[1], LoanColumn2Heading, LoanEnterNext});
+        break;
+    case 47:
+        for (int16_t v : CompareMethodFlags)
+            out.line({v});
+        break;
+    case 48:
+        out.line({SkillsTitle, ActiveSkillGroup, SkillsInputMode});
+        for (int g = 0; g <= 1; ++g) {
+            out.line({SkillCounts[g]});
+            for (int i = 0; i <= 12; ++i)
+                out.line({SkillNames[g * 13 + i]});
+            out.line({SkillLevelCounts[g]});
+            for (int i = 0; i <= 6; ++i)
+                out.line({SkillLevelCodes[g * 14 + i], SkillLevelCodes[g * 14 + 7 + i]});
+        }
+        break;
+    case 49: out.line({CategoryWord}); break;
+    case 50: out.line({CommentFontName}); break;
+    case 51: out.line({CommentTrendYellowLine}); break;
+    }
+}
+
+bool PasswordPairDisagrees()
+{
+    return (!PasswordStored.isEmpty() && PasswordCheckNumber == 0) ||
+           (PasswordStored.isEmpty() && PasswordCheckNumber > 0);
+}
+
+} // namespace
+
+void LoadUserConfig()
+{
+    BackupFolder.clear();
+    LastBackupDate.clear();
+    BackupAskBeforeReplace = 0;
+    BackupIncludeBanks = 1;
+    BackupReminderDays = 15;
+    EsmtpAuthType = 0;
+    EsmtpAccount.clear();
+    EsmtpPasswordStored.clear();
+    PasswordCheckNumber = 0;
+    PasswordStored.clear();
+
+    UserConfigFile = UserConfigPath();
+    try {
+        if (UserConfigFile.isEmpty())
+            vb::Raise(vb::errFileNotFound);
+        FieldReader in(UserConfigFile);
+        ReadCorePart(in);
+        const int16_t groups = in.number();
+        for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
+            ReadGroup(in, k);
+    } catch (const vb::VbError &) {
+        // A file that cannot be read to its end gives the built-in defaults, silently.
+        SetDefaultSettings();
+        ApplySettings();
+        return;
+    }
+    UserConfigLoaded = 1;
+    UserConfigChanged = 0;
+    if (PasswordPairDisagrees()) {
+        vb::MsgBox(QStringLiteral("Warning! The PASSWORD for this file may have been tampered "
+                                  "with.\n\nYou may not be able to open this class!"),
+                   vb::vbCritical, QStringLiteral("Password Error"));
+    }
+    ApplySettings();
+}
+
+void SaveUserConfig()
+{
+    UserConfigFile = UserConfigPath();
+    try {
+        if (UserConfigFile.isEmpty())
+            vb::Raise(vb::errPathNotFound);
+        vb::TextWriter file(UserConfigFile);
+        FieldWriter out(file);
+        WriteCorePart(out);
+        out.line({UserConfigGroupCount});
+        for (int k = 1; k <= UserConfigGroupCount; ++k)
+            WriteGroup(out, k);
+        file.commit();
+        vb::RestrictToOwner(UserConfigFile);
+        UserConfigChanged = 0;
+    } catch (const vb::VbError &e) {
+        // The old file stays whole and the change stays pending, so a later save retries.
+        ReplyCode = int16_t(vb::MsgBox(
+            QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
+            vb::vbCritical, UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description()));
+    }
+}
 
 } // namespace QZ07_98

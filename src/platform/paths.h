@@ -23,4 +23,7 @@ QString CleanNamePart(const QString &part);
 // folder when it is writable, else the per-user data folder.
 QString ProgramFolder();
 
+// Lets only the file's owner read and write it (files that hold settings).
+void RestrictToOwner(const QString &path);
+
 } // namespace vb

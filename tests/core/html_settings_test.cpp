@@ -1,0 +1,174 @@
+#include "config_support.h"
+#include "core/html_settings.h"
+#include "core/program_config.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace QZ07_98;
+
+namespace {
+
+class HtmlSettingsTest : public ConfigTest {
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        ClassCode = QStringLiteral("SCI9");
+        ClassFolderName = QStringLiteral("QZSCI906");
+        ClassFileName = QStringLiteral("CLSCI9.Y06");
+        ClassFolderPath = vb::JoinPath(dataFolder(), ClassFolderName);
+        QDir().mkpath(ClassFolderPath);
+        StudentCount = 25;
+    }
+    QString classFile(const QString &name) const { return vb::JoinPath(ClassFolderPath, name); }
+};
+
+TEST_F(HtmlSettingsTest, WrittenSettingsReadBackAndLaterStudentsAreListed)
+{
+    HtmlShowAttendance = 0;
+    HtmlShowMissing = 1;
+    HtmlShowWeight = 0;
+    HtmlShowClassAverage = 1;
+    HtmlEntriesShown = 2;
+    HtmlShowMark = 0;
+    HtmlBackColor = 12632256;
+    HtmlMessage = QStringLiteral("Marks to date, term 1");
+    for (int s = 1; s <= 25; ++s)
+        HtmlClassListStatus[s] = int16_t(s % 2);
+    HtmlSettingsChanged = 1;
+    SaveHtmlReportSettings(QStringLiteral("SC1"));
+    EXPECT_EQ(HtmlSettingsChanged, 0);
+    const QList<QByteArray> ls = lines(readBytes(classFile(QStringLiteral("HTML_SCI9_SC1.CFG"))));
+    ASSERT_EQ(ls.size(), 24 + 25);
+    EXPECT_EQ(ls[3], "[This HTML CFG file belongs to...    (updated: 2006 10 16)]");
+    EXPECT_EQ(ls[4], "Folder: QZSCI906    Class File: CLSCI9.Y06    Mark Set Code: SC1");
+    EXPECT_EQ(ls[11], " 2 ");
+    EXPECT_EQ(ls[17], " 12632256 ");
+    EXPECT_EQ(ls[20], "\"Marks to date, term 1\"");
+    EXPECT_EQ(ls[23], " 25 ");
+
+    StudentCount = 28;
+    HtmlMessage.clear();
+    HtmlEntriesShown = 0;
+    HtmlSettingsChanged = 1;
+    LoadHtmlReportSettings(QStringLiteral("SC1"));
+    EXPECT_EQ(HtmlSettingsLoaded, 1);
+    EXPECT_EQ(HtmlSettingsChanged, 0);
+    EXPECT_EQ(HtmlMessage, QStringLiteral("Marks to date, term 1"));
+    EXPECT_EQ(HtmlEntriesShown, 2);
+    EXPECT_EQ(HtmlBackColor, 12632256);
+    EXPECT_EQ(HtmlClassListStatus[24], 0);
+    EXPECT_EQ(HtmlClassListStatus[25], 1);
+    for (int s : {26, 27, 28, 300})
+        EXPECT_EQ(HtmlClassListStatus[s], 1) << s;
+}
+
+TEST_F(HtmlSettingsTest, MissingOrDamagedFileGivesTheDefaults)
+{
+    StudentCount = 30;
+    HtmlMessage = QStringLiteral("old");
+    HtmlClassListStatus[31] = 1;
+    LoadHtmlReportSettings(QStringLiteral("All"));
+    EXPECT_EQ(HtmlSettingsLoaded, 1);
+    EXPECT_EQ(HtmlBackColor, 16777215);
+    EXPECT_EQ(HtmlEntriesShown, 1);
+    EXPECT_EQ(HtmlShowMark, 1);
+    EXPECT_TRUE(HtmlMessage.isEmpty());
+    EXPECT_EQ(HtmlClassListStatus[30], 1);
+    EXPECT_EQ(HtmlClassListStatus[31], 0);
+
+    // A count beyond the class table is a damaged file: the defaults replace what was read.
+    SaveHtmlReportSettings(QStringLiteral("All"));
+    QList<QByteArray> ls = lines(readBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG"))));
+    ls[20] = "\"read first\"";
+    ls[23] = " 301 ";
+    writeBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG")), joined(ls));
+    LoadHtmlReportSettings(QStringLiteral("All"));
+    EXPECT_TRUE(HtmlMessage.isEmpty());
+}
+
+TEST_F(HtmlSettingsTest, GradeServiceFileOfTheCombinedReportsIsOneFileWhateverItsCase)
+{
+    EdlineClassId = QStringLiteral("12345");
+    EdlineFolder = QStringLiteral("C:\\Edline");
+    EdlineReportTitle = QStringLiteral("Science, Grade 9");
+    EdlineSaveOption = 2;
+    SaveGradeServiceSettings(QStringLiteral("ALL!"));
+    EXPECT_EQ(readBytes(classFile(QStringLiteral("edlALL!SCI9.CFG"))),
+              "\"12345\",\"C:\\Edline\",\"Science, Grade 9\",2\r\n");
+
+    EdlineSettingsLoaded = 0;
+    EdlineClassId.clear();
+    EdlineReportTitle.clear();
+    LoadGradeServiceSettings(QStringLiteral("All!"));
+    EXPECT_EQ(EdlineSettingsLoaded, 1);
+    EXPECT_EQ(EdlineClassId, QStringLiteral("12345"));
+    EXPECT_EQ(EdlineReportTitle, QStringLiteral("Science, Grade 9"));
+    EXPECT_EQ(EdlineSaveOption, 2);
+
+    // A file copied in as "edlAll!" is rewritten under its own name, not beside it.
+    QFile::rename(classFile(QStringLiteral("edlALL!SCI9.CFG")), classFile(QStringLiteral("edlAll!SCI9.CFG")));
+    EdlineSaveOption = 1;
+    SaveGradeServiceSettings(QStringLiteral("ALL!"));
+    EXPECT_EQ(QDir(ClassFolderPath).entryList(QStringList{QStringLiteral("edl*")}),
+              QStringList{QStringLiteral("edlAll!SCI9.CFG")});
+
+    // Loaded settings stay in memory until the flag is cleared.
+    EdlineClassId = QStringLiteral("in memory");
+    LoadGradeServiceSettings(QStringLiteral("All!"));
+    EXPECT_EQ(EdlineClassId, QStringLiteral("in memory"));
+}
+
+TEST_F(HtmlSettingsTest, GradeServiceDefaultsAndSaveError)
+{
+    EdlineSettingsLoaded = 0;
+    EdlineFolder = QStringLiteral("old");
+    EdlineSaveOption = 3;
+    LoadGradeServiceSettings(QStringLiteral("SC1"));
+    EXPECT_TRUE(EdlineFolder.isEmpty());
+    EXPECT_EQ(EdlineSaveOption, 0);
+
+    ClassFolderPath = vb::JoinPath(dataFolder(), QStringLiteral("missing"));
+    EdlineSettingsLoaded = 0;
+    answerBoxes({1});
+    SaveGradeServiceSettings(QStringLiteral("SC1"));
+    EXPECT_EQ(EdlineSettingsLoaded, 0);
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("EDLINE CFG SAVE ERROR")});
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected error (Code: 76) while trying to save ") +
+                                      vb::JoinPath(ClassFolderPath, QStringLiteral("edlSC1SCI9.CFG")));
+}
+
+TEST_F(HtmlSettingsTest, HtmlFileNames)
+{
+    struct Case {
+        const char *school, *course, *number, *sep1, *sep2;
+        int order;
+        const char *raw, *safe;
+    };
+    for (const Case &c : {
+             Case{"", "ENG1D", "123", "_", "-", 2, "123-ENG1D.htm", "123-ENG1D.htm"},
+             Case{"", "ENG1D", "123", "_", "-", 5, "ENG1D_123.htm", "ENG1D_123.htm"},
+             Case{"NHS", "Math: A/B", "7", "_", "_", 0, "7_Math: A/B.htm", "7_Math~~A~B.htm"},
+             Case{"N,HS", "SCI", "9", "_", "_", 3, "N,HS_SCI_9.htm", "N~HS_SCI_9.htm"},
+             Case{"NHS", "SCI", "9", "-", "+", 7, "SCI-NHS+9.htm", "SCI-NHS+9.htm"},
+             Case{"NHS", "SCI", "9", "-", "+", 6, "9-NHS+SCI.htm", "9-NHS+SCI.htm"},
+             Case{"NHS", "SCI", "9", "-", "+", 4, "9-SCI+NHS.htm", "9-SCI+NHS.htm"},
+             Case{"NHS", "SCI", "9", "-", "+", 1, "SCI-9.htm", "SCI-9.htm"},
+         }) {
+        MakeHtmlFileName(QString::fromUtf8(c.school), QString::fromUtf8(c.course),
+                         QString::fromUtf8(c.number), QString::fromUtf8(c.sep1),
+                         QString::fromUtf8(c.sep2), c.order);
+        EXPECT_EQ(HtmlFileName, QString::fromUtf8(c.raw)) << c.raw;
+        EXPECT_EQ(InputLine, QString::fromUtf8(c.safe)) << c.raw;
+    }
+    // The stored separators are not emptied by a name built without a school ID.
+    HtmlSchoolId.clear();
+    HtmlFileSep1 = QStringLiteral("_");
+    MakeHtmlFileName(HtmlSchoolId, QStringLiteral("ENG1D"), QStringLiteral("123"), HtmlFileSep1,
+                     HtmlFileSep2, 2);
+    EXPECT_EQ(HtmlFileSep1, QStringLiteral("_"));
+}
+
+} // namespace

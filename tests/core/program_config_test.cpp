@@ -1,0 +1,210 @@
+#include "config_support.h"
+#include "core/dates.h"
+#include "core/program_config.h"
+#include "core/user_config.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace QZ07_98;
+
+namespace {
+
+class ProgramConfigTest : public ConfigTest {
+protected:
+    QString configPath() const { return vb::JoinPath(programFolder(), QStringLiteral("VORQ9PRG.CFG")); }
+
+    // Every setting of the file away from its start-up value.
+    static void SetEverySetting()
+    {
+        DefaultPathLocked = 0;
+        DefaultDataPath = QStringLiteral("C:\\Marks, 2006");
+        StartMonthSetting = 8;
+        SampleInstallPending = 1;
+        BarCodeMode = 1;
+        BarCodeFont = QStringLiteral("Free 3 of 9");
+        for (int i = 0; i <= 2; ++i) {
+            BarCodeFieldDescriptions[i] = QStringLiteral("Field %1").arg(i);
+            BarCodeFieldKeys[i] = int16_t(i + 4);
+        }
+        WordProcessorPath = QStringLiteral("/usr/bin/writer");
+        AdminFolder = QStringLiteral("D:\\Admin");
+        LastImportPath = QStringLiteral("C:\\class.txt");
+        ImportFieldMapTop = 3;
+        for (int i = 0; i <= 3; ++i)
+            ImportFieldMap[i] = QStringLiteral("map %1").arg(i);
+        DateFormat = 6;
+        ShowPrinterDialog = 1;
+        ThickLineWidth = 9;
+        CourseRuleStart = 2;
+        CourseRuleLength = 5;
+        SectionRuleStart = 8;
+        SectionRuleLength = 2;
+        GradeRuleStart = 3;
+        GradeRuleLength = 2;
+        GradeRuleByTable = 1;
+        CourseCodeSource = 0;
+        for (int i = 0; i < 16; ++i) {
+            GradeSymbolTable[i] = QStringLiteral("S%1").arg(i);
+            GradeSymbolTable[i + 16] = QStringLiteral("G%1").arg(i);
+        }
+        PhotoFolder = QStringLiteral("C:\\Photos");
+        PhotoExtension = QStringLiteral(".jpg");
+        SmtpHost = QStringLiteral("smtp.example.org");
+        HtmlSchoolId = QStringLiteral("NHS");
+        HtmlFileSep1 = QStringLiteral("-");
+        HtmlFileSep2 = QStringLiteral("+");
+        HtmlFileNameOrder = 5;
+        HtmlUseIndividualCodes = 1;
+        HtmlReportFolder = QStringLiteral("C:\\Web");
+    }
+};
+
+TEST_F(ProgramConfigTest, MissingFileIsTheFirstRunAndKeepsEveryValue)
+{
+    SetEverySetting();
+    ProgramConfigChanged = 1;
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 1);
+    EXPECT_EQ(ProgramConfigChanged, 0);
+    EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
+    EXPECT_EQ(SmtpHost, QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(PhotoFolder.isEmpty()); // cleared before the file is opened
+}
+
+TEST_F(ProgramConfigTest, OlderFileFillsItsSectionsAndLeavesTheRest)
+{
+    ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("VORQ9PRG-five-sections.CFG")), configPath()));
+    ShowPrinterDialog = 1;
+    ThickLineWidth = 7;
+    SmtpHost = QStringLiteral("kept");
+    HtmlFileSep1 = QStringLiteral("#");
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 0);
+    EXPECT_EQ(DefaultPathLocked, 1);                  // "oN" in any case locks
+    EXPECT_EQ(DefaultDataPath, vb::ProgramFolder());  // blanks only
+    EXPECT_EQ(StartMonthSetting, 9);                  // 7 is not a start month
+    EXPECT_EQ(SampleInstallPending, 1);
+    EXPECT_EQ(BarCodeFont, QStringLiteral("Free 3 of 9"));
+    EXPECT_EQ(BarCodeFieldDescriptions[1], QStringLiteral("Library"));
+    EXPECT_EQ(BarCodeFieldKeys[2], 7);
+    EXPECT_EQ(WordProcessorPath, QStringLiteral("C:\\Program Files\\Writer\\writer.exe"));
+    EXPECT_EQ(AdminFolder, QStringLiteral("D:\\Admin, shared"));
+    EXPECT_EQ(ImportFieldMapTop, 2);
+    EXPECT_EQ(ImportFieldMap[2], QStringLiteral("First Name"));
+    EXPECT_EQ(DateFormat, 3);
+    EXPECT_EQ(ShowPrinterDialog, 1);
+    EXPECT_EQ(ThickLineWidth, 7);
+    EXPECT_EQ(SmtpHost, QStringLiteral("kept"));
+    EXPECT_EQ(HtmlFileSep1, QStringLiteral("#"));
+}
+
+TEST_F(ProgramConfigTest, LockLineAndStartMonthCases)
+{
+    struct Case {
+        const char *lock;
+        const char *month;
+        int locked;
+        int start;
+    };
+    for (const Case &c : {Case{"Program Config Lock=OFF", " 8 ", 0, 8},
+                          Case{"Program Config Lock=on", " 10 ", 1, 9},
+                          Case{"N", " 0 ", 0, 9},
+                          Case{"", " 9 ", 0, 9}}) {
+        writeBytes(configPath(), QByteArray("[T]\r\n\"\"\r\n") + c.lock +
+                                     "\r\n[Default Path (may be blank)]\r\n\"D:\\x\"\r\n\"\"\r\n"
+                                     "[School Year Start Month]\r\n" + c.month + "\r\n\"\"\r\n 0 \r\n");
+        LoadProgramConfig();
+        EXPECT_EQ(FirstRunState, 0) << c.lock;
+        EXPECT_EQ(DefaultPathLocked, c.locked) << c.lock;
+        EXPECT_EQ(StartMonthSetting, c.start) << c.month;
+        EXPECT_EQ(DefaultDataPath, QStringLiteral("D:\\x"));
+    }
+}
+
+TEST_F(ProgramConfigTest, WriteThenReadGivesTheSameSettingsAndBytes)
+{
+    SetEverySetting();
+    ProgramConfigChanged = 1;
+    SaveProgramConfig();
+    EXPECT_EQ(ProgramConfigChanged, 0);
+    const QByteArray first = readBytes(configPath());
+    EXPECT_EQ(QFile(configPath()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+
+    SetDefaultSettings();
+    DateFormat = 1;
+    HtmlUseIndividualCodes = 0;
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 0);
+    EXPECT_EQ(HtmlUseIndividualCodes, 0); // read from the user configuration, not from here
+    HtmlUseIndividualCodes = 1;
+    SaveProgramConfig();
+    EXPECT_EQ(readBytes(configPath()), first);
+
+    const QList<QByteArray> ls = lines(first);
+    EXPECT_EQ(ls[2], "Program Config Lock=OFF");
+    EXPECT_EQ(ls[4], "\"C:\\Marks, 2006\"");
+    EXPECT_EQ(ls[7], " 8 ");
+    EXPECT_EQ(ls[9], " 12 ");
+    EXPECT_TRUE(ls.contains("Field 1,5"));
+    EXPECT_TRUE(ls.contains("2,5,8,2,3,2,1,0"));
+    EXPECT_TRUE(ls.contains("\"S15\",\"G15\""));
+    EXPECT_EQ(ls[ls.size() - 2], "\"NHS\",\"-\",\"+\",5,1");
+    EXPECT_EQ(ls.back(), "\"C:\\Web\"");
+    EXPECT_EQ(DateFormat, 6);
+    EXPECT_EQ(GradeSymbolTable[31], QStringLiteral("G15"));
+    EXPECT_EQ(ImportFieldMap[3], QStringLiteral("map 3"));
+}
+
+TEST_F(ProgramConfigTest, LockedPathStaysLockedAfterASave)
+{
+    DefaultPathLocked = 1;
+    SaveProgramConfig();
+    DefaultPathLocked = 0;
+    LoadProgramConfig();
+    EXPECT_EQ(DefaultPathLocked, 1);
+}
+
+TEST_F(ProgramConfigTest, IndexBeyondItsLimitEndsTheReadingAndKeepsWhatWasRead)
+{
+    SetEverySetting();
+    SaveProgramConfig();
+    const QList<QByteArray> good = lines(readBytes(configPath()));
+    const QByteArray file = joined(good);
+
+    // A bar-code field index of 3.
+    QByteArray bad = file;
+    bad.replace("\"Free 3 of 9\"\r\n 2 \r\n", "\"Free 3 of 9\"\r\n 3 \r\n");
+    writeBytes(configPath(), bad);
+    SetDefaultSettings();
+    WordProcessorPath = QStringLiteral("before");
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 1);
+    EXPECT_EQ(BarCodeFont, QStringLiteral("Free 3 of 9")); // read before the fault
+    EXPECT_EQ(WordProcessorPath, QStringLiteral("before"));
+
+    // An import map index of 25: the top is not kept, so a later save stays within the map.
+    bad = file;
+    bad.replace("\"C:\\class.txt\"\r\n3\r\n", "\"C:\\class.txt\"\r\n25\r\n");
+    writeBytes(configPath(), bad);
+    ImportFieldMapTop = 1;
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 1);
+    EXPECT_EQ(LastImportPath, QStringLiteral("C:\\class.txt"));
+    EXPECT_EQ(ImportFieldMapTop, 1);
+}
+
+TEST_F(ProgramConfigTest, FailedSaveReportsAndKeepsTheChangePending)
+{
+    qputenv("TESSOLIN_HOME", QDir(programFolder()).filePath(QStringLiteral("missing")).toLocal8Bit());
+    ProgramConfigChanged = 1;
+    answerBoxes({1});
+    SaveProgramConfig();
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9PRG.CFG SAVE ERROR: ")));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: VORQ9PRG.CFG"));
+    EXPECT_EQ(ProgramConfigChanged, 1);
+}
+
+} // namespace

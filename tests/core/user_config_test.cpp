@@ -1,0 +1,531 @@
+#include "config_support.h"
+#include "core/calc/level_tables.h"
+#include "core/dates.h"
+#include "core/program_config.h"
+#include "core/user_config.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <clocale>
+
+using namespace QZ07_98;
+
+namespace {
+
+// The key line of each optional group's first section, as the file holds it.
+const char *const GroupKeys[52] = {
+    "", "[Printer Font]", "[Attendance Record Keeping]", "[Seating]",
+    "[Attendance Display Format]", "[Display Attendance Reports]", "[Combined Report]",
+    "[Comments file code]", "[Class List - Data input - Name Selection]",
+    "[Class List - Insert Rows]", "[ERC Font and Fit Values]",
+    "[Screen Font Size for Comment Editor]", "[Master Category List with Weights]",
+    "[DOB Order and Year Format Opt]", "[Comment 'Red Text' Warning]",
+    "[Enter = Next during Data Input]", "[Student Report Heading Options]", "[Birthday Alert]",
+    "[Attendance Codes]", "[Entry Remarks]", "[Enter Midrange Values]",
+    "[Update from File - Add/Delete]", "[School Year Start Month]", "[Floating Attendance Input]",
+    "[Report Titles: Student and Combined Individual]", "[HVL]",
+    "[Loaned Items Options] - not used starting with Ver 9.4", "[Teacher ID for Brevon Edition]",
+    "[Use Entry Buttons]", "[My Email Address]", "[Class - Show Pictures]", "[Show Mode as %]",
+    "[ESMTP]", "[Auto Save HVL Summary]", "[HTML Individual Course Codes]", "[Bump Options]",
+    "[Student Report Sort Order]", "[Long Remarks and Entry Analysis]", "[Default Template File]",
+    "\"[Email Report Options]\"", "\"[Class Report Rank Low Values]\"", "[Use Buttons for 100]",
+    "[Hide Deleted Entries]", "[Last Mark Import File]", "[BackUp]", "[Override with Voidel]",
+    "[Loaned Items - Print Options]", "[Compare Methods]", "[Learning Skills/Work Habits]",
+    "[Category/Strand]", "[Font used in QZ Comments]", "[Yellow Line in Comments Trend Graph]"};
+
+class UserConfigTest : public ConfigTest {
+protected:
+    QString configPath() const { return dataPath(QStringLiteral("VORQ9USR.CFG")); }
+    QByteArray saved()
+    {
+        SaveUserConfig();
+        return readBytes(configPath());
+    }
+    // Line index of a key line (the first one).
+    static qsizetype keyLine(const QList<QByteArray> &ls, const char *key)
+    {
+        return ls.indexOf(QByteArray(key));
+    }
+    // Replaces the line `offset` lines after the key line.
+    void patch(const char *key, int offset, const QByteArray &line)
+    {
+        QList<QByteArray> ls = lines(readBytes(configPath()));
+        const qsizetype at = keyLine(ls, key);
+        ASSERT_GE(at, 0) << key;
+        ls[at + offset] = line;
+        writeBytes(configPath(), joined(ls));
+    }
+
+    // Moves every stored setting away from its built-in default (list counts and tops that the
+    // reader does not keep stay as they are).
+    void SetEverySetting()
+    {
+        DateFormat = 2;
+        DefaultBlockTitle = QStringLiteral("Strand, first");
+        ReportLevelCount = 14;
+        ReportLevelCodes[13] = QStringLiteral("A++");
+        ReportLevelCutOffs[13] = 95;
+        ReportLevelCodes[14] = QStringLiteral("X");
+        ReportLevelCutOffs[14] = 99;
+        ReportLevelCodes[21] = QStringLiteral("unused row");
+        ModeLevelCount = 5;
+        ModeLevelCodes[5] = QStringLiteral("4+");
+        ModeLevelCutOffs[5] = 95;
+        DefaultCalcMethod = 3;
+        DefaultWeighting = 2;
+        HighlightLow = 12;
+        DefaultRoundOff = 0;
+        // Hashing is slow on purpose; one encoding serves every call.
+        static const std::pair<QString, int16_t> password = [] {
+            WorkText = QStringLiteral("apple");
+            EncodeNewPassword();
+            return std::make_pair(NewPasswordEncoded, NewPasswordCheckNumber);
+        }();
+        PasswordStored = password.first;
+        PasswordCheckNumber = password.second;
+        ReportLevelCaption = QStringLiteral("Levels");
+        ReportFormat = 2;
+        StudentReportWithRank = 1;
+        WeightEqualsOutOf = 1;
+        AutoWeightScale = 30;
+        MarkShowMode = 2;
+        for (int i = 1; i <= 12; ++i)
+            NameLetterStyles[i] = int16_t(i % 3);
+        for (int i = 1; i <= 5; ++i)
+            HeadingLetterStyles[i] = 1;
+        EntryLetterStyles[2] = 2;
+        MarkSetLetterStyles[4] = 1;
+        DefaultSchoolName = QStringLiteral("North High");
+        DefaultTeacherName = QStringLiteral("M. Ortiz");
+        DefaultSchoolPhone = QStringLiteral("555-0100");
+        GridIdentification = 2;
+        for (int i = 0; i <= 10; ++i)
+            ListFields[i] = int16_t(1 - ListFields[i]);
+        for (int i = 0; i <= 31; ++i)
+            StudentReportOptions[i] = int16_t(1 - StudentReportOptions[i]);
+        StudentReportReserved = 7;
+        for (int i = 0; i <= 15; ++i)
+            ClassReportPrintOptions[i] = int16_t(1 - ClassReportPrintOptions[i]);
+        for (int i = 0; i <= 7; ++i)
+            EntryReportOptions[i] = int16_t(1 - EntryReportOptions[i]);
+        GridColumns = 20;
+        GridThickEvery = 4;
+        LoanStatusCount = 4;
+        LoanStatusLabels[4] = QStringLiteral("Damaged");
+
+        PrinterFontName = QStringLiteral("Liberation Serif");
+        OneAttendanceFileDefault = 0;
+        OneSeatingPlan = 0;
+        SeatRows = 6;
+        SeatsPerRow = 8;
+        SeatNameOrder = 1;
+        SeatFirstNameBold = 0;
+        SeatLastNameBold = 1;
+        SeatShowGrid = 0;
+        SeatShowLines = 0;
+        SeatNumbering = 2;
+        DefaultInputFormat = 2;
+        for (int i = 0; i <= 7; ++i)
+            CombinedReportOptions[i] = int16_t(1 - CombinedReportOptions[i]);
+        for (int i = 0; i <= 15; ++i)
+            CombinedStudentReportOptions[i] = int16_t(1 - CombinedStudentReportOptions[i]);
+        CommentsFileCodeDefault = QStringLiteral("SCIENCE.BNK");
+        NameSelectionModeDefault = 0;
+        ClassListBold = 0;
+        ClassListRightJustify = 0;
+        InsertRowFlags[1] = 0;
+        InsertRowLabels[1] = QStringLiteral("Max");
+        FitFontName = QStringLiteral("Liberation Mono");
+        FitPresetNames[15] = QStringLiteral("Custom, mine");
+        FitPresetFontSize[15] = 11;
+        FitPresetFrameWidth[15] = 100;
+        FitPresetFrameLines[15] = 6;
+        FitPresetMaxChars[15] = 600;
+        CommentEditorFontSize = 11;
+        MasterCategoryCount = 3;
+        MasterCategories[2] = QStringLiteral("Tests (40.5)");
+        MasterCategories[3] = QStringLiteral("Labs (20)");
+        BirthDateEntryOrder = 2;
+        TwoDigitYear = 1;
+        CommentRedTextWarningDefault = 0;
+        EnterMeansNext = 0;
+        StudentReportHeadingOptions[0] = 0;
+        StudentReportHeadingOptions[8] = 1;
+        BirthdayAlertNextFive = 0;
+        BirthdayAlertToday = 0;
+        BirthdayAlertLeftClick = 1;
+        FirstClickCode = 2;
+        AbsentCodeCount = 2;
+        AbsentCodes[2] = QStringLiteral("H");
+        AbsentDescriptions[2] = QStringLiteral("Half day");
+        AbsentValues[2] = 0.5f;
+        SecondClickCode = 2;
+        LateCodeCount = 3;
+        LateCodes[3] = QStringLiteral("X");
+        LateDescriptions[3] = QStringLiteral("Excused late");
+        LateValues[3] = 1.5f;
+        DefaultDayType = 2;
+        DayTypeCount = 5;
+        DayTypeCodes[5] = QStringLiteral("P");
+        DayTypeDescriptions[5] = QStringLiteral("PD Day");
+        DayTypeValues[5] = 0.5f;
+        PresentTerm = QStringLiteral("Here");
+        DefaultAttendanceDisplay = 2;
+        TeachingWeekdays[7] = 1;
+        RemarkPresetCount = 8;
+        RemarkPresets[8] = QStringLiteral("Re-test");
+        EnterMidrangeValues = 0;
+        UpdateAddDeleteCount = 3;
+        for (int i = 0; i <= 3; ++i)
+            UpdateAddDeleteFlags[i] = int16_t(i % 2);
+        UpdateFieldCount = 11;
+        for (int i = 0; i <= 11; ++i)
+            UpdateFieldFlags[i] = int16_t((i + 1) % 2);
+        SchoolYearStartMonth = 8;
+        SchoolYearEndMonth = 7;
+        FloatingAttendanceInput = 1;
+        StudentReportTitle = QStringLiteral("PROGRESS REPORT");
+        CombinedReportTitle = QStringLiteral("ALL SUBJECTS");
+        ZeroMarkChoice = 3;
+        AdminTeacherId = QStringLiteral("T-042");
+        UseEntryButtons = 1;
+        ReturnEmailAddress = QStringLiteral("ortiz@example.org");
+        ShowStudentPhotos = 0;
+        ShowModeAsPercentDefault = 1;
+        EsmtpAuthType = 2;
+        EsmtpAccount = QStringLiteral("ortiz");
+        EsmtpPassword = QStringLiteral("mail secret");
+        EncodePasswordForStorage();
+        AutoSaveHandheldSummary = 0;
+        HtmlUseIndividualCodes = 1;
+        BumpUp = 1;
+        BumpDown = 1;
+        BumpOverallOnly = 1;
+        BumpUpLow = 45;
+        BumpUpHigh = 49;
+        BumpDownLow = 40;
+        BumpDownHigh = 44;
+        BumpNines = 1;
+        StudentReportSortOrder = 4;
+        AllowLongRemarks = 1;
+        HighlightHigh = 60;
+        DefaultTemplateFile = QStringLiteral("C:\\templates\\sci.tpl");
+        EmailReportTo = 2;
+        EmailReportCc = 1;
+        EmailReportFormat = 1;
+        RankLowCount = 5;
+        RankLowPercent = 55;
+        UseButtonsFor100 = 0;
+        HideDeletedEntries = 0;
+        LastMarkImportFile = QStringLiteral("C:\\marks.csv");
+        BackupFolder = QStringLiteral("E:\\Backup");
+        LastBackupDate = QStringLiteral("2006 10 01");
+        BackupAskBeforeReplace = 1;
+        BackupIncludeBanks = 0;
+        BackupReminderDays = 30;
+        ImportKeepMarks = 0;
+        LoanPrintOptions[0] = 1;
+        LoanPrintOptions[1] = 1;
+        LoanColumn2Heading = 1;
+        LoanEnterNext = 0;
+        CompareMethodFlags[3] = 1;
+        SkillsTitle = QStringLiteral("Work Habits");
+        ActiveSkillGroup = 1;
+        SkillsInputMode = 1;
+        SkillCounts[0] = 6;
+        SkillNames[6] = QStringLiteral("Punctuality");
+        SkillLevelCounts[1] = 5;
+        SkillLevelCodes[14 + 5] = QStringLiteral("U");
+        SkillLevelCodes[14 + 12] = QStringLiteral("Unsatisfactory");
+        CategoryWord = 1;
+        CommentFontName = QStringLiteral("Liberation Sans");
+        CommentTrendYellowLine = 1;
+    }
+
+    // The settings that the built-in defaults leave alone, moved so a load must set them.
+    static void MoveSettingsOutsideTheDefaults()
+    {
+        DateFormat = 5;
+        SchoolYearStartMonth = 9;
+        ReturnEmailAddress.clear();
+        DefaultTemplateFile.clear();
+        LastMarkImportFile.clear();
+        std::fill(std::begin(UpdateFieldFlags), std::end(UpdateFieldFlags), int16_t(0));
+        std::fill(std::begin(UpdateAddDeleteFlags), std::end(UpdateAddDeleteFlags), int16_t(0));
+    }
+};
+
+TEST_F(UserConfigTest, NoFileGivesTheDefaultsSilently)
+{
+    DefaultBlockTitle = QStringLiteral("changed");
+    ReturnEmailAddress = QStringLiteral("kept@example.org");
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 0);
+    EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit"));
+    EXPECT_EQ(BlockHeading, QStringLiteral("Unit"));
+    EXPECT_EQ(ReturnEmailAddress, QStringLiteral("kept@example.org"));
+    SaveUserConfig();
+    EXPECT_TRUE(QFile::exists(configPath()));
+}
+
+TEST_F(UserConfigTest, EveryGroupWrittenAndReadGivesTheSameSettingsAndBytes)
+{
+    const QByteArray defaults = saved();
+    SetEverySetting();
+    UserConfigChanged = 1;
+    const QByteArray first = saved();
+    EXPECT_EQ(UserConfigChanged, 0);
+    EXPECT_EQ(QFile(configPath()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
+    // Every group and the core part differ from the defaults' file.
+    const QList<QByteArray> a = lines(defaults), b = lines(first);
+    for (int k = 1; k <= 51; ++k) {
+        if (k == 5 || k == 25 || k == 26)
+            continue; // placeholders
+        const qsizetype at = keyLine(b, GroupKeys[k]);
+        const qsizetype end = k < 51 ? keyLine(b, GroupKeys[k + 1]) : b.size();
+        ASSERT_GE(at, 0) << k;
+        EXPECT_NE(b.mid(at, end - at), a.mid(keyLine(a, GroupKeys[k]), end - at)) << "group " << k;
+    }
+    EXPECT_FALSE(first.contains("mail secret"));
+    EXPECT_FALSE(first.contains("APPLE"));
+
+    SetDefaultSettings();
+    MoveSettingsOutsideTheDefaults();
+    EsmtpPassword.clear();
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(UserConfigChanged, 0);
+    EXPECT_EQ(saved(), first);
+
+    EXPECT_EQ(DateFormat, 2);
+    EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
+    EXPECT_EQ(ReportLevelCount, 14);
+    EXPECT_EQ(AbsentValues[2], 0.5f);
+    EXPECT_EQ(LateValues[3], 1.5f);
+    EXPECT_EQ(EsmtpPassword, QStringLiteral("mail secret"));
+    EXPECT_EQ(SchoolYearEndMonth, 7);
+    EXPECT_EQ(WeightingMethod, 2); // working copies made from what was read
+    EXPECT_EQ(RoundOff, 0);
+    EXPECT_EQ(ZeroMarkText, QStringLiteral("   0   "));
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+TEST_F(UserConfigTest, CommaDecimalLocaleReadsAndWritesTheSameBytes)
+{
+    SetEverySetting();
+    const QByteArray plain = saved();
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const QLocale defaultLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SetDefaultSettings();
+    LoadUserConfig();
+    const QByteArray german = saved();
+    QLocale::setDefault(defaultLocale);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(german, plain);
+    EXPECT_EQ(LateValues[3], 1.5f);
+}
+
+TEST_F(UserConfigTest, FileCutAfterAnyGroupFallsBackToTheDefaults)
+{
+    SetEverySetting();
+    const QList<QByteArray> full = lines(saved());
+    for (int k = 0; k <= 50; ++k) {
+        // Keep the core part and groups 1..k; the count still says 51.
+        const qsizetype cut = keyLine(full, GroupKeys[k + 1]) - 1;
+        writeBytes(configPath(), joined(full.mid(0, cut)));
+        SetEverySetting();
+        ReturnEmailAddress = QStringLiteral("outside the defaults");
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 0) << "cut after group " << k;
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << k;
+        EXPECT_EQ(PrinterFontName, QStringLiteral("Arial")) << k;
+        EXPECT_EQ(CommentTrendYellowLine, 0) << k;
+        EXPECT_EQ(ReturnEmailAddress,
+                  k >= 29 ? QStringLiteral("ortiz@example.org") : QStringLiteral("outside the defaults"))
+            << k;
+    }
+    // The same cut with the count of groups the file holds reads as an older file.
+    for (int k : {10, 31, 50}) {
+        QList<QByteArray> older = full.mid(0, keyLine(full, GroupKeys[k + 1]) - 1);
+        const qsizetype countLine = keyLine(older, GroupKeys[1]) - 2;
+        ASSERT_EQ(older[countLine], "51");
+        older[countLine] = QByteArray::number(k);
+        writeBytes(configPath(), joined(older));
+        SetDefaultSettings();
+        CommentTrendYellowLine = 1;
+        BackupFolder = QStringLiteral("in memory");
+        if (k < 16)
+            answerBoxes({1}); // the check number without its password is reported
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1) << k;
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first")) << k;
+        EXPECT_EQ(CommentTrendYellowLine, 1) << k; // group 51 not reached: kept in memory
+        EXPECT_EQ(CommentsFileCodeDefault, QStringLiteral("SCIENCE.BNK")) << k;
+        // Backup settings are reset before reading, so a file without them has none.
+        EXPECT_EQ(BackupFolder, k >= 44 ? QStringLiteral("E:\\Backup") : QString()) << k;
+        EXPECT_EQ(EsmtpAccount, k >= 32 ? QStringLiteral("ortiz") : QString()) << k;
+        EXPECT_EQ(BackupReminderDays, k >= 44 ? 30 : 15) << k;
+    }
+    // A count above 51 reads the 51 groups and ignores what follows.
+    QList<QByteArray> later = full;
+    later[keyLine(later, GroupKeys[1]) - 2] = "60";
+    later << "\"\"" << "[Some Later Group]" << "1";
+    writeBytes(configPath(), joined(later));
+    SetDefaultSettings();
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(CommentTrendYellowLine, 1);
+}
+
+TEST_F(UserConfigTest, ReaderCorrections)
+{
+    SetEverySetting();
+    MasterCategories[2] = QStringLiteral("Tests (40,5), more");
+    StudentReportHeadingOptionTop = 8;
+    PrinterFontName.clear();
+    SaveUserConfig();
+    EXPECT_EQ(PrinterFontName, QStringLiteral("Arial"));      // empty is written as Arial
+    EXPECT_EQ(MasterCategories[2], QStringLiteral("Tests (40.5), more")); // first comma only
+
+    patch("[Screen Font Size for Comment Editor]", 1, "14");
+    patch("[School Year Start Month]", 1, "1");
+    patch("[HTML Individual Course Codes]", 1, "2");
+    patch("[Category/Strand]", 1, "5");
+    patch("[Font used in QZ Comments]", 1, "\"\"");
+    patch("[Student Report Heading Options]", 1, "5");
+    patch("[Calculation and Levels Options]", 1, "30");
+    patch("[Calculation and Levels Options]", 24, "-3");
+    QList<QByteArray> ls = lines(readBytes(configPath()));
+    // Drop the heading options 6..8 so that the top of 5 still matches the values.
+    const qsizetype heading = keyLine(ls, "[Student Report Heading Options]");
+    ls.remove(heading + 8, 3);
+    writeBytes(configPath(), joined(ls));
+
+    StudentReportHeadingOptions[0] = 0;
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(CommentEditorFontSize, 8);
+    EXPECT_EQ(SchoolYearStartMonth, 9);
+    EXPECT_EQ(SchoolYearEndMonth, 8);
+    EXPECT_EQ(HtmlUseIndividualCodes, 0);
+    EXPECT_EQ(CategoryWord, 0);
+    EXPECT_EQ(CommentFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(StudentReportHeadingOptions[0], 1);
+    EXPECT_EQ(ReportLevelCount, 21);
+    EXPECT_EQ(ReportLevelCodes[21], QStringLiteral("unused row")); // all 22 rows are read
+    EXPECT_EQ(ModeLevelCount, -3);
+    EXPECT_EQ(ModeLevelCodes[5], QStringLiteral("4+"));
+}
+
+TEST_F(UserConfigTest, ListsBeyondTheirTablesFallBackToTheDefaults)
+{
+    struct Case {
+        const char *key;
+        int offset;
+        QByteArray line;
+    };
+    SetEverySetting();
+    const QByteArray good = saved();
+    for (const Case &c : {Case{"[Letter Style Switches]", 1, "13"},
+                          Case{"[ERC Font and Fit Values]", 2, "16"},
+                          Case{"[Master Category List with Weights]", 1, "51"},
+                          Case{"[Attendance Codes]", 2, "47"},
+                          Case{"[Entry Remarks]", 2, "16"},
+                          Case{"[Text Book Status]", 1, "11"},
+                          Case{"[Bump Options]", 1, "1,1,0,45,70000,40,44,1"},
+                          Case{"[Use Entry Buttons]", 1, "yes"}}) {
+        writeBytes(configPath(), good);
+        patch(c.key, c.offset, c.line);
+        SetEverySetting();
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 0) << c.key;
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << c.key;
+    }
+}
+
+TEST_F(UserConfigTest, FitPresetNumberBelowFifteenReadsThatMany)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    QList<QByteArray> ls = lines(readBytes(configPath()));
+    const qsizetype at = keyLine(ls, "[ERC Font and Fit Values]");
+    ls[at + 2] = "13";
+    ls.remove(at + 3 + 26, 4); // presets 14 and 15
+    writeBytes(configPath(), joined(ls));
+    SetDefaultSettings();
+    FitPresetNames[13] = FitPresetNames[15] = QStringLiteral("in memory");
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(FitPresetNames[13], QStringLiteral("Other 1"));
+    EXPECT_EQ(FitPresetNames[15], QStringLiteral("in memory"));
+}
+
+TEST_F(UserConfigTest, BumpErrorSwitchesBothDirectionsOff)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    patch("[Bump Options]", 1, "1,1,0,40,50,40,45,0");
+    answerBoxes({1});
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(BumpUp, 0);
+    EXPECT_EQ(BumpDown, 0);
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("'BUMP' ERROR")});
+    EXPECT_EQ(CommentTrendYellowLine, 1); // reading went on
+
+    // A width of exactly 5 passes.
+    patch("[Bump Options]", 1, "1,1,0,45,50,40,45,0");
+    LoadUserConfig();
+    EXPECT_EQ(BumpUp, 1);
+    EXPECT_EQ(BumpDown, 1);
+}
+
+TEST_F(UserConfigTest, PasswordAndCheckNumberThatDisagreeWarn)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    patch("[Password]", 1, "\"\""); // the check number stays above 0
+    answerBoxes({1});
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Password Error")});
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Warning! The PASSWORD for this file may have been "
+                                                 "tampered with.\n\nYou may not be able to open this class!"));
+    EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
+}
+
+TEST_F(UserConfigTest, MailPasswordMarkerWithoutAStoreKeepsThePasswordOfTheRun)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    SetSecretStore(std::make_unique<MemorySecretStore>(&secrets, false));
+    EsmtpPassword = QStringLiteral("typed this run");
+    LoadUserConfig();
+    EXPECT_EQ(EsmtpPassword, QStringLiteral("typed this run"));
+    EXPECT_EQ(EsmtpAccount, QStringLiteral("ortiz"));
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)
+{
+    SaveUserConfig();
+    const QByteArray old = readBytes(configPath());
+    DataRoot = vb::JoinPath(dataFolder(), QStringLiteral("gone"));
+    UserConfigChanged = 1;
+    answerBoxes({1});
+    SaveUserConfig();
+    EXPECT_EQ(UserConfigChanged, 1);
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG"));
+    EXPECT_EQ(ReplyCode, 1);
+    EXPECT_EQ(readBytes(configPath()), old);
+}
+
+} // namespace
