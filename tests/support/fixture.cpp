@@ -1,6 +1,8 @@
 #include "fixture.h"
 
+#include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "windows.h"
@@ -19,6 +21,10 @@ void TessolinTest::SetUp()
         ADD_FAILURE() << "Unexpected " << (box.input ? "input box" : "message box") << " \""
                       << box.title.toStdString() << "\": " << box.text.toStdString();
     });
+    vb::DialogScript::Begin([](const vb::ShownDialog &d) {
+        ADD_FAILURE() << "Unexpected common dialog " << d.name.toStdString() << " \"" << d.title.toStdString() << "\"";
+    });
+    vb::ShellRecorder::Begin();
     ui::BeginWindowScript();
 }
 
@@ -27,6 +33,9 @@ void TessolinTest::TearDown()
     EXPECT_EQ(vb::BoxScript::PendingAnswers(), 0) << "queued box answers were not used";
     EXPECT_EQ(ui::PendingModalAnswers(), 0) << "queued modal-window answers were not used";
     ui::EndWindowScript();
+    EXPECT_EQ(vb::DialogScript::PendingAnswers(), 0) << "queued dialog answers were not used";
+    vb::DialogScript::End();
+    vb::ShellRecorder::End();
     vb::BoxScript::End();
     vb::ResetClock();
 }
@@ -43,6 +52,12 @@ void TessolinTest::answerInputs(std::initializer_list<QString> texts)
 {
     for (const QString &t : texts)
         vb::BoxScript::Input(t);
+}
+
+void TessolinTest::answerDialogs(std::initializer_list<vb::DialogAnswer> answers)
+{
+    for (const auto &a : answers)
+        vb::DialogScript::Answer(a);
 }
 
 QStringList TessolinTest::shownBoxTexts() const

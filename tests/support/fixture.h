@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
 class TessolinTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,6 +25,8 @@ protected:
     // Queues answers for the next message boxes and texts for the next input boxes.
     void answerBoxes(std::initializer_list<int> answers);
     void answerInputs(std::initializer_list<QString> texts);
+    // Queues answers for the next common dialogs (vb::DialogAnswer::File(path), ::Cancel(), ...).
+    void answerDialogs(std::initializer_list<vb::DialogAnswer> answers);
     // Texts of the boxes shown so far.
     QStringList shownBoxTexts() const;
     QStringList shownBoxTitles() const;
