@@ -34,6 +34,37 @@ TEST_F(LevelTablesTest, ReportLevelAtAndAroundEachLimit)
     }
 }
 
+TEST_F(LevelTablesTest, EveryLimitOfBothTables)
+{
+    // At each limit the level is that row's; just below it the row before, unless RoundOff rounds
+    // the value up to the limit (half up).
+    for (int row = 1; row <= 12; ++row) {
+        const double limit = ReportLevelCutOffs[row];
+        struct Probe {
+            double value;
+            int roundOff, row;
+        } probes[] = {{limit, 0, row},        {limit - 0.01, 0, row - 1}, {limit + 0.99, 0, row},
+                      {limit - 0.5, 1, row},  {limit - 0.51, 1, row - 1}, {limit, 1, row}};
+        for (const auto &p : probes) {
+            RoundOff = static_cast<int16_t>(p.roundOff);
+            PercentToLevel(p.value);
+            EXPECT_EQ(LevelCodeResult, ReportLevelCodes[p.row]) << p.value << " RoundOff " << p.roundOff;
+        }
+    }
+    for (int row = 1; row <= 4; ++row) {
+        const double limit = ModeLevelCutOffs[row];
+        for (int roundOff : {0, 1}) {
+            RoundOff = static_cast<int16_t>(roundOff);
+            PercentToModeLevel(limit);
+            EXPECT_EQ(ModeLevelIndex, row);
+            PercentToModeLevel(limit - 0.6);
+            EXPECT_EQ(ModeLevelIndex, row - 1);
+            PercentToModeLevel(limit - 0.4);
+            EXPECT_EQ(ModeLevelIndex, roundOff == 1 ? row : row - 1);
+        }
+    }
+}
+
 TEST_F(LevelTablesTest, ModeLevelSetsIndex)
 {
     struct Case {
