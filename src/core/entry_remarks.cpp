@@ -1,0 +1,145 @@
+// The entry remarks file of the loaded mark set and the cloned entry of the class.
+#include "core/class_tables.h"
+#include "core/damaged_files.h"
+#include "core/entry_sections.h"
+#include "core/markset_tables.h"
+#include "core/markset_file_lines.h"
+#include "core/shared_values.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
+#include <QFile>
+
+namespace QZ07_98 {
+
+namespace {
+const QString LF = QStringLiteral("\n");
+}
+
+void LoadEntryRemarks()
+{
+    const QString path = vb::JoinPath(ClassFolderPath, RemarksFileName);
+    try {
+        vb::TextReader in(path);
+        in.skipItems(4);
+        const QString location = in.readItem();
+        in.skipItems(1);
+        if (location != MarkFileLocationLine()) {
+            ShowWrongLocation(RemarksFileName, location);
+            RememberDamagedFile(path);
+            return;
+        }
+        in.skipItems(1); // "[LastStudent - Last Entry]"
+        const int students = in.readInt16();
+        int entries = in.readInt16();
+        if (students < 0 || students > MaxStudents)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        if (entries > MaxEntries)
+            entries = MaxEntries;
+        for (int e = 1; e <= entries; ++e) {
+            in.skipItems(1); // the entry's title: entries are matched by position
+            for (int s = 0; s <= students; ++s)
+                EntryRemarks[e * StudentStride + s] = in.readItem();
+        }
+        ForgetDamagedFile(path);
+    } catch (const vb::VbError &e) {
+        if (e.number() == vb::errFileNotFound)
+            return; // a mark set without remarks
+        RememberDamagedFile(path);
+        vb::MsgBox(QStringLiteral("The ENTRY REMARKS File for: [") + MarkFileName +
+                       QStringLiteral("] cannot be loaded.") + LF + LF +
+                       QStringLiteral("It may be damaged. You might try using a backup file."),
+                   vb::vbCritical,
+                   QStringLiteral("DATA FILE LOAD ERROR: ") + e.description() +
+                       QStringLiteral(" Code: ") + QString::number(e.number()));
+    }
+}
+
+void SaveEntryRemarks()
+{
+    const QString path = vb::JoinPath(ClassFolderPath, RemarksFileName);
+    try {
+        if (!ConfirmReplaceDamagedFile(path, RemarksFileName))
+            return;
+        const int students = qBound(0, int(StudentCount), MaxStudents);
+        const int entries = qBound(0, int(EntryCount), MaxEntries);
+        vb::TextWriter out(path);
+        WriteFileFrame(out, QStringLiteral("[This file belongs to...") + UpdatedStamp,
+                       MarkFileLocationLine());
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[LastStudent - Last Entry]"));
+        out.writeLine(PaddedNumber(students) + u',' + PaddedNumber(entries));
+        for (int e = 1; e <= entries; ++e) {
+            out.writeItems({vb::Item(EntryTitles[e])});
+            for (int s = 0; s <= students; ++s)
+                out.writeItems({vb::Item(EntryRemarks[e * StudentStride + s])});
+        }
+        out.commit();
+    } catch (const vb::VbError &e) {
+        ShowSectionSaveError(RemarksFileName, e);
+    }
+}
+
+void SaveCloneEntry()
+{
+    const int e = CurrentEntry;
+    try {
+        if (e < 1 || e > MaxEntries)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        const int students = qBound(0, int(StudentCount), MaxStudents);
+        vb::TextWriter out(vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.dat")));
+        WriteFileFrame(out, QStringLiteral("[This CLONED ENTRY belongs to...]"),
+                       ClassLocationLine());
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[LastStudent]"));
+        out.writeLine(PaddedNumber(students));
+        out.writeBlankItemLine();
+        out.writeLine(QStringLiteral("[Marks]"));
+        out.writeLine(EntryDates[e]);
+        out.writeLine(EntryCategories[e]);
+        out.writeLine(EntryTitles[e]);
+        out.writeLine(EntryTerms[e]);
+        out.writeLine(PaddedNumber(int(EntrySectionCounts[e])) + u',' +
+                      PaddedNumber(EntryWeights[e]) + u',' +
+                      PaddedNumber(EntryClassMeanPercents[e]) + u',' +
+                      PaddedNumber(EntryOutOf[e]) + u',' + PaddedNumber(EntryClassMeans[e]));
+        for (int s = 1; s <= students; ++s)
+            out.writeLine(PaddedNumber(MarkPercents[e * StudentStride + s]) + u',' +
+                          PaddedNumber(RawMarks[e * StudentStride + s]) + u',' +
+                          EntryRemarks[e * StudentStride + s]);
+        out.commit();
+
+        if (EntrySectionCounts[e] >= 2) {
+            const QString source =
+                vb::ResolveExistingPath(vb::JoinPath(ClassFolderPath, SectionFileName(e)));
+            const QString copy = vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.raw"));
+            if (!QFile::exists(source))
+                vb::Raise(vb::errFileNotFound);
+            if (QFile::exists(copy) && !QFile::remove(copy))
+                vb::Raise(vb::errPermissionDenied);
+            if (!QFile::copy(source, copy))
+                vb::Raise(vb::errPathFileAccess);
+        }
+    } catch (const vb::VbError &err) {
+        ReplyCode = int16_t(vb::MsgBox(
+            QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
+                ClassFolderPath + QStringLiteral("\\CLONE.DAT") + LF + LF +
+                QStringLiteral("The error code is: ") + err.description() + LF + LF +
+                QStringLiteral("This file may be UNUSABLE!!"),
+            vb::vbCritical, QStringLiteral("CLONE SAVE ERROR: ") + err.description()));
+        return;
+    }
+    vb::MsgBox(QStringLiteral("[") + EntryTitles[e] +
+                   QStringLiteral("] has been saved as a CLONED ENTRY for ") + ClassHeading +
+                   QStringLiteral(" and may be copied, with all its data, to any Mark Set for "
+                                  "this class.") +
+                   LF + LF + QStringLiteral("To do this:") + LF +
+                   QStringLiteral("  (1) Load the receiving Mark Set.") + LF +
+                   QStringLiteral("  (2) Click on New Entry.") + LF +
+                   QStringLiteral("  (3) Click on [Load Clone]."),
+               vb::vbInformation, QStringLiteral("SAVED CLONE"));
+}
+
+} // namespace QZ07_98

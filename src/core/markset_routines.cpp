@@ -1,0 +1,124 @@
+#include "core/markset_tables.h"
+
+#include "core/class_orders.h"
+#include "core/shared_values.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+namespace QZ07_98 {
+
+namespace {
+
+template <typename T, std::size_t N>
+void Empty(T (&table)[N])
+{
+    std::fill(std::begin(table), std::end(table), T());
+}
+
+// A code taken from the class file as part of a file name: codes that could leave the class
+// folder (separators, "..") are cleaned.
+QString NamePart(const QString &code)
+{
+    return code.isEmpty() || vb::IsSafeNamePart(code) ? code : vb::CleanNamePart(code);
+}
+
+} // namespace
+
+void SetMarkSetFileNames()
+{
+    const QString fileCode = (CurrentMarkSet >= 1 && CurrentMarkSet <= MaxMarkSets)
+                                 ? NamePart(MarkSetTable[0 * MarkSetStride + CurrentMarkSet])
+                                 : QString();
+    const QString classCode = NamePart(ClassCode);
+    MarkFileName = fileCode + classCode + QStringLiteral(".Y") + SchoolYearShort;
+    SectionFilePrefix = fileCode + classCode + QStringLiteral(".");
+    SetFileBase = fileCode + classCode;
+    AllSetsFileBase = QStringLiteral("ALL!") + classCode;
+    RemarksFileName = fileCode + classCode + QStringLiteral(".RMK");
+
+    Empty(EntryTerms);
+    Empty(EntryCategories);
+    Empty(EntryTitles);
+    Empty(EntryDates);
+    Empty(EntryClassMeanPercents);
+    Empty(EntryWeights);
+    Empty(EntrySectionCounts);
+    Empty(EntryRemarks);
+    Empty(EntryClassMeans);
+    Empty(EntryOutOf);
+    Empty(RawMarks);
+    Empty(MarkPercents);
+    // The seating, attendance and comment tables of the set are emptied with it.
+    // TODO(side tables): SeatMarks, StudentSeats, StudentComments, DayTypes, AttendanceTotals,
+    // AttendanceDays once their owners' headers are in.
+
+    EntryCount = 0;
+    CurrentEntry = 0;
+    MarkSetChanged = 0;
+    StudentCommentsLoaded = 0;
+    AttendanceLoaded = 0;
+    AttendanceChanges = 0;
+    SeatingLoaded = 0;
+    SeatingChanged = 0;
+
+    vb::DoEvents();
+}
+
+void ClearCategories()
+{
+    Empty(CategoryNames);
+    Empty(CategoryWeights);
+    DefaultCategory.clear();
+    CategoryCount = 0;
+}
+
+void AddCategory(const float &weight)
+{
+    const float w = weight; // read before the list changes, in case it is one of its weights
+    CategoryCount = static_cast<int16_t>(CategoryCount + 1);
+    CategoryNames[CategoryCount] = WorkText;
+    CategoryWeights[CategoryCount] = w;
+    BuildSortedCategories();
+}
+
+void BuildSortedCategories()
+{
+    const int n = std::clamp<int>(CategoryCount, 0, MaxCategories);
+    if (n < 1)
+        return;
+    QString names[MaxCategories + 1];
+    float weights[MaxCategories + 1];
+    SortKeys = QList<QString>(n + 1);
+    SortOrder = QList<int16_t>(n + 1, 0);
+    for (int k = 1; k <= n; ++k) {
+        SortKeys[k] = vb::UCase(CategoryNames[k]);
+        SortOrder[k] = static_cast<int16_t>(k);
+        names[k] = CategoryNames[k];
+        weights[k] = CategoryWeights[k];
+    }
+    QuickSortStrings(SortKeys, SortOrder, 1, n);
+    for (int k = 1; k <= n; ++k) {
+        CategoryNames[k] = names[SortOrder[k]];
+        CategoryWeights[k] = weights[SortOrder[k]];
+    }
+}
+
+void MarkSetLocationText()
+{
+    QString text;
+    if (!SetRoom.isEmpty())
+        text = QStringLiteral("Room: ") + SetRoom;
+    if (!text.isEmpty() && !SetDay.isEmpty())
+        text += QStringLiteral(" - ");
+    if (!SetDay.isEmpty())
+        text += QStringLiteral("Day: ") + SetDay;
+    if (!SetPeriod.isEmpty() && !text.isEmpty())
+        text += QStringLiteral(" - ");
+    if (!SetPeriod.isEmpty())
+        text += QStringLiteral("Period: ") + SetPeriod;
+    MessageText = text;
+}
+
+} // namespace QZ07_98
