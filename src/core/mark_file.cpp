@@ -280,6 +280,15 @@ void LoadMarkFile(const int16_t &loadAttendance)
     ReplyCode = 0;
     vb::DoEvents();
 
+    // A class without that mark set (none created yet, or a default set beyond the list) has
+    // no mark file to read.
+    if (CurrentMarkSet < 1 || CurrentMarkSet > MarkSetCount || CurrentMarkSet > MaxMarkSets) {
+        CurrentSetShortCode.clear();
+        CurrentSetDescription.clear();
+        ReplyCode = 99;
+        return;
+    }
+
     const QString path = MarkFilePath();
     int entry = 0;
     bool located = true;

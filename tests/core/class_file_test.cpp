@@ -33,6 +33,15 @@ protected:
         UpdatedStamp = QStringLiteral("    (updated: 2006 10 16)]");
         QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
         open(QStringLiteral("9a"));
+        // Loading the class ends by loading its default mark set: an empty one for each of the
+        // default sets these tests use.
+        for (const char *fileCode : {"A1", "B2", "S2", "F37"})
+            writeBytes(dataPath(QStringLiteral("QZ9A06/%1").arg(fileCode) + "9A.Y06"),
+                       "[Gradebook file]\r\n[v1.0]\r\n\" \"\r\n[This Mark File belongs to...    "
+                       "(updated: 2006 10 01)]\r\nFolder: QZ9A06    Class File: CL9A.Y06\r\n\"\"\r\n"
+                       "[Misc Info]\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"1\"\r\n\"0\"\r\n\"0\"\r\n"
+                       "\"\"\r\n[Categories]\r\n0\r\n\"Unit\"\r\n[LastStudent]\r\n 0 \r\n\"\"\r\n"
+                       "[Marks]\r\n 0 \r\n");
     }
     static void open(const QString &code)
     {

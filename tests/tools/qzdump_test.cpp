@@ -16,7 +16,7 @@ protected:
     {
         TessolinTest::SetUp();
         QDir(dataFolder()).mkpath(QStringLiteral("QZ7B06"));
-        for (const QString name : {QStringLiteral("CL7B.Y06"), QStringLiteral("7B.ICC")})
+        for (const QString &name : QDir(fixturePath(QStringLiteral("QZ7B06"))).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/") + name),
                                     dataPath(QStringLiteral("QZ7B06/") + name)));
     }
@@ -81,6 +81,41 @@ TEST_F(QzdumpTest, ResaveWritesTheSameClassBack)
     EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ7B06/7B.ICC"))),
               readBytes(fixturePath(QStringLiteral("QZ7B06/7B.ICC"))));
     EXPECT_EQ(run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")}), first);
+    // The mark set, its remarks and its section data are written back as they were read.
+    for (const char *name : {"E17B.Y06", "E17B.RMK", "E17B.1"})
+        EXPECT_EQ(withoutStamp(readBytes(dataPath(QStringLiteral("QZ7B06/") + name))),
+                  withoutStamp(readBytes(fixturePath(QStringLiteral("QZ7B06/") + name))))
+            << name;
+}
+
+TEST_F(QzdumpTest, PrintsTheLoadedMarkSet)
+{
+    const QJsonObject set = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")})
+                                [QStringLiteral("markSet")].toObject();
+    EXPECT_EQ(set[QStringLiteral("shortCode")].toString(), QStringLiteral("ENG"));
+    EXPECT_EQ(set[QStringLiteral("courseCode")].toString(), QStringLiteral("ENG1D"));
+    EXPECT_EQ(set[QStringLiteral("weightingMethod")].toInt(), 2);
+    EXPECT_EQ(set[QStringLiteral("calcMethod")].toInt(), 1);
+    EXPECT_EQ(set[QStringLiteral("updatedDate")].toString(), QStringLiteral("2006 09 30"));
+    const QJsonArray categories = set[QStringLiteral("categories")].toArray();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[1].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Quizzes"));
+    EXPECT_EQ(categories[1].toObject()[QStringLiteral("weight")].toDouble(), 40);
+    const QJsonArray entries = set[QStringLiteral("entries")].toArray();
+    ASSERT_EQ(entries.size(), 2);
+    const QJsonObject essay = entries[0].toObject();
+    EXPECT_EQ(essay[QStringLiteral("remark")].toString(), QStringLiteral("Two drafts"));
+    const QJsonObject zero = essay[QStringLiteral("marks")].toArray()[1].toObject();
+    EXPECT_EQ(zero[QStringLiteral("raw")].toDouble(), -1);
+    EXPECT_EQ(zero[QStringLiteral("percent")].toDouble(), -10);
+    EXPECT_EQ(zero[QStringLiteral("remark")].toString(), QStringLiteral("Missed"));
+    // Sections are shown, and loading them leaves the entry's mark row as the file had it.
+    const QJsonArray sections = essay[QStringLiteral("sections")].toArray();
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[1].toObject()[QStringLiteral("title")].toString(), QStringLiteral("Final, revised"));
+    EXPECT_EQ(sections[1].toObject()[QStringLiteral("marks")].toArray()[0].toDouble(), 5);
+    EXPECT_EQ(essay[QStringLiteral("classMean")].toDouble(), 8);
+    EXPECT_FALSE(entries[1].toObject().contains(QStringLiteral("sections")));
 }
 
 TEST_F(QzdumpTest, MissingClassAndBadArguments)
