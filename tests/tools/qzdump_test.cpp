@@ -16,7 +16,8 @@ protected:
     {
         TessolinTest::SetUp();
         QDir(dataFolder()).mkpath(QStringLiteral("QZ7B06"));
-        for (const QString &name : QDir(fixturePath(QStringLiteral("QZ7B06"))).entryList(QDir::Files))
+        for (const QString name : {QStringLiteral("CL7B.Y06"), QStringLiteral("7B.ICC"), QStringLiteral("E17B.Y06"),
+                                   QStringLiteral("E17B.RMK"), QStringLiteral("E17B.1")})
             ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/") + name),
                                     dataPath(QStringLiteral("QZ7B06/") + name)));
     }
