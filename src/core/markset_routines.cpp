@@ -1,6 +1,9 @@
 #include "core/markset_tables.h"
 
+#include "core/attendance_file.h"
 #include "core/class_orders.h"
+#include "core/comment_tables.h"
+#include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -50,9 +53,9 @@ void SetMarkSetFileNames()
     Empty(EntryOutOf);
     Empty(RawMarks);
     Empty(MarkPercents);
-    // The seating, attendance and comment tables of the set are emptied with it.
-    // TODO(side tables): SeatMarks, StudentSeats, StudentComments, DayTypes, AttendanceTotals,
-    // AttendanceDays once their owners' headers are in.
+    ClearSeatingTables();   // SeatMarks, StudentSeats
+    Empty(StudentComments);
+    ClearAttendanceTables(); // DayTypes, AttendanceDays, AttendanceTotals
 
     EntryCount = 0;
     CurrentEntry = 0;
