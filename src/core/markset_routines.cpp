@@ -79,6 +79,9 @@ void ClearCategories()
 
 void AddCategory(const float &weight)
 {
+    // The list holds 30 categories; a 31st is never written beyond it (callers refuse it first).
+    if (CategoryCount >= MaxCategories)
+        return;
     const float w = weight; // read before the list changes, in case it is one of its weights
     CategoryCount = static_cast<int16_t>(CategoryCount + 1);
     CategoryNames[CategoryCount] = WorkText;

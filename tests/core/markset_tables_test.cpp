@@ -4,6 +4,8 @@
 #include "core/seating_timetable.h"
 #include "markset_support.h"
 
+#include <algorithm>
+
 using namespace QZ07_98;
 
 namespace {
@@ -33,6 +35,14 @@ TEST_F(MarkSetTablesTest, AddedCategoriesStayInAlphabeticalOrderWithTheirWeights
     AddCategory(CategoryWeights[3]);
     EXPECT_EQ(CategoryNames[2], "Bonus");
     EXPECT_FLOAT_EQ(CategoryWeights[2], 50);
+
+    // A 31st category is not written beyond the list.
+    for (int k = CategoryCount + 1; k <= 31; ++k) {
+        WorkText = QStringLiteral("C%1").arg(k);
+        AddCategory(1.0f);
+    }
+    EXPECT_EQ(CategoryCount, MaxCategories);
+    EXPECT_FALSE(std::count(std::begin(CategoryNames), std::end(CategoryNames), QStringLiteral("C31")));
 
     DefaultCategory = "Test";
     ClearCategories();
