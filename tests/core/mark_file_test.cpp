@@ -5,6 +5,7 @@
 #include "core/user_config.h"
 #include "markset_support.h"
 #include "platform/msgbox.h"
+#include "platform/vberror.h"
 
 #include <QFile>
 #include <clocale>
@@ -376,8 +377,19 @@ TEST_F(MarkFileTest, OutOfZeroLoadsFiniteValues)
     load();
     ASSERT_EQ(ReplyCode, 0);
     EXPECT_FLOAT_EQ(EntryOutOf[1], 0);
+    // Choosing the entry loads its section and computes its statistics, which refuse the
+    // division by the out-of of 0: the tables stay finite.
+    for (int s = 1; s <= 3; ++s)
+        StudentMembership[1 * StudentStride + s] = 1;
+    try {
+        LoadEntrySections(int16_t(1));
+    } catch (const vb::VbError &e) {
+        EXPECT_EQ(e.number(), vb::errDivisionByZero);
+    }
+    EXPECT_EQ(SectionOutOf[1], 0);
     for (int s = 1; s <= 3; ++s)
         EXPECT_TRUE(std::isfinite(MarkPercents[1 * StudentStride + s]));
+    EXPECT_TRUE(std::isfinite(EntryClassMeanPercents[1]));
 }
 
 TEST_F(MarkFileTest, SaveQuestionsAndNothingToWrite)

@@ -9,6 +9,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/vberror.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -44,7 +45,12 @@ QJsonValue SectionsOf(int e)
 {
     EntryRowKeeper keep(e);
     const int16_t entry = int16_t(e);
-    LoadEntrySections(entry);
+    try {
+        LoadEntrySections(entry);
+    } catch (const vb::VbError &) {
+        // The entry's statistics failed (an out-of of 0): the sections are shown all the same.
+        ReplyCode = 0;
+    }
     if (ReplyCode != 0)
         return QJsonValue();
     QJsonArray sections;
@@ -130,7 +136,11 @@ void ResaveMarkSet()
             continue;
         EntryRowKeeper keep(e);
         const int16_t entry = int16_t(e);
-        LoadEntrySections(entry);
+        try {
+            LoadEntrySections(entry);
+        } catch (const vb::VbError &) {
+            ReplyCode = 0; // the statistics failed; the sections were read
+        }
         // Only a file that was read is written back (not one of another class or mark set).
         if (ReplyCode == 0 && SectionCount == EntrySectionCounts[e])
             SaveEntrySections(entry);
