@@ -80,7 +80,6 @@ public:
     void ShowHelp();
 
 private:
-    void ShowFileDialog(bool save);
     bool Finish(bool accepted);
     QWidget *ParentWindow() const;
 };

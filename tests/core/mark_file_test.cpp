@@ -226,12 +226,12 @@ TEST_F(MarkFileTest, SaveAfterAFailedLoadAsksBeforeReplacingTheDamagedFile)
     EXPECT_EQ(ReplyCode, 7);
     EXPECT_EQ(MarkSetChanged, 1);
     EXPECT_EQ(readBytes(markFilePath()), damaged);
-    EXPECT_EQ(shownBoxTitles().last(), "REPLACE FILE?");
+    EXPECT_EQ(shownBoxTitles().last(), "DAMAGED FILE WARNING");
 
     answerBoxes({vb::vbYes});
     SaveMarkFile();
     EXPECT_EQ(ReplyCode, 0);
-    EXPECT_NE(readBytes(markFilePath()), damaged);
+    EXPECT_EQ(readBytes(markFilePath() + ".BAD"), damaged);
     answerBoxes({});
     load();
     EXPECT_EQ(ReplyCode, 0);
