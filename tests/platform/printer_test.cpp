@@ -188,6 +188,32 @@ TEST_F(PrinterTest, PagesAndDocumentsEndAsThePlatformEndsThem)
     EXPECT_TRUE(lastDoc().pages[0].isEmpty());
 }
 
+TEST_F(PrinterTest, TextRunningPastTheBottomGoesToTheTopOfANewPage)
+{
+    PrinterDevice &p = Printer();
+    const double h = p.TextHeight(QStringLiteral("M"));
+    p.CurrentY = 15840 - 2.5 * h;
+    for (int i = 1; i <= 3; ++i) {
+        p.CurrentX = 720;
+        p.Print(QStringLiteral("line %1").arg(i));
+    }
+    EXPECT_EQ(p.Page(), 2);
+    EXPECT_DOUBLE_EQ(p.CurrentY, h);
+    p.EndDoc();
+    ASSERT_EQ(lastDoc().pages.size(), 2);
+    EXPECT_EQ(lastDoc().pages[0].size(), 2);
+    const PrintOp &moved = lastDoc().pages[1].at(0);
+    EXPECT_EQ(moved.text, QStringLiteral("line 3"));
+    EXPECT_DOUBLE_EQ(moved.x1, 720);
+    EXPECT_DOUBLE_EQ(moved.y1, 0);
+
+    // Alone on its page, a text placed too low stays where it was put.
+    p.CurrentY = 15800;
+    p.Print(QStringLiteral("low"));
+    p.EndDoc();
+    EXPECT_EQ(lastDoc().pages.size(), 1);
+}
+
 TEST_F(PrinterTest, OrientationTurnsThePageAndResetsTheScale)
 {
     PrinterDevice &p = Printer();
