@@ -55,6 +55,66 @@ void SetPie(PepcoLite &pie)
     pie.PEactions(0);
 }
 
+// A student's trend: marks and class averages over 8 entries, as a ribbon with a legend.
+void SetTrend(PegoLite &g)
+{
+    const double marks[] = {72, 65, 1, 88, 91, 77, 84, 69};
+    const double means[] = {70, 68, 61, 75, 80, 72, 74, 71};
+    g.PlottingMethod = GPM_RIBBON;
+    g.PointSize = 0;
+    g.Subsets = 2;
+    g.Points = 8;
+    for (int i = 0; i < 8; ++i) {
+        g.YData(1, i) = means[i];
+        g.YData(0, i) = marks[i];
+        g.PointLabels(i) = QStringLiteral("Oct %1").arg(i * 3 + 2);
+    }
+    g.MainTitle = QStringLiteral("TRENDS - Term: [ALL] - Cat: [ALL]");
+    g.YAxisLabel = QStringLiteral("Mark (%)");
+    g.ManualScaleControlY = PEMSC_MIN;
+    g.ManualMinY = 0;
+    g.GridLineControl = PEGLC_YAXIS;
+    g.SubsetLabels(1) = QStringLiteral("Class Average");
+    g.SubsetLabels(0) = QStringLiteral("Jordan");
+    g.SubsetColors(1) = QColor(255, 255, 0);
+    g.SubsetColors(0) = QColor(198, 0, 0);
+    g.SubsetLineTypes(0) = 5;
+    g.SubsetLineTypes(1) = 5;
+    g.PEactions(0);
+}
+
+// Categories in the Mode format: bars at level + 1 against annotation lines named by level.
+void SetModeCategories(PegoLite &g)
+{
+    const char *levels[] = {"R", "1", "2", "3", "4"};
+    const char *cats[] = {"Knowledge", "Thinking", "Communication", "Application"};
+    const double bars[] = {4, 3, 5, 2};
+    g.MainTitle = QStringLiteral("CATEGORIES - Term: [ALL]");
+    g.Subsets = 1;
+    g.Points = 4;
+    g.YAxisLabel = QStringLiteral("Mode");
+    g.ManualScaleControlY = PEMSC_MINMAX;
+    g.ManualMinY = 0;
+    g.ManualMaxY = 4 + 2;
+    g.ShowYAxis = 5;
+    for (int l = 0; l <= 4; ++l) {
+        g.HorzLineAnnotation(l) = l + 1;
+        g.HorzLineAnnotationType(l) = 8;
+        g.HorzLineAnnotationText(l) = QStringLiteral("|L") + QString::fromLatin1(levels[l]);
+    }
+    g.SubsetColors(0) = QColor(255, 0, 0);
+    g.LeftMargin = QStringLiteral("XXX");
+    g.ShowAnnotations = true;
+    for (int i = 0; i < 4; ++i) {
+        g.PointLabels(i) = QString::fromLatin1(cats[i]);
+        g.YData(0, i) = bars[i];
+    }
+    g.PlottingMethod = GPM_BAR;
+    g.GridLineControl = PEGLC_YAXIS;
+    g.FontSize = PEFS_LARGE;
+    g.PEactions(0);
+}
+
 // A bold Arial heading at (x, 720).
 void PrintHeading(PrinterDevice &p, const QString &text, double size, double x)
 {
@@ -86,6 +146,12 @@ int main(int argc, char **argv)
     SetPie(pie);
     bar.Render(QSize(640, 400)).save(out + QStringLiteral("/bar_chart.png"));
     pie.Render(QSize(400, 300)).save(out + QStringLiteral("/pie_chart.png"));
+    PegoLite trend;
+    SetTrend(trend);
+    trend.Render(QSize(560, 300)).save(out + QStringLiteral("/trend_chart.png"));
+    PegoLite modes;
+    SetModeCategories(modes);
+    modes.Render(QSize(560, 320)).save(out + QStringLiteral("/mode_chart.png"));
 
     PrinterDevice &p = Printer();
     PrintHeading(p, QStringLiteral("SAMPLE PAGE"), 16, 1440);

@@ -5,19 +5,7 @@
 #include "core/user_config.h"
 #include "platform/printer.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 namespace QZ07_98 {
-namespace {
-
-std::function<void()> &StandardDialog()
-{
-    static std::function<void()> dialog;
-    return dialog;
-}
-
-} // namespace
 
 frmSelectPrinter::frmSelectPrinter() : vb::Form(QStringLiteral("frmSelectPrinter"))
 {
@@ -47,14 +35,11 @@ frmSelectPrinter::frmSelectPrinter() : vb::Form(QStringLiteral("frmSelectPrinter
                                         QStringLiteral("Printer Dialog Box"));
     Move(cmdLPDialog, 240, 2340, 4800, 405);
 
+    CommonDialog1 = new vb::CommonDialog(this, QStringLiteral("CommonDialog1"));
+
     connect(cmdApply, &vb::CommandButton::Click, this, [this] { cmdApply_Click(); });
     connect(cmdCancel, &vb::CommandButton::Click, this, [this] { cmdCancel_Click(); });
     connect(cmdLPDialog, &vb::CommandButton::Click, this, [this] { cmdLPDialog_Click(); });
-}
-
-void frmSelectPrinter::SetStandardPrintDialog(std::function<void()> dialog)
-{
-    StandardDialog() = std::move(dialog);
 }
 
 void frmSelectPrinter::Form_Load()
@@ -100,13 +85,7 @@ void frmSelectPrinter::cmdLPDialog_Click()
 {
     // The standard dialog's choice does not carry over: the pending print command does not run
     // and the user gives it again.
-    if (StandardDialog()) {
-        StandardDialog()();
-    } else {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        dialog.exec();
-    }
+    CommonDialog1->ShowPrinter();
     WorkIndex = PrintReplyCancel;
     Hide();
 }

@@ -3,10 +3,10 @@
 // before printing when the setting asks for it and print only when the reply in WorkIndex is
 // still 111; the select-printer commands show it only to change printer and orientation.
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace QZ07_98 {
 
@@ -26,14 +26,11 @@ public:
     vb::CommandButton *cmdApply;
     vb::CommandButton *cmdCancel;
     vb::CommandButton *cmdLPDialog;
+    vb::CommonDialog *CommonDialog1;
 
     void cmdApply_Click();
     void cmdCancel_Click();
     void cmdLPDialog_Click();
-
-    // The platform's standard print dialog (CommonDialog1 with default settings); returns when it
-    // closes. Tests replace it; empty: the system's print dialog.
-    static void SetStandardPrintDialog(std::function<void()> dialog);
 
 protected:
     void Form_Load() override;

@@ -1,13 +1,12 @@
+#include "app/frmAbout.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessolin"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tessolin"));
-    window.resize(800, 600);
-    window.show();
+    // The start-up window is the first window; it hands over to the main window.
+    vb::FormOf<QZ07_98::frmAbout>();
     return app.exec();
 }

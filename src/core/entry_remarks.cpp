@@ -1,10 +1,10 @@
 // The entry remarks file of the loaded mark set and the cloned entry of the class.
 #include "core/class_tables.h"
-#include "core/damaged_files.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"
 #include "core/markset_file_lines.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -28,7 +28,7 @@ void LoadEntryRemarks()
         in.skipItems(1);
         if (location != MarkFileLocationLine()) {
             ShowWrongLocation(RemarksFileName, location);
-            RememberDamagedFile(path);
+            GuardSideFile(path);
             return;
         }
         in.skipItems(1); // "[LastStudent - Last Entry]"
@@ -43,11 +43,11 @@ void LoadEntryRemarks()
             for (int s = 0; s <= students; ++s)
                 EntryRemarks[e * StudentStride + s] = in.readItem();
         }
-        ForgetDamagedFile(path);
+        ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
         if (e.number() == vb::errFileNotFound)
             return; // a mark set without remarks
-        RememberDamagedFile(path);
+        GuardSideFile(path);
         vb::MsgBox(QStringLiteral("The ENTRY REMARKS File for: [") + MarkFileName +
                        QStringLiteral("] cannot be loaded.") + LF + LF +
                        QStringLiteral("It may be damaged. You might try using a backup file."),
@@ -61,7 +61,7 @@ void SaveEntryRemarks()
 {
     const QString path = vb::JoinPath(ClassFolderPath, RemarksFileName);
     try {
-        if (!ConfirmReplaceDamagedFile(path, RemarksFileName))
+        if (!ConfirmSideFileOverwrite(path))
             return;
         const int students = qBound(0, int(StudentCount), MaxStudents);
         const int entries = qBound(0, int(EntryCount), MaxEntries);

@@ -1,12 +1,15 @@
 #include "core/mark_file.h"
 
+#include "core/attendance_file.h"
 #include "core/class_tables.h"
 #include "core/course_codes.h"
-#include "core/damaged_files.h"
+#include "core/loaned_skills.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"
 #include "core/markset_file_lines.h"
 #include "core/program_config.h"
+#include "core/seating_timetable.h"
+#include "core/side_files.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
@@ -76,7 +79,7 @@ void EmptyLoadedSet()
     CurrentSetDescription.clear();
     EntryCount = 0;
     MarkFileName.clear();
-    // The loaned-items file name (LoanedFileName) is emptied here too, once it is in.
+    LoanedFileName.clear();
     SetMarkSetFileNames();
     ClearCategories();
 }
@@ -92,10 +95,11 @@ void TakeSetNames()
 // reader has its own failure handling. After a partial load only the seating plan is read.
 void LoadSideFiles(int16_t loadAttendance, bool partialLoad)
 {
-    // In this order: the attendance file (when loadAttendance > 0 and the load was whole), the
-    // seating plan, then the timetable and lockers (when the load was whole).
-    (void)loadAttendance;
-    (void)partialLoad;
+    if (!partialLoad && loadAttendance > 0)
+        LoadAttendance();
+    LoadSeatingPlan();
+    if (!partialLoad)
+        LoadTimetableLockers();
 }
 
 void MarkAsFreshlyLoaded()
@@ -308,7 +312,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
                            QStringLiteral("  ") + location + LF + LF +
                            QStringLiteral("This does not match the current path."),
                        vb::vbCritical, QStringLiteral("MARK FILE LOAD ERROR"));
-            RememberDamagedFile(path);
+            GuardSideFile(path);
             CurrentSetShortCode.clear();
             CurrentSetDescription.clear();
             CurrentMarkSet = 0;
@@ -324,7 +328,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
                 wholeFile = vb::Trim(in.readLine()).isEmpty();
         }
     } catch (const vb::VbError &e) {
-        RememberDamagedFile(path);
+        GuardSideFile(path);
         if (entry <= 1) {
             vb::MsgBox(QStringLiteral("The Data File for: [") + MarkFileName +
                            QStringLiteral("] cannot be loaded.") + LF + LF +
@@ -373,9 +377,9 @@ void LoadMarkFile(const int16_t &loadAttendance)
     // 12. A loaded set: its flags, master course code and side files.
     if (ReplyCode == 0) {
         if (wholeFile)
-            ForgetDamagedFile(path);
+            ReleaseSideFile(path);
         else
-            RememberDamagedFile(path);
+            GuardSideFile(path);
         MarkAsFreshlyLoaded();
         const QString masterCode = CourseCodes[CurrentMarkSet * StudentStride + 0];
         if (!masterCode.isEmpty())
@@ -397,7 +401,7 @@ void SaveMarkFile()
         return;
 
     try {
-        if (!ConfirmReplaceDamagedFile(MarkFilePath(), MarkFileName)) {
+        if (!ConfirmSideFileOverwrite(MarkFilePath())) {
             ReplyCode = 7;
             return;
         }

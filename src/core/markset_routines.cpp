@@ -1,6 +1,9 @@
 #include "core/markset_tables.h"
 
+#include "core/attendance_file.h"
 #include "core/class_orders.h"
+#include "core/comment_tables.h"
+#include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -50,9 +53,9 @@ void SetMarkSetFileNames()
     Empty(EntryOutOf);
     Empty(RawMarks);
     Empty(MarkPercents);
-    // The seating, attendance and comment tables of the set are emptied with it.
-    // TODO(side tables): SeatMarks, StudentSeats, StudentComments, DayTypes, AttendanceTotals,
-    // AttendanceDays once their owners' headers are in.
+    ClearSeatingTables();   // SeatMarks, StudentSeats
+    Empty(StudentComments);
+    ClearAttendanceTables(); // DayTypes, AttendanceDays, AttendanceTotals
 
     EntryCount = 0;
     CurrentEntry = 0;
@@ -76,6 +79,9 @@ void ClearCategories()
 
 void AddCategory(const float &weight)
 {
+    // The list holds 30 categories; a 31st is never written beyond it (callers refuse it first).
+    if (CategoryCount >= MaxCategories)
+        return;
     const float w = weight; // read before the list changes, in case it is one of its weights
     CategoryCount = static_cast<int16_t>(CategoryCount + 1);
     CategoryNames[CategoryCount] = WorkText;

@@ -6,10 +6,9 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace QZ07_98 {
 
@@ -17,12 +16,6 @@ const QString MakerNotice = QStringLiteral("a Tessolin Software gradebook");
 const QString MakerWebAddress = QStringLiteral("www.tessolin.example");
 
 namespace {
-
-DocumentOpener &Opener()
-{
-    static DocumentOpener opener;
-    return opener;
-}
 
 // PDF printouts go into the data folder ("Printouts" under DataRoot), the program folder while
 // no data folder is known.
@@ -72,21 +65,12 @@ QString QuickStartGuidePath()
     return vb::ProgramFolder() + QStringLiteral("\\Manuals\\Tessolin Quick Start Guide.pdf");
 }
 
-void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }
-
-bool OpenDocument(const QString &path)
-{
-    if (Opener())
-        return Opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(vb::NormalPath(path)));
-}
-
 void OpenQuickStartGuide()
 {
     const QString guide = QuickStartGuidePath();
     const QString found = vb::ResolveExistingPath(vb::NormalPath(guide));
     // The guide is handed to the desktop's handler as a document, never through a command line.
-    const bool opened = vb::FileExists(found) && OpenDocument(found);
+    const bool opened = vb::FileExists(found) && vb::OpenWithDesktop(found);
     ShellTaskId = opened ? 1 : 0;
     if (!opened)
         vb::MsgBox(QStringLiteral("Sorry, the file <<") + QDir::toNativeSeparators(vb::NormalPath(guide))

@@ -3,7 +3,6 @@
 // before the word processor is picked, and the quick-start guide.
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace QZ07_98 {
 
@@ -27,10 +26,5 @@ void ShowWordProcessorHelp();
 void OpenQuickStartGuide();
 // The guide's path.
 QString QuickStartGuidePath();
-
-// Opens a document with the desktop's handler; true when it was handed over. Tests replace it.
-using DocumentOpener = std::function<bool(const QString &path)>;
-void SetDocumentOpener(DocumentOpener opener); // empty: the desktop's handler
-bool OpenDocument(const QString &path);
 
 } // namespace QZ07_98

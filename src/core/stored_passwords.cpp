@@ -1,8 +1,10 @@
 #include "core/stored_passwords.h"
 
+#include "core/class_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 
 #include <QCryptographicHash>
@@ -59,8 +61,8 @@ QString Normalized(const QString &typed) { return vb::UCase(vb::Trim(typed)); }
 // The secret of the e-mail password belongs to the data folder whose configuration names it.
 QString StoreKey()
 {
-    const QByteArray digest = QCryptographicHash::hash(UserConfigFile.toUtf8(),
-                                                       QCryptographicHash::Sha256);
+    const QString file = vb::JoinPath(DataRoot, UserConfigFileName);
+    const QByteArray digest = QCryptographicHash::hash(file.toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("esmtp-") + QString::fromLatin1(digest.toHex().left(16));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "platform/vberror.h"
 
 #include <QAbstractScrollArea>
@@ -754,6 +755,151 @@ void TimerControl::Update()
     m_timer.stop();
     if (m_enabled && m_interval > 0)
         m_timer.start(m_interval);
+}
+
+// --- Pictures -----------------------------------------------------------------------------
+
+QPixmap LoadPicture(const QString &path)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    const QString resolved = ResolveExistingPath(NormalPath(path));
+    if (!FileExists(resolved))
+        Raise(errFileNotFound);
+    QPixmap picture;
+    if (!picture.load(resolved))
+        Raise(481, QStringLiteral("Invalid picture"));
+    return picture;
+}
+
+Image::Image(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::SetPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    Refresh();
+}
+
+void Image::SetStretch(bool stretch)
+{
+    m_stretch = stretch;
+    Refresh();
+}
+
+void Image::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    if (m_stretch)
+        Refresh();
+}
+
+void Image::Refresh()
+{
+    if (m_picture.isNull()) {
+        clear();
+        return;
+    }
+    setPixmap(m_stretch && !size().isEmpty() ? m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                             : m_picture);
+}
+
+PictureBox::PictureBox(QWidget *parent, const QString &name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::SetPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::Cls()
+{
+    if (!m_canvas.isNull())
+        m_canvas.fill(Qt::transparent);
+    update();
+}
+
+void PictureBox::SetScale(double width, double height)
+{
+    m_scaleWidth = width;
+    m_scaleHeight = height;
+}
+
+double PictureBox::ScaleWidth() const { return m_scaleWidth > 0 ? m_scaleWidth : contentsRect().width() * TwipsPerPixel; }
+double PictureBox::ScaleHeight() const
+{
+    return m_scaleHeight > 0 ? m_scaleHeight : contentsRect().height() * TwipsPerPixel;
+}
+
+QPointF PictureBox::ToPixels(double x, double y) const
+{
+    const QRect r = contentsRect();
+    const double sw = ScaleWidth(), sh = ScaleHeight();
+    return QPointF(sw > 0 ? x * r.width() / sw : 0, sh > 0 ? y * r.height() / sh : 0);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, int color, int box)
+{
+    const QSize inside = contentsRect().size();
+    if (inside.isEmpty())
+        return;
+    if (m_canvas.size() != inside) {
+        QImage fresh(inside, QImage::Format_ARGB32_Premultiplied);
+        fresh.fill(Qt::transparent);
+        if (!m_canvas.isNull()) {
+            QPainter copy(&fresh);
+            copy.drawImage(0, 0, m_canvas);
+        }
+        m_canvas = fresh;
+    }
+    const QColor c = ToQColor(color >= 0 ? color : ForeColorOf(this));
+    QPainter p(&m_canvas);
+    const QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
+    if (box == LineOnly) {
+        p.setPen(c);
+        p.drawLine(a, b);
+    } else {
+        const QRectF rect = QRectF(a, b).normalized();
+        if (box == LineBoxFilled)
+            p.fillRect(rect, c);
+        else {
+            p.setPen(c);
+            p.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+    update();
+}
+
+void PictureBox::DrawProgress(double fraction, int color)
+{
+    Line(0, 0, ScaleWidth() * std::clamp(fraction, 0.0, 1.0), ScaleHeight(), color, LineBoxFilled);
+}
+
+QImage PictureBox::Snapshot() const { return const_cast<PictureBox *>(this)->grab().toImage(); }
+
+void PictureBox::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    const QRect r = contentsRect();
+    if (!m_picture.isNull())
+        p.drawPixmap(r.topLeft(), m_picture);
+    if (!m_canvas.isNull())
+        p.drawImage(r.topLeft(), m_canvas);
+}
+
+void PictureBox::resizeEvent(QResizeEvent *e)
+{
+    QFrame::resizeEvent(e);
+    update();
 }
 
 // --- 3-D panel --------------------------------------------------------------------------

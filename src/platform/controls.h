@@ -333,6 +333,66 @@ private:
     bool m_enabled;
 };
 
+// --- Pictures ------------------------------------------------------------------------------
+
+// Loads a picture file (JPEG, BMP, PNG, GIF, ICO); an empty path gives no picture. A missing file
+// raises 53, a file that is no picture raises 481.
+QPixmap LoadPicture(const QString &path = QString());
+
+// Image control: shows a picture, at its own size or stretched to the control.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    Image(QWidget *parent, const QString &name);
+    QPixmap Picture() const { return m_picture; }
+    void SetPicture(const QPixmap &picture);
+    void SetStretch(bool stretch);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void Refresh();
+    QPixmap m_picture;
+    bool m_stretch = false;
+};
+
+enum LineBoxKind : int { LineOnly = 0, LineBox = 1, LineBoxFilled = 2 };
+
+// Picture box: a picture and a drawing surface that keeps what is drawn (AutoRedraw). Drawing
+// coordinates are in the box's scale: twips unless SetScale gives its width and height in units.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    PictureBox(QWidget *parent, const QString &name);
+    QPixmap Picture() const { return m_picture; }
+    void SetPicture(const QPixmap &picture);
+    // Erases what was drawn (the picture stays).
+    void Cls();
+    // The scale: ScaleWidth × ScaleHeight units across the inside of the box.
+    void SetScale(double width, double height);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    // A line, a box (B) or a filled box (BF) in the given colour (-1: ForeColor).
+    void Line(double x1, double y1, double x2, double y2, int color = -1, int box = LineOnly);
+    // The progress bar: a filled bar from the left edge, fraction (0..1) of the width, the whole
+    // height, in the fill colour.
+    void DrawProgress(double fraction, int color = -1);
+    // What is shown (picture and drawing), for tests and printing.
+    QImage Snapshot() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QPointF ToPixels(double x, double y) const;
+    QPixmap m_picture;
+    QImage m_canvas;
+    double m_scaleWidth = 0; // 0: twips
+    double m_scaleHeight = 0;
+};
+
 // --- 3-D controls --------------------------------------------------------------------------
 
 // Panel with a caption and a bevel; other controls sit on it.

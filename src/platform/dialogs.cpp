@@ -163,15 +163,18 @@ bool Scripted(CommonDialog &d, DialogKind kind, DialogAnswer *answer)
 
 } // namespace
 
-void CommonDialog::ShowOpen()
+void CommonDialog::ShowOpen() { ShowFileDialog(false); }
+void CommonDialog::ShowSave() { ShowFileDialog(true); }
+
+void CommonDialog::ShowFileDialog(bool save)
 {
     DialogAnswer a;
-    if (Scripted(*this, DialogKind::Open, &a)) {
+    if (Scripted(*this, save ? DialogKind::Save : DialogKind::Open, &a)) {
         if (!a.cancel) {
-            if ((Flags & cdlOFNFileMustExist) && !QFileInfo::exists(a.fileName))
+            if (!save && (Flags & cdlOFNFileMustExist) && !QFileInfo::exists(a.fileName))
                 a.cancel = true; // the real dialog would not let such a name through
             else
-                FileName = NormalPath(a.fileName);
+                FileName = WithDefaultExt(NormalPath(a.fileName), DefaultExt);
             if (a.filterIndex > 0)
                 FilterIndex = a.filterIndex;
         }
@@ -182,54 +185,18 @@ void CommonDialog::ShowOpen()
         Finish(false);
         return;
     }
-    QFileDialog dlg(ParentWindow(), DialogTitle.isEmpty() ? QStringLiteral("Open") : DialogTitle);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode((Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    const QStringList filters = QtNameFilters(Filter);
-    if (!filters.isEmpty()) {
-        dlg.setNameFilters(filters);
-        dlg.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
-    }
-    const QString start = StartPath(*this);
-    if (QFileInfo(start).isDir())
-        dlg.setDirectory(start);
-    else if (!start.isEmpty())
-        dlg.selectFile(start);
-    const bool ok = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
-    if (ok) {
-        FileName = WithDefaultExt(dlg.selectedFiles().first(), DefaultExt);
-        FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
-    }
-    Finish(ok);
-}
-
-void CommonDialog::ShowSave()
-{
-    DialogAnswer a;
-    if (Scripted(*this, DialogKind::Save, &a)) {
-        if (!a.cancel) {
-            FileName = WithDefaultExt(NormalPath(a.fileName), DefaultExt);
-            if (a.filterIndex > 0)
-                FilterIndex = a.filterIndex;
-        }
-        Finish(!a.cancel);
-        return;
-    }
-    if (!HaveWindowSystem()) {
-        Finish(false);
-        return;
-    }
-    QFileDialog dlg(ParentWindow(), DialogTitle.isEmpty() ? QStringLiteral("Save As") : DialogTitle);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    if (!(Flags & cdlOFNOverwritePrompt))
+    const QString fallbackTitle = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+    QFileDialog dlg(ParentWindow(), DialogTitle.isEmpty() ? fallbackTitle : DialogTitle);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(!save && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save && !(Flags & cdlOFNOverwritePrompt))
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = QtNameFilters(Filter);
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);
         dlg.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
     }
-    if (!DefaultExt.isEmpty())
+    if (save && !DefaultExt.isEmpty())
         dlg.setDefaultSuffix(DefaultExt);
     const QString start = StartPath(*this);
     if (QFileInfo(start).isDir())

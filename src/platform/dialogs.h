@@ -80,6 +80,7 @@ public:
     void ShowHelp();
 
 private:
+    void ShowFileDialog(bool save);
     bool Finish(bool accepted);
     QWidget *ParentWindow() const;
 };

@@ -56,6 +56,12 @@ bool OpenWithDesktop(const QString &target)
     return QDesktopServices::openUrl(TargetUrl(target));
 }
 
+void OpenWithShell(const QString &target, const QString &workingFolder)
+{
+    (void)workingFolder;
+    OpenWithDesktop(target);
+}
+
 bool OpenFolder(const QString &folder)
 {
     RecorderState &r = Recorder();

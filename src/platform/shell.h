@@ -11,6 +11,9 @@ namespace vb {
 // Opens a document, folder or web address with the program the desktop associates with it.
 // Returns false when nothing could open it.
 bool OpenWithDesktop(const QString &target);
+// The program's shell routine: opens a document or web address with its associated program in a
+// normal window; failures are ignored. The working folder is kept for the caller's sake only.
+void OpenWithShell(const QString &target, const QString &workingFolder = QString());
 // Shows a folder in the desktop's file manager.
 bool OpenFolder(const QString &folder);
 // Starts a program with its arguments and does not wait for it. Returns the process id; a

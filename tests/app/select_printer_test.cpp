@@ -5,6 +5,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 
 using namespace QZ07_98;
@@ -19,13 +20,6 @@ protected:
         vb::UseRecordingPrinters({QStringLiteral("Laser A"), QStringLiteral("Inkjet B")});
         PrintOrientation = 1;
         ShowPrinterDialog = 1;
-        standardDialogs = 0;
-        frmSelectPrinter::SetStandardPrintDialog([this] { ++standardDialogs; });
-    }
-    void TearDown() override
-    {
-        frmSelectPrinter::SetStandardPrintDialog({});
-        TessolinTest::TearDown();
     }
     // The next showing of the dialog: pick a printer (empty: leave it), an orientation option
     // (-1: leave it) and press a button.
@@ -46,7 +40,6 @@ protected:
     {
         return vb::FormOf<frmSelectPrinter>().optOrientation(1)->Value();
     }
-    int standardDialogs = 0;
 };
 
 } // namespace
@@ -108,9 +101,15 @@ TEST_F(SelectPrinterTest, CancelChangesNothingButTheDialogKeepsItsOptions)
 
 TEST_F(SelectPrinterTest, ThePrinterDialogBoxButtonNeverPrints)
 {
+    // Even when the standard dialog is confirmed, and with another printer chosen in it.
+    vb::DialogAnswer chosen = vb::DialogAnswer::Ok();
+    chosen.printerName = QStringLiteral("Inkjet B");
+    vb::DialogScript::Answer(chosen);
     answer(QStringLiteral("Inkjet B"), 1, QStringLiteral("cmdLPDialog"));
     EXPECT_FALSE(ConfirmPrinterChoice());
-    EXPECT_EQ(standardDialogs, 1);
+    ASSERT_EQ(vb::DialogScript::Shown().size(), 1);
+    EXPECT_EQ(vb::DialogScript::Shown()[0].kind, vb::DialogKind::Printer);
+    EXPECT_EQ(vb::DialogScript::Shown()[0].name, QStringLiteral("CommonDialog1"));
     EXPECT_EQ(WorkIndex, PrintReplyCancel);
     EXPECT_EQ(vb::Printer().DeviceName(), QStringLiteral("Laser A"));
     EXPECT_EQ(PrintOrientation, 1);

@@ -56,7 +56,7 @@ TEST_F(EntryRemarksTest, BrokenAndMissingFiles)
     EntryCount = 2;
     answerBoxes({vb::vbNo});
     SaveEntryRemarks();
-    EXPECT_EQ(shownBoxTitles().last(), "DAMAGED FILE WARNING");
+    EXPECT_EQ(shownBoxTitles().last(), "REPLACE FILE?");
     EXPECT_TRUE(readBytes(classPath("A17A.RMK")).contains(" 301 , 2 "));
 }
 

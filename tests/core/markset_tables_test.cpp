@@ -1,4 +1,10 @@
+#include "core/attendance_file.h"
+#include "core/attendance_stats.h"
+#include "core/comment_tables.h"
+#include "core/seating_timetable.h"
 #include "markset_support.h"
+
+#include <algorithm>
 
 using namespace QZ07_98;
 
@@ -30,6 +36,14 @@ TEST_F(MarkSetTablesTest, AddedCategoriesStayInAlphabeticalOrderWithTheirWeights
     EXPECT_EQ(CategoryNames[2], "Bonus");
     EXPECT_FLOAT_EQ(CategoryWeights[2], 50);
 
+    // A 31st category is not written beyond the list.
+    for (int k = CategoryCount + 1; k <= 31; ++k) {
+        WorkText = QStringLiteral("C%1").arg(k);
+        AddCategory(1.0f);
+    }
+    EXPECT_EQ(CategoryCount, MaxCategories);
+    EXPECT_FALSE(std::count(std::begin(CategoryNames), std::end(CategoryNames), QStringLiteral("C31")));
+
     DefaultCategory = "Test";
     ClearCategories();
     EXPECT_EQ(CategoryCount, 0);
@@ -52,7 +66,18 @@ TEST_F(MarkSetTablesTest, FileNamesAndEmptying)
     RawMarks[1000 * StudentStride + 300] = 7;
     MarkPercents[1 * StudentStride + 1] = 70;
     EntryRemarks[5 * StudentStride + 0] = "Note";
+    SeatMarks[100] = 999;
+    StudentSeats[300] = 45;
+    StudentComments[12] = "Works well";
+    DayTypes[12] = "H..";
+    AttendanceDays[12 * StudentStride + 300] = "A..";
+    AttendanceTotals[0] = 2;
     SetMarkSetFileNames();
+    EXPECT_EQ(SeatMarks[100] + StudentSeats[300], 0);
+    EXPECT_TRUE(StudentComments[12].isEmpty());
+    EXPECT_TRUE(DayTypes[12].isEmpty());
+    EXPECT_TRUE(AttendanceDays[12 * StudentStride + 300].isEmpty());
+    EXPECT_FLOAT_EQ(AttendanceTotals[0], 0);
     EXPECT_EQ(MarkFileName, "B27A.Y06");
     EXPECT_EQ(SectionFilePrefix, "B27A.");
     EXPECT_EQ(SetFileBase, "B27A");

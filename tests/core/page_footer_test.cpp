@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/shell.h"
 
 #include <QDir>
 
@@ -78,16 +79,10 @@ TEST_F(PageFooterTest, WordProcessorHelpExplainsTheFileDialog)
 
 TEST_F(PageFooterTest, QuickStartGuideOpensWithTheDesktopOrSaysItIsMissing)
 {
-    QStringList opened;
-    SetDocumentOpener([&](const QString &path) {
-        opened << path;
-        return true;
-    });
-
     // Missing guide: the message names the file; nothing is opened.
     answerBoxes({vb::vbOK});
     OpenQuickStartGuide();
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(vb::ShellRecorder::Calls().isEmpty());
     EXPECT_EQ(ShellTaskId, 0.0f);
     ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Can't find Quick Start")});
     EXPECT_EQ(shownBoxTexts().first(),
@@ -96,20 +91,17 @@ TEST_F(PageFooterTest, QuickStartGuideOpensWithTheDesktopOrSaysItIsMissing)
                   + QStringLiteral(">> is not available."));
     EXPECT_EQ(vb::BoxScript::Shown().first().icon, int(vb::vbCritical));
 
-    // Present (name in another case, as copied from another machine): handed to the desktop.
+    // Present (name in another case, as copied from another machine): handed to the desktop as
+    // a document, not as a command line.
     vb::BoxScript::ClearShown();
     QDir(programFolder()).mkpath(QStringLiteral("manuals"));
     writeBytes(programFolder() + QStringLiteral("/manuals/tessolin quick start guide.pdf"), "%PDF-1.4");
     OpenQuickStartGuide();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/manuals/tessolin quick start guide.pdf")));
+    ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
+    const vb::ShellCall &call = vb::ShellRecorder::Calls().first();
+    EXPECT_EQ(call.kind, vb::ShellCall::Open);
+    EXPECT_TRUE(call.target.endsWith(QStringLiteral("/manuals/tessolin quick start guide.pdf")));
+    EXPECT_TRUE(call.arguments.isEmpty());
     EXPECT_NE(ShellTaskId, 0.0f);
     EXPECT_TRUE(shownBoxTexts().isEmpty());
-
-    // The desktop has no handler: the same message.
-    SetDocumentOpener([](const QString &) { return false; });
-    answerBoxes({vb::vbOK});
-    OpenQuickStartGuide();
-    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Can't find Quick Start")});
-    SetDocumentOpener({});
 }

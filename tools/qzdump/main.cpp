@@ -8,7 +8,9 @@
 
 #include "core/class_file.h"
 #include "core/class_tables.h"
+#include "core/attendance_stats.h"
 #include "core/dates.h"
+#include "core/settings_defaults.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
@@ -118,7 +120,11 @@ int main(int argc, char **argv)
         messages.append(QJsonObject{{QStringLiteral("title"), box.title}, {QStringLiteral("text"), box.text}});
     });
 
-    // What the main window's start-up sets: the start month of the school year.
+    // What the main window's start-up sets: the built-in settings with the attendance code lists
+    // (the part of applying them that the dump needs; no printer is checked), and the start
+    // month of the school year.
+    SetDefaultSettings();
+    BuildAttendanceCodeLists();
     StartMonthSetting = 9;
     SchoolYearStartMonth = StartMonthSetting;
     SchoolYearEndMonth = SchoolYearStartMonth == 1 ? 12 : SchoolYearStartMonth - 1;
@@ -127,6 +133,8 @@ int main(int argc, char **argv)
     StripTrailingBackslash();
     SchoolYear = options.schoolYear;
     SchoolYearShort = options.schoolYear.right(2);
+    SchoolYearFirstText = SchoolYear;
+    SchoolYearSecondText = QString::number(int(vb::Val(SchoolYear)) + 1);
     IsLeapYear(int(vb::Val(options.schoolYear)) + 1);
     DaysInMonth[2] = LeapYearFlag == 1 ? 29 : 28;
     ComputeFractionalYear();

@@ -1,0 +1,18 @@
+#include "app/startup.h"
+
+#include "app/frmAbout.h"
+#include "core/shared_values.h"
+
+#include <QApplication>
+
+namespace QZ07_98 {
+
+void ShowMainWindow() { vb::FormOf<frmPlaceholder>().Show(); }
+
+frmPlaceholder::frmPlaceholder() : vb::Form(QStringLiteral("frmPlaceholder")) { SetSizeTwips(12000, 9000); }
+
+void frmPlaceholder::Form_Load() { SetCaption(ProductName); }
+
+void frmPlaceholder::Form_Activate() { vb::Unload<frmAbout>(); }
+
+} // namespace QZ07_98

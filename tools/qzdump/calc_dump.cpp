@@ -1,0 +1,187 @@
+// --calc TERM CATEGORY METHOD WEIGHTING [--nobump]: calculates the loaded mark set as a window
+// does (CheckCategoryWeights, then CalcMarkSet with the filters and the no-bump flag, under the
+// given method and weighting) and prints every result table under "calc".
+#include "qzdump.h"
+
+#include "core/calc/calc_results.h"
+#include "core/calc/calculation.h"
+#include "core/calc/level_tables.h"
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "core/settings_defaults.h"
+#include "core/user_config.h"
+#include "platform/runtime.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTextStream>
+#include <algorithm>
+
+using namespace QZ07_98;
+
+namespace {
+
+struct CalcArguments {
+    bool wanted = false;
+    QString term, category;
+    int16_t method = 0, weighting = 0, noBump = 0;
+};
+
+CalcArguments ParseArguments()
+{
+    CalcArguments a;
+    const QStringList &extra = qzdump::CurrentOptions().extra;
+    const qsizetype at = extra.indexOf(QStringLiteral("--calc"));
+    if (at < 0)
+        return a;
+    if (extra.size() < at + 5) {
+        QTextStream(stderr) << "--calc needs TERM CATEGORY METHOD WEIGHTING\n";
+        return a;
+    }
+    a.wanted = true;
+    a.term = extra[at + 1];
+    a.category = extra[at + 2];
+    a.method = static_cast<int16_t>(std::clamp(extra[at + 3].toInt(), 0, 4));
+    a.weighting = static_cast<int16_t>(std::clamp(extra[at + 4].toInt(), 0, 2));
+    a.noBump = extra.contains(QStringLiteral("--nobump")) ? 1 : 0;
+    return a;
+}
+
+QJsonValue Single(float value) { return qzdump::JsonSingle(value); }
+
+// Row k of a category × student table as an array over categories 1..CategoryCount.
+template <typename T>
+QJsonArray ByCategory(const T *table, int s)
+{
+    QJsonArray values;
+    for (int k = 1; k <= CategoryCount; ++k) {
+        if constexpr (std::is_floating_point_v<T>)
+            values.append(Single(table[k * StudentStride + s]));
+        else
+            values.append(int(table[k * StudentStride + s]));
+    }
+    return values;
+}
+
+QJsonValue CalcSection()
+{
+    const CalcArguments a = ParseArguments();
+    if (CurrentMarkSet == 0)
+        return QJsonValue();
+    CalcMethod = a.method;
+    WeightingMethod = a.weighting;
+    QString term = a.term;
+    QString category = a.category;
+    CheckCategoryWeights();
+    CalcMarkSet(term, category, a.noBump);
+    CalcMethodName(CalcMethod, WeightingMethod);
+
+    QJsonArray entries;
+    for (int e = 1; e <= EntryCount; ++e) {
+        entries.append(QJsonObject{
+            {QStringLiteral("entry"), e},
+            {QStringLiteral("effectiveWeight"), Single(EffectiveEntryWeights[e])},
+            {QStringLiteral("category"), EntryCategoryIndex[e]},
+            {QStringLiteral("classMean"), Single(EntryClassMeans[e])},
+            {QStringLiteral("classMeanPercent"), Single(EntryClassMeanPercents[e])},
+        });
+    }
+    QJsonArray selected;
+    for (int i = 1; i <= SelectedEntryCount; ++i)
+        selected.append(EntryValid[i]);
+
+    QJsonArray categories;
+    for (int k = 1; k <= CategoryCount; ++k) {
+        categories.append(QJsonObject{
+            {QStringLiteral("category"), k},
+            {QStringLiteral("name"), CategoryNames[k]},
+            {QStringLiteral("effectiveWeight"), Single(EffectiveCategoryWeights[k])},
+            {QStringLiteral("entryCount"), CategoryEntryCounts[k]},
+            {QStringLiteral("weightTotal"), Single(CategoryWeightTotals[k])},
+            {QStringLiteral("classAverage"), Single(StudentClassMeans[k * StudentStride])},
+            {QStringLiteral("medianClassMedian"), Single(MedianClassMedians[k])},
+            {QStringLiteral("medianClassMean"), Single(MedianClassMeans[k])},
+            {QStringLiteral("blendedClassMean"), Single(BlendedClassMeans[k])},
+        });
+    }
+
+    QJsonArray students;
+    for (int s = 1; s <= StudentCount; ++s) {
+        if (StudentMembership[CurrentMarkSet * StudentStride + s] != 1)
+            continue;
+        QJsonArray tallies;
+        for (int L = 0; L <= std::min<int>(ModeLevelCount, ModeTallyTop); ++L)
+            tallies.append(Single(ModeLevelTallies[L * StudentStride + s]));
+        PercentToLevel(StudentResults[s]);
+        const QString level = LevelCodeResult;
+        students.append(QJsonObject{
+            {QStringLiteral("record"), s},
+            {QStringLiteral("name"), StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]},
+            {QStringLiteral("result"), Single(StudentResults[s])},
+            {QStringLiteral("level"), level},
+            {QStringLiteral("classValue"), Single(StudentClassMeans[s])},
+            {QStringLiteral("rank"), StudentRanks[s]},
+            {QStringLiteral("average"), Single(CategoryAverages[s])},
+            {QStringLiteral("classMean"), Single(CategoryClassMeans[s])},
+            {QStringLiteral("totalWeight"), Single(CategoryWeightSums[s])},
+            {QStringLiteral("zeroCount"), ZeroCounts[s]},
+            {QStringLiteral("voidelCount"), VoidelCounts[s]},
+            {QStringLiteral("hasRealMark"), HasRealMark[s]},
+            {QStringLiteral("modeLevel"), StudentModeLevels[s]},
+            {QStringLiteral("modeTallies"), tallies},
+            {QStringLiteral("modeTallyTotal"), Single(ModeTallyTotals[s])},
+            {QStringLiteral("median"), Single(MedianResults[s])},
+            {QStringLiteral("blended"), Single(BlendedResults[s])},
+            {QStringLiteral("categoryResults"), ByCategory(StudentResults, s)},
+            {QStringLiteral("categoryClassValues"), ByCategory(StudentClassMeans, s)},
+            {QStringLiteral("categoryAverages"), ByCategory(CategoryAverages, s)},
+            {QStringLiteral("categoryClassMeans"), ByCategory(CategoryClassMeans, s)},
+            {QStringLiteral("categoryWeightSums"), ByCategory(CategoryWeightSums, s)},
+            {QStringLiteral("categoryMarkCounts"), ByCategory(CategoryMarkCounts, s)},
+            {QStringLiteral("categoryModeLevels"), ByCategory(CategoryModeLevels, s)},
+            {QStringLiteral("categoryMedians"), ByCategory(MedianResults, s)},
+            {QStringLiteral("categoryBlended"), ByCategory(BlendedResults, s)},
+        });
+    }
+
+    return QJsonObject{
+        {QStringLiteral("term"), term},
+        {QStringLiteral("category"), category},
+        {QStringLiteral("method"), CalcMethod},
+        {QStringLiteral("weighting"), WeightingMethod},
+        {QStringLiteral("noBump"), a.noBump},
+        {QStringLiteral("caption"), CalcMethodCaption},
+        {QStringLiteral("shortCaption"), CalcMethodShortCaption},
+        {QStringLiteral("modeCaption"), ModeMethodCaption},
+        {QStringLiteral("effectiveWeighting"), EffectiveWeighting},
+        {QStringLiteral("selectedEntryCount"), SelectedEntryCount},
+        {QStringLiteral("selectedEntries"), selected},
+        {QStringLiteral("bonusCategory"), BonusCategoryIndex},
+        {QStringLiteral("totalEntryWeight"), Single(TotalEntryWeight)},
+        {QStringLiteral("totalCategoryWeight"), Single(TotalCategoryWeight)},
+        {QStringLiteral("classAverage"), Single(ClassAverage)},
+        {QStringLiteral("classMedian"), Single(ClassMedian)},
+        {QStringLiteral("medianClassMedian"), Single(MedianClassMedians[0])},
+        {QStringLiteral("blendedClassMean"), Single(BlendedClassMeans[0])},
+        {QStringLiteral("termWeightShare"), Single(TermWeightShare)},
+        {QStringLiteral("entries"), entries},
+        {QStringLiteral("categories"), categories},
+        {QStringLiteral("students"), students},
+    };
+}
+
+// The options are known once the tool runs: the section is added before the class is opened.
+const qzdump::Registration registration([] {
+    qzdump::AddBeforeLoad([] {
+        if (!ParseArguments().wanted)
+            return;
+        // The built-in settings as at start-up, unless a configuration has filled the levels.
+        if (ModeLevelCount == 0 && ModeLevelCodes[0].isEmpty()) {
+            SetDefaultSettings();
+            RoundOff = DefaultRoundOff;
+        }
+        qzdump::AddSection(QStringLiteral("calc"), CalcSection);
+    });
+});
+
+} // namespace
