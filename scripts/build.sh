@@ -9,4 +9,11 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 # ccache shares its cache between checkouts of the tree.
 export CCACHE_BASEDIR="$PWD"
-cmake --build build --parallel "${TESSOLIN_JOBS:-$(nproc)}"
+jobs="${TESSOLIN_JOBS:-$(nproc)}"
+if ! cmake --build build --parallel "$jobs"; then
+  # A reused build folder can miss the moc output of a header that a pull brought in:
+  # start the generated moc files afresh and build once more.
+  echo "Build failed; regenerating moc output and building again." >&2
+  rm -rf build/src/*/tessolin_*_autogen build/src/core/calc/tessolin_*_autogen build/tests/*/*_autogen
+  cmake --build build --parallel "$jobs"
+fi
