@@ -1,5 +1,6 @@
 // Weighted averages: the selection of entries, the effective weights and each student's weighted
 // average per category and overall with the class mean over the same entries.
+#include "core/calc/calc_keys.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 
@@ -18,15 +19,50 @@ namespace {
 
 const QString AllFilter = QStringLiteral("[ALL]");
 
-QString Key(const QString &text) { return vb::UCase(vb::Trim(text)); }
-
-bool IsBonusName(const QString &name) { return Key(name) == QLatin1String("BONUS"); }
+int Entries() { return std::clamp<int>(EntryCount, 0, MaxEntries); }
+int Categories() { return std::clamp<int>(CategoryCount, 0, MaxCategories); }
 
 } // namespace
 
+QString FilterKey(const QString &text) { return vb::UCase(vb::Trim(text)); }
+
+bool IsBonusName(const QString &name) { return FilterKey(name) == QLatin1String("BONUS"); }
+
 bool FilterMatches(const QString &filter, const QString &value)
 {
-    return filter == AllFilter || Key(filter) == Key(value);
+    return filter == AllFilter || FilterKey(filter) == FilterKey(value);
+}
+
+std::vector<char> EntriesPassing(const QString &term, const QString &category)
+{
+    const bool allTerms = term == AllFilter;
+    const bool allCategories = category == AllFilter;
+    const QString termKey = FilterKey(term);
+    const QString categoryKey = FilterKey(category);
+    std::vector<char> passing(Entries() + 1, 0);
+    for (int e = 1; e <= Entries(); ++e) {
+        passing[e] = EffectiveEntryWeights[e] != 0 && (allTerms || FilterKey(EntryTerms[e]) == termKey)
+                     && (allCategories || FilterKey(EntryCategories[e]) == categoryKey);
+    }
+    return passing;
+}
+
+std::vector<int16_t> EntryCategoryNumbers()
+{
+    QString upper[CategoryRows];
+    for (int k = 1; k <= Categories(); ++k)
+        upper[k] = vb::UCase(CategoryNames[k]);
+    std::vector<int16_t> numbers(Entries() + 1, 0);
+    for (int e = 1; e <= Entries(); ++e) {
+        const QString entryUpper = vb::UCase(EntryCategories[e]);
+        for (int k = 1; k <= Categories(); ++k) {
+            if (upper[k] == entryUpper) {
+                numbers[e] = static_cast<int16_t>(k);
+                break;
+            }
+        }
+    }
+    return numbers;
 }
 
 void CalcAverages(const QString &term, const QString &category)
@@ -86,11 +122,13 @@ void CalcAverages(const QString &term, const QString &category)
         EffectiveCategoryWeights[k] = equalWeights ? (CategoryWeights[k] > 0 ? 1.0f : 0.0f) : CategoryWeights[k];
 
     // 4. Entry class means and the selection.
+    const std::vector<char> passing = EntriesPassing(term, category);
+    const std::vector<int16_t> categoryNumbers = EntryCategoryNumbers();
     QString categoryKeys[CategoryRows];
-    QString categoryUpper[CategoryRows];
+    bool bonusName[CategoryRows] = {};
     for (int k = 1; k <= categories; ++k) {
-        categoryKeys[k] = Key(CategoryNames[k]);
-        categoryUpper[k] = vb::UCase(CategoryNames[k]);
+        categoryKeys[k] = FilterKey(CategoryNames[k]);
+        bonusName[k] = categoryKeys[k] == QLatin1String("BONUS");
     }
     for (int e = 1; e <= entries; ++e) {
         const int row = e * StudentStride;
@@ -109,12 +147,11 @@ void CalcAverages(const QString &term, const QString &category)
             EntryClassMeanPercents[e] = count > 0 && EntryOutOf[e] > 0 ? EntryClassMeans[e] / EntryOutOf[e] * 100 : 0;
         }
 
-        bool selected = EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e])
-                        && FilterMatches(category, EntryCategories[e]);
+        bool selected = passing[e] != 0;
 
-        const QString entryKey = Key(EntryCategories[e]);
+        const QString entryKey = FilterKey(EntryCategories[e]);
         for (int j = 1; j <= categories; ++j) {
-            if (IsBonusName(CategoryNames[j]))
+            if (bonusName[j])
                 BonusCategoryIndex = static_cast<int16_t>(j);
             if (categoryKeys[j] == entryKey) {
                 if (EffectiveCategoryWeights[j] == 0 && EffectiveWeighting == 1)
@@ -122,20 +159,10 @@ void CalcAverages(const QString &term, const QString &category)
                 break;
             }
         }
-        if (!selected)
-            continue;
-
-        const QString entryUpper = vb::UCase(EntryCategories[e]);
-        int k = 0;
-        for (int j = 1; j <= categories; ++j) {
-            if (categoryUpper[j] == entryUpper) {
-                k = j;
-                break;
-            }
-        }
         // An entry whose category is not listed (the mark-file reader prevents it) would land
         // in the overall column; it is left out instead.
-        if (k == 0)
+        const int k = categoryNumbers[e];
+        if (!selected || k == 0)
             continue;
         EntryValid[++SelectedEntryCount] = static_cast<int16_t>(e);
         EntryCategoryIndex[e] = static_cast<int16_t>(k);
@@ -148,33 +175,41 @@ void CalcAverages(const QString &term, const QString &category)
     // 5.
     RecalcEntryMeans = 0;
 
-    // 6. Each attached student's averages.
-    const int bonus = BonusCategoryIndex;
-    for (int s = 1; s <= students; ++s) {
-        if (attached[s] != 1)
-            continue;
-        for (int i = 1; i <= SelectedEntryCount; ++i) {
-            const int e = EntryValid[i];
-            const int k = EntryCategoryIndex[e];
-            const float w = EffectiveEntryWeights[e];
-            const float p = WorkPercents[e * StudentStride + s];
+    // 6.1 The selected entries' marks of every attached student, entry by entry in entry order
+    // (each student's sums are built in the same order as student by student).
+    for (int i = 1; i <= SelectedEntryCount; ++i) {
+        const int e = EntryValid[i];
+        const int row = e * StudentStride;
+        const int k = EntryCategoryIndex[e];
+        const float w = EffectiveEntryWeights[e];
+        const float classPercent = EntryClassMeanPercents[e];
+        for (int s = 1; s <= students; ++s) {
+            if (attached[s] != 1)
+                continue;
+            const float p = WorkPercents[row + s];
             const int cell = k * StudentStride + s;
             if (p > 0) {
                 CategoryAverages[cell] += p * w;
-                if (RawMarks[e * StudentStride + s] >= 0) {
+                if (RawMarks[row + s] >= 0) {
                     HasRealMark[s] = 1;
                     HasRealMark[cell] = 1;
                 } else {
                     ++ZeroCounts[s];
                 }
-                CategoryClassMeans[cell] += w * EntryClassMeanPercents[e];
+                CategoryClassMeans[cell] += w * classPercent;
                 CategoryWeightSums[cell] += w;
                 ++CategoryMarkCounts[cell];
             } else {
                 ++VoidelCounts[s];
             }
         }
+    }
 
+    // 6.2 to 6.4 Each attached student's category averages and overall result.
+    const int bonus = BonusCategoryIndex;
+    for (int s = 1; s <= students; ++s) {
+        if (attached[s] != 1)
+            continue;
         float &totalWeight = CategoryWeightSums[s];
         for (int k = 1; k <= categories; ++k) {
             const int cell = k * StudentStride + s;

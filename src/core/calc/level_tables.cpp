@@ -76,12 +76,6 @@ void LevelValueText(int row, int midRange, float outOf)
     WorkText = vb::Format(ModePercent, RoundOff == 0 ? QStringLiteral("##0.0") : QStringLiteral("##0"));
 }
 
-float RoundOneDecimal(float value)
-{
-    const float scaled = value * 10;
-    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5) / 10);
-}
-
 void ResultDifference(float test, float value, float other)
 {
     DifferenceValue = 0;

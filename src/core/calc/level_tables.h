@@ -39,8 +39,18 @@ void ModeLevelValue(int row, int midRange, float unused = 0);
 // ModePercent := the report level's value (as ModeLevelValue) scaled to the out-of, and
 // WorkText := that value formatted "##0.0" (RoundOff 0) or "##0" (RoundOff 1).
 void LevelValueText(int row, int midRange, float outOf);
-// Int(value × 10 + 0.5) / 10.
-float RoundOneDecimal(float value);
+// Int(value × 10 + 0.5) / 10 (Int: the largest whole number not above its argument). Inline:
+// the mode and median calculations call it for every mark.
+inline float RoundOneDecimal(float value)
+{
+    const double scaled = static_cast<double>(value * 10) + 0.5;
+    if (!(scaled > -1e15 && scaled < 1e15))
+        return value;
+    double whole = static_cast<double>(static_cast<long long>(scaled));
+    if (whole > scaled)
+        whole -= 1;
+    return static_cast<float>(whole / 10);
+}
 // DifferenceValue := value − other, each side rounded as it is shown; −other when test is not
 // above 0 (no mark, or a Zero!).
 void ResultDifference(float test, float value, float other);

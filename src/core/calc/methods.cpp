@@ -1,5 +1,6 @@
 // The median, mode and blended methods. They run after CalcAverages and read its selection,
 // effective weights and per-student weight sums.
+#include "core/calc/calc_keys.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 #include "core/calc/level_tables.h"
@@ -12,6 +13,8 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace QZ07_98 {
@@ -38,32 +41,92 @@ int CategoryNumber(const QString &name)
     return 0;
 }
 
-// Weight share of student s's mark in an entry of effective weight w and category c. When the
-// student has no weight outside BONUS (only BONUS marks), the mark shares within its category.
-float WeightShare(float w, int c, int s)
-{
-    const float inCategory = WeightSum(c, s);
-    const float total = WeightSum(0, s);
-    if (!(total > 0))
-        return inCategory > 0 ? w / inCategory * 100 : 0;
-    if (EffectiveWeighting == 1)
-        return inCategory > 0 ? w / inCategory * 100 * (EffectiveCategoryWeights[c] / total) : 0;
-    return w / total * 100;
-}
+// Weight shares of the students' marks. A mark of student s in an entry of effective weight w
+// and category c shares w / W[s, c] x 100 x (target of c / W[s, 0]) under Category weighting and
+// w / W[s, 0] x 100 otherwise. When the student has no weight outside BONUS (only BONUS marks),
+// the mark shares within its category. The factors of each student and category are formed once.
+class WeightShares {
+public:
+    WeightShares() : m_byCategory(EffectiveWeighting == 1)
+    {
+        for (int s = 1; s <= Students(); ++s)
+            m_attached[s] = Attached(s);
+        if (!m_byCategory)
+            return;
+        for (int c = 1; c <= Categories(); ++c) {
+            for (int s = 1; s <= Students(); ++s) {
+                const float total = WeightSum(0, s);
+                m_factors[c * StudentStride + s] = total > 0 ? EffectiveCategoryWeights[c] / total : 0;
+            }
+        }
+    }
+    bool attached(int s) const { return m_attached[s]; }
+    // The entries of a category mostly share one weight: the last share of each student and
+    // category is kept and reused for the same weight.
+    float of(float w, int c, int s) const
+    {
+        const int cell = c * StudentStride + s;
+        if (m_lastWeights[cell] == w)
+            return m_lastShares[cell];
+        const float inCategory = WeightSum(c, s);
+        const float total = WeightSum(0, s);
+        float share;
+        if (!(total > 0))
+            share = inCategory > 0 ? w / inCategory * 100 : 0;
+        else if (m_byCategory)
+            share = inCategory > 0 ? w / inCategory * 100 * m_factors[cell] : 0;
+        else
+            share = w / total * 100;
+        m_lastWeights[cell] = w;
+        m_lastShares[cell] = share;
+        return share;
+    }
+
+private:
+    bool m_byCategory;
+    bool m_attached[StudentStride] = {};
+    std::vector<float> m_factors = std::vector<float>(CategoryTableSize, 0.0f);
+    mutable std::vector<float> m_lastWeights = std::vector<float>(CategoryTableSize, -1.0f);
+    mutable std::vector<float> m_lastShares = std::vector<float>(CategoryTableSize, 0.0f);
+};
 
 // Mode level of a mark: the last row whose limit its percent reaches (one decimal with RoundOff).
-int MarkModeLevel(int e, int s)
-{
-    float p = MarkPercents[e * StudentStride + s];
-    if (RoundOff == 1)
-        p = RoundOneDecimal(p);
-    int level = 0;
-    for (int L = 0; L <= ModeTop(); ++L) {
-        if (p >= ModeLevelCutOffs[L])
-            level = L;
+class MarkLevels {
+public:
+    MarkLevels() : m_top(ModeTop()), m_round(RoundOff == 1)
+    {
+        for (int L = 0; L <= m_top; ++L)
+            m_limits[L] = ModeLevelCutOffs[L];
     }
-    return level;
-}
+    int of(int e, int s) const
+    {
+        const float p = MarkPercents[e * StudentStride + s];
+        int level = 0;
+        // RoundOneDecimal(p) >= limit exactly when Int(p x 10 + 0.5) >= limit x 10 (the limits
+        // are whole numbers), which spares the division of every mark.
+        const double scaled = static_cast<double>(p * 10) + 0.5;
+        if (m_round && scaled > -1e15 && scaled < 1e15) {
+            double whole = static_cast<double>(static_cast<long long>(scaled));
+            if (whole > scaled)
+                whole -= 1;
+            for (int L = 0; L <= m_top; ++L) {
+                if (whole >= m_limits[L] * 10.0)
+                    level = L;
+            }
+            return level;
+        }
+        for (int L = 0; L <= m_top; ++L) {
+            if (p >= m_limits[L])
+                level = L;
+        }
+        return level;
+    }
+
+private:
+    int m_top;
+    bool m_round;
+    float m_limits[ModeTallyTop + 1] = {};
+};
 
 // The level with the largest rounded share; equal shares go to the higher level.
 int16_t ChooseModeLevel(const float *tallies, float total, int s)
@@ -104,11 +167,14 @@ void CalcModes(const QString &term, const QString &category)
         categoryWeights += EffectiveCategoryWeights[k];
 
     if (categoryWeights > 0) {
+        const std::vector<char> passing = EntriesPassing(term, category);
+        const std::vector<int16_t> categoryNumbers = EntryCategoryNumbers();
+        const MarkLevels levels;
+        const WeightShares shares;
         for (int e = 1; e <= Entries(); ++e) {
-            if (EffectiveEntryWeights[e] == 0 || !FilterMatches(term, EntryTerms[e])
-                || !FilterMatches(category, EntryCategories[e]))
+            if (!passing[e])
                 continue;
-            const int c = CategoryNumber(EntryCategories[e]);
+            const int c = categoryNumbers[e];
             if (c == 0) {
                 vb::MsgBox(QStringLiteral("Unknown category in entry ") + QString::number(e)
                                + QStringLiteral(" was encountered during Mode calculations. This entry is not included."),
@@ -118,10 +184,10 @@ void CalcModes(const QString &term, const QString &category)
             if (EffectiveWeighting == 1 && !(EffectiveCategoryWeights[c] > 0))
                 continue;
             for (int s = 1; s <= Students(); ++s) {
-                if (!Attached(s) || RawMarks[e * StudentStride + s] == 0)
+                if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
                     continue;
-                const float share = WeightShare(EffectiveEntryWeights[e], c, s);
-                ModeLevelTallies[MarkModeLevel(e, s) * StudentStride + s] += share;
+                const float share = shares.of(EffectiveEntryWeights[e], c, s);
+                ModeLevelTallies[levels.of(e, s) * StudentStride + s] += share;
                 ModeTallyTotals[s] += share;
             }
         }
@@ -143,27 +209,28 @@ void CalcModeLevels(const QString &term)
     std::vector<float> tallies((ModeTallyTop + 1) * StudentStride);
     std::vector<float> totals(StudentStride);
     // Category names of the entries that count in the term (empty for the others).
+    const std::vector<char> counts = EntriesPassing(term, AllFilter);
     std::vector<QString> entryKeys(Entries() + 1);
-    std::vector<char> counts(Entries() + 1, 0);
     for (int e = 1; e <= Entries(); ++e) {
-        counts[e] = EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e]);
         if (counts[e])
-            entryKeys[e] = vb::UCase(vb::Trim(EntryCategories[e]));
+            entryKeys[e] = FilterKey(EntryCategories[e]);
     }
+    const MarkLevels levels;
+    const WeightShares shares;
     for (int k = 1; k <= Categories(); ++k) {
         if (!(EffectiveCategoryWeights[k] > 0))
             continue;
         std::fill(tallies.begin(), tallies.end(), 0.0f);
         std::fill(totals.begin(), totals.end(), 0.0f);
-        const QString name = vb::UCase(vb::Trim(CategoryNames[k]));
+        const QString name = FilterKey(CategoryNames[k]);
         for (int e = 1; e <= Entries(); ++e) {
             if (!counts[e] || entryKeys[e] != name)
                 continue;
             for (int s = 1; s <= Students(); ++s) {
-                if (!Attached(s) || RawMarks[e * StudentStride + s] == 0)
+                if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
                     continue;
-                const float share = WeightShare(EffectiveEntryWeights[e], k, s);
-                tallies[MarkModeLevel(e, s) * StudentStride + s] += share;
+                const float share = shares.of(EffectiveEntryWeights[e], k, s);
+                tallies[levels.of(e, s) * StudentStride + s] += share;
                 totals[s] += share;
             }
         }
@@ -178,97 +245,229 @@ void CalcModeLevels(const QString &term)
     }
 }
 
-void CalcStudentMedians(const QString &term, const QString &category)
-{
-    int p = 0;
-    if (category != AllFilter) {
-        p = CategoryNumber(category);
-        if (p == 0) {
-            // Without the category no median can be formed: the students keep none.
-            std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
-            vb::MsgBox(QStringLiteral("Median Calc Error - Invalid category."), vb::vbOKOnly);
-            return;
-        }
-    }
-    std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
+namespace {
 
-    // The entries that count and pass the filters, the same for every student, with their
-    // category numbers.
-    std::vector<int> candidates;
-    std::vector<int> entryCategory(Entries() + 1, 0);
-    for (int e = 1; e <= Entries(); ++e) {
-        if (EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e])
-            && FilterMatches(category, EntryCategories[e])) {
-            candidates.push_back(e);
-            entryCategory[e] = CategoryNumber(EntryCategories[e]);
-        }
+// One student's marks for a median: value and entry, from position 1 (position 0 unused).
+using MedianMarks = std::vector<std::pair<float, int16_t>>;
+
+// Sorts positions 1.. ascending by value; marks of equal value keep their order (entry order),
+// and the median of equal values does not depend on their order. The values are above 0, so
+// their bit patterns order as the values do: a stable radix sort on them.
+void SortByValue(MedianMarks &marks, MedianMarks &scratch)
+{
+    const size_t n = marks.size() - 1;
+    if (n < 2)
+        return;
+    scratch.resize(marks.size());
+    auto bitsOf = [](float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    };
+    MedianMarks *from = &marks;
+    MedianMarks *to = &scratch;
+    for (int shift = 0; shift < 32; shift += 8) {
+        size_t counts[257] = {};
+        for (size_t i = 1; i <= n; ++i)
+            ++counts[((bitsOf((*from)[i].first) >> shift) & 0xFF) + 1];
+        for (int b = 0; b < 256; ++b)
+            counts[b + 1] += counts[b];
+        for (size_t i = 1; i <= n; ++i)
+            (*to)[1 + counts[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
+        std::swap(from, to);
     }
-    QList<float> values;
-    QList<int16_t> entries;
+    // Four passes leave the result in marks.
+}
+
+// The median of student s's sorted marks for the category number p (0 for no category filter);
+// false when the student keeps no median.
+bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryCategory, int s, int p,
+                    float &median)
+{
+    const int n = static_cast<int>(marks.size()) - 1;
+    auto value = [&marks](int i) { return marks[i].first; };
+    auto entry = [&marks](int i) { return marks[i].second; };
+    if (n == 1) {
+        median = value(1);
+        return true;
+    }
+    if (WeightingMethod == 2) {
+        const int h = n / 2;
+        median = n % 2 == 1 ? value(h + 1) : (value(h) + value(h + 1)) / 2;
+        return true;
+    }
+    if (n == 2 && EffectiveEntryWeights[entry(1)] == EffectiveEntryWeights[entry(2)]) {
+        median = (value(1) + value(2)) / 2;
+        return true;
+    }
+    // The weighted median: the first mark at which the running share reaches 50.
+    float running = 0;
+    for (int g = 1; g <= n; ++g) {
+        const int e = entry(g);
+        const float w = EffectiveEntryWeights[e];
+        const int c = entryCategory[e];
+        float share = 0;
+        if (EffectiveWeighting == 1) {
+            const float inCategory = WeightSum(c, s);
+            if (inCategory > 0) {
+                share = w / inCategory * 100;
+                if (p == 0)
+                    share = share * (EffectiveCategoryWeights[c] / WeightSum(0, s));
+            }
+        } else {
+            share = w / WeightSum(p, s) * 100;
+        }
+        running += share;
+        if (running < 50)
+            continue;
+        if (running != 50) {
+            median = value(g);
+            return true;
+        }
+        if (g < n) {
+            median = (value(g) + value(g + 1)) / 2;
+            return true;
+        }
+        return false;
+    }
+    vb::MsgBox(QStringLiteral("Median Calculation Error!"), vb::vbOKOnly);
+    return false;
+}
+
+// The category number of a category filter ("[ALL]": 0); -1 after the invalid-category message.
+int MedianCategory(const QString &category)
+{
+    if (category == AllFilter)
+        return 0;
+    const int p = CategoryNumber(category);
+    if (p == 0) {
+        vb::MsgBox(QStringLiteral("Median Calc Error - Invalid category."), vb::vbOKOnly);
+        return -1;
+    }
+    return p;
+}
+
+// StudentMedians for the filter, with every attached student's sorted marks left in lists
+// (indexed by student) when lists is given.
+void StudentMediansFor(const QString &term, const QString &category, const std::vector<int16_t> &entryCategory,
+                       std::vector<MedianMarks> *lists)
+{
+    std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
+    const int p = MedianCategory(category);
+    // Without the category no median can be formed: the students keep none.
+    if (p < 0)
+        return;
+    const std::vector<char> passing = EntriesPassing(term, category);
+    std::vector<int> candidates;
+    for (int e = 1; e <= Entries(); ++e) {
+        if (passing[e])
+            candidates.push_back(e);
+    }
+    MedianMarks marks;
+    MedianMarks scratch;
+    marks.reserve(candidates.size() + 1);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
             continue;
-        values = QList<float>(1, 0.0f);
-        entries = QList<int16_t>(1, 0);
+        marks.assign(1, {0.0f, int16_t(0)});
         for (int e : candidates) {
             const float v = WorkPercents[e * StudentStride + s];
-            if (v == 0)
-                continue;
-            values.append(v);
-            entries.append(static_cast<int16_t>(e));
+            if (v != 0)
+                marks.emplace_back(v, static_cast<int16_t>(e));
         }
-        const int n = static_cast<int>(values.size()) - 1;
-        if (!(WeightSum(p, s) > 0) || n == 0)
-            continue;
-        QuickSortSingles(values, entries, 1, n);
-
-        bool found = true;
+        SortByValue(marks, scratch);
+        if (lists)
+            (*lists)[s] = marks;
         float median = 0;
-        if (n == 1) {
-            median = values[1];
-        } else if (WeightingMethod == 2) {
-            const int h = n / 2;
-            median = n % 2 == 1 ? values[h + 1] : (values[h] + values[h + 1]) / 2;
-        } else if (n == 2 && EffectiveEntryWeights[entries[1]] == EffectiveEntryWeights[entries[2]]) {
-            median = (values[1] + values[2]) / 2;
-        } else {
-            float running = 0;
-            int g = 0;
-            for (int i = 1; i <= n; ++i) {
-                const int e = entries[i];
-                const float w = EffectiveEntryWeights[e];
-                const int c = entryCategory[e];
-                float share = 0;
-                if (EffectiveWeighting == 1) {
-                    const float inCategory = WeightSum(c, s);
-                    if (inCategory > 0) {
-                        share = w / inCategory * 100;
-                        if (p == 0)
-                            share = share * (EffectiveCategoryWeights[c] / WeightSum(0, s));
-                    }
-                } else {
-                    share = w / WeightSum(p, s) * 100;
-                }
-                running += share;
-                if (running >= 50) {
-                    g = i;
+        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
+            StudentMedians[s] = median;
+    }
+}
+
+// Each student's sorted marks without a category filter, grouped by category name (blanks
+// around and case ignored, as the category filter compares): within a group the marks keep their
+// sorted order, so a group is what a category filter would have listed and sorted.
+class CategoryGroups {
+public:
+    CategoryGroups(std::vector<MedianMarks> &lists) : m_lists(lists), m_starts(Students() + 1)
+    {
+        // The group of a category or an entry: the first category with the same name.
+        QString keys[CategoryRows];
+        for (int k = 1; k <= Categories(); ++k) {
+            keys[k] = FilterKey(CategoryNames[k]);
+            m_groupOfCategory[k] = k;
+            for (int j = 1; j < k; ++j) {
+                if (keys[j] == keys[k]) {
+                    m_groupOfCategory[k] = m_groupOfCategory[j];
                     break;
                 }
             }
-            if (g == 0) {
-                vb::MsgBox(QStringLiteral("Median Calculation Error!"), vb::vbOKOnly);
-                found = false;
-            } else if (running != 50) {
-                median = values[g];
-            } else if (g < n) {
-                median = (values[g] + values[g + 1]) / 2;
-            } else {
-                found = false;
+        }
+        std::vector<int> groupOfEntry(Entries() + 1, 0);
+        for (int e = 1; e <= Entries(); ++e) {
+            const QString key = FilterKey(EntryCategories[e]);
+            for (int k = 1; k <= Categories(); ++k) {
+                if (keys[k] == key) {
+                    groupOfEntry[e] = m_groupOfCategory[k];
+                    break;
+                }
             }
         }
-        if (found)
+        MedianMarks grouped;
+        for (int s = 1; s <= Students(); ++s) {
+            MedianMarks &marks = m_lists[s];
+            auto &starts = m_starts[s];
+            starts.fill(0);
+            for (size_t i = 1; i < marks.size(); ++i)
+                ++starts[groupOfEntry[marks[i].second] + 1];
+            for (int g = 0; g < CategoryRows; ++g)
+                starts[g + 1] += starts[g];
+            grouped.assign(marks.size(), marks.empty() ? std::pair<float, int16_t>() : marks[0]);
+            auto next = starts;
+            for (size_t i = 1; i < marks.size(); ++i)
+                grouped[1 + next[groupOfEntry[marks[i].second]]++] = marks[i];
+            marks.swap(grouped);
+        }
+    }
+    // Student s's marks of category k (sorted) into out, from position 1.
+    void marksOf(int s, int k, MedianMarks &out) const
+    {
+        const int g = m_groupOfCategory[k];
+        out.assign(1, {0.0f, int16_t(0)});
+        if (m_lists[s].empty())
+            return;
+        out.insert(out.end(), m_lists[s].begin() + 1 + m_starts[s][g], m_lists[s].begin() + 1 + m_starts[s][g + 1]);
+    }
+
+private:
+    std::vector<MedianMarks> &m_lists;
+    std::vector<std::array<int, CategoryRows + 1>> m_starts;
+    int m_groupOfCategory[CategoryRows] = {};
+};
+
+// StudentMedians for category k from the students' grouped marks.
+void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t> &entryCategory, int k)
+{
+    std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
+    const int p = MedianCategory(CategoryNames[k]);
+    if (p < 0)
+        return;
+    MedianMarks marks;
+    for (int s = 1; s <= Students(); ++s) {
+        if (!Attached(s))
+            continue;
+        groups.marksOf(s, k, marks);
+        float median = 0;
+        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
             StudentMedians[s] = median;
     }
+}
+
+} // namespace
+
+void CalcStudentMedians(const QString &term, const QString &category)
+{
+    StudentMediansFor(term, category, EntryCategoryNumbers(), nullptr);
 }
 
 void CalcMedians(const QString &term, const QString &category)
@@ -276,7 +475,10 @@ void CalcMedians(const QString &term, const QString &category)
     std::fill(std::begin(MedianClassMedians), std::end(MedianClassMedians), 0.0f);
     std::fill(std::begin(MedianClassMeans), std::end(MedianClassMeans), 0.0f);
     std::fill(std::begin(MedianResults), std::end(MedianResults), 0.0f);
-    CalcStudentMedians(term, category);
+    // Each student's sorted marks of the whole filter serve the per-category medians as well.
+    const std::vector<int16_t> entryCategory = EntryCategoryNumbers();
+    std::vector<MedianMarks> lists(Students() + 1);
+    StudentMediansFor(term, category, entryCategory, category == AllFilter ? &lists : nullptr);
 
     QList<float> list(1, 0.0f);
     QList<int16_t> owners(1, 0);
@@ -299,10 +501,11 @@ void CalcMedians(const QString &term, const QString &category)
 
     if (category != AllFilter)
         return;
+    const CategoryGroups groups(lists);
     for (int k = 1; k <= Categories(); ++k) {
         if (!(CategoryEntryCounts[k] > 0))
             continue;
-        CalcStudentMedians(term, CategoryNames[k]);
+        CategoryMediansFrom(groups, entryCategory, k);
         list = QList<float>(1, 0.0f);
         owners = QList<int16_t>(1, 0);
         float sum = 0;
