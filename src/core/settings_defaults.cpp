@@ -364,6 +364,9 @@ void SetPrinterFontCheck(std::function<bool(const QString &)> check)
 void SetDefaultSettings()
 {
     SetLevelDefaults();
+    // The school year starts in September unless the teacher chose August.
+    SchoolYearStartMonth = 9;
+    SchoolYearEndMonth = 8;
     DefaultCalcMethod = 0;
     DefaultWeighting = 1;
     DefaultRoundOff = 1;

@@ -15,6 +15,8 @@ extern int16_t WorkIndex;   // shared counter; also the printer-choice reply (11
 extern int16_t LoopIndex;   // shared counter
 extern float ShellTaskId;    // task number of the last program or document started
 
+// The first calendar year of the school year that this edition serves.
+inline constexpr int16_t EditionYear = 2007;
 extern QString ProductName;   // the product's name
 extern QString ProgramTitle;  // name and year
 extern QString FileTitleLine; // first line of every data file

@@ -1,0 +1,546 @@
+// The open-class dialog: layout, loading, the clock check, the school year, activation and the
+// scan of the data folder. The password prompt and the opening of a class, the folder panel,
+// and the welcome pages with the sample classes are in the files beside this one.
+#include "classes/frmLoadClass.h"
+
+#include "core/class_file.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/mark_file.h"
+#include "core/markset_tables.h"
+#include "core/page_footer.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace QZ07_98 {
+
+int16_t PasswordTries = 0;
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+
+// A class folder name "QZ" + code + two digits: the code, or "" when the name is no class folder
+// of the year.
+QString ClassCodeOfFolder(const QString &name, const QString &yearShort)
+{
+    if (name.size() < 5 || !name.startsWith(QStringLiteral("QZ"), Qt::CaseInsensitive) ||
+        name.right(2) != yearShort)
+        return QString();
+    return name.mid(2, name.size() - 4).toUpper();
+}
+
+} // namespace
+
+frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
+{
+    using vb::Move;
+    SetFixedSizeTwips(12000, 9000);
+    SetCaption(ProgramTitle);
+
+    p3dTitle = new vb::Panel3D(this, QStringLiteral("p3dTitle"));
+    Move(p3dTitle, 120, 120, 11655, 975);
+    auto *lblProduct = new vb::Label(p3dTitle, QStringLiteral("lblProduct"), ProductName);
+    Move(lblProduct, 240, 150, 6000, 650);
+    vb::SetFontSize(lblProduct, 24);
+    vb::SetFontBold(lblProduct, true);
+    lblPrgYear = new vb::Label(p3dTitle, QStringLiteral("lblPrgYear"));
+    Move(lblPrgYear, 6360, 150, 1800, 650);
+    vb::SetFontSize(lblPrgYear, 24);
+    vb::SetFontBold(lblPrgYear, true);
+    lblVersion = new vb::Label(p3dTitle, QStringLiteral("lblVersion"));
+    Move(lblVersion, 8400, 360, 3100, 300);
+
+    BuildOpenClassControls();
+    BuildPathControls();
+    BuildSampleControls();
+    BuildWelcomePages();
+
+    dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
+    InstallLoaderHooks();
+}
+
+frmLoadClass::~frmLoadClass()
+{
+    ClassFileWindows.showOpeningCaption = m_previousOpeningCaption;
+    MarkFileWindows.showLoading = m_previousShowLoading;
+    MarkFileWindows.drawProgress = m_previousDrawProgress;
+    MarkFileWindows.hideLoading = m_previousHideLoading;
+}
+
+void frmLoadClass::BuildOpenClassControls()
+{
+    using vb::Move;
+    p3dOpenClass = new vb::Panel3D(this, QStringLiteral("p3dOpenClass"), QStringLiteral(" OPEN a CLASS"));
+    lblSelect = new vb::Label(p3dOpenClass, QStringLiteral("lblSelect"), QStringLiteral("Select a Class: "));
+    Move(lblSelect, 2520, 510, 1500, 285);
+    cboClassCode = new vb::ComboBox(p3dOpenClass, QStringLiteral("cboClassCode"), 0);
+    Move(cboClassCode, 4080, 450, 2400, 360);
+    lblLoading = new vb::Label(p3dOpenClass, QStringLiteral("lblLoading"));
+    Move(lblLoading, 240, 360, 5400, 285);
+    lblOpenMkSet = new vb::Label(p3dOpenClass, QStringLiteral("lblOpenMkSet"));
+    Move(lblOpenMkSet, 240, 660, 5400, 285);
+    picProgress1 = new QProgressBar(p3dOpenClass);
+    picProgress1->setObjectName(QStringLiteral("picProgress1"));
+    picProgress1->setTextVisible(false);
+    Move(picProgress1, 240, 990, 6000, 195);
+    imgOpen = new vb::Label(p3dOpenClass, QStringLiteral("imgOpen"), QStringLiteral("\U0001F4C2"));
+    vb::SetFontSize(imgOpen, 20);
+    Move(imgOpen, 5760, 330, 600, 600);
+
+    pnlPassword = new vb::Panel3D(p3dOpenClass, QStringLiteral("pnlPassword"), QStringLiteral("Password?"));
+    Move(pnlPassword, 6600, 240, 2355, 975);
+    txtPassword = new vb::TextBox(pnlPassword, QStringLiteral("txtPassword"));
+    Move(txtPassword, 180, 450, 1995, 360);
+    txtPassword->SetMaxLength(12);
+    txtPassword->SetPasswordChar(QStringLiteral("*"));
+    vb::EnterMovesToNextField(txtPassword);
+
+    p3dNewClass = new vb::Panel3D(this, QStringLiteral("p3dNewClass"), QStringLiteral(" NEW CLASS"));
+    p3dNewWiz = new vb::Panel3D(this, QStringLiteral("p3dNewWiz"));
+
+    auto button = [this](const QString &name, const QString &caption, int top) {
+        auto *b = new vb::CommandButton(this, name, caption);
+        Move(b, 9360, top, 2415, 495);
+        return b;
+    };
+    cmdOkay = button(QStringLiteral("cmdOkay"), QStringLiteral("&Open"), 1320);
+    cmdNewClass = button(QStringLiteral("cmdNewClass"), QStringLiteral("&New Class"), 1920);
+    cmdQStart = button(QStringLiteral("cmdQStart"), QStringLiteral("&Quick Start"), 2520);
+    cmdHelp = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 3120);
+    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 7860);
+    // The new-class wizard is not part of this program yet.
+    cmdNewClass->setEnabled(false);
+
+    connect(cboClassCode, &vb::ComboBox::Change, this, [this] { cboClassCode_Change(); });
+    connect(cboClassCode, &QComboBox::editTextChanged, this, [this] { cboClassCode_Change(); });
+    connect(cboClassCode, &vb::ComboBox::Click, this, [this] { cboClassCode_Click(); });
+    connect(cmdOkay, &vb::CommandButton::Click, this, [this] { cmdOkay_Click(); });
+    connect(cmdExit, &vb::CommandButton::Click, this, [this] { cmdExit_Click(); });
+    connect(cmdQStart, &vb::CommandButton::Click, this, [this] { cmdQStart_Click(); });
+    connect(cmdHelp, &vb::CommandButton::Click, this, [this] { cmdHelp_Click(); });
+    connect(vb::On(txtPassword), &vb::ControlEvents::GotFocus, this, [this] { txtPassword_GotFocus(); });
+    connect(vb::On(txtPassword), &vb::ControlEvents::LostFocus, this, [this] { txtPassword_LostFocus(); });
+}
+
+void frmLoadClass::InstallLoaderHooks()
+{
+    // The class and mark-file loaders show their progress on the open-class panel; hooks that
+    // another window set before still run.
+    m_previousOpeningCaption = ClassFileWindows.showOpeningCaption;
+    ClassFileWindows.showOpeningCaption = [this, previous = m_previousOpeningCaption](const QString &caption) {
+        p3dOpenClass->SetCaption(caption);
+        if (previous)
+            previous(caption);
+    };
+    m_previousShowLoading = MarkFileWindows.showLoading;
+    MarkFileWindows.showLoading = [this, previous = m_previousShowLoading](
+                                      const QString &count, const QString &loading, const QString &description) {
+        lblOpenMkSet->SetCaption(count);
+        lblLoading->SetCaption(loading);
+        imgOpen->show();
+        lblLoading->show();
+        lblOpenMkSet->show();
+        picProgress1->show();
+        if (previous)
+            previous(count, loading, description);
+    };
+    m_previousDrawProgress = MarkFileWindows.drawProgress;
+    MarkFileWindows.drawProgress = [this, previous = m_previousDrawProgress](int entry, int entryCount) {
+        picProgress1->setRange(0, std::max(entryCount, 1));
+        picProgress1->setValue(std::clamp(entry, 0, std::max(entryCount, 1)));
+        if (previous)
+            previous(entry, entryCount);
+    };
+    m_previousHideLoading = MarkFileWindows.hideLoading;
+    MarkFileWindows.hideLoading = [this, previous = m_previousHideLoading] {
+        lblOpenMkSet->hide();
+        lblLoading->hide();
+        imgOpen->hide();
+        picProgress1->hide();
+        if (previous)
+            previous();
+    };
+}
+
+// --- Loading ---------------------------------------------------------------------------------
+
+void frmLoadClass::Form_Load()
+{
+    using vb::Move;
+    // 1.
+    m_helpContext = 30;
+    lblVersion->SetCaption(VersionText);
+    lblPrgYear->SetCaption(QString::number(EditionYear));
+    // 2.
+    Move(p3dOpenClass, 120, 1200, 9135, 1335);
+    Move(p3dNewClass, 120, 1200, 9135, 1335);
+    Move(p3dNewWiz, 9360, 1200, 2415, 7275);
+    Move(p3dSample, 9360, 1200, 2415, 7275);
+    Move(p3dPath, 120, 2580, 9135, 5895);
+    for (vb::Panel3D *p : {p3dOpenClass, p3dNewClass, p3dNewWiz, p3dSample, p3dPath})
+        p->hide();
+    ShowFiveButtons(false);
+    lblSelect->hide();
+    Move(p3dWarning, 360, 2520, 4695, 2505);
+    p3dWarning->hide();
+    imgPelluxLogo->show();
+    p3dwelcome.ForEach([](int, vb::Panel3D *page) {
+        Move(page, 120, 1200, 11655, 7275);
+        page->hide();
+    });
+    pnlPassword->hide();
+    // 3.
+    CheckClock();
+    if (m_ended)
+        return;
+    // 4.
+    ShowToday();
+    // 5. The school year from today's date and the start month.
+    const QDate today = vb::Today();
+    int year = today.month() >= StartMonthSetting ? today.year() : today.year() - 1;
+    if (today.year() == EditionYear && today.month() == 8)
+        year = EditionYear;
+    SchoolYear = QString::number(year);
+    SchoolYearShort = SchoolYear.right(2);
+    // 6.
+    cmdClearPath->setVisible(DefaultPathLocked != 1);
+    cmdDfltPath->setVisible(DefaultPathLocked != 1);
+    // 7.
+    ShowSchoolYear();
+    // 8.
+    if (DefaultDataPath.isEmpty())
+        DefaultDataPath = vb::ProgramFolder();
+    // 9., 10.
+    CheckDefaultPath();
+    ScanClassFolders();
+}
+
+void frmLoadClass::CheckClock()
+{
+    const QDate today = vb::Today();
+    if (today.year() >= EditionYear)
+        return;
+    const QString prompt = QStringLiteral("Your computer is reporting ") + QString::number(today.year()) +
+                           QStringLiteral(" as the current year.") +
+                           QStringLiteral("This likely a YEAR 2000 error or your CMOS battery has failed.") + LF +
+                           LF + QStringLiteral("Please enter the current date as: mm-dd-yyyy") + LF +
+                           QStringLiteral("(eg. Sept. 3, 2004 is 09-03-2004)") + LF + LF +
+                           QStringLiteral("Click [Cancel] to quit ") + ProductName;
+    for (;;) {
+        const QString answer = vb::InputBox(prompt, QStringLiteral("INVALID YEAR"));
+        if (answer.isEmpty()) {
+            if (vb::MsgBox(QStringLiteral("Do you want to exit ") + ProductName + QStringLiteral("?"),
+                           vb::vbYesNo | vb::vbQuestion,
+                           QStringLiteral("EXIT ") + ProductName.toUpper()) == vb::vbYes) {
+                EndTheProgram();
+                return;
+            }
+            continue;
+        }
+        const int month = int(vb::Val(answer.mid(0, 2)));
+        const int day = int(vb::Val(answer.mid(3, 2)));
+        const int year = int(vb::Val(answer.mid(6, 4)));
+        const bool shaped = answer.size() == 10 && answer.at(2) == u'-' && answer.at(5) == u'-';
+        const QDate chosen(year, month, day);
+        if (!shaped || month < 1 || month > 12 || day < 1 || day > 31 || year < 1997 || year > 2099 ||
+            !chosen.isValid()) {
+            vb::MsgBox(QStringLiteral("[") + answer + QStringLiteral("] is not an acceptable date.") + LF + LF +
+                           QStringLiteral("Please enter a valid date."),
+                       vb::vbExclamation, QStringLiteral("INVALID DATE"));
+            continue;
+        }
+        // The computer's clock is left alone: the program takes the date for itself and the
+        // teacher is asked to correct the clock.
+        const QTime time = vb::TimeNow();
+        auto since = std::make_shared<QElapsedTimer>();
+        since->start();
+        vb::SetClock([chosen, time, since] { return QDateTime(chosen, time).addMSecs(since->elapsed()); });
+        vb::MsgBox(QStringLiteral("The program will use ") + chosen.toString(QStringLiteral("dddd, MMMM dd, yyyy")) +
+                       QStringLiteral(" as today's date until it ends.") + LF + LF +
+                       QStringLiteral("Please correct the date of your computer's clock."),
+                   vb::vbOKOnly, QString());
+        return;
+    }
+}
+
+void frmLoadClass::ShowToday()
+{
+    FormatDateForDisplay(vb::Today().toString(QStringLiteral("yyyy/MM/dd")), 0);
+    lblToday->SetCaption(FormattedDate);
+    lblTodayDay->SetCaption(QStringLiteral("(") + WeekdayNameResult + QStringLiteral(")"));
+}
+
+void frmLoadClass::ShowSchoolYear()
+{
+    SchoolYearFirstText = SchoolYear;
+    SchoolYearSecondText = QString::number(SchoolYear.toInt() + 1);
+    IsLeapYear(SchoolYearSecondText.toInt());
+    DaysInMonth[2] = LeapYearFlag ? 29 : 28;
+    lblSYearText->SetCaption(SchoolYearFirstText + QStringLiteral("/") + SchoolYearSecondText);
+}
+
+void frmLoadClass::EndTheProgram()
+{
+    m_ended = true;
+    vb::EndProgram(0);
+}
+
+void frmLoadClass::ShowFiveButtons(bool shown)
+{
+    for (vb::CommandButton *b : {cmdOkay, cmdNewClass, cmdQStart, cmdHelp, cmdExit})
+        b->setVisible(shown);
+}
+
+// --- Activation ------------------------------------------------------------------------------
+
+void frmLoadClass::Form_Activate()
+{
+    if (m_ended)
+        return;
+    // 1.
+    NextAction = 0;
+    ShowToday();
+    if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
+        main->SetMousePointer(vb::vbDefault);
+    // 2.
+    RestingState();
+    spnSyear->setEnabled(true);
+    MarkSetMenuRefresh = 1;
+    // 3.
+    PasswordTries = 0;
+    PasswordStored.clear();
+    // 4.
+    dirHDir->Refresh();
+    // 5.
+    if (FirstRunState == 1) {
+        ShowWelcomePages();
+        return;
+    }
+    // The new-class wizard's steps come with the wizard; until then the dialog always offers
+    // the open-class panel.
+    NewClassInProgress = 0;
+    ShowOpenClassPanelSteps();
+}
+
+void frmLoadClass::ShowOpenClassPanel()
+{
+    NewClassInProgress = 0;
+    spnSyear->setEnabled(true);
+    ShowOpenClassPanelSteps();
+}
+
+void frmLoadClass::ShowOpenClassPanelSteps()
+{
+    m_helpContext = 30;
+    lblSelectPath->SetCaption(QStringLiteral("Open the Class From:"));
+    SetCaption(ProgramTitle + QStringLiteral(" - OPEN a CLASS"));
+    p3dNewClass->hide();
+    p3dNewWiz->hide();
+    p3dwelcome.ForEach([](int, vb::Panel3D *page) { page->hide(); });
+    p3dOpenClass->show();
+    p3dPath->show();
+    if (SampleInstallPending == 0) {
+        ShowFiveButtons(true);
+    } else {
+        SampleInstallPending = 0;
+        SaveProgramConfig();
+        ShowFiveButtons(false);
+        p3dSample->show();
+    }
+    lblSelect->show();
+    lblLoading->hide();
+    imgOpen->hide();
+    p3dWarning->hide();
+    imgPelluxLogo->show();
+    cmdDfltPath->setEnabled(true);
+    ClearClass();
+    ClassCode.clear();
+    HideMainClassPanel();
+    vb::SetFocus(cboClassCode);
+}
+
+void frmLoadClass::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box of the frame does what Exit does.
+    if (UnloadMode == vb::vbFormControlMenu) {
+        Cancel = 1;
+        cmdExit_Click();
+    }
+}
+
+// --- Main-window elements --------------------------------------------------------------------
+
+void frmLoadClass::ClearMainClassLists()
+{
+    vb::Form *main = vb::FindForm(QStringLiteral("frmMain"));
+    if (!main)
+        return;
+    for (const char *name : {"lstMClass1", "lstMCCode"})
+        if (auto *list = main->findChild<vb::ListBox *>(QString::fromLatin1(name)))
+            list->Clear();
+    for (int i = 1; i <= 10; ++i) {
+        if (QAction *item = main->findChild<QAction *>(QStringLiteral("mnuPrgCode(%1)").arg(i))) {
+            item->setChecked(false);
+            item->setText(QString());
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+    }
+}
+
+void frmLoadClass::AddMainClass(const QString &code)
+{
+    vb::Form *main = vb::FindForm(QStringLiteral("frmMain"));
+    if (!main)
+        return;
+    for (const char *name : {"lstMClass1", "lstMCCode"})
+        if (auto *list = main->findChild<vb::ListBox *>(QString::fromLatin1(name)))
+            list->AddItem(code);
+    if (ClassMenuCount >= 1 && ClassMenuCount <= 10) {
+        if (QAction *item = main->findChild<QAction *>(QStringLiteral("mnuPrgCode(%1)").arg(ClassMenuCount))) {
+            item->setText(code);
+            item->setVisible(true);
+            item->setEnabled(true);
+        }
+    }
+}
+
+void frmLoadClass::HideMainClassPanel()
+{
+    if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
+        if (QWidget *panel = main->findChild<QWidget *>(QStringLiteral("p3dClass")))
+            panel->hide();
+}
+
+// --- Class folders ---------------------------------------------------------------------------
+
+void frmLoadClass::ScanClassFolders()
+{
+    // 1.
+    ClassMenuCount = 0;
+    cboClassCode->Clear();
+    InsideClassFolder = 0;
+    // 2.
+    const QString shown = dirHDir->Path();
+    const QString name = QFileInfo(shown).fileName();
+    if (!name.isEmpty() && name.startsWith(QStringLiteral("QZ"), Qt::CaseInsensitive)) {
+        InsideClassFolder = 1;
+        imgPelluxLogo->hide();
+        p3dWarning->show();
+        cmdDfltPath->setEnabled(false);
+        cmdOkay->setEnabled(false);
+        cmdSampleOpen->setEnabled(false);
+    }
+    // 3.
+    ClassMenuCount = 0;
+    ClearMainClassLists();
+    // 4.
+    dirHDir->Refresh();
+    if (InsideClassFolder == 0) {
+        // 5.
+        for (int i = 0; i < dirHDir->ListCount(); ++i) {
+            const QString code = ClassCodeOfFolder(QFileInfo(dirHDir->List(i)).fileName(), SchoolYearShort);
+            if (code.isEmpty())
+                continue;
+            cboClassCode->AddItem(code);
+            if (ClassMenuCount < 10)
+                ++ClassMenuCount;
+            AddMainClass(code);
+        }
+        // 6.
+        UserConfigLoaded = 0;
+        TemplatesLoaded = 0;
+        p3dWarning->hide();
+        imgPelluxLogo->show();
+        cmdDfltPath->setEnabled(true);
+        if (cboClassCode->ListCount() > 0 && cboClassCode->ListIndex() < 0)
+            cboClassCode->SetListIndex(0);
+        SetOpenButtons(cboClassCode->ListIndex() >= 0);
+    }
+    // 7.
+    if (NewClassInProgress == 1)
+        cmdOkay->setEnabled(true);
+}
+
+void frmLoadClass::SetOpenButtons(bool enabled)
+{
+    cmdOkay->setEnabled(enabled);
+    cmdSampleOpen->setEnabled(enabled);
+}
+
+void frmLoadClass::cboClassCode_Change()
+{
+    SetOpenButtons(!cboClassCode->Text().isEmpty());
+}
+
+void frmLoadClass::cboClassCode_Click()
+{
+    cmdOkay->setEnabled(cboClassCode->ListIndex() >= 0);
+}
+
+void frmLoadClass::spnSyear_SpinDown()
+{
+    int year = SchoolYear.toInt() - 1;
+    if (year < 1997)
+        year = 1997;
+    SchoolYear = QString::number(year);
+    SchoolYearShort = SchoolYear.right(2);
+    ShowSchoolYear();
+    ScanClassFolders();
+}
+
+void frmLoadClass::spnSyear_SpinUp()
+{
+    int year = SchoolYear.toInt() + 1;
+    if (year > EditionYear)
+        year = EditionYear;
+    SchoolYear = QString::number(year);
+    SchoolYearShort = SchoolYear.right(2);
+    ShowSchoolYear();
+    ScanClassFolders();
+}
+
+void frmLoadClass::cmdOkay_Click()
+{
+    cmdOkay->setEnabled(false);
+    NextAction = 0;
+    CheckPasswordThenOpen();
+}
+
+void frmLoadClass::cmdExit_Click()
+{
+    EndTheProgram();
+}
+
+void frmLoadClass::cmdQStart_Click()
+{
+    OpenQuickStartGuide();
+}
+
+void frmLoadClass::cmdHelp_Click()
+{
+    ShowHelpContents();
+}
+
+void frmLoadClass::ShowHelpContents()
+{
+    dlg1->HelpFile = HelpFilePath;
+    dlg1->HelpCommand = vb::cdlHelpContents;
+    dlg1->ShowHelp();
+}
+
+} // namespace QZ07_98

@@ -1,0 +1,212 @@
+#pragma once
+// The open-class dialog: checks the clock, works out the school year, lists the class folders of
+// the data folder, lets the teacher choose the data folder, asks for the password and opens the
+// chosen class. On the first run it shows the welcome pages with the first settings, and it
+// installs and opens the sample classes. It is loaded once per run and only hidden between uses.
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/folder_controls.h"
+#include "platform/forms.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QProgressBar;
+class QTabWidget;
+
+namespace QZ07_98 {
+
+// Failed password entries since the dialog was last activated.
+extern int16_t PasswordTries;
+
+// The folder of the sample classes shipped with the program (the build puts it beside the
+// executable); its class folders are copied into the samples folder on request. Tests point it
+// at their own copy; empty: the "samples" folder beside the executable.
+void SetSampleSourceFolder(const QString &folder);
+QString SampleSourceFolder();
+// The samples folder: ProgramFolder + "\Sample" + SchoolYearShort.
+QString SamplesFolder();
+// Copies the shipped sample classes into the samples folder (an existing file is kept). True
+// when the samples folder then holds a teacher's configuration file.
+bool InstallSampleClasses();
+
+class frmLoadClass : public vb::Form {
+    Q_OBJECT
+public:
+    frmLoadClass();
+    ~frmLoadClass() override;
+
+    // Title panel.
+    vb::Panel3D *p3dTitle;
+    vb::Label *lblPrgYear;
+    vb::Label *lblVersion;
+
+    // Open-class panel.
+    vb::Panel3D *p3dOpenClass;
+    vb::ComboBox *cboClassCode;
+    vb::Label *lblSelect;
+    vb::Label *lblLoading;
+    vb::Label *lblOpenMkSet;
+    QProgressBar *picProgress1;
+    vb::Label *imgOpen;
+
+    // Password prompt.
+    vb::Panel3D *pnlPassword;
+    vb::TextBox *txtPassword;
+
+    // New-class panels (filled by the new-class wizard).
+    vb::Panel3D *p3dNewClass;
+    vb::Panel3D *p3dNewWiz;
+
+    // Folder panel.
+    vb::Panel3D *p3dPath;
+    vb::Label *lblDrive;
+    vb::DriveListBox *drvHDir;
+    vb::Label *lblFolders;
+    vb::DirListBox *dirHDir;
+    vb::CommandButton *cmdBrowse;
+    vb::CommandButton *cmdDfltPath;
+    vb::CommandButton *cmdClearPath;
+    vb::SpinButton *spnSyear;
+    vb::Label *lblSchoolYear;
+    vb::Label *lblSYearText;
+    vb::Label *lblToday;
+    vb::Label *lblTodayDay;
+    vb::Label *lblSelectPath;
+    vb::Label *imgPelluxLogo;
+    vb::Panel3D *p3dWarning;
+    vb::Label *lblWarning;
+
+    // The five buttons of the open-class panel.
+    vb::CommandButton *cmdOkay;
+    vb::CommandButton *cmdNewClass;
+    vb::CommandButton *cmdQStart;
+    vb::CommandButton *cmdHelp;
+    vb::CommandButton *cmdExit;
+
+    // Sample-class steps.
+    vb::Panel3D *p3dSample;
+    vb::CommandButton *cmdSampleOpen;
+    vb::ControlArray<vb::CommandButton> cmdSampleCancel{QStringLiteral("cmdSampleCancel")};
+
+    // Welcome pages 1..3.
+    vb::ControlArray<vb::Panel3D> p3dwelcome{QStringLiteral("p3dwelcome")};
+    vb::ControlArray<vb::CommandButton> cmdQSG_Welcome{QStringLiteral("cmdQSG_Welcome")};
+    vb::ControlArray<vb::CommandButton> cmdWelcomeHelp{QStringLiteral("cmdWelcomeHelp")};
+    vb::ControlArray<vb::CommandButton> cmdWelcomeBack{QStringLiteral("cmdWelcomeBack")};
+    vb::ControlArray<vb::CommandButton> cmdWelcomeNext{QStringLiteral("cmdWelcomeNext")};
+    vb::ControlArray<vb::CommandButton> cmdWelcomeCancel{QStringLiteral("cmdWelcomeCancel")};
+    vb::CommandButton *cmdSample;
+    vb::Label *lblSample;
+    vb::Label *lblContSetup;
+    vb::Label *lblOpenExisting;
+    vb::CommandButton *cmdOpenExisting;
+    vb::Label *lblWelcome2;
+    QTabWidget *tabWelcomeSetup;
+    vb::ControlArray<vb::OptionButton> optWelCalcMark{QStringLiteral("optWelCalcMark")};
+    vb::ControlArray<vb::OptionButton> optCalcMode{QStringLiteral("optCalcMode")};
+    vb::CheckBox *chkAutoWt;
+    vb::ControlArray<vb::OptionButton> optDFormat{QStringLiteral("optDFormat")};
+    vb::CheckBox *chkWYFrmt;
+    vb::ControlArray<vb::OptionButton> optAgeOrder{QStringLiteral("optAgeOrder")};
+    vb::ComboBox *cboSYSM;
+    vb::ControlArray<vb::ComboBox> cboLStyle{QStringLiteral("cboLStyle")};
+    vb::TextBox *txtNewPW1;
+    vb::TextBox *txtNewPW2;
+    vb::CheckBox *chkPWShow;
+    vb::CommandButton *cmdNewPW;
+    vb::Label *lblPasswordTab;
+    vb::TextBox *txtSMTP;
+    vb::TextBox *txtMyEmailAddr;
+
+    vb::CommonDialog *dlg1;
+
+    // Routines of the dialog that other windows call.
+    void ScanClassFolders();
+    void ShowSchoolYear();
+    void ShowOpenClassPanel();
+    void CheckPasswordThenOpen();
+    void OpenSelectedClass();
+    void CheckDefaultPath();
+
+    // Handlers.
+    void cboClassCode_Change();
+    void cboClassCode_Click();
+    void spnSyear_SpinDown();
+    void spnSyear_SpinUp();
+    void cmdOkay_Click();
+    void cmdExit_Click();
+    void cmdQStart_Click();
+    void cmdHelp_Click();
+    void txtPassword_GotFocus();
+    void txtPassword_LostFocus();
+    void drvHDir_Change();
+    void dirHDir_Change();
+    void dirHDir_Click();
+    void cmdBrowse_Click();
+    void cmdDfltPath_Click();
+    void cmdClearPath_Click();
+    void cmdWelcomeNext_Click(int Index);
+    void cmdWelcomeBack_Click(int Index);
+    void cmdWelcomeCancel_Click(int Index);
+    void cmdWelcomeHelp_Click(int Index);
+    void cmdQSG_Welcome_Click(int Index);
+    void chkWYFrmt_Click();
+    void optDFormat_Click(int Index);
+    void optWelCalcMark_Click(int Index);
+    void optCalcMode_Click(int Index);
+    void cmdSample_Click();
+    void cmdSampleOpen_Click();
+    void cmdSampleCancel_Click(int Index);
+    void txtNewPW_LostFocus(vb::TextBox *field);
+    void chkPWShow_Click();
+    void cmdNewPW_Click();
+
+    // Steps 2 to 5 of Next on the last welcome page: the settings of the tabs into the globals.
+    void ApplyWelcomeSettings();
+
+    // The help topic of the window (30 open class, 500 new class, 560 welcome pages).
+    int HelpContextID() const { return m_helpContext; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
+
+private:
+    void BuildOpenClassControls();
+    void BuildPathControls();
+    void BuildSampleControls();
+    void BuildWelcomePages();
+    void BuildWelcomeTabs();
+    void InstallLoaderHooks();
+    void CheckClock();
+    void ShowToday();
+    void ShowFiveButtons(bool shown);
+    void ShowOpenClassPanelSteps();
+    void SetOpenButtons(bool enabled);
+    void RestingState();
+    void ShowWelcomePages();
+    void RefreshCalcOptions();
+    void BuildDateCaptions();
+    void SetUpSampleButton();
+    void ShowHelpContents();
+    void EndTheProgram();
+    void SetFolderShown(const QString &folder);
+    // Main-window elements that the scan and the panel set (nothing while it is not loaded).
+    void ClearMainClassLists();
+    void AddMainClass(const QString &code);
+    void HideMainClassPanel();
+
+    int m_helpContext = 30;
+    bool m_ended = false;
+    bool m_passwordChecking = false;
+    bool m_filling = false;
+    std::function<void(const QString &, const QString &, const QString &)> m_previousShowLoading;
+    std::function<void(int, int)> m_previousDrawProgress;
+    std::function<void()> m_previousHideLoading;
+    std::function<void(const QString &)> m_previousOpeningCaption;
+};
+
+} // namespace QZ07_98

@@ -1,0 +1,161 @@
+// The open-class dialog: the password prompt and the opening of the chosen class.
+#include "classes/frmLoadClass.h"
+
+#include "core/class_file.h"
+#include "core/class_tables.h"
+#include "core/program_config.h"
+#include "core/settings_defaults.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "core/window_codes.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString PasswordCharacters =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
+constexpr int MaxClassCodeLength = 15;
+
+} // namespace
+
+void frmLoadClass::CheckPasswordThenOpen()
+{
+    // 1.
+    p3dSample->hide();
+    cmdExit->show();
+    txtPassword->SetText(QString());
+    vb::SetBackColor(pnlPassword, vb::vbRed);
+    // 2.
+    LoadUserConfig();
+    LoadSchemeFiles();
+    // 3.
+    if (!PasswordStored.isEmpty()) {
+        pnlPassword->show();
+        vb::SetFocus(txtPassword);
+        return;
+    }
+    // 4. (The new-class wizard, when it runs, takes over here.)
+    OpenSelectedClass();
+}
+
+void frmLoadClass::txtPassword_GotFocus()
+{
+    txtPassword->selectAll();
+}
+
+void frmLoadClass::txtPassword_LostFocus()
+{
+    // The check runs while the prompt is open; hiding the prompt or the window moves the focus
+    // too and must not check again.
+    if (m_passwordChecking || !pnlPassword->isVisible() || !isVisible())
+        return;
+    m_passwordChecking = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_passwordChecking};
+
+    // 1., 2.
+    WorkText = vb::Trim(txtPassword->Text());
+    ValidateChars(WorkText, PasswordCharacters, 2);
+    // 3.
+    if (WorkText.isEmpty()) {
+        pnlPassword->hide();
+        if (!cboClassCode->Text().isEmpty())
+            cmdOkay->setEnabled(true);
+        return;
+    }
+    // 4.
+    if (ReplyCode != 0) {
+        vb::SetFocus(txtPassword);
+        return;
+    }
+    // 5. The typed password is checked against the stored hash.
+    const bool right = PasswordMatchesStored(WorkText);
+    WorkText.clear();
+    if (!right) {
+        // 6.
+        txtPassword->SetText(QString());
+        ++PasswordTries;
+        const QString second = PasswordTries >= 3
+                                   ? QStringLiteral("This is your third unsuccessful try to enter the password. ") +
+                                         ProductName + QStringLiteral(" will now end.")
+                                   : QStringLiteral("Please try again!");
+        vb::MsgBox(QStringLiteral("Sorry, The password you have entered is incorrect.\n\n") + second,
+                   vb::vbCritical, QStringLiteral("Password Error"));
+        if (PasswordTries >= 3) {
+            EndTheProgram();
+            return;
+        }
+        vb::SetFocus(txtPassword);
+        return;
+    }
+    // 7.
+    txtPassword->SetText(QString());
+    vb::SetBackColor(pnlPassword, vb::vbGreen);
+    pnlPassword->repaint();
+    QCoreApplication::processEvents();
+    OpenSelectedClass();
+}
+
+void frmLoadClass::OpenSelectedClass()
+{
+    // 1., 2. A code reaches a path only when it is a safe name part.
+    WorkText = vb::Trim(cboClassCode->Text().toUpper());
+    if (WorkText.isEmpty() || WorkText.size() > MaxClassCodeLength || !vb::IsSafeNamePart(WorkText)) {
+        vb::MsgBox(QStringLiteral("Invalid Class Code\n\nPlease check path and select again"), vb::vbCritical,
+                   QStringLiteral("FILE CODE ERROR"));
+        return;
+    }
+    // 3.
+    cmdOkay->setEnabled(false);
+    lblSelect->hide();
+    lblLoading->show();
+    p3dOpenClass->SetCaption(QStringLiteral(" OPENING: ..."));
+    cboClassCode->hide();
+    lblOpenMkSet->SetCaption(QString());
+    repaint();
+    QCoreApplication::processEvents();
+    // 4.
+    SaveProgramConfig();
+    // 5., 6.
+    SetClassFileNames();
+    LoadClassFile();
+    // 7.
+    RestingState();
+    cmdOkay->setEnabled(true);
+    // 8.
+    NextAction = 0;
+    Hide();
+    if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
+        main->Show();
+}
+
+// The panel without the signs of an opening: caption, progress, labels, warning and prompt.
+void frmLoadClass::RestingState()
+{
+    p3dOpenClass->SetCaption(QStringLiteral(" OPEN a CLASS"));
+    picProgress1->reset();
+    picProgress1->hide();
+    lblLoading->SetCaption(QString());
+    lblOpenMkSet->SetCaption(QString());
+    lblLoading->hide();
+    lblOpenMkSet->hide();
+    p3dSample->hide();
+    p3dWarning->hide();
+    imgPelluxLogo->show();
+    cboClassCode->show();
+    imgOpen->hide();
+    pnlPassword->hide();
+}
+
+} // namespace QZ07_98
