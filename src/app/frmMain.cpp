@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/main_layout.h"
+
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/mark_file.h"
@@ -393,7 +395,6 @@ void frmMain::ShowItem(const QString &name, bool visible)
 void frmMain::BuildControls()
 {
     QWidget *c = client;
-    const int panelW = 11655, panelH = 3855;
 
     // Class panel.
     p3dClass = new vb::Panel3D(c, QStringLiteral("p3dClass"));
@@ -478,8 +479,6 @@ void frmMain::BuildControls()
     lblMainMkSet = MakeLabel(p3dLoading, "lblMainMkSet", QString(), 300, 480, 5400, 300);
     picProgress2 = new ProgressPicture(p3dLoading, QStringLiteral("picProgress2"));
     Move(picProgress2, 300, 900, 5400, 300);
-    Q_UNUSED(panelW);
-    Q_UNUSED(panelH);
 
     // Events of the panels' own controls.
     connect(lstCLMain, &vb::ListBox::DblClick, this, [this] { lstCLMain_DblClick(); });
@@ -511,22 +510,7 @@ void frmMain::BuildControls()
 
 void frmMain::SpeakEnglish_Main()
 {
-    static const char *const bands[] = {"0 to 39.9:",  "40 to 49.9:", "50 to 59.9:", "60 to 69.9:",
-                                        "70 to 79.9:", "80 to 89.9:", "90 to 99.9:", "100 & Over:"};
-    static const char *const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-    static const char *const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                           "Thursday", "Friday", "Saturday"};
-    for (int i = 1; i <= 8; ++i)
-        DistributionLabels[i] = QString::fromLatin1(bands[i - 1]);
-    for (int i = 1; i <= 12; ++i)
-        MonthNames[i] = QString::fromLatin1(months[i - 1]);
-    for (int i = 1; i <= 7; ++i)
-        WeekdayNames[i] = QString::fromLatin1(weekdays[i - 1]);
-    WeightingNamesLocal[0] = QStringLiteral("Entry Weight");
-    WeightingNamesLocal[1] = QStringLiteral("Category Weight");
-    WeightingNamesLocal[2] = QStringLiteral("Equal Weight");
-
+    FillCaptionTables();
     for (const MenuItemDef &d : kMenus) {
         if (d.kind == Separator)
             continue;
@@ -538,25 +522,7 @@ void frmMain::SpeakEnglish_Main()
 
 void frmMain::CalcPosition()
 {
-    const int H = vb::HeightOf(this);
-    const int W = vb::WidthOf(this);
-    int gap = 90;
-    if (H >= 9000)
-        gap = (std::abs(9000 - H) / 120) * 15 + 90;
-    gap = std::clamp(gap, 90, 405);
-    // floor of a possibly negative quotient
-    const double raw = ((H - (gap + 7710)) / 2.0 - 555.0) / 15.0;
-    int top = int(std::floor(raw)) * 15;
-    if (top < 60)
-        top = 60;
-    int left = int(std::nearbyint((W - 11655) / 2.0)); // halves to the even neighbour
-    if (left < 0)
-        left = 0;
-    Move(p3dClass, left, top);
-    Move(p3dSubject, left, gap + top + 3855);
-    Move(p3dMkSets, left, vb::TopOf(p3dSubject));
-    Move(pnlXMSets, left, vb::TopOf(p3dSubject));
-    Move(p3dMoreClasses, left, top);
+    QZ07_98::CalcPosition(this, p3dClass, p3dSubject, p3dMkSets, pnlXMSets, p3dMoreClasses);
 }
 
 void frmMain::Form_Resize()
@@ -603,15 +569,15 @@ void frmMain::Form_Load()
     ShowItem(QStringLiteral("mnuNews"), false);
 
     // 8. Panels.
-    vb::SetWidth(p3dSubject, 11655);
-    vb::SetHeight(p3dSubject, 3855);
-    vb::SetWidth(p3dClass, 11655);
-    vb::SetHeight(p3dClass, 3855);
+    vb::SetWidth(p3dSubject, MainPanelWidth);
+    vb::SetHeight(p3dSubject, MainPanelHeight);
+    vb::SetWidth(p3dClass, MainPanelWidth);
+    vb::SetHeight(p3dClass, MainPanelHeight);
     CalcPosition();
     for (QWidget *p : {static_cast<QWidget *>(p3dMkSets), static_cast<QWidget *>(pnlXMSets),
                        static_cast<QWidget *>(p3dMoreClasses)}) {
-        vb::SetWidth(p, 11655);
-        vb::SetHeight(p, 3855);
+        vb::SetWidth(p, MainPanelWidth);
+        vb::SetHeight(p, MainPanelHeight);
     }
     pnlXMSets->hide();
     p3dMoreClasses->SetCaption(QStringLiteral(" ") + ProgramTitle + QStringLiteral(" CLASSES"));

@@ -58,11 +58,13 @@ TEST_F(AboutTest, StartUpShowsTheTitlePanelAndHandsOverWhenTheTimerFires)
     EXPECT_EQ(f.Timer1->Interval(), 2000);
 
     ui::FireTimer(&f, "Timer1");
-    EXPECT_EQ(NextAction, 1);
+    // The timer stored next action 1; the main window's activation acted on it (the open-class
+    // dialog is not part of the program yet, so it refreshed) and set it back to 0.
+    EXPECT_EQ(NextAction, 0);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Timer1->IsRunning()) << "the timer fires once";
     EXPECT_NE(mainWindow(), nullptr) << "the main window is shown";
-    EXPECT_EQ(mainWindow()->windowTitle(), QStringLiteral("Tessolin"));
+    EXPECT_EQ(mainWindow()->windowTitle(), QStringLiteral("Tessolin 2007"));
     EXPECT_EQ(vb::LoadedForm<frmAbout>(), nullptr) << "the main window's activation unloads the start-up window";
 }
 
@@ -71,7 +73,7 @@ TEST_F(AboutTest, WithoutInputTheHandOverComesAboutTwoSecondsAfterStart)
     vb::FormOf<frmAbout>();
     QTest::qWait(1500);
     EXPECT_EQ(NextAction, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(NextAction == 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainLoadedMarker == 123, 2000);
     ui::Settle();
     EXPECT_NE(mainWindow(), nullptr);
 }
