@@ -1,12 +1,15 @@
-// Speed and memory of the mark-set load and the calculation on a maximal class:
-//   (a) LoadMarkFile alone;
+// Speed and memory of the mark-set load and the calculation on a maximal class of 10 mark sets:
+//   (a) LoadMarkFile alone (mark set 1);
 //   (b) CalcMarkSet under each method and weighting;
 //   (c) a baseline that reads the same mark file's bytes and splits them into items, with no
-//       conversion.
-// Targets: (a) within 3 x (c); (b) below 20 ms each; a loaded maximal mark set below 64 MB
-// over the empty program.
+//       conversion;
+//   (d) the results across all 10 mark sets: CalcAllMarkSets followed by CalcAcrossSets;
+//   (e) its baseline: reading and splitting the 10 mark files as in (c).
+// Targets: (a) within 3 x (c); (b) below 20 ms each; (d) within 4 x (e); a loaded maximal mark
+// set below 64 MB over the empty program.
 #include "markset_generator.h"
 
+#include "core/calc/across_sets.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 #include "core/calc/level_tables.h"
@@ -87,15 +90,55 @@ void BM_LoadMarkFile(benchmark::State &state)
         state.SkipWithError("the mark file did not load");
 }
 
+size_t ReadAndSplit(const QString &path, std::vector<QByteArrayView> &items)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    return SplitItems(bytes, items);
+}
+
 void BM_SplitBaseline(benchmark::State &state)
 {
     std::vector<QByteArrayView> items;
     const QString path = MarkFilePath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadAndSplit(path, items));
+}
+
+constexpr int BenchMarkSets = 10;
+
+// The mark files of every set of the class.
+QStringList AllMarkFilePaths()
+{
+    QStringList paths;
+    for (int set = 1; set <= MarkSetCount; ++set)
+        paths << vb::ResolveExistingPath(vb::JoinPath(
+            ClassFolderPath, MarkSetTable[set] + ClassCode + QStringLiteral(".Y") + SchoolYearShort));
+    return paths;
+}
+
+void BM_AllSets(benchmark::State &state)
+{
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(SplitItems(bytes, items));
+        CurrentMarkSet = 1;
+        CalcAllMarkSets(0);
+        CalcAcrossSets();
+        benchmark::DoNotOptimize(AcrossSetsResults.data());
+    }
+    if (AcrossSetsCount != BenchMarkSets)
+        state.SkipWithError("not every mark set was combined");
+}
+
+void BM_SplitAllBaseline(benchmark::State &state)
+{
+    std::vector<QByteArrayView> items;
+    const QStringList paths = AllMarkFilePaths();
+    for (auto _ : state) {
+        size_t n = 0;
+        for (const QString &path : paths)
+            n += ReadAndSplit(path, items);
+        benchmark::DoNotOptimize(n);
     }
 }
 
@@ -146,7 +189,7 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir folder;
-    if (!folder.isValid() || !bench::GenerateMaximalClass(folder.path())) {
+    if (!folder.isValid() || !bench::GenerateMaximalClass(folder.path(), BenchMarkSets)) {
         std::fprintf(stderr, "could not write the benchmark class\n");
         return 1;
     }
@@ -162,6 +205,8 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("a/LoadMarkFile", BM_LoadMarkFile)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("c/ReadAndSplitItems", BM_SplitBaseline)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("d/CalcAllMarkSets+CalcAcrossSets", BM_AllSets)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("e/ReadAndSplitAllMarkFiles", BM_SplitAllBaseline)->Unit(benchmark::kMillisecond);
     const char *methods[] = {"Average", "Median", "Mode", "BlendedMode", "BlendedMedian"};
     const char *weightings[] = {"Entry", "Category", "Equal"};
     for (int m = 0; m <= 4; ++m) {
@@ -191,6 +236,12 @@ int main(int argc, char **argv)
     }
     if (slowest > 0)
         std::printf("(b) slowest CalcMarkSet: %s %.2f ms (target below 20 ms)\n", slowestName.c_str(), slowest);
+    const double across = recorder.ms["d/CalcAllMarkSets+CalcAcrossSets"];
+    const double splitAll = recorder.ms["e/ReadAndSplitAllMarkFiles"];
+    if (across > 0 && splitAll > 0)
+        std::printf("(d) CalcAllMarkSets + CalcAcrossSets over %d mark sets %.2f ms, (e) read and split their files "
+                    "%.2f ms: ratio (d)/(e) = %.2f (target 4 or less)\n",
+                    BenchMarkSets, across, splitAll, across / splitAll);
     std::printf("memory: %.1f MB resident with the maximal mark set loaded, %.1f MB over the empty program "
                 "(target below 64 MB)\n",
                 loadedKb / 1024.0, (loadedKb - emptyKb) / 1024.0);
