@@ -148,14 +148,46 @@ protected:
     }
     static QStringList sideFiles()
     {
-        return {QStringLiteral("7B.ATN"), QStringLiteral("7B.SPL"), QStringLiteral("7B.TBL"),
+        return {QStringLiteral("ENG7B.ATN"), QStringLiteral("7B.SPL"), QStringLiteral("7B.TBL"),
                 QStringLiteral("E17B.TBK"), QStringLiteral("7B.MLS")};
     }
 };
 
-TEST_F(QzdumpSideFilesTest, PrintsLoanedItemsAndLearningSkills)
+TEST_F(QzdumpSideFilesTest, PrintsTheSideFiles)
 {
     const QJsonObject out = run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")});
+    EXPECT_TRUE(out[QStringLiteral("messages")].toArray().isEmpty());
+
+    // Student 1 starts on Monday 4 September 2006, is absent on the 5th and late on 3 October;
+    // 9 October is a holiday. The tally runs to today, past the whole school year: 260
+    // weekdays from 4 September 2006 to 31 August 2007.
+    const QJsonObject attendance = out[QStringLiteral("attendance")].toObject();
+    EXPECT_EQ(attendance[QStringLiteral("fileName")].toString(), QStringLiteral("ENG7B.ATN"));
+    EXPECT_EQ(attendance[QStringLiteral("loaded")].toInt(), 1);
+    EXPECT_EQ(attendance[QStringLiteral("absentChars")].toString(), QStringLiteral("A>\u00BB<\u00AB"));
+    const QJsonObject first = attendance[QStringLiteral("students")].toArray()[0].toObject();
+    EXPECT_EQ(first[QStringLiteral("months")].toArray()[8].toString().left(5), QStringLiteral("...>A"));
+    const QJsonObject tally = first[QStringLiteral("tally")].toObject();
+    EXPECT_EQ(tally[QStringLiteral("startDate")].toString(), QStringLiteral("20060904"));
+    EXPECT_EQ(tally[QStringLiteral("days")].toInt(), 260);
+    EXPECT_EQ(tally[QStringLiteral("dayTotal")].toDouble(), 259.0);
+    EXPECT_EQ(tally[QStringLiteral("absences")].toInt(), 2);
+    EXPECT_EQ(tally[QStringLiteral("absenceTotal")].toDouble(), 1.0);
+    EXPECT_EQ(tally[QStringLiteral("lates")].toInt(), 1);
+
+    const QJsonObject seating = out[QStringLiteral("seating")].toObject();
+    EXPECT_EQ(seating[QStringLiteral("fileName")].toString(), QStringLiteral("7B.SPL"));
+    EXPECT_EQ(seating[QStringLiteral("rows")].toInt(), 4);
+    EXPECT_EQ(seating[QStringLiteral("seatsPerRow")].toInt(), 6);
+    EXPECT_EQ(seating[QStringLiteral("studentSeats")].toArray(), (QJsonArray{13, 0}));
+    EXPECT_TRUE(seating[QStringLiteral("unavailableSeats")].toString().endsWith(QStringLiteral("01")));
+
+    const QJsonObject timetable =
+        out[QStringLiteral("timetables")].toObject()[QStringLiteral("students")].toArray()[0].toObject();
+    EXPECT_EQ(timetable[QStringLiteral("lockerNumber")].toString(), QStringLiteral("212"));
+    EXPECT_EQ(timetable[QStringLiteral("lockerPartner")].toString(), QStringLiteral("Sam"));
+    EXPECT_EQ(timetable[QStringLiteral("timetable")].toString(), QStringLiteral("P1 English\r\nP2 Art"));
+
     const QJsonObject loaned = out[QStringLiteral("loanedItems")].toObject();
     EXPECT_EQ(loaned[QStringLiteral("fileName")].toString(), QStringLiteral("E17B.TBK"));
     EXPECT_EQ(loaned[QStringLiteral("loaded")].toInt(), 1);
@@ -163,9 +195,9 @@ TEST_F(QzdumpSideFilesTest, PrintsLoanedItemsAndLearningSkills)
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists[0].toObject()[QStringLiteral("title")].toString(), QStringLiteral("Reader"));
     EXPECT_EQ(lists[0].toObject()[QStringLiteral("value")].toDouble(), 24.95);
-    const QJsonObject first = lists[0].toObject()[QStringLiteral("items")].toArray()[0].toObject();
-    EXPECT_EQ(first[QStringLiteral("id")].toString(), QStringLiteral("R-12"));
-    EXPECT_EQ(first[QStringLiteral("status")].toString(), QStringLiteral("Returned"));
+    const QJsonObject item = lists[0].toObject()[QStringLiteral("items")].toArray()[0].toObject();
+    EXPECT_EQ(item[QStringLiteral("id")].toString(), QStringLiteral("R-12"));
+    EXPECT_EQ(item[QStringLiteral("status")].toString(), QStringLiteral("Returned"));
 
     const QJsonObject skills = out[QStringLiteral("learningSkills")].toObject();
     EXPECT_EQ(skills[QStringLiteral("loaded")].toInt(), 1);

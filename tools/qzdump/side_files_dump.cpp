@@ -9,6 +9,7 @@
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
 #include "core/seating_timetable.h"
+#include "core/settings_defaults.h"
 #include "core/user_config.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -39,21 +40,26 @@ int Students() { return qBound(0, int(StudentCount), MaxStudents); }
 
 QJsonValue AttendanceSection()
 {
+    // The tallies run first: they give every month walked a full text, as after a save.
+    const bool tally = AttendanceLoaded == 1 && SchoolYearStartMonth >= 1 &&
+                       SchoolYearStartMonth <= 12 && SchoolYearEndMonth >= 1 &&
+                       SchoolYearEndMonth <= 12;
+    const QString today = vb::Today().toString(QStringLiteral("yyyyMMdd"));
+    if (tally)
+        for (int s = 1; s <= Students(); ++s)
+            CalcAttendanceStats(int16_t(s), today, SchoolYearStartMonth, SchoolYearEndMonth);
     QJsonArray calendar;
     for (int m = 1; m <= 12; ++m)
         calendar.append(DayTypes[m]);
-    const QString today = vb::Today().toString(QStringLiteral("yyyyMMdd"));
     QJsonArray students;
     for (int s = 1; s <= Students(); ++s) {
         QJsonArray months;
         for (int m = 1; m <= 12; ++m)
             months.append(AttendanceDays[m * StudentStride + s]);
-        QJsonObject tally;
-        if (AttendanceLoaded == 1 && SchoolYearStartMonth >= 1 && SchoolYearStartMonth <= 12 &&
-            SchoolYearEndMonth >= 1 && SchoolYearEndMonth <= 12) {
-            CalcAttendanceStats(int16_t(s), today, SchoolYearStartMonth, SchoolYearEndMonth);
-            const int at = s; // month 0
-            tally = QJsonObject{
+        QJsonObject figures;
+        if (tally) {
+            const int at = s; // month 0 of kind 0
+            figures = QJsonObject{
                 {QStringLiteral("absences"), AttendanceCounts[at]},
                 {QStringLiteral("absenceTotal"), qzdump::JsonSingle(AttendanceTotals[at])},
                 {QStringLiteral("lates"), AttendanceCounts[AttendanceKindStride + at]},
@@ -68,7 +74,7 @@ QJsonValue AttendanceSection()
         }
         students.append(QJsonObject{{QStringLiteral("record"), s},
                                     {QStringLiteral("months"), months},
-                                    {QStringLiteral("tally"), tally}});
+                                    {QStringLiteral("tally"), figures}});
     }
     return QJsonObject{
         {QStringLiteral("fileName"), AttendanceFileName},
@@ -185,7 +191,22 @@ void ResaveSideFiles()
         SaveLearningSkills();
 }
 
+// Before the class is read: the attendance code lists (from the built-in settings when no other
+// step has set any) and the two calendar years of the school year, as the start-up and the
+// open-class dialog leave them.
+void PrepareAttendance()
+{
+    if (AbsentCodeCount == 0 && DayTypeCount == 0)
+        SetDefaultSettings();
+    BuildAttendanceCodeLists();
+    if (SchoolYearFirstText.isEmpty()) {
+        SchoolYearFirstText = SchoolYear;
+        SchoolYearSecondText = QString::number(int(vb::Val(SchoolYear)) + 1);
+    }
+}
+
 const qzdump::Registration registration([] {
+    qzdump::AddBeforeLoad(PrepareAttendance);
     qzdump::AddSection(QStringLiteral("attendance"), AttendanceSection);
     qzdump::AddSection(QStringLiteral("seating"), SeatingSection);
     qzdump::AddSection(QStringLiteral("timetables"), TimetablesSection);
