@@ -196,3 +196,29 @@ TEST_F(CalcMarkSetTest, TermShareAndNoSelection)
     EXPECT_EQ(ClassAverage, 0);
     EXPECT_EQ(StudentRanks[1], 0);
 }
+
+TEST_F(CalcMarkSetTest, CategoryModeLevelsAloneMatchTheCalculation)
+{
+    // CalcMarkSet takes the categories' mode tallies in its overall pass; CalcModeLevels on its
+    // own must give the same levels and values, for each weighting and with a term filter.
+    for (int weighting : {0, 1, 2}) {
+        for (const char *term : {"[ALL]", "T1"}) {
+            BuildSample();
+            WeightingMethod = static_cast<int16_t>(weighting);
+            QString t = term, all = "[ALL]";
+            CalcMarkSet(t, all, 0);
+            const std::vector<int16_t> levels(std::begin(CategoryModeLevels), std::end(CategoryModeLevels));
+            const std::vector<float> values(std::begin(BlendedResults), std::end(BlendedResults));
+            std::fill(std::begin(BlendedResults), std::end(BlendedResults), 0.0f);
+            CalcModeLevels(t);
+            for (int k = 1; k <= 3; ++k) {
+                for (int s = 1; s <= 5; ++s) {
+                    EXPECT_EQ(CategoryModeLevels[k * StudentStride + s], levels[k * StudentStride + s])
+                        << weighting << term << k << s;
+                    EXPECT_EQ(BlendedResults[k * StudentStride + s], values[k * StudentStride + s]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(CategoryModeLevels[1 * StudentStride + 1], 4); // T1, Equal: Assign holds only the 80
+}

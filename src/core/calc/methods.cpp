@@ -155,6 +155,48 @@ float MiddleOfSorted(const QList<float> &ascending, int m, bool roundEven)
     return roundEven ? RoundOneDecimal(mean) : mean;
 }
 
+// Category k's mode level of every student with a tally, and the level's value in BlendedResults
+// (0 for a category of only Zero! marks). tallies: level x StudentStride + student.
+void SetCategoryModeLevels(int k, const float *tallies, const float *totals)
+{
+    for (int s = 1; s <= Students(); ++s) {
+        if (!(totals[s] > 0))
+            continue;
+        const int16_t level = ChooseModeLevel(tallies, totals[s], s);
+        CategoryModeLevels[k * StudentStride + s] = level;
+        ModeLevelValue(level, 1);
+        BlendedResults[k * StudentStride + s] = HasRealMark[k * StudentStride + s] == 1 ? ModePercent : 0;
+    }
+}
+
+// Whether the categories' own tallies can be taken in the overall pass: every category name is
+// distinct (blanks around and case ignored) and every entry that counts finds the same category
+// with and without its surrounding blanks, so both passes see the same marks in the same order.
+bool CategoryTalliesInOnePass(const std::vector<char> &passing, const std::vector<int16_t> &categoryNumbers)
+{
+    QString keys[CategoryRows];
+    for (int k = 1; k <= Categories(); ++k) {
+        keys[k] = FilterKey(CategoryNames[k]);
+        for (int j = 1; j < k; ++j) {
+            if (keys[j] == keys[k])
+                return false;
+        }
+    }
+    for (int e = 1; e <= Entries(); ++e) {
+        if (!passing[e])
+            continue;
+        const QString key = FilterKey(EntryCategories[e]);
+        int group = 0;
+        for (int k = 1; k <= Categories() && group == 0; ++k) {
+            if (keys[k] == key)
+                group = k;
+        }
+        if (group != categoryNumbers[e])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CalcModes(const QString &term, const QString &category)
@@ -166,9 +208,19 @@ void CalcModes(const QString &term, const QString &category)
     for (int k = 1; k <= Categories(); ++k)
         categoryWeights += EffectiveCategoryWeights[k];
 
+    // Without a category filter the categories' mode levels follow (CalcModeLevels); where it
+    // gives the same result their tallies are taken in this pass.
+    bool categoriesDone = false;
+    std::vector<float> categoryTallies;
+    std::vector<float> categoryTotals;
     if (categoryWeights > 0) {
         const std::vector<char> passing = EntriesPassing(term, category);
         const std::vector<int16_t> categoryNumbers = EntryCategoryNumbers();
+        const bool byCategory = category == AllFilter && CategoryTalliesInOnePass(passing, categoryNumbers);
+        if (byCategory) {
+            categoryTallies.assign(size_t(CategoryRows) * (ModeTallyTop + 1) * StudentStride, 0.0f);
+            categoryTotals.assign(CategoryTableSize, 0.0f);
+        }
         const MarkLevels levels;
         const WeightShares shares;
         for (int e = 1; e <= Entries(); ++e) {
@@ -183,14 +235,26 @@ void CalcModes(const QString &term, const QString &category)
             }
             if (EffectiveWeighting == 1 && !(EffectiveCategoryWeights[c] > 0))
                 continue;
+            float *ownTallies = nullptr;
+            float *ownTotals = nullptr;
+            if (byCategory && EffectiveCategoryWeights[c] > 0) {
+                ownTallies = categoryTallies.data() + size_t(c) * (ModeTallyTop + 1) * StudentStride;
+                ownTotals = categoryTotals.data() + c * StudentStride;
+            }
             for (int s = 1; s <= Students(); ++s) {
                 if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
                     continue;
                 const float share = shares.of(EffectiveEntryWeights[e], c, s);
-                ModeLevelTallies[levels.of(e, s) * StudentStride + s] += share;
+                const int level = levels.of(e, s);
+                ModeLevelTallies[level * StudentStride + s] += share;
                 ModeTallyTotals[s] += share;
+                if (ownTallies) {
+                    ownTallies[level * StudentStride + s] += share;
+                    ownTotals[s] += share;
+                }
             }
         }
+        categoriesDone = byCategory;
     }
 
     for (int s = 1; s <= Students(); ++s) {
@@ -199,8 +263,18 @@ void CalcModes(const QString &term, const QString &category)
             StudentModeLevels[s] = ChooseModeLevel(ModeLevelTallies, ModeTallyTotals[s], s);
     }
 
-    if (category == AllFilter)
+    if (category != AllFilter)
+        return;
+    if (!categoriesDone) {
         CalcModeLevels(term);
+        return;
+    }
+    std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
+    for (int k = 1; k <= Categories(); ++k) {
+        if (EffectiveCategoryWeights[k] > 0)
+            SetCategoryModeLevels(k, categoryTallies.data() + size_t(k) * (ModeTallyTop + 1) * StudentStride,
+                                  categoryTotals.data() + k * StudentStride);
+    }
 }
 
 void CalcModeLevels(const QString &term)
@@ -234,14 +308,7 @@ void CalcModeLevels(const QString &term)
                 totals[s] += share;
             }
         }
-        for (int s = 1; s <= Students(); ++s) {
-            if (!(totals[s] > 0))
-                continue;
-            const int16_t level = ChooseModeLevel(tallies.data(), totals[s], s);
-            CategoryModeLevels[k * StudentStride + s] = level;
-            ModeLevelValue(level, 1);
-            BlendedResults[k * StudentStride + s] = HasRealMark[k * StudentStride + s] == 1 ? ModePercent : 0;
-        }
+        SetCategoryModeLevels(k, tallies.data(), totals.data());
     }
 }
 
@@ -264,19 +331,28 @@ void SortByValue(MedianMarks &marks, MedianMarks &scratch)
         std::memcpy(&bits, &v, sizeof bits);
         return bits;
     };
+    // The four byte counts in one reading; a byte that is the same in every mark needs no pass.
+    size_t counts[4][257] = {};
+    for (size_t i = 1; i <= n; ++i) {
+        const uint32_t bits = bitsOf(marks[i].first);
+        for (int d = 0; d < 4; ++d)
+            ++counts[d][((bits >> (8 * d)) & 0xFF) + 1];
+    }
     MedianMarks *from = &marks;
     MedianMarks *to = &scratch;
-    for (int shift = 0; shift < 32; shift += 8) {
-        size_t counts[257] = {};
-        for (size_t i = 1; i <= n; ++i)
-            ++counts[((bitsOf((*from)[i].first) >> shift) & 0xFF) + 1];
+    for (int d = 0; d < 4; ++d) {
+        size_t *count = counts[d];
+        if (std::find(count + 1, count + 257, n) != count + 257)
+            continue;
         for (int b = 0; b < 256; ++b)
-            counts[b + 1] += counts[b];
+            count[b + 1] += count[b];
+        const int shift = 8 * d;
         for (size_t i = 1; i <= n; ++i)
-            (*to)[1 + counts[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
+            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
         std::swap(from, to);
     }
-    // Four passes leave the result in marks.
+    if (from != &marks)
+        marks.swap(scratch);
 }
 
 // The median of student s's sorted marks for the category number p (0 for no category filter);
