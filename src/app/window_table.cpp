@@ -2,6 +2,7 @@
 // until then its name gives nullptr and the main window comes straight back to itself.
 #include "app/frmMain.h"
 #include "app/frmSelectPrinter.h"
+#include "classes/frmLoadClass.h"
 
 #include <QHash>
 
@@ -20,6 +21,7 @@ vb::Form *Load()
 QHash<QString, Loader> &Table()
 {
     static QHash<QString, Loader> table = {
+        {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
     };

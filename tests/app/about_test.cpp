@@ -2,6 +2,7 @@
 #include "windows.h"
 
 #include "app/frmAbout.h"
+#include "app/frmMain.h"
 #include "app/main_layout.h"
 #include "core/dates.h"
 #include "core/shared_values.h"
@@ -12,6 +13,25 @@
 using namespace QZ07_98;
 
 namespace {
+
+// Stands for the open-class dialog that the main window's first activation shows.
+class OpenClassStandIn : public vb::Form {
+public:
+    OpenClassStandIn() : vb::Form(QStringLiteral("frmLoadClass")) {}
+};
+vb::Form *LoadOpenClassStandIn() { return &vb::FormOf<OpenClassStandIn>(); }
+
+// Answers the dialog: records the next action it was opened for and returns with a refresh.
+int16_t g_dialogOpenedFor = -1;
+void AnswerOpenClassDialog()
+{
+    ui::WhenShown(QStringLiteral("frmLoadClass"), [](vb::Form &dialog) {
+        g_dialogOpenedFor = NextAction;
+        NextAction = 0;
+        dialog.Hide();
+        vb::FormOf<frmMain>().Show();
+    });
+}
 
 class AboutTest : public TessolinTest {
 protected:
@@ -25,6 +45,8 @@ protected:
         ProductName.clear();
         ProgramTitle.clear();
         VersionText.clear();
+        g_dialogOpenedFor = -1;
+        RegisterWindow(QStringLiteral("frmLoadClass"), &LoadOpenClassStandIn);
     }
     // The window that stands for the main window: shown and active, not the About box.
     static vb::Form *mainWindow()
@@ -57,10 +79,10 @@ TEST_F(AboutTest, StartUpShowsTheTitlePanelAndHandsOverWhenTheTimerFires)
     EXPECT_TRUE(f.Timer1->IsRunning());
     EXPECT_EQ(f.Timer1->Interval(), 2000);
 
+    AnswerOpenClassDialog();
     ui::FireTimer(&f, "Timer1");
-    // The timer stored next action 1; the main window's activation acted on it (the open-class
-    // dialog is not part of the program yet, so it refreshed) and set it back to 0.
-    EXPECT_EQ(NextAction, 0);
+    ui::Settle();
+    EXPECT_EQ(g_dialogOpenedFor, 1) << "next action 1: the main window shows the open-class dialog";
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Timer1->IsRunning()) << "the timer fires once";
     EXPECT_NE(mainWindow(), nullptr) << "the main window is shown";
@@ -70,6 +92,7 @@ TEST_F(AboutTest, StartUpShowsTheTitlePanelAndHandsOverWhenTheTimerFires)
 
 TEST_F(AboutTest, WithoutInputTheHandOverComesAboutTwoSecondsAfterStart)
 {
+    AnswerOpenClassDialog();
     vb::FormOf<frmAbout>();
     QTest::qWait(1500);
     EXPECT_EQ(NextAction, 0);
