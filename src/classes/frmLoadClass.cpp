@@ -366,7 +366,7 @@ void frmLoadClass::ShowOpenClassPanelSteps()
     imgOpen->hide();
     p3dWarning->hide();
     imgPelluxLogo->show();
-    cmdDfltPath->setEnabled(true);
+    RefreshDefaultButton();
     ClearClass();
     ClassCode.clear();
     HideMainClassPanel();
@@ -466,7 +466,7 @@ void frmLoadClass::ScanClassFolders()
         TemplatesLoaded = 0;
         p3dWarning->hide();
         imgPelluxLogo->show();
-        cmdDfltPath->setEnabled(true);
+        RefreshDefaultButton();
         if (cboClassCode->ListCount() > 0 && cboClassCode->ListIndex() < 0)
             cboClassCode->SetListIndex(0);
         SetOpenButtons(cboClassCode->ListIndex() >= 0);

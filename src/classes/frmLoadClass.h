@@ -188,7 +188,10 @@ private:
     void SetOpenButtons(bool enabled);
     void RestingState();
     void ShowWelcomePages();
-    void RefreshCalcOptions();
+    // Redraws the two option groups; -1 reads the chosen option from the group.
+    void RefreshCalcOptions(int method, int weighting);
+    // Save As Default Path is offered while the folder shown is not the default data folder.
+    void RefreshDefaultButton();
     void BuildDateCaptions();
     void SetUpSampleButton();
     void ShowHelpContents();

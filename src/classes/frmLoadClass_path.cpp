@@ -103,7 +103,7 @@ void frmLoadClass::CheckDefaultPath()
             cmdClearPath->setEnabled(true);
             QCoreApplication::processEvents();
             DataRoot = WithoutTrailingSeparator(dirHDir->Path());
-            cmdDfltPath->setEnabled(DataRoot.toUpper() != WithoutTrailingSeparator(vb::NormalPath(DefaultDataPath)).toUpper());
+            RefreshDefaultButton();
             return;
         } catch (const vb::VbError &) {
             const int answer = vb::MsgBox(
@@ -135,7 +135,6 @@ void frmLoadClass::SetFolderShown(const QString &folder)
 
 void frmLoadClass::drvHDir_Change()
 {
-    cmdDfltPath->setEnabled(true);
     const QString drive = drvHDir->Drive();
     try {
         if (!QFileInfo(drive).isDir() || !QDir(drive).isReadable())
@@ -154,9 +153,16 @@ void frmLoadClass::drvHDir_Change()
 
 void frmLoadClass::dirHDir_Change()
 {
-    cmdDfltPath->setEnabled(true);
     ScanClassFolders();
     DataRoot = WithoutTrailingSeparator(dirHDir->Path());
+}
+
+void frmLoadClass::RefreshDefaultButton()
+{
+    // The stored default is compared in capitals, as it was typed on other systems.
+    const QString shown = WithoutTrailingSeparator(vb::NormalPath(dirHDir->Path())).toUpper();
+    const QString stored = WithoutTrailingSeparator(vb::NormalPath(vb::Trim(DefaultDataPath))).toUpper();
+    cmdDfltPath->setEnabled(stored.isEmpty() || shown != stored);
 }
 
 void frmLoadClass::dirHDir_Click()

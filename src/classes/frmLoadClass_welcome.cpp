@@ -224,7 +224,7 @@ void frmLoadClass::BuildWelcomeTabs()
             optWelCalcMark(i)->hide(); // the mode method is offered elsewhere
             continue;
         }
-        Move(optWelCalcMark(i), 240, 360 + row++ * 360, 2400, 300);
+        Move(optWelCalcMark(i), 240, 360 + row++ * 360, 1800, 300);
         connect(optWelCalcMark(i), &vb::OptionButton::Click, this, [this, i] { optWelCalcMark_Click(i); });
     }
     WrappedLabel(fraCalc, QStringLiteral("lblCalcNote1"),
@@ -410,7 +410,7 @@ void frmLoadClass::ShowWelcomePages()
     if (optWelCalcMark(3)->Value() || optWelCalcMark(4)->Value())
         optCalcMode(1)->SetValue(true);
     m_filling = false;
-    RefreshCalcOptions();
+    RefreshCalcOptions(-1, -1);
     chkAutoWt->SetValue(WeightEqualsOutOf == 1 ? vb::vbChecked : vb::vbUnchecked);
     // 9.
     txtSMTP->SetText(QString());
@@ -464,26 +464,45 @@ void frmLoadClass::optWelCalcMark_Click(int Index)
         return;
     if (Index == 3 || Index == 4)
         optCalcMode(1)->SetValue(true);
-    RefreshCalcOptions();
+    RefreshCalcOptions(Index, -1);
 }
 
-void frmLoadClass::optCalcMode_Click(int)
+void frmLoadClass::optCalcMode_Click(int Index)
 {
     if (m_filling)
         return;
-    RefreshCalcOptions();
+    RefreshCalcOptions(-1, Index);
 }
 
-void frmLoadClass::RefreshCalcOptions()
+namespace {
+
+// The chosen option of a group, or -1. While a click is being handled the button left may still
+// read as chosen, so the clicked one is passed in where it is known.
+int ChosenOption(const vb::ControlArray<vb::OptionButton> &options)
 {
-    auto mark = [](vb::OptionButton *option) {
-        const bool chosen = option->Value();
-        vb::SetForeColor(option, chosen ? vb::vbRed : vb::vbBlack);
-        vb::SetFontBold(option, chosen);
+    int chosen = -1;
+    options.ForEach([&](int i, vb::OptionButton *o) {
+        if (o->Value() && chosen < 0)
+            chosen = i;
+    });
+    return chosen;
+}
+
+} // namespace
+
+void frmLoadClass::RefreshCalcOptions(int method, int weighting)
+{
+    if (method < 0)
+        method = ChosenOption(optWelCalcMark);
+    if (weighting < 0)
+        weighting = optCalcMode(1)->Value() ? 1 : ChosenOption(optCalcMode);
+    auto mark = [](int index, vb::OptionButton *option, int chosen) {
+        vb::SetForeColor(option, index == chosen ? vb::vbRed : vb::vbBlack);
+        vb::SetFontBold(option, index == chosen);
     };
-    optWelCalcMark.ForEach([&](int, vb::OptionButton *o) { mark(o); });
-    optCalcMode.ForEach([&](int, vb::OptionButton *o) { mark(o); });
-    const bool blended = optWelCalcMark(3)->Value() || optWelCalcMark(4)->Value();
+    optWelCalcMark.ForEach([&](int i, vb::OptionButton *o) { mark(i, o, method); });
+    optCalcMode.ForEach([&](int i, vb::OptionButton *o) { mark(i, o, weighting); });
+    const bool blended = method == 3 || method == 4;
     optCalcMode(0)->setEnabled(!blended);
     optCalcMode(2)->setEnabled(!blended);
 }
