@@ -55,7 +55,7 @@ void ClearAttendanceTables()
 
 QString AttendanceFileBase()
 {
-    return OneAttendanceFile == 1 ? ClassCode : CurrentSetShortCode + ClassCode;
+    return OneAttendanceFile == 1 ? ClassCode : vb::CleanNamePart(CurrentSetShortCode) + ClassCode;
 }
 
 void LoadAttendance()

@@ -44,7 +44,7 @@ void LoanedItemsFileName()
     if (vb::Val(SchoolYear) > 2004)
         set = 1;
     const QString fileCode = (set >= 0 && set <= MaxMarkSets) ? MarkSetTable[set] : QString();
-    LoanedFileName = fileCode + ClassCode + QStringLiteral(".TBK");
+    LoanedFileName = vb::CleanNamePart(fileCode) + ClassCode + QStringLiteral(".TBK");
 }
 
 void ClearLoanedItemTables()

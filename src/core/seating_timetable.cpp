@@ -44,7 +44,7 @@ void ClearLockerTables()
 
 QString CurrentSeatingFileName()
 {
-    return (OneSeatingPlan == 1 ? ClassCode : CurrentSetShortCode + ClassCode) +
+    return (OneSeatingPlan == 1 ? ClassCode : vb::CleanNamePart(CurrentSetShortCode) + ClassCode) +
            QStringLiteral(".SPL");
 }
 

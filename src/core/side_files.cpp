@@ -62,7 +62,7 @@ int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
                             const QString &toOneText, const QString &title)
 {
     const QString oneName = ClassCode + extension;
-    const QString setName = CurrentSetShortCode + ClassCode + extension;
+    const QString setName = vb::CleanNamePart(CurrentSetShortCode) + ClassCode + extension;
     QString text;
     if (loadedName == oneName && oneForAll == 0)
         text = toSeparateText;

@@ -70,6 +70,14 @@ TEST_F(SeatingFileTest, PerSetPlanIsNamedByTheShortCode)
     EXPECT_EQ(SeatingFileName, QStringLiteral("MA9A.SPL"));
     EXPECT_TRUE(readBytes(classFile(QStringLiteral("MA9A.SPL")))
                     .startsWith(header("   Mark Set: Mathematics")));
+
+    // A short code from the class file never leads out of the class folder.
+    CurrentSetShortCode = QStringLiteral("../x/");
+    SaveSeatingPlan();
+    EXPECT_EQ(SeatingFileName, QStringLiteral("__x_9A.SPL"));
+    EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("__x_9A.SPL"))));
+    OneAttendanceFile = 0;
+    EXPECT_EQ(AttendanceFileBase(), QStringLiteral("__x_9A"));
 }
 
 TEST_F(SeatingFileTest, ShortFileAndShortMaskLeaveWhatWasInMemory)
