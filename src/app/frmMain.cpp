@@ -559,7 +559,7 @@ void frmMain::Form_Load()
 
     // 4.-6.
     SetCaption(ProgramTitle);
-    vb::SetScreenMousePointer(vb::vbHourglass);
+    SetMousePointer(vb::vbHourglass); // the open-class dialog puts the default pointer back
     HelpFilePath = vb::JoinPath(vb::ProgramFolder(), QStringLiteral("Vorq2006.hlp"));
     MainLoadedMarker = 123;
 

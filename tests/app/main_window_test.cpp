@@ -306,7 +306,9 @@ TEST_F(MainWindowTest, ShowsTheOpenedFixtureClass)
     EXPECT_EQ(f.lblXEntry(1)->text(), "Entries in brackets (");
     EXPECT_TRUE(f.lblXEntry(3)->isVisible());
 
-    ASSERT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-window.png")));
+    // A picture of the window for a look (TESSOLIN_SCREENSHOTS names a folder to keep it in).
+    const QString folder = qEnvironmentVariable("TESSOLIN_SCREENSHOTS", dataFolder());
+    ASSERT_TRUE(ui::SavePng(&f, folder + QStringLiteral("/main-window.png")));
 }
 
 TEST_F(MainWindowTest, EntryListClicksMoveTheCurrentEntry)
@@ -598,6 +600,131 @@ TEST_F(MainWindowTest, RightClickTellsDateAndAge)
         EXPECT_EQ(vb::ForeColorOf(f.lblBDay), c.color);
         EXPECT_EQ(CurrentStudentPos, c.line + 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OpeningBannerAndTheLoaderProgress)
+{
+    frmMain &f = loadMain();
+    EXPECT_EQ(f.MousePointer(), vb::vbHourglass);
+    openFixtureClass();
+    activate(f);
+    f.OpenMarkSet(2);
+    f.ShowOpeningBanner(QStringLiteral("8c"), 1200);
+    EXPECT_TRUE(f.p3dLoading->isVisible());
+    EXPECT_EQ(f.p3dLoading->Caption(), " Opening... 8C");
+    EXPECT_EQ(vb::TopOf(f.p3dLoading), 1200);
+    EXPECT_EQ(f.lblMainMkSet->text(), "");
+    EXPECT_EQ(f.picProgress2->Bar(), 0);
+    // The mark-file loader writes the set's name and draws its progress on the banner.
+    f.OpenMarkSet(1);
+    EXPECT_EQ(f.lblMainMkSet->text(), "Mathematics");
+    EXPECT_DOUBLE_EQ(f.picProgress2->Bar(), 1.0);
+    EXPECT_FALSE(f.p3dLoading->isVisible()) << "showing the panels hides the banner";
+}
+
+TEST_F(MainWindowTest, TheLoadedClassIsMarkedInTheClassMenuAndTheTitleOpensMoreClasses)
+{
+    frmMain &f = loadMain();
+    for (const char *code : {"7B", "8C", "9A"}) {
+        f.lstMCCode->AddItem(QString::fromLatin1(code));
+        f.lstMClass1->AddItem(QString::fromLatin1(code));
+    }
+    ClassMenuCount = 3;
+    f.mnuPrgCode[1]->setChecked(true);
+    openFixtureClass();
+    EXPECT_FALSE(f.mnuPrgCode[1]->isChecked());
+    EXPECT_TRUE(f.mnuPrgCode[2]->isChecked());
+    EXPECT_EQ(f.mnuPrgCode[2]->text(), "8C Mathematics and Science");
+    EXPECT_EQ(f.lstMClass1->ListIndex(), 1);
+    EXPECT_EQ(f.lstMClass1->List(1), "8C Mathematics and Science");
+
+    activate(f);
+    EXPECT_TRUE(f.cmdMoreClasses->isEnabled());
+    EXPECT_TRUE(vb::FontBoldOf(f.cmdMoreClasses));
+    ui::Click(f.pnlCTitle);
+    EXPECT_TRUE(f.p3dMoreClasses->isVisible());
+    EXPECT_FALSE(f.p3dClass->isVisible());
+    EXPECT_EQ(f.pnlSelMClass->Caption(), "8C Mathematics and Science");
+}
+
+TEST_F(MainWindowTest, ShowOpenClassDialogLeavesOnlyTheFileMenu)
+{
+    RegisterStandIns();
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    Expect("frmLoadClass");
+    NewClassInProgress = 1;
+    f.ShowOpenClassDialog();
+    ASSERT_EQ(g_seen.size(), 1);
+    EXPECT_TRUE(g_seen[0].panelsHidden);
+    EXPECT_EQ(g_seen[0].screenCode, 0);
+    EXPECT_EQ(NewClassInProgress, 0);
+    ui::Settle();
+    EXPECT_TRUE(f.p3dClass->isVisible()) << "the dialog's return refreshes";
+}
+
+// Birthdays from today (16 October, school year from September) in birthday order: between
+// five and ten students, a run of one day not cut after the fifth.
+TEST_F(MainWindowTest, BirthdayScanTakesFiveToTenStudents)
+{
+    frmMain &f = loadMain();
+    struct Case {
+        QStringList birthDates;
+        QString letters; // the letter on each student's line, in record order ("." none)
+    };
+    const QList<Case> cases = {
+        {{"19941020", "19941020", "19941020", "19941020", "19941020", "19941020", "19941020", "19941020",
+          "19941020", "19941020", "19941020", "19941101"},
+         "abcdefghij.."},
+        {{"19941017", "19941018", "19941019", "19941020", "19941021", "19941021", "19941022"}, "abcdef."},
+        {{"19940915", "19950815", "19941017"}, ".ba"},
+    };
+    BirthdayAlertNextFive = 1;
+    BirthdayAlertToday = 1;
+    BirthdayAlertLeftClick = 1;
+    for (const Case &c : cases) {
+        StudentCount = ActiveStudentCount = int16_t(c.birthDates.size());
+        for (int i = 1; i <= StudentCount; ++i) {
+            StudentLastNames[i] = QStringLiteral("Name%1").arg(i, 2, 10, QChar(u'0'));
+            StudentFirstNames[i] = QStringLiteral("F");
+            StudentBirthDates[i] = c.birthDates[i - 1];
+            StudentMembership[i] = 1;
+        }
+        ClassHeading = QStringLiteral("Birthdays");
+        CurrentMarkSet = 0;
+        MarkSetCount = 0;
+        AverageAgeYears = 12;
+        f.RefreshClassPanel();
+        QString letters;
+        for (int i = 0; i < f.lstCLMain->ListCount(); ++i) {
+            const QString line = f.lstCLMain->List(i);
+            letters += line.contains(QStringLiteral("->")) ? line.at(2) : QChar(u'.');
+        }
+        EXPECT_EQ(letters, c.letters);
+        EXPECT_EQ(f.lblBDay->text(), "Next birthdays (a->, b->, ...)   Click for date and age.");
+    }
+}
+
+TEST_F(MainWindowTest, NoClassOrANewClassInTheWizardShowsNoPanels)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    NewClassInProgress = 1;
+    activate(f);
+    EXPECT_EQ(f.ClassPanelOn, 0);
+    EXPECT_EQ(f.MarkSetPanelOn, 0);
+    EXPECT_FALSE(f.p3dClass->isVisible());
+    EXPECT_FALSE(f.p3dSubject->isVisible());
+    for (const char *m : {"mnuCLM", "mnuSubjFile", "mnuWorkOn", "mnuSetup", "mnuRmk", "mnuEval", "mnuHelp", "mnuSkorvane",
+                          "mnuRmk1"})
+        EXPECT_FALSE(enabled(f, m)) << m;
+    EXPECT_EQ(caption(f, "mnuRmk1"), "Normal Mode");
 }
 
 } // namespace
