@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -73,44 +74,106 @@ QString TextReader::readItem()
 {
     if (atEnd())
         Raise(errInputPastEnd);
-    const qsizetype n = m_data.size();
-    while (m_pos < n && IsBlank(m_data[m_pos]))
+    const QString &data = m_data; // read-only access, no detach checks
+    const qsizetype n = data.size();
+    while (m_pos < n && IsBlank(data[m_pos]))
         ++m_pos;
     QString item;
-    if (m_pos < n && m_data[m_pos] == u'"') {
+    if (m_pos < n && data[m_pos] == u'"') {
         const qsizetype start = ++m_pos;
-        while (m_pos < n && m_data[m_pos] != u'"')
+        while (m_pos < n && data[m_pos] != u'"')
             ++m_pos;
-        item = m_data.mid(start, m_pos - start);
+        item = data.mid(start, m_pos - start);
         if (m_pos < n)
             ++m_pos; // closing quote
         // Anything up to the delimiter after a closing quote is dropped.
-        while (m_pos < n && m_data[m_pos] != u',' && !IsLineEnd(m_data[m_pos]))
+        while (m_pos < n && data[m_pos] != u',' && !IsLineEnd(data[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < n && m_data[m_pos] != u',' && !IsLineEnd(m_data[m_pos]))
+        while (m_pos < n && data[m_pos] != u',' && !IsLineEnd(data[m_pos]))
             ++m_pos;
-        item = m_data.mid(start, m_pos - start);
+        item = data.mid(start, m_pos - start);
         while (!item.isEmpty() && IsBlank(item.back()))
             item.chop(1);
     }
-    // Consume the delimiter: a comma, or one line end (CR LF, CR or LF).
-    if (m_pos < n) {
-        if (m_data[m_pos] == u',') {
-            ++m_pos;
-        } else if (m_data[m_pos] == u'\r') {
-            ++m_pos;
-            if (m_pos < n && m_data[m_pos] == u'\n')
-                ++m_pos;
-        } else if (m_data[m_pos] == u'\n') {
-            ++m_pos;
-        }
-    }
+    skipDelimiter();
     return item;
 }
 
-double TextReader::readNumber() { return Val(readItem()); }
+void TextReader::skipDelimiter()
+{
+    // A comma, or one line end (CR LF, CR or LF).
+    const QString &data = m_data;
+    const qsizetype n = data.size();
+    if (m_pos < n) {
+        if (data[m_pos] == u',') {
+            ++m_pos;
+        } else if (data[m_pos] == u'\r') {
+            ++m_pos;
+            if (m_pos < n && data[m_pos] == u'\n')
+                ++m_pos;
+        } else if (data[m_pos] == u'\n') {
+            ++m_pos;
+        }
+    }
+}
+
+double TextReader::readNumber()
+{
+    // A plain number (" 12 ", "-3.5") is converted where it stands, without forming the item's
+    // text: mark files hold hundreds of thousands of them. Anything else (quotes, exponents,
+    // "&H", blanks inside, stray characters) takes the general way through Val, which gives the
+    // same value for the plain forms.
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const QChar *d = m_data.constData();
+    const qsizetype n = m_data.size();
+    qsizetype p = m_pos;
+    while (p < n && IsBlank(d[p]))
+        ++p;
+    bool negative = false;
+    if (p < n && (d[p] == u'+' || d[p] == u'-'))
+        negative = d[p++] == u'-';
+    char digits[64];
+    int length = 0;
+    int significant = 0;   // digits after leading zeros
+    int decimals = 0;      // digits after the point
+    uint64_t mantissa = 0; // the digits as a whole number, while it stays exact
+    bool dot = false;
+    for (; p < n && length < int(sizeof digits); ++p) {
+        const char16_t c = d[p].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (mantissa != 0 || c != u'0')
+                ++significant;
+            mantissa = mantissa * 10 + (c - u'0');
+            decimals += dot ? 1 : 0;
+        } else if (c != u'.' || dot) {
+            break;
+        }
+        dot = dot || c == u'.';
+        digits[length++] = char(c);
+    }
+    const bool anyDigit = length > (dot ? 1 : 0);
+    while (p < n && IsBlank(d[p]))
+        ++p;
+    const bool delimited = p >= n || d[p] == u',' || IsLineEnd(d[p]);
+    if (atEnd() || !anyDigit || !delimited || length >= int(sizeof digits))
+        return Val(readItem());
+    double value = 0;
+    if (significant <= 15 && decimals <= 22) {
+        // Both parts are exact doubles, so one division rounds exactly as a full conversion.
+        value = double(mantissa) / PowersOfTen[decimals];
+    } else {
+        const auto read = std::from_chars(digits, digits + length, value);
+        if (read.ec != std::errc() || read.ptr != digits + length)
+            return Val(readItem());
+    }
+    m_pos = p;
+    skipDelimiter();
+    return negative ? -value : value;
+}
 
 float TextReader::readSingle()
 {

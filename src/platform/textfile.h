@@ -56,6 +56,7 @@ public:
 
 private:
     TextReader() = default;
+    void skipDelimiter();
     QString m_data;
     qsizetype m_pos = 0;
 };

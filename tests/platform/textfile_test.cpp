@@ -1,11 +1,13 @@
 #include "fixture.h"
 
 #include "platform/cp1252.h"
+#include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
 #include <QFile>
 #include <clocale>
+#include <cmath>
 
 using namespace vb;
 
@@ -58,6 +60,29 @@ TEST(TextReaderItems, ReadsNumbersByValueWhateverTheLocale)
     EXPECT_EQ(r.readLong(), 1000);
     EXPECT_TRUE(r.atEnd());
     std::setlocale(LC_ALL, "C");
+}
+
+// Numbers are read in place when they are plain; every form must give what Val gives for the
+// item's text and leave the reader at the next item.
+TEST(TextReaderItems, NumbersReadAsValOfTheirItem)
+{
+    const char *items[] = {" 12 ", "-3", "+4", "12.5", "-0.25", ".5", "5.", "0.1", "99.99999",
+                           "1 2", "1.5.3", "12abc", "\"7\"", "", " ", "-", ".", "&H1F", "2E3",
+                           "- 5", "123456789012345678901234567890.5", "0.001", "-0"};
+    QByteArray bytes;
+    for (const char *item : items)
+        bytes += QByteArray(item) + ",x\r\n";
+    TextReader numbers = TextReader::fromBytes(bytes);
+    TextReader texts = TextReader::fromBytes(bytes);
+    for (const char *item : items) {
+        const double expected = Val(texts.readItem());
+        const double read = numbers.readNumber();
+        EXPECT_EQ(read, expected) << item;
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << item;
+        texts.readItem();
+        EXPECT_EQ(numbers.readItem(), QStringLiteral("x")) << item;
+    }
+    EXPECT_TRUE(numbers.atEnd());
 }
 
 TEST(TextReaderItems, RaisesPastEndAndOnOverflow)
