@@ -318,3 +318,18 @@ TEST_F(CalcRulesTest, BlendedCombinesCategoryValuesByTarget)
     calc();
     EXPECT_NEAR(Result(0, 1), 82.5f, 1e-4);
 }
+
+TEST_F(CalcRulesTest, TermWeightShareUsesStoredWeights)
+{
+    MarkSet(1).category("A", 1).category("B", 1)
+        .entry("A", "1", 10, 100, {50})
+        .entry("B", "1", 20, 100, {60})
+        .entry("A", "2", 30, 100, {70});
+    WeightingMethod = 2; // the share counts stored weights, not the equal ones
+    calc("1");
+    EXPECT_FLOAT_EQ(TermWeightShare, 50);
+    calc("1", "a");
+    EXPECT_FLOAT_EQ(TermWeightShare, 25);
+    calc("[ALL]");
+    EXPECT_FLOAT_EQ(TermWeightShare, 0);
+}
