@@ -297,6 +297,7 @@ frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"))
     layout->addWidget(client, 1);
     BuildMenus();
     BuildControls();
+    BuildCommands();
 }
 
 frmMain::~frmMain()

@@ -3,6 +3,7 @@
 // It shows the open class (class panel), the loaded mark set with its entries (mark-set panel) and
 // the current entry, and it acts on NextAction each time it becomes active again.
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 
 #include <QAction>
@@ -162,12 +163,62 @@ public:
     static std::function<void()> DeleteEntryCommand;
     static std::function<void()> HideDeletedEntriesCommand;
 
+    // --- Commands and menus, switching class or mark set, housekeeping, companions ---
+    // (frmMain_commands.cpp, frmMain_switching.cpp, frmMain_housekeeping.cpp, frmMain_companions.cpp)
+    // More-classes panel.
+    vb::CommandButton *cmdMCOpen = nullptr;
+    vb::Label *lblMCOpen = nullptr;
+    vb::CommandButton *cmdMCOpen_Linux = nullptr;
+    vb::CommandButton *cmdMCCancel = nullptr;
+    vb::Label *lblMCHelp = nullptr;
+    // Mark-set chooser.
+    vb::CommandButton *cmdMoreLoad = nullptr;
+    vb::Label *lblMoreLoad = nullptr;
+    vb::CommandButton *cmdMoreLoad_Linux = nullptr;
+    vb::CommandButton *cmdMakeDflt = nullptr;
+    vb::CommandButton *cmdMoreCancel = nullptr;
+    vb::Label *lblMoreSets = nullptr;
+    // Delete panel.
+    vb::CommandButton *cmdXMSet = nullptr;
+    vb::Label *lblXMSet2 = nullptr;
+    vb::CommandButton *cmdXMSet_Linux = nullptr;
+    vb::CommandButton *cmdXMSetCancel = nullptr;
+    vb::Label *lblXMSet = nullptr;
+    vb::CommonDialog *CMDialog1 = nullptr;
+
+    void dl_MClass();
+    void OpenMoreClasses();
+    void CloseMoreClasses();
+    void OpenMarkSetChooser();
+    void OpenChosenMarkSet();
+    void OpenMarkSetFromMenu(int16_t set);
+    void OpenDeletePanel();
+    void MakeDefaultMarkSet(int16_t set);
+    void DeleteMarkSet(int16_t set);
+    void DeleteCurrentEntry();
+    void SwitchHideDeletedEntries();
+    // Disables the commands whose window the program does not have yet, and sets the states
+    // that the commands themselves decide; the panel refreshes end with it.
+    void UpdateCommandStates();
+
+    void Check4QZTCFG();
+    void TI_Nav();
+    void LaunchTransferProgram(int16_t code);
+    void InstallSampleClasses();
+    void ChooseHandheld(int16_t kind);
+    void OpenManual(const QString &name);
+    void cmdHVLMain_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
 
 private:
+    void BuildCommands();
+    void OpenKeepingPanels(const QString &window, int16_t screenCode);
+    void ShowMarkSetPicker(QWidget *panel, vb::ListBox *list);
+    void ChooseMarkSetAt(vb::ListBox *list, int Button, float X, float Y);
     void BuildControls();
     void BuildMenus();
     void Refresh();
@@ -189,6 +240,8 @@ private:
 // The windows that the main window opens, by name. A window of the table is loaded (Form_Load
 // when it was not loaded) and returned; a name whose window is not built yet gives nullptr.
 vb::Form *LoadWindowNamed(const QString &name);
+// True when the program has the window of that name (it is in the table); loads nothing.
+bool IsWindowBuilt(const QString &name);
 // Adds (or replaces) a window of the table.
 void RegisterWindow(const QString &name, vb::Form *(*loader)());
 // Shows the window of that name modally (or modeless); false when it is not built yet.

@@ -253,7 +253,7 @@ void frmMain::RefreshClassPanel()
     MarkSetMenuRefresh = 0;
     QCoreApplication::processEvents();
     Enable(QStringLiteral("mnuXMSet"), false);
-    Enable(QStringLiteral("mnuUNXMSet"), false);
+    Enable(QStringLiteral("mnuUNXMSet"), false);    UpdateCommandStates();
 }
 
 void frmMain::lstCLMain_MouseDown(int Button, int, float X, float Y)
@@ -565,7 +565,7 @@ void frmMain::RefreshMarkSetPanel()
         lblUpdated_Saving->SetCaption(QStringLiteral("Updated: ") + FormattedDate);
         lblUpdated_Saving->show();
     }
-    lblBkUp_Overdue->hide();
+    lblBkUp_Overdue->hide();    UpdateCommandStates();
 }
 
 void frmMain::OpenMarkSet(int16_t set)
@@ -644,23 +644,13 @@ void frmMain::pnlMSetTitle_Click()
 {
     if (vb::MousePointerOf(pnlMSetTitle) != vb::vbCustom)
         return;
-    p3dSubject->hide();
-    ChosenMarkSet = CurrentMarkSet;
-    if (CurrentMarkSet >= 1 && CurrentMarkSet <= lstMoreSets->ListCount())
-        lstMoreSets->SetListIndex(CurrentMarkSet - 1);
-    ShowSelectedMarkSetName(CurrentMarkSet);
-    p3dMkSets->show();
+    OpenMarkSetChooser();
 }
 
-void frmMain::lstXMSet_MouseDown(int Button, int, float X, float Y)
+void frmMain::lstXMSet_MouseDown(int Button, int Shift, float X, float Y)
 {
-    if (Button == vb::vbLeftButton) {
-        const QPoint at = lstXMSet->viewport()->mapFrom(lstXMSet, QPoint(vb::Px(X), vb::Px(Y)));
-        if (QListWidgetItem *item = lstXMSet->itemAt(at))
-            lstXMSet->setCurrentItem(item);
-    }
-    ChosenMarkSet = int16_t(lstXMSet->ListIndex() + 1);
-    ShowSelectedMarkSetName(ChosenMarkSet);
+    Q_UNUSED(Shift);
+    ChooseMarkSetAt(lstXMSet, Button, X, Y);
 }
 
 // --- Current-entry panel ----------------------------------------------------------------------

@@ -36,6 +36,8 @@ void RegisterWindow(const QString &name, vb::Form *(*loader)())
     Table().insert(name, loader);
 }
 
+bool IsWindowBuilt(const QString &name) { return Table().contains(name); }
+
 vb::Form *LoadWindowNamed(const QString &name)
 {
     const Loader loader = Table().value(name, nullptr);
