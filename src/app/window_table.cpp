@@ -24,7 +24,6 @@ QHash<QString, Loader> &Table()
         {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
-        {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
     };
     return table;
 }

@@ -85,6 +85,7 @@ void frmLoadClass::BuildOpenClassControls()
 {
     using vb::Move;
     p3dOpenClass = new vb::Panel3D(this, QStringLiteral("p3dOpenClass"), QStringLiteral(" OPEN a CLASS"));
+    p3dOpenClass->SetAlignment(0);
     lblSelect = new vb::Label(p3dOpenClass, QStringLiteral("lblSelect"), QStringLiteral("Select a Class: "));
     Move(lblSelect, 2520, 510, 1500, 285);
     cboClassCode = new vb::ComboBox(p3dOpenClass, QStringLiteral("cboClassCode"), 0);
@@ -103,6 +104,7 @@ void frmLoadClass::BuildOpenClassControls()
 
     pnlPassword = new vb::Panel3D(p3dOpenClass, QStringLiteral("pnlPassword"), QStringLiteral("Password?"));
     Move(pnlPassword, 6600, 240, 2355, 975);
+    pnlPassword->SetAlignment(0);
     txtPassword = new vb::TextBox(pnlPassword, QStringLiteral("txtPassword"));
     Move(txtPassword, 180, 450, 1995, 360);
     txtPassword->SetMaxLength(12);
@@ -110,6 +112,7 @@ void frmLoadClass::BuildOpenClassControls()
     vb::EnterMovesToNextField(txtPassword);
 
     p3dNewClass = new vb::Panel3D(this, QStringLiteral("p3dNewClass"), QStringLiteral(" NEW CLASS"));
+    p3dNewClass->SetAlignment(0);
     p3dNewWiz = new vb::Panel3D(this, QStringLiteral("p3dNewWiz"));
 
     auto button = [this](const QString &name, const QString &caption, int top) {

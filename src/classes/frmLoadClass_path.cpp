@@ -56,7 +56,7 @@ void frmLoadClass::BuildPathControls()
     imgPelluxLogo->setAlignment(Qt::AlignCenter);
     vb::SetFontSize(imgPelluxLogo, 16);
     vb::SetForeColor(imgPelluxLogo, vb::RGB(0, 64, 128));
-    Move(imgPelluxLogo, 360, 2520, 4695, 2505);
+    Move(imgPelluxLogo, 240, 2520, 4695, 2505);
     p3dWarning = new vb::Panel3D(p3dPath, QStringLiteral("p3dWarning"));
     vb::SetBackColor(p3dWarning, vb::RGB(255, 255, 192));
     auto *warningSign = new vb::Label(p3dWarning, QStringLiteral("imgWarning"), QStringLiteral("\u26A0"));
@@ -70,19 +70,19 @@ void frmLoadClass::BuildPathControls()
     Move(lblWarning, 840, 150, 3700, 2200);
 
     lblDrive = new vb::Label(p3dPath, QStringLiteral("lblDrive"), QStringLiteral("Drive"));
-    Move(lblDrive, 5280, 180, 3600, 255);
+    Move(lblDrive, 5040, 180, 3900, 255);
     drvHDir = new vb::DriveListBox(p3dPath, QStringLiteral("drvHDir"));
-    Move(drvHDir, 5280, 450, 3600, 330);
+    Move(drvHDir, 5040, 450, 3900, 330);
     lblFolders = new vb::Label(p3dPath, QStringLiteral("lblFolders"), QStringLiteral("Folders"));
-    Move(lblFolders, 5280, 900, 3600, 255);
+    Move(lblFolders, 5040, 900, 3900, 255);
     dirHDir = new vb::DirListBox(p3dPath, QStringLiteral("dirHDir"));
-    Move(dirHDir, 5280, 1170, 3600, 3810);
+    Move(dirHDir, 5040, 1170, 3900, 3810);
     cmdBrowse = new vb::CommandButton(p3dPath, QStringLiteral("cmdBrowse"), QStringLiteral("Browse"));
-    Move(cmdBrowse, 5280, 5160, 900, 420);
+    Move(cmdBrowse, 5040, 5160, 780, 420);
     cmdDfltPath = new vb::CommandButton(p3dPath, QStringLiteral("cmdDfltPath"), QStringLiteral("Save &As Default Path"));
-    Move(cmdDfltPath, 6240, 5160, 1800, 420);
+    Move(cmdDfltPath, 5880, 5160, 2220, 420);
     cmdClearPath = new vb::CommandButton(p3dPath, QStringLiteral("cmdClearPath"), QStringLiteral("Clear"));
-    Move(cmdClearPath, 8100, 5160, 840, 420);
+    Move(cmdClearPath, 8160, 5160, 780, 420);
 
     connect(spnSyear, &vb::SpinButton::SpinUp, this, [this] { spnSyear_SpinUp(); });
     connect(spnSyear, &vb::SpinButton::SpinDown, this, [this] { spnSyear_SpinDown(); });

@@ -47,6 +47,13 @@ vb::Label *WrappedLabel(QWidget *parent, const QString &name, const QString &tex
     return label;
 }
 
+// An option or check box as wide as its text, so that the whole caption shows and a click
+// anywhere on it counts.
+void FitWidth(QWidget *w)
+{
+    w->resize(w->sizeHint().width() + 4, w->height());
+}
+
 const char *const DateFormatNames[7] = {"",
                                         "Year Month Day  (",
                                         "Year/Month/Day  (",
@@ -130,6 +137,7 @@ void frmLoadClass::BuildWelcomePages()
     const char *const captions[4] = {"", " Some Choices", " Setup", " Your First Class"};
     for (int page = 1; page <= 3; ++page) {
         auto *panel = p3dwelcome.Add(page, new vb::Panel3D(this, QString(), QString::fromLatin1(captions[page])));
+        panel->SetAlignment(0);
         cmdWelcomeHelp.Add(page, new vb::CommandButton(panel, QString(), QStringLiteral("&Help")));
         cmdWelcomeCancel.Add(page, new vb::CommandButton(panel, QString(), QStringLiteral("E&xit Program")));
         Move(cmdWelcomeCancel(page), 9900, 6600, 1560, 495);
@@ -225,6 +233,7 @@ void frmLoadClass::BuildWelcomeTabs()
             continue;
         }
         Move(optWelCalcMark(i), 240, 360 + row++ * 360, 1800, 300);
+        FitWidth(optWelCalcMark(i));
         connect(optWelCalcMark(i), &vb::OptionButton::Click, this, [this, i] { optWelCalcMark_Click(i); });
     }
     WrappedLabel(fraCalc, QStringLiteral("lblCalcNote1"),
@@ -247,14 +256,16 @@ void frmLoadClass::BuildWelcomeTabs()
     for (int i = 0; i < 3; ++i) {
         optCalcMode.Add(i, new vb::OptionButton(fraMode, QString(), QString::fromLatin1(modes[i])));
         Move(optCalcMode(i), 240, 360 + i * 840, 1500, 300);
-        WrappedLabel(fraMode, QStringLiteral("lblCalcMode%1").arg(i), QString::fromLatin1(modeNotes[i]), 1800,
-                     360 + i * 840, 3300, 700);
+        FitWidth(optCalcMode(i));
+        WrappedLabel(fraMode, QStringLiteral("lblCalcMode%1").arg(i), QString::fromLatin1(modeNotes[i]), 2400,
+                     360 + i * 840, 2760, 700);
         connect(optCalcMode(i), &vb::OptionButton::Click, this, [this, i] { optCalcMode_Click(i); });
     }
     chkAutoWt = new vb::CheckBox(fraMode, QStringLiteral("chkAutoWt"), QStringLiteral("Weight = 'Out Of'"));
     Move(chkAutoWt, 240, 2960, 1500, 300);
+    FitWidth(chkAutoWt);
     WrappedLabel(fraMode, QStringLiteral("lblAutoWt"),
-                 QStringLiteral("An entry's 'out of' value is used as its default weight."), 1800, 2960, 3300, 700);
+                 QStringLiteral("An entry's 'out of' value is used as its default weight."), 2400, 2960, 2760, 700);
     tabWelcomeSetup->addTab(calc, QStringLiteral("Calculation"));
 
     // Date Options.
@@ -262,10 +273,10 @@ void frmLoadClass::BuildWelcomeTabs()
     dates->setObjectName(QStringLiteral("tabDates"));
     auto *fraDFormat = new vb::Frame(dates, QStringLiteral("fraDFormat"),
                                      QStringLiteral("Date Format - Select the format you want displayed and printed."));
-    Move(fraDFormat, 120, 120, 6000, 3000);
+    Move(fraDFormat, 120, 120, 5100, 3000);
     for (int i = 1; i <= 6; ++i) {
         optDFormat.Add(i, new vb::OptionButton(fraDFormat, QString(), QString::fromLatin1(DateFormatNames[i])));
-        Move(optDFormat(i), 240, 330 + (i - 1) * 360, 5600, 300);
+        Move(optDFormat(i), 240, 330 + (i - 1) * 360, 4700, 300);
         connect(optDFormat(i), &vb::OptionButton::Click, this, [this, i] { optDFormat_Click(i); });
     }
     chkWYFrmt = new vb::CheckBox(fraDFormat, QStringLiteral("chkWYFrmt"), QStringLiteral("Show a 2 digit year"));
@@ -273,18 +284,18 @@ void frmLoadClass::BuildWelcomeTabs()
     connect(chkWYFrmt, &vb::CheckBox::Click, this, [this] { chkWYFrmt_Click(); });
     auto *fraAge = new vb::Frame(dates, QStringLiteral("fraAgeOrder"),
                                  QStringLiteral("Birth Dates - Enter birth dates in the following order"));
-    Move(fraAge, 6300, 120, 4560, 1600);
+    Move(fraAge, 5340, 120, 5520, 1600);
     const char *const orders[3] = {"Year, Month, Day", "Month, Day, Year", "Day, Month, Year"};
     for (int i = 0; i < 3; ++i) {
         optAgeOrder.Add(i, new vb::OptionButton(fraAge, QString(), QString::fromLatin1(orders[i])));
         Move(optAgeOrder(i), 240, 360 + i * 360, 3000, 300);
     }
     auto *fraSY = new vb::Frame(dates, QStringLiteral("fraSYSM"), QStringLiteral("School Year"));
-    Move(fraSY, 6300, 1860, 4560, 1260);
+    Move(fraSY, 5340, 1860, 5520, 1260);
     auto *lblSYSM = new vb::Label(fraSY, QStringLiteral("lblSYSM"), QStringLiteral("The School Year starts in"));
-    Move(lblSYSM, 240, 420, 2200, 300);
+    Move(lblSYSM, 240, 420, 2700, 300);
     cboSYSM = new vb::ComboBox(fraSY, QStringLiteral("cboSYSM"), 2);
-    Move(cboSYSM, 2460, 360, 1800, 360);
+    Move(cboSYSM, 3000, 360, 1800, 360);
     tabWelcomeSetup->addTab(dates, QStringLiteral("Date Options"));
 
     // Letter Styles.
@@ -495,10 +506,11 @@ void frmLoadClass::RefreshCalcOptions(int method, int weighting)
     if (method < 0)
         method = ChosenOption(optWelCalcMark);
     if (weighting < 0)
-        weighting = optCalcMode(1)->Value() ? 1 : ChosenOption(optCalcMode);
+        weighting = ChosenOption(optCalcMode);
     auto mark = [](int index, vb::OptionButton *option, int chosen) {
         vb::SetForeColor(option, index == chosen ? vb::vbRed : vb::vbBlack);
         vb::SetFontBold(option, index == chosen);
+        FitWidth(option);
     };
     optWelCalcMark.ForEach([&](int i, vb::OptionButton *o) { mark(i, o, method); });
     optCalcMode.ForEach([&](int i, vb::OptionButton *o) { mark(i, o, weighting); });
