@@ -559,6 +559,19 @@ TEST_F(MainWindowTest, UnsavedMarksAreSavedBeforeAnotherSetIsOpened)
     EXPECT_EQ(EntryTitles[1], "Integers quiz (marked)");
 }
 
+TEST_F(MainWindowTest, ARefreshWithoutAMarkSetSavesChangesStillHeldBeforeClearingTheFlag)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    EntryTitles[1] = "Integers quiz (held)";
+    MarkSetChanged = 1;
+    CurrentMarkSet = 0; // the set was let go without a save
+    activate(f);
+    EXPECT_EQ(MarkSetChanged, 0);
+    EXPECT_TRUE(readBytes(dataPath("QZ8C06/M18C.Y06")).contains("Integers quiz (held)"));
+}
+
 TEST_F(MainWindowTest, MarkSetTitleOpensTheChooserOnTheCurrentSet)
 {
     frmMain &f = loadMain();
