@@ -210,6 +210,19 @@ TEST_F(AcrossSetsTest, FailedAndEmptySetsStayOutOfTheCombination)
     }
 }
 
+// 33 full mark sets count 33000 entries, more than a 16-bit count holds: the totals stop at
+// 32767 and every set is still computed and combined.
+TEST_F(AcrossSetsTest, EntryTotalsOfManyFullSetsStopAtTheLargestCount)
+{
+    std::vector<SetSpec> sets(33, SetSpec{QStringLiteral("Set"), 1, 0, std::vector<std::vector<float>>(MaxEntries, {70})});
+    writeClass(1, sets);
+    calcAll();
+    EXPECT_EQ(AcrossSetsEntryTotal, 32767);
+    EXPECT_EQ(AcrossSetsEntryTotals[1], 32767);
+    EXPECT_EQ(AcrossSetsCount, 33);
+    EXPECT_FLOAT_EQ(result(1, 0), 70);
+}
+
 TEST_F(AcrossSetsTest, ReturnsToTheRememberedSetAndEntry)
 {
     writeClass(1, {{QStringLiteral("Math"), 1, 0, {{70}, {70}, {70}}}, {QStringLiteral("Science"), 1, 0, {{80}, {80}}}});
