@@ -165,6 +165,9 @@ void frmMain::BuildCommands()
     };
 
     // --- The chooser and delete panels' own controls -------------------------------------------
+    // Their captions (" MARK SETS for ...", " DELETE A MARK SET", the classes) stand above the lists.
+    for (vb::Panel3D *panel : {p3dMkSets, pnlXMSets, p3dMoreClasses})
+        panel->SetAlignment(0);
     const QIcon openIcon = QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton);
     auto pictureButton = [](QWidget *panel, const char *name, const QIcon &icon, int left, int top) {
         auto *b = new vb::CommandButton(panel, QString::fromLatin1(name));

@@ -1008,3 +1008,28 @@ TEST_F(MainCommandsTest, SampleInstallerEndsTheProgramOrSaysWhy)
 }
 
 } // namespace
+
+namespace {
+
+// The overlay panels as the user sees them (looked at as PNG files).
+TEST_F(MainCommandsTest, OverlayPanelsLookRight)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    f.lstMClass1->AddItem(QStringLiteral("8C Mathematics and Science"));
+    f.lstMCCode->AddItem(QStringLiteral("8C"));
+    activate(f);
+    ui::Click(f.cmdMoreSets);
+    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-chooser.png")));
+    ui::Click(f.cmdMoreCancel);
+    menu(f, "mnuXMSet")->trigger();
+    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-delete.png")));
+    ui::Click(f.cmdXMSetCancel);
+    f.OpenMoreClasses();
+    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-classes.png")));
+    for (QWidget *w : {static_cast<QWidget *>(f.cmdMCOpen_Linux), static_cast<QWidget *>(f.cmdMCCancel),
+                       static_cast<QWidget *>(f.lblMCHelp)})
+        EXPECT_TRUE(f.p3dMoreClasses->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+} // namespace
