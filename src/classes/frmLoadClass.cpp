@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
 
@@ -73,13 +74,9 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
     InstallLoaderHooks();
 }
 
-frmLoadClass::~frmLoadClass()
-{
-    ClassFileWindows.showOpeningCaption = m_previousOpeningCaption;
-    MarkFileWindows.showLoading = m_previousShowLoading;
-    MarkFileWindows.drawProgress = m_previousDrawProgress;
-    MarkFileWindows.hideLoading = m_previousHideLoading;
-}
+// The loader hooks stay installed: they do nothing once the dialog is gone and still call the
+// hooks that were installed before them, so that no window's hook is dropped or left dangling.
+frmLoadClass::~frmLoadClass() = default;
 
 void frmLoadClass::BuildOpenClassControls()
 {
@@ -143,37 +140,42 @@ void frmLoadClass::InstallLoaderHooks()
 {
     // The class and mark-file loaders show their progress on the open-class panel; hooks that
     // another window set before still run.
-    m_previousOpeningCaption = ClassFileWindows.showOpeningCaption;
-    ClassFileWindows.showOpeningCaption = [this, previous = m_previousOpeningCaption](const QString &caption) {
-        p3dOpenClass->SetCaption(caption);
+    QPointer<frmLoadClass> self(this);
+    ClassFileWindows.showOpeningCaption = [self, previous = ClassFileWindows.showOpeningCaption](
+                                              const QString &caption) {
+        if (self)
+            self->p3dOpenClass->SetCaption(caption);
         if (previous)
             previous(caption);
     };
-    m_previousShowLoading = MarkFileWindows.showLoading;
-    MarkFileWindows.showLoading = [this, previous = m_previousShowLoading](
+    MarkFileWindows.showLoading = [self, previous = MarkFileWindows.showLoading](
                                       const QString &count, const QString &loading, const QString &description) {
-        lblOpenMkSet->SetCaption(count);
-        lblLoading->SetCaption(loading);
-        imgOpen->show();
-        lblLoading->show();
-        lblOpenMkSet->show();
-        picProgress1->show();
+        if (self) {
+            self->lblOpenMkSet->SetCaption(count);
+            self->lblLoading->SetCaption(loading);
+            self->imgOpen->show();
+            self->lblLoading->show();
+            self->lblOpenMkSet->show();
+            self->picProgress1->show();
+        }
         if (previous)
             previous(count, loading, description);
     };
-    m_previousDrawProgress = MarkFileWindows.drawProgress;
-    MarkFileWindows.drawProgress = [this, previous = m_previousDrawProgress](int entry, int entryCount) {
-        picProgress1->setRange(0, std::max(entryCount, 1));
-        picProgress1->setValue(std::clamp(entry, 0, std::max(entryCount, 1)));
+    MarkFileWindows.drawProgress = [self, previous = MarkFileWindows.drawProgress](int entry, int entryCount) {
+        if (self) {
+            self->picProgress1->setRange(0, std::max(entryCount, 1));
+            self->picProgress1->setValue(std::clamp(entry, 0, std::max(entryCount, 1)));
+        }
         if (previous)
             previous(entry, entryCount);
     };
-    m_previousHideLoading = MarkFileWindows.hideLoading;
-    MarkFileWindows.hideLoading = [this, previous = m_previousHideLoading] {
-        lblOpenMkSet->hide();
-        lblLoading->hide();
-        imgOpen->hide();
-        picProgress1->hide();
+    MarkFileWindows.hideLoading = [self, previous = MarkFileWindows.hideLoading] {
+        if (self) {
+            self->lblOpenMkSet->hide();
+            self->lblLoading->hide();
+            self->imgOpen->hide();
+            self->picProgress1->hide();
+        }
         if (previous)
             previous();
     };

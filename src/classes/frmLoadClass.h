@@ -206,10 +206,6 @@ private:
     bool m_ended = false;
     bool m_passwordChecking = false;
     bool m_filling = false;
-    std::function<void(const QString &, const QString &, const QString &)> m_previousShowLoading;
-    std::function<void(int, int)> m_previousDrawProgress;
-    std::function<void()> m_previousHideLoading;
-    std::function<void(const QString &)> m_previousOpeningCaption;
 };
 
 } // namespace QZ07_98
