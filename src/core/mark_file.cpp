@@ -18,6 +18,8 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace QZ07_98 {
@@ -63,7 +65,13 @@ void DrawProgress(int entry)
 {
     if (MarkFileWindows.drawProgress)
         MarkFileWindows.drawProgress(entry, EntryCount);
-    vb::DoEvents();
+    // Pending window events run every few milliseconds, often enough for the bar to repaint
+    // smoothly, without costing an event-loop pass for each of a thousand entries.
+    static QElapsedTimer sinceEvents;
+    if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 15 || entry >= EntryCount) {
+        vb::DoEvents();
+        sinceEvents.start();
+    }
 }
 
 void HideLoading()

@@ -17,11 +17,13 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 QString DecodeCp1252(const QByteArray &bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *d = out.data();
+    // Latin-1 agrees with the code page but for 0x80..0x9F, which are patched afterwards.
+    QString out = QString::fromLatin1(bytes);
+    const char *b = bytes.constData();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x80 && c < 0xA0)
+            out[i] = QChar(kHigh[c - 0x80]);
     }
     return out;
 }

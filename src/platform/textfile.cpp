@@ -34,8 +34,6 @@ QString GeneralNumber(double value, int digits)
     return s;
 }
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 } // namespace
 
@@ -50,6 +48,14 @@ QString PrintNumberText(double value)
 }
 
 // ---------------------------------------------------------------- reader
+//
+// The file is kept as its bytes: the delimiters are ASCII, so items are found on the bytes and
+// only the texts that are asked for are decoded. Numbers are converted where they stand.
+
+namespace {
+inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+inline bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
+} // namespace
 
 TextReader::TextReader(const QString &path)
 {
@@ -60,60 +66,66 @@ TextReader::TextReader(const QString &path)
     QFile f(found);
     if (!f.open(QIODevice::ReadOnly))
         Raise(errPathFileAccess);
-    m_data = DecodeCp1252(f.readAll());
+    m_data = f.readAll();
 }
 
 TextReader TextReader::fromBytes(const QByteArray &bytes)
 {
     TextReader r;
-    r.m_data = DecodeCp1252(bytes);
+    r.m_data = bytes;
     return r;
+}
+
+// Finds the next item: [start, end) of its text, and moves past it and its delimiter.
+void TextReader::nextItem(qsizetype &start, qsizetype &end)
+{
+    if (atEnd())
+        Raise(errInputPastEnd);
+    const char *d = m_data.constData();
+    const qsizetype n = m_data.size();
+    while (m_pos < n && IsBlankByte(d[m_pos]))
+        ++m_pos;
+    if (m_pos < n && d[m_pos] == '"') {
+        start = ++m_pos;
+        while (m_pos < n && d[m_pos] != '"')
+            ++m_pos;
+        end = m_pos;
+        if (m_pos < n)
+            ++m_pos; // closing quote
+        // Anything up to the delimiter after a closing quote is dropped.
+        while (m_pos < n && d[m_pos] != ',' && !IsLineEndByte(d[m_pos]))
+            ++m_pos;
+    } else {
+        start = m_pos;
+        while (m_pos < n && d[m_pos] != ',' && !IsLineEndByte(d[m_pos]))
+            ++m_pos;
+        end = m_pos;
+        while (end > start && IsBlankByte(d[end - 1]))
+            --end;
+    }
+    skipDelimiter();
 }
 
 QString TextReader::readItem()
 {
-    if (atEnd())
-        Raise(errInputPastEnd);
-    const QString &data = m_data; // read-only access, no detach checks
-    const qsizetype n = data.size();
-    while (m_pos < n && IsBlank(data[m_pos]))
-        ++m_pos;
-    QString item;
-    if (m_pos < n && data[m_pos] == u'"') {
-        const qsizetype start = ++m_pos;
-        while (m_pos < n && data[m_pos] != u'"')
-            ++m_pos;
-        item = data.mid(start, m_pos - start);
-        if (m_pos < n)
-            ++m_pos; // closing quote
-        // Anything up to the delimiter after a closing quote is dropped.
-        while (m_pos < n && data[m_pos] != u',' && !IsLineEnd(data[m_pos]))
-            ++m_pos;
-    } else {
-        const qsizetype start = m_pos;
-        while (m_pos < n && data[m_pos] != u',' && !IsLineEnd(data[m_pos]))
-            ++m_pos;
-        item = data.mid(start, m_pos - start);
-        while (!item.isEmpty() && IsBlank(item.back()))
-            item.chop(1);
-    }
-    skipDelimiter();
-    return item;
+    qsizetype start = 0, end = 0;
+    nextItem(start, end);
+    return DecodeCp1252(QByteArray::fromRawData(m_data.constData() + start, end - start));
 }
 
 void TextReader::skipDelimiter()
 {
     // A comma, or one line end (CR LF, CR or LF).
-    const QString &data = m_data;
-    const qsizetype n = data.size();
+    const char *d = m_data.constData();
+    const qsizetype n = m_data.size();
     if (m_pos < n) {
-        if (data[m_pos] == u',') {
+        if (d[m_pos] == ',') {
             ++m_pos;
-        } else if (data[m_pos] == u'\r') {
+        } else if (d[m_pos] == '\r') {
             ++m_pos;
-            if (m_pos < n && data[m_pos] == u'\n')
+            if (m_pos < n && d[m_pos] == '\n')
                 ++m_pos;
-        } else if (data[m_pos] == u'\n') {
+        } else if (d[m_pos] == '\n') {
             ++m_pos;
         }
     }
@@ -128,46 +140,47 @@ double TextReader::readNumber()
     static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const QChar *d = m_data.constData();
+    const char *d = m_data.constData();
     const qsizetype n = m_data.size();
     qsizetype p = m_pos;
-    while (p < n && IsBlank(d[p]))
+    while (p < n && IsBlankByte(d[p]))
         ++p;
     bool negative = false;
-    if (p < n && (d[p] == u'+' || d[p] == u'-'))
-        negative = d[p++] == u'-';
-    char digits[64];
-    int length = 0;
+    if (p < n && (d[p] == '+' || d[p] == '-'))
+        negative = d[p++] == '-';
+    const qsizetype first = p;
     int significant = 0;   // digits after leading zeros
     int decimals = 0;      // digits after the point
     uint64_t mantissa = 0; // the digits as a whole number, while it stays exact
     bool dot = false;
-    for (; p < n && length < int(sizeof digits); ++p) {
-        const char16_t c = d[p].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (mantissa != 0 || c != u'0')
+    for (; p < n; ++p) {
+        const char c = d[p];
+        if (c >= '0' && c <= '9') {
+            if (mantissa != 0 || c != '0')
                 ++significant;
-            mantissa = mantissa * 10 + (c - u'0');
+            if (significant <= 19)
+                mantissa = mantissa * 10 + uint64_t(c - '0');
             decimals += dot ? 1 : 0;
-        } else if (c != u'.' || dot) {
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
             break;
         }
-        dot = dot || c == u'.';
-        digits[length++] = char(c);
     }
+    const qsizetype length = p - first;
     const bool anyDigit = length > (dot ? 1 : 0);
-    while (p < n && IsBlank(d[p]))
+    while (p < n && IsBlankByte(d[p]))
         ++p;
-    const bool delimited = p >= n || d[p] == u',' || IsLineEnd(d[p]);
-    if (atEnd() || !anyDigit || !delimited || length >= int(sizeof digits))
+    const bool delimited = p >= n || d[p] == ',' || IsLineEndByte(d[p]);
+    if (atEnd() || !anyDigit || !delimited)
         return Val(readItem());
     double value = 0;
     if (significant <= 15 && decimals <= 22) {
         // Both parts are exact doubles, so one division rounds exactly as a full conversion.
         value = double(mantissa) / PowersOfTen[decimals];
     } else {
-        const auto read = std::from_chars(digits, digits + length, value);
-        if (read.ec != std::errc() || read.ptr != digits + length)
+        const auto read = std::from_chars(d + first, d + first + length, value);
+        if (read.ec != std::errc() || read.ptr != d + first + length)
             return Val(readItem());
     }
     m_pos = p;
@@ -189,24 +202,26 @@ int32_t TextReader::readLong() { return CLng(readNumber()); }
 
 void TextReader::skipItems(int count)
 {
+    qsizetype start = 0, end = 0;
     for (int i = 0; i < count; ++i)
-        readItem();
+        nextItem(start, end);
 }
 
 QString TextReader::readLine()
 {
     if (atEnd())
         Raise(errInputPastEnd);
+    const char *d = m_data.constData();
     const qsizetype n = m_data.size();
     const qsizetype start = m_pos;
-    while (m_pos < n && !IsLineEnd(m_data[m_pos]))
+    while (m_pos < n && !IsLineEndByte(d[m_pos]))
         ++m_pos;
-    QString line = m_data.mid(start, m_pos - start);
-    if (m_pos < n && m_data[m_pos] == u'\r')
+    const qsizetype end = m_pos;
+    if (m_pos < n && d[m_pos] == '\r')
         ++m_pos;
-    if (m_pos < n && m_data[m_pos] == u'\n')
+    if (m_pos < n && d[m_pos] == '\n')
         ++m_pos;
-    return line;
+    return DecodeCp1252(QByteArray::fromRawData(d + start, end - start));
 }
 
 void TextReader::skipLines(int count)

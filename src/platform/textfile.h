@@ -57,7 +57,8 @@ public:
 private:
     TextReader() = default;
     void skipDelimiter();
-    QString m_data;
+    void nextItem(qsizetype &start, qsizetype &end);
+    QByteArray m_data; // the file's bytes, Windows-1252
     qsizetype m_pos = 0;
 };
 
