@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/frmSelectPrinter.h"
 #include "classes/frmLoadClass.h"
+#include "core/calc/frmWTA.h"
 
 #include <QHash>
 
@@ -24,6 +25,7 @@ QHash<QString, Loader> &Table()
         {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
+        {QStringLiteral("frmWTA"), &Load<frmWTA>},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 #include "windows.h"
 
 #include "app/frmMain.h"
+#include "core/calc/frmWTA.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
@@ -738,6 +739,47 @@ TEST_F(MainWindowTest, NoClassOrANewClassInTheWizardShowsNoPanels)
                           "mnuRmk1"})
         EXPECT_FALSE(enabled(f, m)) << m;
     EXPECT_EQ(caption(f, "mnuRmk1"), "Normal Mode");
+}
+
+TEST_F(MainWindowTest, WeightButtonAndMenuItemOpenTheWeightingEditorWhichReturnsHere)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    ASSERT_TRUE(f.cmdWeight->isEnabled());
+    ASSERT_TRUE(enabled(f, "mnuSFAdjWt"));
+
+    int16_t seenCode = -1;
+    bool panelsHidden = false;
+    ui::WhenShown(QStringLiteral("frmWTA"), [&](vb::Form &w) {
+        seenCode = ScreenCode;
+        panelsHidden = !f.p3dSubject->isVisible() && !f.p3dClass->isVisible();
+        EXPECT_TRUE(w.IsModal());
+        ui::Click(&w, "cmdCancel"); // nothing changed: no question, no reload
+    });
+    ui::Click(f.cmdWeight);
+    ui::Settle();
+    EXPECT_EQ(seenCode, 11);
+    EXPECT_TRUE(panelsHidden);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(ScreenCode, 0);
+    EXPECT_TRUE(f.p3dSubject->isVisible());
+
+    // Temporary Save from the menu item: the main window refreshes (next action 0), which
+    // unloads the editor.
+    seenCode = -1;
+    NextAction = 5;
+    ui::WhenShown(QStringLiteral("frmWTA"), [&](vb::Form &w) {
+        seenCode = ScreenCode;
+        ui::Click(&w, "cmdXSave");
+    });
+    f.Menu(QStringLiteral("mnuSFAdjWt"))->trigger();
+    ui::Settle();
+    EXPECT_EQ(seenCode, 11);
+    EXPECT_EQ(TemporaryWeightsPending, 1);
+    EXPECT_EQ(ScreenCode, 0);
+    EXPECT_EQ(vb::LoadedForm<frmWTA>(), nullptr);
+    EXPECT_TRUE(f.p3dSubject->isVisible());
 }
 
 } // namespace
