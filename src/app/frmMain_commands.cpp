@@ -265,6 +265,10 @@ void frmMain::BuildCommands()
             open("frmBackUp", 22);
     });
 
+    // A click in the entry list refreshes the current-entry panel, which enables the Working On
+    // and comment items; the commands whose window is missing are turned off again after it.
+    connect(lstEntriesMain, &vb::ListBox::Click, this, [this] { UpdateCommandStates(); });
+
     // --- More-classes, chooser and delete panels -----------------------------------------------
     onClick(cmdMCOpen, [this] { dl_MClass(); });
     onClick(cmdMCOpen_Linux, [this] { dl_MClass(); });
@@ -444,10 +448,11 @@ void frmMain::BuildCommands()
 
     // --- Rubric menu ---------------------------------------------------------------------------
     const QString rubric = QStringLiteral("https://skorvane.") + MakerWebAddress.mid(4) + QStringLiteral("/");
-    onMenu("mnuSKLaunch", [rubric] { vb::OpenWithDesktop(rubric + QStringLiteral("signin")); });
-    onMenu("mnuSKSetup", [rubric] { vb::OpenWithDesktop(rubric + QStringLiteral("purchase")); });
+    const QString here = vb::ProgramFolder();
+    onMenu("mnuSKLaunch", [rubric, here] { OpenWithShell(rubric + QStringLiteral("signin"), here); });
+    onMenu("mnuSKSetup", [rubric, here] { OpenWithShell(rubric + QStringLiteral("purchase"), here); });
     onMenu("mnuSKManual", [this] { OpenManual(RubricManual); });
-    onMenu("mnuSKAbout", [rubric] { vb::OpenWithDesktop(rubric + QStringLiteral("about")); });
+    onMenu("mnuSKAbout", [rubric, here] { OpenWithShell(rubric + QStringLiteral("about"), here); });
 
     // --- Setup menu ----------------------------------------------------------------------------
     onMenu("mnuSULevels", [=, this] { setup(7); });
@@ -480,15 +485,15 @@ void frmMain::BuildCommands()
     onMenu("mnuHelpRefManual", [this] { OpenManual(ReferenceManual); });
     onMenu("mnuHelpMarkSets", [this] { OpenManual(MarkSetsManual); });
     const QString maker = QStringLiteral("https://") + MakerWebAddress + QStringLiteral("/");
-    onMenu("mnuHelpUpdate", [maker] {
+    onMenu("mnuHelpUpdate", [maker, here] {
         if (vb::MsgBox(QStringLiteral("Click 'OK' to exit Tessolin; then, open the Tessolin Update section on the "
                                       "Pellux Inc. web site."),
                        vb::vbOKCancel, QStringLiteral("Update Tessolin")) != vb::vbOK)
             return;
-        vb::OpenWithDesktop(maker + QStringLiteral("update"));
+        OpenWithShell(maker + QStringLiteral("update"), here);
         vb::EndProgram();
     });
-    onMenu("mnuHelpGuideOnLine", [maker] { vb::OpenWithDesktop(maker + QStringLiteral("guides")); });
+    onMenu("mnuHelpGuideOnLine", [maker, here] { OpenWithShell(maker + QStringLiteral("guides"), here); });
     onMenu("mnuNews", [=, this] { about(1); });
     onMenu("mnuAbout", [=, this] { about(0); });
 }

@@ -290,6 +290,10 @@ TEST_P(CommandStatesTest, MenusAndButtons)
             {"cmdHVLMain", nullptr},       {"mnuPrgExit", nullptr}};
         for (const auto &[name, window] : routes)
             EXPECT_EQ(enabled(f, name), !window || IsWindowBuilt(QString::fromLatin1(window))) << name;
+        // Picking another entry enables the entry's items again, but not those without a window.
+        ui::Pick(f.lstEntriesMain, 2);
+        EXPECT_EQ(enabled(f, "mnuRmk1"), IsWindowBuilt(QStringLiteral("frmERC")));
+        EXPECT_EQ(enabled(f, "mnuERC1"), IsWindowBuilt(QStringLiteral("frmERCXFer")));
     }
     EXPECT_EQ(f.p3dClass->isVisible(), c.classPanel);
     EXPECT_EQ(f.p3dSubject->isVisible(), c.markSetPanel);
@@ -884,6 +888,11 @@ TEST_F(MainCommandsTest, CompanionsFoundInTheProgramFolder)
     ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
     EXPECT_EQ(vb::ShellRecorder::Calls()[0].kind, vb::ShellCall::Open);
     EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith("/Manuals/Tessolin Reference.pdf"));
+
+    // Web pages open with the desktop's handler too.
+    menu(f, "mnuHelpGuideOnLine")->trigger();
+    EXPECT_EQ(vb::ShellRecorder::Calls().last().kind, vb::ShellCall::Open);
+    EXPECT_TRUE(vb::ShellRecorder::Calls().last().target.startsWith("https://"));
 
     // Choosing the installed kind again tells so.
     answerBoxes({vb::vbOK});
