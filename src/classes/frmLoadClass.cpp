@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace QZ07_98 {
@@ -71,6 +72,9 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
     BuildWelcomePages();
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
+    // F1 shows the help, as the panels tell the teacher.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpContents(); });
     InstallLoaderHooks();
 }
 
