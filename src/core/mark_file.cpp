@@ -193,12 +193,11 @@ void ReadMarkSet(vb::TextReader &in, int &entry)
 // Entries whose category is not listed take the default category, one message each.
 void CheckEntryCategories()
 {
+    QStringList listedNames; // upper-cased once, not once per entry
+    for (int k = 1; k <= CategoryCount; ++k)
+        listedNames << vb::UCase(CategoryNames[k]);
     for (int i = 1; i <= EntryCount; ++i) {
-        const QString category = vb::UCase(EntryCategories[i]);
-        bool listed = false;
-        for (int k = 1; k <= CategoryCount && !listed; ++k)
-            listed = vb::UCase(CategoryNames[k]) == category;
-        if (listed)
+        if (listedNames.contains(vb::UCase(EntryCategories[i])))
             continue;
         vb::MsgBox(QStringLiteral("Entry #") + QString::number(i) + QStringLiteral(" - ") +
                        EntryTitles[i] + QStringLiteral(" contains the category [") +
