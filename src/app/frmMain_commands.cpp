@@ -449,10 +449,10 @@ void frmMain::BuildCommands()
     // --- Rubric menu ---------------------------------------------------------------------------
     const QString rubric = QStringLiteral("https://skorvane.") + MakerWebAddress.mid(4) + QStringLiteral("/");
     const QString here = vb::ProgramFolder();
-    onMenu("mnuSKLaunch", [rubric, here] { OpenWithShell(rubric + QStringLiteral("signin"), here); });
-    onMenu("mnuSKSetup", [rubric, here] { OpenWithShell(rubric + QStringLiteral("purchase"), here); });
+    onMenu("mnuSKLaunch", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("signin"), here); });
+    onMenu("mnuSKSetup", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("purchase"), here); });
     onMenu("mnuSKManual", [this] { OpenManual(RubricManual); });
-    onMenu("mnuSKAbout", [rubric, here] { OpenWithShell(rubric + QStringLiteral("about"), here); });
+    onMenu("mnuSKAbout", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("about"), here); });
 
     // --- Setup menu ----------------------------------------------------------------------------
     onMenu("mnuSULevels", [=, this] { setup(7); });
@@ -490,10 +490,10 @@ void frmMain::BuildCommands()
                                       "Pellux Inc. web site."),
                        vb::vbOKCancel, QStringLiteral("Update Tessolin")) != vb::vbOK)
             return;
-        OpenWithShell(maker + QStringLiteral("update"), here);
+        vb::OpenWithShell(maker + QStringLiteral("update"), here);
         vb::EndProgram();
     });
-    onMenu("mnuHelpGuideOnLine", [maker, here] { OpenWithShell(maker + QStringLiteral("guides"), here); });
+    onMenu("mnuHelpGuideOnLine", [maker, here] { vb::OpenWithShell(maker + QStringLiteral("guides"), here); });
     onMenu("mnuNews", [=, this] { about(1); });
     onMenu("mnuAbout", [=, this] { about(0); });
 }

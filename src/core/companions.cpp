@@ -6,7 +6,6 @@
 #include "core/user_config.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "platform/shell.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
@@ -88,12 +87,6 @@ bool ReadTransferSettings()
     if (SISCode > 0)
         SISMenuCaption = QStringLiteral("Tess&olin to ") + name;
     return true;
-}
-
-void OpenWithShell(const QString &target, const QString &workingFolder)
-{
-    Q_UNUSED(workingFolder);
-    vb::OpenWithDesktop(target);
 }
 
 QString BackupReminderText()

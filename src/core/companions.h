@@ -51,10 +51,6 @@ QString HandOverSeparatorIn(const QString &text);
 // when the file could not be read to its end; the values read until then stay.
 bool ReadTransferSettings();
 
-// Asks the desktop to open a web page or document with the program it associates with it. The
-// working folder is kept for callers that name one; failures are ignored.
-void OpenWithShell(const QString &target, const QString &workingFolder);
-
 // The tool tip of the Backup button: the date of the last backup, how many days ago, and by how
 // many days the backup is overdue.
 QString BackupReminderText();
