@@ -183,6 +183,20 @@ void Pick(QWidget *list, int index)
     Settle();
 }
 
+void DblPick(QWidget *list, int row)
+{
+    auto *l = qobject_cast<QListWidget *>(list);
+    if (!l || !CheckUsable(list) || !l->item(row)) {
+        ADD_FAILURE() << "cannot double-click row " << row;
+        return;
+    }
+    l->scrollToItem(l->item(row));
+    const QPoint p = l->visualItemRect(l->item(row)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    Settle();
+}
+
 void Pick(QWidget *list, const QString &text)
 {
     if (auto *l = qobject_cast<QListWidget *>(list)) {

@@ -62,6 +62,8 @@ void Leave(QWidget *control);
 void Pick(QWidget *list, int index);
 void Pick(QWidget *list, const QString &text);
 void Pick(const QWidget *form, const QString &name, int index);
+// Double-clicks a list row (the row's DblClick, as a user's double click).
+void DblPick(QWidget *list, int row);
 void Pick(const QWidget *form, const QString &name, const QString &text);
 // The caption or text of a window or control (labels, buttons, panels, frames, text boxes).
 QString Caption(const QWidget *control);

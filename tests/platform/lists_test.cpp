@@ -1,0 +1,169 @@
+#include "fixture.h"
+#include "windows.h"
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/lists.h"
+#include "platform/vberror.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace vb;
+
+namespace {
+
+class frmHost : public Form {
+public:
+    frmHost() : Form(QStringLiteral("frmHost")) { SetFixedSizeTwips(9000, 7000); }
+};
+
+class ListsTest : public TessolinTest {};
+
+} // namespace
+
+TEST_F(ListsTest, SpinButtonArrowsFireUpAndDown)
+{
+    frmHost &f = ui::Open<frmHost>();
+    auto *spnYear = new SpinButton(&f, QStringLiteral("spnYear"));
+    Move(spnYear, 120, 120, 255, 495);
+    auto *spnWide = new SpinButton(&f, QStringLiteral("spnWide"), 1);
+    Move(spnWide, 600, 120, 495, 255);
+    spnYear->show();
+    spnWide->show();
+    int year = 2007;
+    QObject::connect(spnYear, &SpinButton::SpinUp, [&] { ++year; });
+    QObject::connect(spnYear, &SpinButton::SpinDown, [&] { --year; });
+    QObject::connect(spnWide, &SpinButton::SpinUp, [&] { year += 10; });
+    ui::Click(&f, QStringLiteral("spnYear_up"));
+    ui::Click(&f, QStringLiteral("spnYear_up"));
+    ui::Click(&f, QStringLiteral("spnYear_down"));
+    EXPECT_EQ(year, 2008);
+    ui::Click(&f, QStringLiteral("spnWide_up"));
+    EXPECT_EQ(year, 2018);
+    auto *right = f.findChild<QToolButton *>(QStringLiteral("spnWide_up"));
+    EXPECT_GT(right->x(), 0) << "the horizontal spin's up arrow is on the right";
+}
+
+TEST_F(ListsTest, TabControlShowsOnePageAndReportsThePreviousTab)
+{
+    frmHost &f = ui::Open<frmHost>();
+    auto *tab = new TabControl(&f, QStringLiteral("tabEVIPrint"), 3);
+    Move(tab, 120, 120, 6000, 4000);
+    tab->SetTabCaption(0, QStringLiteral("Type and Range"));
+    tab->SetTabCaption(1, QStringLiteral("General Options"));
+    tab->SetTabCaption(2, QStringLiteral("Email &Report"));
+    auto *lbl = new Label(tab->Page(1), QStringLiteral("lblOnPage1"), QStringLiteral("page 1"));
+    Move(lbl, 240, tab->TabHeight() + 120, 2000, 300);
+    tab->show();
+    ui::Settle();
+    QList<int> previous;
+    QObject::connect(tab, &TabControl::Click, [&](int PreviousTab) { previous << PreviousTab; });
+    EXPECT_EQ(tab->Tab(), 0);
+    EXPECT_FALSE(lbl->isVisible());
+    tab->SetTab(1);
+    EXPECT_TRUE(lbl->isVisible());
+    EXPECT_EQ(lbl->mapTo(tab, QPoint(0, 0)), QPoint(16, Px(tab->TabHeight() + 120)))
+        << "controls on a page sit in the tab control's own coordinates";
+    auto *bar = tab->findChild<QTabBar *>();
+    ui::ClickAt(bar, bar->tabRect(2).center());
+    EXPECT_EQ(tab->Tab(), 2);
+    EXPECT_EQ(previous, QList<int>({0, 1}));
+    EXPECT_FALSE(lbl->isVisible());
+    EXPECT_THROW(tab->SetTab(3), VbError);
+}
+
+TEST_F(ListsTest, FolderListShowsFoldersAboveAndBelowAndEntersOnDoubleClick)
+{
+    QDir(dataFolder()).mkpath(QStringLiteral("Classes/QZ8B07"));
+    QDir(dataFolder()).mkpath(QStringLiteral("Classes/Notes"));
+    QDir(dataFolder()).mkpath(QStringLiteral("Classes/alpha"));
+    frmHost &f = ui::Open<frmHost>();
+    auto *dirHDir = new DirListBox(&f, QStringLiteral("dirHDir"));
+    Move(dirHDir, 120, 120, 4000, 3000);
+    dirHDir->show();
+    int changes = 0, clicks = 0;
+    QObject::connect(dirHDir, &DirListBox::Change, [&] { ++changes; });
+    QObject::connect(dirHDir, &DirListBox::Click, [&] { ++clicks; });
+    const QString classes = QDir(dataFolder()).filePath(QStringLiteral("Classes"));
+    dirHDir->SetPath(classes);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dirHDir->Path(), QDir::cleanPath(classes));
+    EXPECT_EQ(dirHDir->ListCount(), 3);
+    EXPECT_EQ(dirHDir->List(0), QDir::cleanPath(classes) + QStringLiteral("/alpha")) << "subfolders by name, any case";
+    EXPECT_EQ(dirHDir->List(2), QDir::cleanPath(classes) + QStringLiteral("/QZ8B07"));
+    EXPECT_EQ(dirHDir->List(-1), dirHDir->Path());
+    EXPECT_EQ(dirHDir->List(-2), QDir::cleanPath(dataFolder()));
+    EXPECT_EQ(dirHDir->ListIndex(), -1);
+
+    ui::Pick(dirHDir, dirHDir->count() - 1); // one click on QZ8B07 selects it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(dirHDir->ListIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    ui::DblPick(dirHDir, dirHDir->count() - 1); // a double click enters it
+    EXPECT_EQ(dirHDir->Path(), QDir::cleanPath(classes) + QStringLiteral("/QZ8B07"));
+    EXPECT_GE(changes, 2);
+    EXPECT_EQ(dirHDir->ListCount(), 0);
+
+    try {
+        dirHDir->SetPath(classes + QStringLiteral("/missing"));
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), 76);
+    }
+    // A name in another case is found (folders copied from another machine).
+    dirHDir->SetPath(QDir(dataFolder()).filePath(QStringLiteral("CLASSES")));
+    EXPECT_EQ(dirHDir->Path(), QDir::cleanPath(classes));
+
+    auto *drvHDir = new DriveListBox(&f, QStringLiteral("drvHDir"));
+    drvHDir->SetDrive(classes);
+    EXPECT_EQ(drvHDir->Drive(), DriveListBox::DriveOf(classes));
+    EXPECT_TRUE(classes.startsWith(drvHDir->Drive()));
+}
+
+TEST_F(ListsTest, PicturesLoadAndTheProgressBarFillsFromTheLeft)
+{
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString bmp = dataPath(QStringLiteral("photo.bmp"));
+    const QString jpg = dataPath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(red.save(bmp, "BMP"));
+    ASSERT_TRUE(red.save(jpg, "JPG"));
+    EXPECT_EQ(LoadPicture(bmp).size(), QSize(8, 6));
+    EXPECT_EQ(LoadPicture(jpg).size(), QSize(8, 6));
+    EXPECT_TRUE(LoadPicture().isNull());
+    writeBytes(dataPath(QStringLiteral("bad.jpg")), "not a picture");
+    for (auto [path, number] : {std::pair{dataPath(QStringLiteral("none.jpg")), 53},
+                                std::pair{dataPath(QStringLiteral("bad.jpg")), 481}}) {
+        try {
+            LoadPicture(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), number);
+        }
+    }
+
+    frmHost &f = ui::Open<frmHost>();
+    auto *pic = new PictureBox(&f, QStringLiteral("picProgress2"));
+    pic->setFrameShape(QFrame::NoFrame);
+    Move(pic, 120, 120, 1500, 150); // 100 × 10 pixels
+    pic->show();
+    pic->SetScale(1000, 100);
+    pic->DrawProgress(0.25, RGB(0, 0, 255));
+    QImage shot = pic->Snapshot();
+    EXPECT_EQ(shot.pixelColor(10, 5), QColor(0, 0, 255));
+    EXPECT_NE(shot.pixelColor(40, 5), QColor(0, 0, 255));
+    pic->Line(0, 0, 1000 * 3 / 4, 100, RGB(0, 0, 255), LineBoxFilled);
+    shot = pic->Snapshot();
+    EXPECT_EQ(shot.pixelColor(70, 5), QColor(0, 0, 255));
+    pic->Cls();
+    EXPECT_NE(pic->Snapshot().pixelColor(10, 5), QColor(0, 0, 255));
+
+    auto *img = new Image(&f, QStringLiteral("imgPhoto"));
+    Move(img, 2000, 120, 1500, 1500);
+    img->SetStretch(true);
+    img->SetPicture(LoadPicture(jpg));
+    img->show();
+    EXPECT_EQ(img->pixmap().size(), QSize(100, 100));
+}
