@@ -1,5 +1,6 @@
 // The windows that the main window opens by name. A window joins the table when it is built;
 // until then its name gives nullptr and the main window comes straight back to itself.
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSelectPrinter.h"
 #include "classes/frmLoadClass.h"
@@ -23,6 +24,7 @@ QHash<QString, Loader> &Table()
 {
     static QHash<QString, Loader> table = {
         {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
+        {QStringLiteral("frmAbout"), &Load<frmAbout>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
         {QStringLiteral("frmWTA"), &Load<frmWTA>},
