@@ -1,5 +1,6 @@
 #include "platform/folder_controls.h"
 
+#include "platform/paths.h"
 #include "platform/vberror.h"
 
 #include <QComboBox>
@@ -70,7 +71,8 @@ void DirListBox::SetListIndex(int index)
 
 void DirListBox::SetPath(const QString &path)
 {
-    const QString folder = CleanFolder(path);
+    // A folder copied from another machine may differ in case from the name asked for.
+    const QString folder = CleanFolder(ResolveExistingPath(NormalPath(path)));
     if (!QFileInfo(folder).isDir())
         Raise(errPathNotFound);
     const bool changed = folder != m_path;

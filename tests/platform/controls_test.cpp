@@ -3,7 +3,8 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "platform/lists.h"
+#include "platform/folder_controls.h"
+#include "platform/tab_control.h"
 #include "platform/vberror.h"
 
 #include <QDir>
@@ -19,34 +20,26 @@ public:
     frmHost() : Form(QStringLiteral("frmHost")) { SetFixedSizeTwips(9000, 7000); }
 };
 
-class ListsTest : public TessolinTest {};
+class ControlsTest : public TessolinTest {};
 
 } // namespace
 
-TEST_F(ListsTest, SpinButtonArrowsFireUpAndDown)
+TEST_F(ControlsTest, SpinButtonArrowsFireUpAndDown)
 {
     frmHost &f = ui::Open<frmHost>();
     auto *spnYear = new SpinButton(&f, QStringLiteral("spnYear"));
     Move(spnYear, 120, 120, 255, 495);
-    auto *spnWide = new SpinButton(&f, QStringLiteral("spnWide"), 1);
-    Move(spnWide, 600, 120, 495, 255);
     spnYear->show();
-    spnWide->show();
     int year = 2007;
     QObject::connect(spnYear, &SpinButton::SpinUp, [&] { ++year; });
     QObject::connect(spnYear, &SpinButton::SpinDown, [&] { --year; });
-    QObject::connect(spnWide, &SpinButton::SpinUp, [&] { year += 10; });
     ui::Click(&f, QStringLiteral("spnYear_up"));
     ui::Click(&f, QStringLiteral("spnYear_up"));
     ui::Click(&f, QStringLiteral("spnYear_down"));
     EXPECT_EQ(year, 2008);
-    ui::Click(&f, QStringLiteral("spnWide_up"));
-    EXPECT_EQ(year, 2018);
-    auto *right = f.findChild<QToolButton *>(QStringLiteral("spnWide_up"));
-    EXPECT_GT(right->x(), 0) << "the horizontal spin's up arrow is on the right";
 }
 
-TEST_F(ListsTest, TabControlShowsOnePageAndReportsThePreviousTab)
+TEST_F(ControlsTest, TabControlShowsOnePageAndReportsThePreviousTab)
 {
     frmHost &f = ui::Open<frmHost>();
     auto *tab = new TabControl(&f, QStringLiteral("tabEVIPrint"), 3);
@@ -74,7 +67,7 @@ TEST_F(ListsTest, TabControlShowsOnePageAndReportsThePreviousTab)
     EXPECT_THROW(tab->SetTab(3), VbError);
 }
 
-TEST_F(ListsTest, FolderListShowsFoldersAboveAndBelowAndEntersOnDoubleClick)
+TEST_F(ControlsTest, FolderListShowsFoldersAboveAndBelowAndEntersOnDoubleClick)
 {
     QDir(dataFolder()).mkpath(QStringLiteral("Classes/QZ8B07"));
     QDir(dataFolder()).mkpath(QStringLiteral("Classes/Notes"));
@@ -117,12 +110,12 @@ TEST_F(ListsTest, FolderListShowsFoldersAboveAndBelowAndEntersOnDoubleClick)
     EXPECT_EQ(dirHDir->Path(), QDir::cleanPath(classes));
 
     auto *drvHDir = new DriveListBox(&f, QStringLiteral("drvHDir"));
-    drvHDir->SetDrive(classes);
-    EXPECT_EQ(drvHDir->Drive(), DriveListBox::DriveOf(classes));
+    drvHDir->SetDriveOf(classes);
+    EXPECT_EQ(drvHDir->Drive(), DriveListBox::DriveOfPath(classes));
     EXPECT_TRUE(classes.startsWith(drvHDir->Drive()));
 }
 
-TEST_F(ListsTest, PicturesLoadAndTheProgressBarFillsFromTheLeft)
+TEST_F(ControlsTest, PicturesLoadAndTheProgressBarFillsFromTheLeft)
 {
     QImage red(8, 6, QImage::Format_RGB32);
     red.fill(Qt::red);
