@@ -23,7 +23,6 @@ vb::Form *Load()
 QHash<QString, Loader> &Table()
 {
     static QHash<QString, Loader> table = {
-        {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
         {QStringLiteral("frmAbout"), &Load<frmAbout>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
