@@ -24,6 +24,7 @@ QHash<QString, Loader> &Table()
 {
     static QHash<QString, Loader> table = {
         {QStringLiteral("frmAbout"), &Load<frmAbout>},
+        {QStringLiteral("frmLoadClass"), &Load<frmLoadClass>},
         {QStringLiteral("frmMain"), &Load<frmMain>},
         {QStringLiteral("frmSelectPrinter"), &Load<frmSelectPrinter>},
         {QStringLiteral("frmWTA"), &Load<frmWTA>},
