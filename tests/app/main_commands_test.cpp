@@ -495,6 +495,15 @@ TEST_F(MainCommandsTest, SmallerCommandsInPlace)
     ASSERT_EQ(g_seen.size(), 1);
     EXPECT_EQ(g_seen[0].currentEntry, EntryCount);
 
+    // Clone writes the current entry as the class's cloned entry, panels staying.
+    CurrentEntry = 3;
+    const int boxes = shownBoxTexts().size();
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdClone);
+    EXPECT_TRUE(QFile::exists(classFile("clone2.dat")));
+    EXPECT_EQ(shownBoxTexts().size(), boxes + 1);
+    EXPECT_TRUE(f.p3dSubject->isVisible());
+
     // The About box is modeless: the main window stays usable.
     menu(f, "mnuPrgAbout")->trigger();
     ui::Settle();
