@@ -372,3 +372,50 @@ TEST_F(FormsTest, DragAndDropDeliversSourceAndPointInTheTarget)
     DropAt(pnlTarget, 10, 10);
     EXPECT_EQ(source, nullptr);
 }
+
+TEST_F(FormsTest, TextBoxesListsWithCheckBoxesAndRenderingToPng)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    f.txtA->SetText(QStringLiteral("Grade 7A"));
+    f.txtA->SetSelStart(6);
+    f.txtA->SetSelLength(2);
+    EXPECT_EQ(f.txtA->SelText(), QStringLiteral("7A"));
+    f.txtA->SetSelText(QStringLiteral("8B"));
+    EXPECT_EQ(f.txtA->Text(), QStringLiteral("Grade 8B"));
+
+    auto *txtNote = new SpellText(&f, QStringLiteral("txtNote"));
+    Move(txtNote, 120, 1200, 4000, 1200);
+    txtNote->show();
+    int changes = 0, dbl = 0;
+    QObject::connect(txtNote, &SpellText::Change, [&] { ++changes; });
+    QObject::connect(txtNote, &SpellText::DblClick, [&] { ++dbl; });
+    txtNote->SetText(QStringLiteral("First line\r\nSecond line"));
+    EXPECT_EQ(txtNote->Text(), QStringLiteral("First line\nSecond line"));
+    EXPECT_EQ(changes, 1);
+    txtNote->SetSelStart(6);
+    txtNote->SetSelLength(4);
+    EXPECT_EQ(txtNote->SelText(), QStringLiteral("line"));
+    txtNote->SetSpellDictionaryPath(QStringLiteral("/data/custom.dic"));
+    EXPECT_EQ(txtNote->SpellDictionaryPath(), QStringLiteral("/data/custom.dic"));
+    ui::DblClick(txtNote);
+    EXPECT_EQ(dbl, 1);
+
+    // A list with a check box per row: Selected is the check, ItemCheck reports the row.
+    auto *lstEmail = new ListBox(&f, QStringLiteral("lstEmail"), 1);
+    Move(lstEmail, 4300, 120, 1500, 1500);
+    lstEmail->show();
+    for (const char *n : {"Adams", "Baker", "Chan"})
+        lstEmail->AddItem(QString::fromLatin1(n));
+    QList<int> checked;
+    QObject::connect(lstEmail, &ListBox::ItemCheck, [&](int Item) { checked << Item; });
+    lstEmail->SetSelected(1, true);
+    EXPECT_TRUE(lstEmail->Selected(1));
+    EXPECT_FALSE(lstEmail->Selected(0));
+    EXPECT_EQ(lstEmail->SelCount(), 1);
+    EXPECT_EQ(checked, QList<int>({1}));
+
+    const QString png = dataPath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(ui::SavePng(&f, png));
+    QImage shot(png);
+    EXPECT_EQ(shot.size(), f.size());
+}
