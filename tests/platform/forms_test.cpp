@@ -4,9 +4,11 @@
 #include "platform/controls.h"
 #include "platform/dragdrop.h"
 #include "platform/forms.h"
+#include "platform/menus.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QTest>
 
 using namespace vb;
@@ -418,4 +420,50 @@ TEST_F(FormsTest, TextBoxesListsWithCheckBoxesAndRenderingToPng)
     ASSERT_TRUE(ui::SavePng(&f, png));
     QImage shot(png);
     EXPECT_EQ(shot.size(), f.size());
+}
+
+namespace {
+class frmWithMenus : public Form {
+public:
+    frmWithMenus() : Form(QStringLiteral("frmWithMenus"))
+    {
+        SetFixedSizeTwips(6000, 4500);
+        menus = new MenuBar(this);
+        menus->Add(QString(), QStringLiteral("mnuFile"), QStringLiteral("&File"));
+        menus->Add(QStringLiteral("mnuFile"), QStringLiteral("mnuOpen"), QStringLiteral("&Open"), QStringLiteral("Ctrl+O"));
+        menus->Add(QStringLiteral("mnuFile"), QStringLiteral("mnuSep1"), QStringLiteral("-"));
+        menus->Add(QStringLiteral("mnuFile"), QStringLiteral("mnuRecent"), QStringLiteral("&Recent"));
+        menus->Add(QStringLiteral("mnuRecent"), QStringLiteral("mnuPrgCode(1)"), QStringLiteral("7A"));
+        menus->Add(QString(), QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+        menus->Add(QStringLiteral("mnuHelp"), QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+        lblTop = new Label(menus->Client(), QStringLiteral("lblTop"), QStringLiteral("top"));
+        Move(lblTop, 0, 0, 1500, 300);
+    }
+    MenuBar *menus;
+    Label *lblTop;
+};
+} // namespace
+
+TEST_F(FormsTest, MenusAreFoundByNameAndOnlyUsableItemsCanBeChosen)
+{
+    frmWithMenus &f = ui::Open<frmWithMenus>();
+    QStringList chosen;
+    for (const char *name : {"mnuOpen", "mnuPrgCode(1)", "mnuAbout"}) {
+        QAction *a = f.menus->Item(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        QObject::connect(a, &QAction::triggered, [&chosen, name] { chosen << QString::fromLatin1(name); });
+    }
+    ui::ClickMenu(&f, QStringLiteral("mnuOpen"));
+    ui::ClickMenu(&f, QStringLiteral("mnuPrgCode(1)"));
+    EXPECT_EQ(chosen, QStringList({"mnuOpen", "mnuPrgCode(1)"}));
+    EXPECT_EQ(f.menus->ItemsOf(QStringLiteral("mnuFile")), QStringList({"mnuOpen", "mnuSep1", "mnuRecent"}));
+    EXPECT_EQ(f.menus->Item(QStringLiteral("mnuOpen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_GT(f.lblTop->mapTo(&f, QPoint(0, 0)).y(), 0) << "controls sit below the menu bar";
+
+    f.menus->Item(QStringLiteral("mnuHelp"))->setEnabled(false);
+    EXPECT_FALSE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuAbout")))) << "a disabled menu disables its items";
+    f.menus->Item(QStringLiteral("mnuHelp"))->setEnabled(true);
+    f.menus->Item(QStringLiteral("mnuRecent"))->setVisible(false);
+    EXPECT_FALSE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuPrgCode(1)"))));
+    EXPECT_TRUE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuAbout"))));
 }

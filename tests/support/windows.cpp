@@ -2,8 +2,10 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/menus.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -273,6 +275,21 @@ void DblClickCell(vb::MSGrid *grid, int row, int col)
     QWidget *vp = grid->table()->viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFrom(grid, p));
     QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFrom(grid, p));
+    Settle();
+}
+
+void ClickMenu(const QWidget *form, const QString &name)
+{
+    QAction *item = form ? form->findChild<QAction *>(name) : nullptr;
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << name.toStdString();
+        return;
+    }
+    if (!vb::MenuItemUsable(item)) {
+        ADD_FAILURE() << "menu item " << name.toStdString() << " is disabled or hidden";
+        return;
+    }
+    item->trigger();
     Settle();
 }
 

@@ -72,6 +72,10 @@ QString Caption(const QWidget *form, const QString &name);
 void ClickCell(vb::MSGrid *grid, int row, int col);
 void DblClickCell(vb::MSGrid *grid, int row, int col);
 
+// Chooses a menu item of the window by name (its Click); fails the test when the item or a menu
+// above it is disabled or hidden.
+void ClickMenu(const QWidget *form, const QString &name);
+
 // Fires the Timer event of the window's timer of that name.
 void FireTimer(const QWidget *form, const QString &name);
 
