@@ -1,10 +1,10 @@
 #include "app/frmAbout.h"
 
-#include <QApplication>
+#include "platform/application.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    vb::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessolin"));
     // The start-up window is the first window; it hands over to the main window.
     vb::FormOf<QZ07_98::frmAbout>();

@@ -5,6 +5,7 @@
 #include "platform/dragdrop.h"
 #include "platform/forms.h"
 #include "platform/menus.h"
+#include "platform/msgbox.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
@@ -466,4 +467,19 @@ TEST_F(FormsTest, MenusAreFoundByNameAndOnlyUsableItemsCanBeChosen)
     f.menus->Item(QStringLiteral("mnuRecent"))->setVisible(false);
     EXPECT_FALSE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuPrgCode(1)"))));
     EXPECT_TRUE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuAbout"))));
+}
+
+TEST_F(FormsTest, AnErrorThatReachesAnEventHandlerIsReportedAndTheProgramGoesOn)
+{
+    frmProbe &f = ui::Open<frmProbe>();
+    QObject::connect(f.cmdClose, &CommandButton::Click, [] { Raise(errFileNotFound); });
+    f.cancelUnload = 1; // the button's own handler unloads; keep the window for the second click
+    answerBoxes({vbOK, vbOK});
+    ui::Click(f.cmdClose);
+    ui::Click(f.cmdClose);
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("UNEXPECTED ERROR"));
+    EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("File not found - Code: 53")));
+    EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("cannot be completed")));
+    EXPECT_EQ(LoadedForm<frmProbe>(), &f);
 }
