@@ -20,6 +20,16 @@ void Empty(T (&table)[N])
     std::fill(std::begin(table), std::end(table), T());
 }
 
+// Texts already null stay as they are: the remark table alone has 301,000 of them.
+template <std::size_t N>
+void Empty(QString (&table)[N])
+{
+    for (QString &text : table) {
+        if (!text.isNull())
+            text = QString();
+    }
+}
+
 // A code taken from the class file as part of a file name: codes that could leave the class
 // folder (separators, "..") are cleaned.
 QString NamePart(const QString &code)

@@ -76,6 +76,25 @@ TextReader TextReader::fromBytes(const QByteArray &bytes)
     return r;
 }
 
+// Inline: it follows every item and number read.
+inline void TextReader::skipDelimiter()
+{
+    // A comma, or one line end (CR LF, CR or LF).
+    const char *d = m_data.constData();
+    const qsizetype n = m_data.size();
+    if (m_pos < n) {
+        if (d[m_pos] == ',') {
+            ++m_pos;
+        } else if (d[m_pos] == '\r') {
+            ++m_pos;
+            if (m_pos < n && d[m_pos] == '\n')
+                ++m_pos;
+        } else if (d[m_pos] == '\n') {
+            ++m_pos;
+        }
+    }
+}
+
 // Finds the next item: [start, end) of its text, and moves past it and its delimiter.
 void TextReader::nextItem(qsizetype &start, qsizetype &end)
 {
@@ -110,25 +129,10 @@ QString TextReader::readItem()
 {
     qsizetype start = 0, end = 0;
     nextItem(start, end);
+    // Empty items (most remarks) need no decoding: the same empty, not null, text.
+    if (start == end)
+        return QStringLiteral("");
     return DecodeCp1252(QByteArray::fromRawData(m_data.constData() + start, end - start));
-}
-
-void TextReader::skipDelimiter()
-{
-    // A comma, or one line end (CR LF, CR or LF).
-    const char *d = m_data.constData();
-    const qsizetype n = m_data.size();
-    if (m_pos < n) {
-        if (d[m_pos] == ',') {
-            ++m_pos;
-        } else if (d[m_pos] == '\r') {
-            ++m_pos;
-            if (m_pos < n && d[m_pos] == '\n')
-                ++m_pos;
-        } else if (d[m_pos] == '\n') {
-            ++m_pos;
-        }
-    }
 }
 
 double TextReader::readNumber()
@@ -149,33 +153,33 @@ double TextReader::readNumber()
     if (p < n && (d[p] == '+' || d[p] == '-'))
         negative = d[p++] == '-';
     const qsizetype first = p;
-    int significant = 0;   // digits after leading zeros
-    int decimals = 0;      // digits after the point
-    uint64_t mantissa = 0; // the digits as a whole number, while it stays exact
-    bool dot = false;
-    for (; p < n; ++p) {
-        const char c = d[p];
-        if (c >= '0' && c <= '9') {
-            if (mantissa != 0 || c != '0')
-                ++significant;
-            if (significant <= 19)
-                mantissa = mantissa * 10 + uint64_t(c - '0');
-            decimals += dot ? 1 : 0;
-        } else if (c == '.' && !dot) {
-            dot = true;
-        } else {
-            break;
+    // The digits as a whole number while it stays exact: at most 19 digits fit 64 bits.
+    uint64_t mantissa = 0;
+    int digits = 0;
+    auto readDigits = [&] {
+        for (; p < n && unsigned(d[p] - '0') <= 9; ++p, ++digits) {
+            if (digits < 19)
+                mantissa = mantissa * 10 + uint64_t(d[p] - '0');
         }
+    };
+    readDigits();
+    const bool dot = p < n && d[p] == '.';
+    int decimals = 0; // digits after the point
+    if (dot) {
+        ++p;
+        const int before = digits;
+        readDigits();
+        decimals = digits - before;
     }
     const qsizetype length = p - first;
-    const bool anyDigit = length > (dot ? 1 : 0);
+    const bool anyDigit = digits > 0;
     while (p < n && IsBlankByte(d[p]))
         ++p;
     const bool delimited = p >= n || d[p] == ',' || IsLineEndByte(d[p]);
     if (atEnd() || !anyDigit || !delimited)
         return Val(readItem());
     double value = 0;
-    if (significant <= 15 && decimals <= 22) {
+    if (digits <= 19 && mantissa <= (uint64_t(1) << 53) && decimals <= 22) {
         // Both parts are exact doubles, so one division rounds exactly as a full conversion.
         value = double(mantissa) / PowersOfTen[decimals];
     } else {

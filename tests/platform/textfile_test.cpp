@@ -46,6 +46,15 @@ TEST(TextReaderItems, SplitsItemsAsTheFilesAreWritten)
         EXPECT_EQ(ReadAllItems(QByteArray(c.bytes)), c.items) << c.bytes;
 }
 
+// An empty item reads as an empty text, never a null one, quoted or not.
+TEST(TextReaderItems, EmptyItemsAreEmptyNotNull)
+{
+    for (const QString &item : ReadAllItems("\"\",,  ,\"\"\r\n")) {
+        EXPECT_TRUE(item.isEmpty());
+        EXPECT_FALSE(item.isNull());
+    }
+}
+
 TEST(TextReaderItems, ReadsNumbersByValueWhateverTheLocale)
 {
     std::setlocale(LC_ALL, "de_DE.UTF-8");
@@ -68,7 +77,9 @@ TEST(TextReaderItems, NumbersReadAsValOfTheirItem)
 {
     const char *items[] = {" 12 ", "-3", "+4", "12.5", "-0.25", ".5", "5.", "0.1", "99.99999",
                            "1 2", "1.5.3", "12abc", "\"7\"", "", " ", "-", ".", "&H1F", "2E3",
-                           "- 5", "123456789012345678901234567890.5", "0.001", "-0"};
+                           "- 5", "123456789012345678901234567890.5", "0.001", "-0", "66.66667",
+                           "9007199254740993", "900719925474099.35", "1234567890123456789.5",
+                           "0.00000000000000000000000123", "000000000000000000000012.5"};
     QByteArray bytes;
     for (const char *item : items)
         bytes += QByteArray(item) + ",x\r\n";
