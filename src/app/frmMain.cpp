@@ -9,6 +9,7 @@
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
+#include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
@@ -610,7 +611,7 @@ void frmMain::Form_Load()
         DaysInMonth[m] = days[m - 1];
     FileTitleLine = QStringLiteral("[") + ProgramTitle + QStringLiteral(" - ") + VersionText +
                     QStringLiteral(" - ") + QStringLiteral("Copyright ") +
-                    QString::number(vb::Today().year()) + QStringLiteral(" ") + ProductName +
+                    QString::number(vb::Today().year()) + QStringLiteral(" ") + MakerName +
                     QStringLiteral("]");
     SampleInstallPending = 0;
     BarCodeMode = 0;

@@ -12,8 +12,9 @@
 
 namespace QZ07_98 {
 
-const QString MakerNotice = QStringLiteral("a Tessolin Software gradebook");
-const QString MakerWebAddress = QStringLiteral("www.tessolin.example");
+const QString MakerName = QStringLiteral("Pellux Software");
+const QString MakerNotice = QStringLiteral("a Pellux Software gradebook");
+const QString MakerWebAddress = QStringLiteral("www.pellux.example");
 
 namespace {
 

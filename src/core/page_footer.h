@@ -8,6 +8,7 @@ namespace QZ07_98 {
 
 // The maker's notice that follows the program title in the footer, and the web address that
 // withWebAddress = 1 adds.
+extern const QString MakerName;
 extern const QString MakerNotice;
 extern const QString MakerWebAddress;
 

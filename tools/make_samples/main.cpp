@@ -17,6 +17,7 @@
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
 #include "core/settings_defaults.h"
+#include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
@@ -325,7 +326,7 @@ int main(int argc, char *argv[])
     SetPrinterFontCheck([](const QString &) { return true; });
     VersionText = QStringLiteral("Version 1.0");
     FileTitleLine = QStringLiteral("[") + ProgramTitle + QStringLiteral(" - ") + VersionText +
-                    QStringLiteral(" - Copyright 2007 ") + ProductName + QStringLiteral("]");
+                    QStringLiteral(" - Copyright 2007 ") + MakerName + QStringLiteral("]");
     UpdatedStamp = QStringLiteral("    (updated: 2007 11 20)]");
     DataRoot = out;
     SchoolYear = QStringLiteral("2007");
