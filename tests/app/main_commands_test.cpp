@@ -1,7 +1,6 @@
 // The main window's commands and menus, switching class or mark set, the mark-set and entry
 // housekeeping, and the companion programs with their hand-over blocks.
-#include "fixture.h"
-#include "windows.h"
+#include "main_window_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/class_file.h"
@@ -93,61 +92,14 @@ void Expect(const QString &window)
     });
 }
 
-QStringList Lines(const vb::ListBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i)
-        out << list->List(i);
-    return out;
-}
-
-class MainCommandsTest : public TessolinTest {
+class MainCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        TessolinTest::SetUp();
+        MainWindowFixture::SetUp();
         g_seen.clear();
-        ProductName = QStringLiteral("Tessolin");
-        ProgramTitle = QStringLiteral("Tessolin 2007");
-        frmMain::SetScreenSizeSource([] { return QSize(12000, 9000); });
-    }
-    void TearDown() override
-    {
-        frmMain::SetScreenSizeSource(nullptr);
-        TessolinTest::TearDown();
     }
     static void registerWindows() { RegisterAll(std::make_index_sequence<kWindowCount>()); }
-    frmMain &loadMain()
-    {
-        frmMain &f = vb::FormOf<frmMain>();
-        ui::Settle();
-        return f;
-    }
-    static void activate(frmMain &f)
-    {
-        f.Hide();
-        f.Show();
-        ui::Settle();
-    }
-    // Copies the fixture class (three mark sets; the first two have mark files) and opens it.
-    void openFixtureClass()
-    {
-        const QString from = fixturePath(QStringLiteral("QZ8C06"));
-        const QString to = classFolder();
-        QDir().mkpath(to);
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, to + u'/' + name);
-        DataRoot = dataFolder();
-        SchoolYear = QStringLiteral("2006");
-        SchoolYearShort = QStringLiteral("06");
-        WorkText = QStringLiteral("8c");
-        SetClassFileNames();
-        LoadClassFile();
-        ASSERT_EQ(MarkSetCount, 3);
-        ASSERT_EQ(CurrentMarkSet, 1);
-    }
-    QString classFolder() const { return dataPath(QStringLiteral("QZ8C06")); }
-    QString classFile(const QString &name) const { return classFolder() + u'/' + name; }
     void touchProgramFile(const QString &relative, const QByteArray &bytes = QByteArray("x"))
     {
         const QString path = programFolder() + u'/' + relative;

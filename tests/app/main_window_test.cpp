@@ -1,5 +1,4 @@
-#include "fixture.h"
-#include "windows.h"
+#include "main_window_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/calc/frmWTA.h"
@@ -90,61 +89,14 @@ void RegisterStandIns()
     RegisterWindow(kEVC, &LoadStandIn<kEVC>);
 }
 
-QStringList Lines(const vb::ListBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i)
-        out << list->List(i);
-    return out;
-}
-
-class MainWindowTest : public TessolinTest {
+class MainWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        TessolinTest::SetUp();
+        MainWindowFixture::SetUp();
         g_seen.clear();
         g_leaveWith = 0;
-        ProductName = QStringLiteral("Tessolin");
-        ProgramTitle = QStringLiteral("Tessolin 2007");
         VersionText = QStringLiteral("Version 9.7.5");
-        frmMain::SetScreenSizeSource([] { return QSize(12000, 9000); });
-    }
-    void TearDown() override
-    {
-        frmMain::SetScreenSizeSource(nullptr);
-        TessolinTest::TearDown();
-    }
-
-    // Loads the main window; its first activation refreshes (no class yet).
-    frmMain &loadMain()
-    {
-        frmMain &f = vb::FormOf<frmMain>();
-        ui::Settle();
-        return f;
-    }
-    // Another window hands back to the main window by showing it.
-    static void activate(frmMain &f)
-    {
-        f.Hide();
-        f.Show();
-        ui::Settle();
-    }
-    // Copies the fixture class and opens it through the class-file routines.
-    void openFixtureClass()
-    {
-        const QString from = fixturePath(QStringLiteral("QZ8C06"));
-        const QString to = dataPath(QStringLiteral("QZ8C06"));
-        QDir().mkpath(to);
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, to + u'/' + name);
-        DataRoot = dataFolder();
-        SchoolYearShort = QStringLiteral("06");
-        WorkText = QStringLiteral("8c");
-        SetClassFileNames();
-        LoadClassFile();
-        ASSERT_EQ(StudentCount, 6);
-        ASSERT_EQ(CurrentMarkSet, 1);
     }
     static bool enabled(const frmMain &f, const char *menu) { return f.Menu(QString::fromLatin1(menu))->isEnabled(); }
     static QString caption(const frmMain &f, const char *menu) { return f.Menu(QString::fromLatin1(menu))->text(); }
