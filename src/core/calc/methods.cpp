@@ -143,6 +143,10 @@ int16_t ChooseModeLevel(const float *tallies, float total, int s)
     return level;
 }
 
+// Sorts positions 1.. of a list of students' medians ascending. Only the values are used, and
+// equal values are alike (all of them are 0 or above 0), so any sort gives the same list.
+void SortClassValues(QList<float> &list) { std::sort(list.begin() + 1, list.end()); }
+
 // Median of a list sorted from the highest to the lowest (positions 1..m of an ascending list).
 float MiddleOfSorted(const QList<float> &ascending, int m, bool roundEven)
 {
@@ -561,7 +565,6 @@ void CalcMedians(const QString &term, const QString &category)
     StudentMediansFor(term, category, entryCategory, category == AllFilter ? &lists : nullptr);
 
     QList<float> list(1, 0.0f);
-    QList<int16_t> owners(1, 0);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
             continue;
@@ -569,12 +572,11 @@ void CalcMedians(const QString &term, const QString &category)
         BlendedResults[s] = StudentMedians[s];
         if (VoidelCounts[s] < SelectedEntryCount) {
             list.append(StudentMedians[s]);
-            owners.append(static_cast<int16_t>(s));
         }
     }
     int m = static_cast<int>(list.size()) - 1;
     if (m > 0) {
-        QuickSortSingles(list, owners, 1, m);
+        SortClassValues(list);
         MedianClassMedians[0] = MiddleOfSorted(list, m, true);
         BlendedClassMeans[0] = MedianClassMedians[0];
     }
@@ -587,7 +589,6 @@ void CalcMedians(const QString &term, const QString &category)
             continue;
         CategoryMediansFrom(groups, entryCategory, k);
         list = QList<float>(1, 0.0f);
-        owners = QList<int16_t>(1, 0);
         float sum = 0;
         for (int s = 1; s <= Students(); ++s) {
             if (!Attached(s))
@@ -597,14 +598,13 @@ void CalcMedians(const QString &term, const QString &category)
             if (StudentMedians[s] != 0) {
                 sum += StudentMedians[s];
                 list.append(StudentMedians[s]);
-                owners.append(static_cast<int16_t>(s));
-            }
+                }
         }
         m = static_cast<int>(list.size()) - 1;
         if (m > 0) {
             MedianClassMeans[k] = sum / m;
             BlendedClassMeans[k] = MedianClassMeans[k];
-            QuickSortSingles(list, owners, 1, m);
+            SortClassValues(list);
             MedianClassMedians[k] = MiddleOfSorted(list, m, false);
         }
     }
