@@ -335,28 +335,24 @@ void SortByValue(MedianMarks &marks, MedianMarks &scratch)
         std::memcpy(&bits, &v, sizeof bits);
         return bits;
     };
-    // Three digits of 11, 11 and 10 bits, counted in one reading; a digit that is the same in
-    // every mark needs no pass.
-    constexpr int Digits = 3;
-    constexpr int Bits = 11;
-    constexpr size_t Buckets = size_t(1) << Bits;
-    uint32_t counts[Digits][Buckets + 1] = {};
+    // The four byte counts in one reading; a byte that is the same in every mark needs no pass.
+    size_t counts[4][257] = {};
     for (size_t i = 1; i <= n; ++i) {
         const uint32_t bits = bitsOf(marks[i].first);
-        for (int d = 0; d < Digits; ++d)
-            ++counts[d][((bits >> (Bits * d)) & (Buckets - 1)) + 1];
+        for (int d = 0; d < 4; ++d)
+            ++counts[d][((bits >> (8 * d)) & 0xFF) + 1];
     }
     MedianMarks *from = &marks;
     MedianMarks *to = &scratch;
-    for (int d = 0; d < Digits; ++d) {
-        uint32_t *count = counts[d];
-        if (std::find(count + 1, count + Buckets + 1, n) != count + Buckets + 1)
+    for (int d = 0; d < 4; ++d) {
+        size_t *count = counts[d];
+        if (std::find(count + 1, count + 257, n) != count + 257)
             continue;
-        for (size_t b = 0; b < Buckets; ++b)
+        for (int b = 0; b < 256; ++b)
             count[b + 1] += count[b];
-        const int shift = Bits * d;
+        const int shift = 8 * d;
         for (size_t i = 1; i <= n; ++i)
-            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & (Buckets - 1)]++] = (*from)[i];
+            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
         std::swap(from, to);
     }
     if (from != &marks)
