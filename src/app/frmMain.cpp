@@ -30,21 +30,6 @@ using vb::Move;
 
 namespace {
 
-std::function<QSize()> &ScreenSizeSource()
-{
-    static std::function<QSize()> source;
-    return source;
-}
-
-QSize ScreenSizeTwips()
-{
-    if (ScreenSizeSource())
-        return ScreenSizeSource()();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->size() : QSize(800, 600);
-    return QSize(px.width() * vb::TwipsPerPixel, px.height() * vb::TwipsPerPixel);
-}
-
 // One item of the menu bar: its menu, name, caption and shortcut. A name ending in "(n)"
 // belongs to a menu control array; an empty caption with the kind Separator is a separator.
 enum ItemKind { Item, Checkable, Separator, SubMenu };
@@ -278,11 +263,6 @@ void ProgressPicture::paintEvent(QPaintEvent *)
 
 std::function<void()> frmMain::DeleteEntryCommand;
 std::function<void()> frmMain::HideDeletedEntriesCommand;
-
-void frmMain::SetScreenSizeSource(std::function<QSize()> source)
-{
-    ScreenSizeSource() = std::move(source);
-}
 
 frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"))
 {
@@ -542,7 +522,7 @@ void frmMain::Form_Load()
     SpeakEnglish_Main();
 
     // 2.-3. The screen's size, capped; a screen below 800 x 600 is reported.
-    const QSize screen = ScreenSizeTwips();
+    const QSize screen = vb::ScreenSizeTwips();
     const int width = std::min(screen.width(), 15360);
     const int height = std::min(screen.height(), 11520);
     if (width < 12000 || height < 9000) {

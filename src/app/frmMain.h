@@ -2,6 +2,7 @@
 // The main window: the hub through which every other window is opened and to which each returns.
 // It shows the open class (class panel), the loaded mark set with its entries (mark-set panel) and
 // the current entry, and it acts on NextAction each time it becomes active again.
+#include "core/window_table.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -156,8 +157,6 @@ public:
     void cmdYWODisplay_Click();
     void mnuWOReport_Click();
 
-    // The screen size in twips that loading starts from; tests replace it.
-    static void SetScreenSizeSource(std::function<QSize()> source);
     // The "Delete Entry" and "&Hide Deleted Entries" commands that the entry list's keys and the
     // deleted-entries line run; set by the housekeeping code. Empty: nothing happens.
     static std::function<void()> DeleteEntryCommand;
@@ -236,15 +235,5 @@ private:
     std::function<void(const QString &, const QString &, const QString &)> m_previousShowLoading;
     std::function<void(int, int)> m_previousDrawProgress;
 };
-
-// The windows that the main window opens, by name. A window of the table is loaded (Form_Load
-// when it was not loaded) and returned; a name whose window is not built yet gives nullptr.
-vb::Form *LoadWindowNamed(const QString &name);
-// True when the program has the window of that name (it is in the table); loads nothing.
-bool IsWindowBuilt(const QString &name);
-// Adds (or replaces) a window of the table.
-void RegisterWindow(const QString &name, vb::Form *(*loader)());
-// Shows the window of that name modally (or modeless); false when it is not built yet.
-bool ShowWindowNamed(const QString &name, int modal = vb::vbModal);
 
 } // namespace QZ07_98

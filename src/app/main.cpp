@@ -1,4 +1,5 @@
 #include "app/frmAbout.h"
+#include "core/window_table.h"
 
 #include "platform/application.h"
 
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     vb::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessolin"));
+    QZ07_98::RegisterProgramWindows();
     // The start-up window is the first window; it hands over to the main window.
     vb::FormOf<QZ07_98::frmAbout>();
     return app.exec();

@@ -24,6 +24,10 @@ int16_t SelectedStudentRow = 0;
 QString SelectedTerm = QStringLiteral("[ALL]");
 QString SelectedCategory = QStringLiteral("[ALL]");
 int16_t ActiveEvaluationView = 0;
+int16_t EditStudent = 0;
+int16_t FormReady = 0;
+int16_t PageFirstStudent = 0;
+int16_t PageLastStudent = 0;
 
 QString HandheldName;
 QString HelpFilePath;

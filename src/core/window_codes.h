@@ -31,6 +31,11 @@ extern int16_t SelectedStudentRow;     // its 0-based row in the main window's c
 extern QString SelectedTerm;           // term filter of the evaluation windows; "[ALL]" none
 extern QString SelectedCategory;       // category filter; "[ALL]" none
 extern int16_t ActiveEvaluationView;   // view of the evaluation windows; 0 Entries
+extern int16_t EditStudent;            // student record edited by the update and notes windows
+extern int16_t FormReady;              // 0 while a window loads or activates: its list, filter and
+                                       // combo handlers ignore clicks made by filling them
+extern int16_t PageFirstStudent;       // list positions of the first and last student row of
+extern int16_t PageLastStudent;        // the page being printed
 
 // Values the main window sets when it loads.
 extern QString HandheldName;       // the handheld companion's name in captions

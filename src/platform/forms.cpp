@@ -8,11 +8,31 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <unordered_map>
 
 namespace vb {
+
+namespace {
+std::function<QSize()> &ScreenSizeSourceSlot()
+{
+    static std::function<QSize()> source;
+    return source;
+}
+} // namespace
+
+QSize ScreenSizeTwips()
+{
+    if (ScreenSizeSourceSlot())
+        return ScreenSizeSourceSlot()();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->size() : QSize(800, 600);
+    return QSize(px.width() * TwipsPerPixel, px.height() * TwipsPerPixel);
+}
+
+void SetScreenSizeSource(std::function<QSize()> source) { ScreenSizeSourceSlot() = std::move(source); }
 namespace {
 
 struct FormRegistry {

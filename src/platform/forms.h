@@ -9,6 +9,7 @@
 // activates it. Sizes and positions are in twips (15 twips = 1 pixel).
 #include <QHash>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,11 @@ class QEventLoop;
 namespace vb {
 
 constexpr int TwipsPerPixel = 15;
+
+// The screen's size in twips, which windows that check or fill the screen start from. Tests
+// replace the source; an empty source measures the primary screen.
+QSize ScreenSizeTwips();
+void SetScreenSizeSource(std::function<QSize()> source);
 // Twips to pixels (rounded to the nearest pixel) and back.
 int Px(double twips);
 int Twips(int pixels);

@@ -1,9 +1,12 @@
 #include "platform/paths.h"
 
+#include "platform/vberror.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vb {
@@ -120,6 +123,40 @@ QString ProgramFolder()
 void RestrictToOwner(const QString &path)
 {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void FileCopy(const QString &source, const QString &destination)
+{
+    const QString from = ResolveExistingPath(source);
+    const QFileInfo fromInfo(from);
+    if (!fromInfo.isFile())
+        Raise(errFileNotFound);
+    const QFileInfo toInfo(destination);
+    if (!QFileInfo(toInfo.absolutePath()).isDir())
+        Raise(errPathNotFound);
+    if (toInfo.isDir() || fromInfo.canonicalFilePath() == toInfo.canonicalFilePath())
+        Raise(errPathFileAccess);
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        Raise(errPathFileAccess);
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        Raise(errPathFileAccess);
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 16);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(block) != block.size()) {
+            out.cancelWriting();
+            Raise(errPathFileAccess);
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        Raise(errPathFileAccess);
+    }
+    if (!out.commit())
+        Raise(errPathFileAccess);
 }
 
 } // namespace vb

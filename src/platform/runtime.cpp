@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
@@ -333,6 +334,39 @@ void DoEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+}
+
+namespace {
+bool g_silentBeep = false;
+int g_beepCount = 0;
+} // namespace
+
+void Beep()
+{
+    ++g_beepCount;
+    if (!g_silentBeep && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+void SetSilentBeep(bool silent) { g_silentBeep = silent; }
+int BeepCount() { return g_beepCount; }
+void ResetBeepCount() { g_beepCount = 0; }
+
+QString HtmlEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        case u'\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace vb

@@ -66,4 +66,14 @@ void Randomize(double seed); // repeatable seed
 // Lets pending window events run.
 void DoEvents();
 
+// The platform's warning sound. Tests make it silent and count it.
+void Beep();
+void SetSilentBeep(bool silent);
+int BeepCount();
+void ResetBeepCount();
+
+// Text made safe to stand in an HTML page, as element text or inside a quoted attribute:
+// & < > " and ' become character references; everything else stays as it is.
+QString HtmlEscape(const QString &text);
+
 } // namespace vb

@@ -236,7 +236,8 @@ void TextReader::skipLines(int count)
 
 // ---------------------------------------------------------------- writer
 
-TextWriter::TextWriter(const QString &path, Mode mode) : m_path(path)
+TextWriter::TextWriter(const QString &path, Mode mode, Encoding encoding)
+    : m_path(path), m_encoding(encoding)
 {
     QFileInfo info(path);
     if (!QFileInfo(info.absolutePath()).isDir())
@@ -260,7 +261,10 @@ TextWriter::~TextWriter()
         m_file->cancelWriting();
 }
 
-void TextWriter::write(const QString &text) { m_buffer += EncodeCp1252(text); }
+void TextWriter::write(const QString &text)
+{
+    m_buffer += m_encoding == Utf8 ? text.toUtf8() : EncodeCp1252(text);
+}
 
 void TextWriter::writeLine(const QString &text)
 {

@@ -83,9 +83,11 @@ private:
 class TextWriter {
 public:
     enum Mode { Replace, Append };
+    // Data files are Windows-1252; web pages and text handed to other programs may be UTF-8.
+    enum Encoding { Windows1252, Utf8 };
     // Writes into a temporary file that replaces the old one on commit(). Raises 76 when the
     // folder does not exist and 75 when the file cannot be created.
-    explicit TextWriter(const QString &path, Mode mode = Replace);
+    explicit TextWriter(const QString &path, Mode mode = Replace, Encoding encoding = Windows1252);
     ~TextWriter();
     TextWriter(const TextWriter &) = delete;
     TextWriter &operator=(const TextWriter &) = delete;
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;
     QString m_path;
+    Encoding m_encoding = Windows1252;
     bool m_done = false;
 };
 

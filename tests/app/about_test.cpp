@@ -211,3 +211,12 @@ TEST(MainLayoutTest, CaptionTablesHoldTheSharedTexts)
     EXPECT_EQ(WeightingNamesLocal[0], QStringLiteral("Entry Weight"));
     EXPECT_EQ(WeightingNamesLocal[2], QStringLiteral("Equal Weight"));
 }
+
+TEST_F(AboutTest, EveryFolderRegistersItsWindowsInTheProgramTable)
+{
+    for (const char *name : {"frmAbout", "frmMain", "frmLoadClass", "frmSelectPrinter", "frmWTA"})
+        EXPECT_TRUE(IsWindowBuilt(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(IsWindowBuilt(QStringLiteral("frmNoSuchWindow")));
+    EXPECT_EQ(LoadWindowNamed(QStringLiteral("frmNoSuchWindow")), nullptr);
+    EXPECT_EQ(LoadWindowNamed(QStringLiteral("frmSelectPrinter"))->objectName(), "frmSelectPrinter");
+}

@@ -21,11 +21,11 @@ protected:
         TessolinTest::SetUp();
         QZ07_98::ProductName = QStringLiteral("Tessolin");
         QZ07_98::ProgramTitle = QStringLiteral("Tessolin 2007");
-        QZ07_98::frmMain::SetScreenSizeSource([] { return QSize(12000, 9000); });
+        vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
     }
     void TearDown() override
     {
-        QZ07_98::frmMain::SetScreenSizeSource(nullptr);
+        vb::SetScreenSizeSource(nullptr);
         TessolinTest::TearDown();
     }
 

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ScreenSizeIsCheckedAndCapped)
         {{20000, 15000}, false, {15360, 11520}},
     };
     for (const Case &c : cases) {
-        frmMain::SetScreenSizeSource([c] { return c.screen; });
+        vb::SetScreenSizeSource([c] { return c.screen; });
         if (c.asks)
             answerBoxes({vb::vbCancel});
         frmMain &f = loadMain();
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, ScreenSizeIsCheckedAndCapped)
 
     // OK ends the program before anything is read.
     MainLoadedMarker = 0;
-    frmMain::SetScreenSizeSource([] { return QSize(9600, 7200); });
+    vb::SetScreenSizeSource([] { return QSize(9600, 7200); });
     answerBoxes({vb::vbOK});
     vb::FormOf<frmMain>();
     ui::Settle();

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
@@ -239,4 +240,40 @@ TEST(NumberTextTest, GeneralNumberOfASingle)
         EXPECT_EQ(NumberText(c.value), QString(c.text)) << c.value;
     EXPECT_EQ(PrintNumberText(12), " 12 ");
     EXPECT_EQ(PrintNumberText(-3), "-3 ");
+}
+
+TEST_F(TextWriterTest, PagesInUtf8AndCopiesReplaceOnlyWhole)
+{
+    const QString page = dataPath("page.html");
+    {
+        TextWriter w(page, TextWriter::Replace, TextWriter::Utf8);
+        w.writeLine(QString::fromUtf8("<p>") + HtmlEscape(QString::fromUtf8("Zoë & \"Ann\" <b>'x'</b> 漢")) + "</p>");
+        w.commit();
+    }
+    EXPECT_EQ(readBytes(page),
+              QString::fromUtf8("<p>Zoë &amp; &quot;Ann&quot; &lt;b&gt;&#39;x&#39;&lt;/b&gt; 漢</p>\r\n").toUtf8());
+
+    // FileCopy: a whole copy replaces the destination; its errors are the platform's.
+    const QString copy = dataPath("copy.html");
+    writeBytes(copy, "old");
+    FileCopy(page, copy);
+    EXPECT_EQ(readBytes(copy), readBytes(page));
+    struct Case {
+        QString from, to;
+        int error;
+    } cases[] = {
+        {dataPath("none.html"), copy, errFileNotFound},
+        {page, dataPath("no/such/copy.html"), errPathNotFound},
+        {page, dataFolder(), errPathFileAccess},
+        {page, page, errPathFileAccess},
+    };
+    for (const auto &c : cases) {
+        try {
+            FileCopy(c.from, c.to);
+            ADD_FAILURE() << "no error copying to " << c.to.toStdString();
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), c.error) << c.to.toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(copy), readBytes(page));
 }

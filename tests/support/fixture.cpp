@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "core/window_table.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -26,6 +27,11 @@ void TessolinTest::SetUp()
     });
     vb::ShellRecorder::Begin();
     ui::BeginWindowScript();
+    vb::SetSilentBeep(true);
+    vb::ResetBeepCount();
+    // Every test starts from the program's own window table; a test may replace windows in it.
+    QZ07_98::ClearWindowTable();
+    QZ07_98::RegisterProgramWindows();
 }
 
 void TessolinTest::TearDown()

@@ -81,7 +81,6 @@ public:
     // ---- window state (rebuilt from the shared tables on every refresh)
     int16_t WeightPanel = 0;   // 0 category targets, 1 entries of one category, 2 equal weight
     int16_t OneCatIndex = 1;   // selected category, 1-based
-    int16_t FormReady = 0;     // 1 once the category panel was refreshed after activation
     QString ResultFormat;      // "##0  " (RoundOff) or "##0.0"
     float TargetTotal = 0;     // targets of the categories other than BONUS
     float BonusTotal = 0;      // targets of BONUS, as a whole number

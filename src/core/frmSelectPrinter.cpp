@@ -1,4 +1,4 @@
-#include "app/frmSelectPrinter.h"
+#include "core/frmSelectPrinter.h"
 
 #include "core/program_config.h"
 #include "core/shared_values.h"

@@ -1,0 +1,8 @@
+// The windows of the comments folder in the program's window table.
+#include "core/window_table.h"
+
+namespace QZ07_98 {
+
+void RegisterCommentsWindows() {}
+
+} // namespace QZ07_98

@@ -1,0 +1,8 @@
+// The windows of the records folder in the program's window table.
+#include "core/window_table.h"
+
+namespace QZ07_98 {
+
+void RegisterRecordsWindows() {}
+
+} // namespace QZ07_98

@@ -1,0 +1,8 @@
+// The windows of the setup folder in the program's window table.
+#include "core/window_table.h"
+
+namespace QZ07_98 {
+
+void RegisterSetupWindows() {}
+
+} // namespace QZ07_98
