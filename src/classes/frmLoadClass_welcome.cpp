@@ -15,11 +15,11 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/vberror.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -97,9 +97,13 @@ bool InstallSampleClasses()
         const QString copy = vb::JoinPath(target, relative);
         if (QFileInfo::exists(copy))
             continue; // a teacher's changes to an installed sample are kept
-        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+        if (!QDir().mkpath(QFileInfo(copy).path()))
             return false;
-        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        try {
+            vb::FileCopy(file, copy);
+        } catch (const vb::VbError &) {
+            return false;
+        }
     }
     return vb::FileExists(vb::ResolveExistingPath(vb::JoinPath(target, UserConfigFileName)));
 }

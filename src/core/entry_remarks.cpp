@@ -10,8 +10,6 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
-#include <QFile>
-
 namespace QZ07_98 {
 
 namespace {
@@ -114,13 +112,7 @@ void SaveCloneEntry()
         if (EntrySectionCounts[e] >= 2) {
             const QString source =
                 vb::ResolveExistingPath(vb::JoinPath(ClassFolderPath, SectionFileName(e)));
-            const QString copy = vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.raw"));
-            if (!QFile::exists(source))
-                vb::Raise(vb::errFileNotFound);
-            if (QFile::exists(copy) && !QFile::remove(copy))
-                vb::Raise(vb::errPermissionDenied);
-            if (!QFile::copy(source, copy))
-                vb::Raise(vb::errPathFileAccess);
+            vb::FileCopy(source, vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.raw")));
         }
     } catch (const vb::VbError &err) {
         ReplyCode = int16_t(vb::MsgBox(

@@ -233,7 +233,8 @@ void SaveProgramConfig()
 {
     ProgramConfigFile = ProgramConfigPath();
     try {
-        vb::TextWriter out(ProgramConfigFile);
+        vb::TextWriter out(ProgramConfigFile, vb::TextWriter::Replace, vb::TextWriter::Windows1252,
+                           vb::TextWriter::OwnerOnly);
         out.writeLine(FileTitleLine);
         out.writeBlankItemLine();
         // A lock set by hand in the file stays in force after the program rewrites it.
@@ -249,7 +250,6 @@ void SaveProgramConfig()
         out.writeBlankItemLine();
         WriteProgramSections(out);
         out.commit();
-        vb::RestrictToOwner(ProgramConfigFile);
         ProgramConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change is still pending, so a later save retries.

@@ -930,14 +930,14 @@ void SaveUserConfig()
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errPathNotFound);
-        vb::TextWriter file(UserConfigFile);
+        vb::TextWriter file(UserConfigFile, vb::TextWriter::Replace, vb::TextWriter::Windows1252,
+                            vb::TextWriter::OwnerOnly);
         FieldWriter out(file);
         WriteCorePart(out);
         out.line({UserConfigGroupCount});
         for (int k = 1; k <= UserConfigGroupCount; ++k)
             WriteGroup(out, k);
         file.commit();
-        vb::RestrictToOwner(UserConfigFile);
         UserConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change stays pending, so a later save retries.

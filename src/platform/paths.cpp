@@ -1,12 +1,12 @@
 #include "platform/paths.h"
 
+#include "platform/disk_files.h"
 #include "platform/vberror.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vb {
@@ -136,27 +136,11 @@ void FileCopy(const QString &source, const QString &destination)
         Raise(errPathNotFound);
     if (toInfo.isDir() || fromInfo.canonicalFilePath() == toInfo.canonicalFilePath())
         Raise(errPathFileAccess);
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        Raise(errPathFileAccess);
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        Raise(errPathFileAccess);
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 16);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(block) != block.size()) {
-            out.cancelWriting();
-            Raise(errPathFileAccess);
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        Raise(errPathFileAccess);
-    }
-    if (!out.commit())
-        Raise(errPathFileAccess);
+    // The whole source is read first: a copy never reads a device or FIFO, nor without end.
+    const QByteArray bytes = ReadWholeFile(from);
+    ReplacementFile out(destination);
+    out.write(bytes);
+    out.commit();
 }
 
 } // namespace vb

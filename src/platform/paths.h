@@ -27,8 +27,9 @@ QString ProgramFolder();
 void RestrictToOwner(const QString &path);
 
 // Copies a file over any file of the destination's name, as the platform's FileCopy: raises 53
-// when the source does not exist, 76 when the destination's folder does not, and 75 when the
-// copy cannot be made. The destination is replaced only by a whole copy.
+// when the source does not exist, 76 when the destination's folder does not, 61 when the disk
+// is full, and 75 when the copy cannot be made or the destination is a symbolic link. The
+// destination is replaced only by a whole copy.
 void FileCopy(const QString &source, const QString &destination);
 
 } // namespace vb

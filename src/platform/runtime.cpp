@@ -20,10 +20,14 @@ double Val(const QString &text)
         if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
             s += c;
     if (s.size() >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h')) {
+        // Up to sixteen digits are taken; a value beyond the signed 64-bit range is an overflow.
         qsizetype i = 2;
-        long long v = 0;
-        while (i < s.size() && isxdigit(s[i].toLatin1()) && i < 18)
-            v = v * 16 + QString(s[i++]).toInt(nullptr, 16);
+        uint64_t v = 0;
+        while (i < s.size() && isxdigit(s[i].toLatin1()) && i < 18) {
+            if (v > uint64_t(std::numeric_limits<int64_t>::max()) >> 4)
+                Raise(errOverflow);
+            v = v * 16 + uint64_t(QString(s[i++]).toInt(nullptr, 16));
+        }
         return double(v);
     }
     qsizetype i = 0;

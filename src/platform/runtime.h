@@ -10,7 +10,8 @@
 namespace vb {
 
 // Numeric value of the leading number of a text ("." decimal, blanks ignored, E exponent,
-// &H hex); 0 when the text does not start with a number.
+// &H hex); 0 when the text does not start with a number. Raises 6 for a hex value beyond the
+// signed 64-bit range.
 double Val(const QString &text);
 // Largest whole number not above the value.
 double Int(double value);

@@ -1,12 +1,11 @@
 #include "platform/textfile.h"
 
 #include "platform/cp1252.h"
+#include "platform/disk_files.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <charconv>
 #include <cmath>
@@ -57,17 +56,7 @@ inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 } // namespace
 
-TextReader::TextReader(const QString &path)
-{
-    const QString found = ResolveExistingPath(path);
-    QFileInfo info(found);
-    if (!info.exists() || info.isDir())
-        Raise(errFileNotFound);
-    QFile f(found);
-    if (!f.open(QIODevice::ReadOnly))
-        Raise(errPathFileAccess);
-    m_data = f.readAll();
-}
+TextReader::TextReader(const QString &path) : m_data(ReadWholeFile(ResolveExistingPath(path))) {}
 
 TextReader TextReader::fromBytes(const QByteArray &bytes)
 {
@@ -236,30 +225,21 @@ void TextReader::skipLines(int count)
 
 // ---------------------------------------------------------------- writer
 
-TextWriter::TextWriter(const QString &path, Mode mode, Encoding encoding)
+TextWriter::TextWriter(const QString &path, Mode mode, Encoding encoding, Access access)
     : m_path(path), m_encoding(encoding)
 {
-    QFileInfo info(path);
-    if (!QFileInfo(info.absolutePath()).isDir())
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         Raise(errPathNotFound);
     if (mode == Append) {
-        QFile old(ResolveExistingPath(path));
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly))
-                Raise(errPathFileAccess);
-            m_buffer = old.readAll();
-        }
+        const QString old = ResolveExistingPath(path);
+        if (QFileInfo::exists(old))
+            m_buffer = ReadWholeFile(old);
     }
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly))
-        Raise(errPathFileAccess);
+    m_file = std::make_unique<ReplacementFile>(
+        path, access == OwnerOnly ? ReplacementFile::OwnerOnly : ReplacementFile::Shared);
 }
 
-TextWriter::~TextWriter()
-{
-    if (!m_done && m_file)
-        m_file->cancelWriting();
-}
+TextWriter::~TextWriter() = default;
 
 void TextWriter::write(const QString &text)
 {
@@ -290,19 +270,14 @@ void TextWriter::commit()
     if (m_done)
         return;
     m_done = true;
-    if (m_file->write(m_buffer) != m_buffer.size()) {
-        m_file->cancelWriting();
-        Raise(errDiskFull);
-    }
-    if (!m_file->commit())
-        Raise(errPathFileAccess);
+    m_file->write(m_buffer);
+    m_file->commit();
 }
 
 void TextWriter::cancel()
 {
-    if (!m_done && m_file)
-        m_file->cancelWriting();
     m_done = true;
+    m_file->cancel();
 }
 
 } // namespace vb

@@ -10,7 +10,6 @@
 // it) and loses its quotes. Whole lines can be read too. Reading past the end raises error 62.
 #include <QByteArray>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -29,8 +28,9 @@ QString PrintNumberText(double value);
 
 class TextReader {
 public:
-    // Opens an existing file (found without regard to case when the exact name is missing).
-    // Raises 53 when there is no such file and 75 when it cannot be read.
+    // Reads an existing file (found without regard to case when the exact name is missing).
+    // Raises 53 when there is no such file, 75 when it is not a regular file or cannot be read,
+    // and 7 when it is larger than any file the program writes.
     explicit TextReader(const QString &path);
     static TextReader fromBytes(const QByteArray &bytes);
 
@@ -80,14 +80,19 @@ private:
     bool m_number = false;
 };
 
+class ReplacementFile;
+
 class TextWriter {
 public:
     enum Mode { Replace, Append };
     // Data files are Windows-1252; web pages and text handed to other programs may be UTF-8.
     enum Encoding { Windows1252, Utf8 };
-    // Writes into a temporary file that replaces the old one on commit(). Raises 76 when the
-    // folder does not exist and 75 when the file cannot be created.
-    explicit TextWriter(const QString &path, Mode mode = Replace, Encoding encoding = Windows1252);
+    // Files that hold settings are readable by their owner only, from the moment they exist.
+    enum Access { Shared, OwnerOnly };
+    // Writes into a new file that replaces the old one on commit(). Raises 76 when the folder
+    // does not exist and 75 when the name is a symbolic link or the file cannot be created.
+    explicit TextWriter(const QString &path, Mode mode = Replace, Encoding encoding = Windows1252,
+                        Access access = Shared);
     ~TextWriter();
     TextWriter(const TextWriter &) = delete;
     TextWriter &operator=(const TextWriter &) = delete;
@@ -98,13 +103,14 @@ public:
     void writeBlankItemLine() { writeItems({Item(QString())}); }
     void write(const QString &text);                         // text without a line end
 
-    // Finishes the file; raises 61/75 and leaves the old file untouched when that fails.
+    // Writes the file and puts it in place of the old one. Raises 61 (disk full or size limit),
+    // 57 or 75 when any byte or the flush to the disk fails; the old file then stays whole.
     void commit();
     // Drops what was written; the old file stays as it was.
     void cancel();
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<ReplacementFile> m_file;
     QByteArray m_buffer;
     QString m_path;
     Encoding m_encoding = Windows1252;

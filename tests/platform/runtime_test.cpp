@@ -62,6 +62,16 @@ TEST(ConversionTest, ValTakesTheLeadingNumber)
                  {"", 0},       {"1E3", 1000}, {"&H1F", 31}, {"+7", 7}, {"3,10", 3}, {"1.2.3", 1.2}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    // Hex values up to the signed 64-bit range; beyond it an overflow, as any number too large.
+    EXPECT_DOUBLE_EQ(Val("&H7FFFFFFFFFFFFFFF"), 9223372036854775807.0);
+    for (const char *text : {"&HFFFFFFFFFFFFFFFF", "&H8000000000000000", "&hffffffffffffffff1"}) {
+        try {
+            Val(text);
+            ADD_FAILURE() << "no overflow for " << text;
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), errOverflow) << text;
+        }
+    }
 }
 
 TEST(StringHelpersTest, OneBasedPositions)

@@ -1,0 +1,55 @@
+#pragma once
+// Files read and written whole. Reading takes regular files only, up to a size no file of the
+// program reaches, so a FIFO, a device or a link to one fails like any unreadable file instead of
+// hanging or reading without end. Writing goes to a new file beside the old one that replaces
+// it only once every byte has been written and flushed to the disk; a failure at any point
+// leaves the old file as it was. A name that is a symbolic link is never written through.
+#include <QByteArray>
+#include <QString>
+
+namespace vb {
+
+// Larger than any file the program writes (a full mark file is a few MB).
+constexpr qint64 MaxReadFileSize = qint64(64) * 1024 * 1024;
+
+// The bytes of a regular file (a link to one is followed). Raises 53 when the file or its
+// folder does not exist or the name is a folder, 75 when it is not a regular file or cannot be
+// read, and 7 when it is larger than the limit.
+QByteArray ReadWholeFile(const QString &path, qint64 limit = MaxReadFileSize);
+
+// A file being written in place of the file of its name.
+class ReplacementFile {
+public:
+    // Shared: a new file gets the usual rights (the user's file-creation mask applies) and a
+    // replaced file keeps its own. OwnerOnly: only the owner may read and write the file, from
+    // the moment it is created.
+    enum Access { Shared, OwnerOnly };
+
+    // Raises 76 when the folder does not exist, 75 when the name is a symbolic link or a folder
+    // or the new file cannot be created, 61 when the disk is full.
+    explicit ReplacementFile(const QString &path, Access access = Shared);
+    // Drops the new file unless it was committed.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
+
+    // Raises 61 when the disk is full or the file would pass the size allowed, 57 on a device
+    // error, 75 otherwise. After a failure nothing more is written and the old file stays.
+    void write(const char *data, qint64 size);
+    void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
+    // Flushes the new file to the disk and puts it in place of the old one; raises as write()
+    // does, and 75 when the name became a link or cannot be replaced.
+    void commit();
+    // Drops the new file; the old one stays as it was.
+    void cancel();
+
+private:
+    void discard();
+    [[noreturn]] void fail(int error);
+    QString m_path;
+    QString m_tempPath;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+} // namespace vb

@@ -1,0 +1,193 @@
+// Files are read only when they are regular files of a sane size, and replaced only whole,
+// never through a symbolic link.
+#include "fixture.h"
+
+#include "platform/disk_files.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vb;
+
+namespace {
+
+// The error number raised by the call, 0 when none.
+int ErrorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const VbError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+int ModeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// While it lives, files of this process may not grow past the limit, and passing it does not end
+// the process: the write stops short and the next one fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+class DiskFilesTest : public TessolinTest {
+protected:
+    QStringList folderEntries() const
+    {
+        return QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Name);
+    }
+    void link(const QString &target, const QString &name) const
+    {
+        ASSERT_TRUE(QFile::link(target, dataPath(name))) << name.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(DiskFilesTest, ReadsOnlyRegularFilesOfSaneSize)
+{
+    writeBytes(dataPath("CL9A.Y06"), "class\r\n");
+    link(dataPath("CL9A.Y06"), "9A.TBL");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath("9A.ATN")).constData(), 0600), 0);
+    link(QStringLiteral("/dev/zero"), "9A.SPL");
+    link(QStringLiteral("/dev/urandom"), "9A.MLS");
+    link(dataPath("gone"), "9A.ICC");
+    QDir(dataFolder()).mkdir(QStringLiteral("folder"));
+    {
+        QFile big(dataPath("huge.Y06"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(MaxReadFileSize + 1)); // sparse: takes no room on the disk
+    }
+    EXPECT_EQ(TextReader(dataPath("9A.TBL")).readLine(), "class") << "a link to a file is read";
+    struct Case {
+        const char *name;
+        int error;
+    } cases[] = {
+        {"9A.ATN", errPathFileAccess},  // a FIFO: refused at once, nothing waits for a writer
+        {"9A.SPL", errPathFileAccess},  // devices: never read without end
+        {"9A.MLS", errPathFileAccess},
+        {"9A.ICC", errFileNotFound},    // a dangling link
+        {"folder", errFileNotFound},
+        {"huge.Y06", errOutOfMemory},   // larger than any file the program writes
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ErrorOf([&] { TextReader in(dataPath(c.name)); }), c.error) << c.name;
+    EXPECT_EQ(ErrorOf([&] { FileCopy(dataPath("9A.ATN"), dataPath("copy")); }), errFileNotFound);
+}
+
+TEST_F(DiskFilesTest, ASaveThatCannotWriteEveryByteFailsAndKeepsTheOldFile)
+{
+    const QString path = dataPath("CL9A.Y06");
+    writeBytes(path, "old class file\r\n");
+    const QByteArray big(10000, 'x');
+    writeBytes(dataPath("source"), big);
+    int saveError = 0, copyError = 0;
+    {
+        FileSizeLimit limit(4096);
+        saveError = ErrorOf([&] {
+            TextWriter out(path);
+            out.writeLine(QString::fromLatin1(big));
+            out.commit();
+        });
+        copyError = ErrorOf([&] { FileCopy(dataPath("source"), path); });
+    }
+    EXPECT_EQ(saveError, errDiskFull);
+    EXPECT_EQ(copyError, errDiskFull);
+    EXPECT_EQ(readBytes(path), QByteArray("old class file\r\n"));
+    EXPECT_EQ(folderEntries(), (QStringList{"CL9A.Y06", "source"})) << "no part-written file is left";
+
+    // Within the limit the same save goes through.
+    FileSizeLimit limit(20000);
+    TextWriter out(path);
+    out.writeLine(QString::fromLatin1(big));
+    out.commit();
+    EXPECT_EQ(readBytes(path), big + "\r\n");
+}
+
+TEST_F(DiskFilesTest, SavesNeverWriteThroughLinks)
+{
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+    QDir(dataFolder()).mkpath(QStringLiteral("elsewhere/QZ9B06"));
+    writeBytes(dataPath("QZ9A06/CL9A.Y06"), "class\r\n");
+    link(dataPath("QZ9A06/CL9A.Y06"), "QZ9A06/9A.TBK");                // to another file of the class
+    link(dataPath("elsewhere/new.txt"), "QZ9A06/9A.MLS");             // dangling, out of the folder
+    auto save = [](const QString &path) {
+        return ErrorOf([&] {
+            TextWriter out(path);
+            out.writeLine("loaned items");
+            out.commit();
+        });
+    };
+    EXPECT_EQ(save(dataPath("QZ9A06/9A.TBK")), errPathFileAccess);
+    EXPECT_EQ(save(dataPath("QZ9A06/9A.MLS")), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { FileCopy(dataPath("QZ9A06/CL9A.Y06"), dataPath("QZ9A06/9A.MLS")); }),
+              errPathFileAccess);
+    EXPECT_EQ(readBytes(dataPath("QZ9A06/CL9A.Y06")), QByteArray("class\r\n"));
+    EXPECT_TRUE(QFileInfo(dataPath("QZ9A06/9A.TBK")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dataPath("elsewhere/new.txt")));
+
+    // A link to a folder (a class folder kept elsewhere) is a way to its files as before.
+    link(dataPath("elsewhere/QZ9B06"), "QZ9B06");
+    EXPECT_EQ(save(dataPath("QZ9B06/CL9B.Y06")), 0);
+    EXPECT_EQ(readBytes(dataPath("elsewhere/QZ9B06/CL9B.Y06")), QByteArray("loaned items\r\n"));
+}
+
+TEST_F(DiskFilesTest, SettingsFilesAreOwnerOnlyFromTheStartOthersKeepTheirRights)
+{
+    const mode_t oldMask = ::umask(022);
+    const QString settings = dataPath("VORQ9USR.CFG");
+    {
+        TextWriter out(settings, TextWriter::Replace, TextWriter::Windows1252, TextWriter::OwnerOnly);
+        out.writeLine("settings");
+        const QStringList written = folderEntries();
+        ASSERT_EQ(written.size(), 1) << "the new file, not yet in place";
+        EXPECT_EQ(ModeOf(dataPath(written[0])), 0600);
+        out.commit();
+    }
+    EXPECT_EQ(ModeOf(settings), 0600);
+    EXPECT_EQ(folderEntries(), QStringList{"VORQ9USR.CFG"});
+
+    // Other files: new ones as the file-creation mask says, replaced ones keep their rights.
+    const QString page = dataPath("page.html");
+    const QString shared = dataPath("CL9A.Y06");
+    writeBytes(shared, "old");
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    for (const QString &path : {page, shared}) {
+        TextWriter out(path);
+        out.writeLine("new");
+        out.commit();
+    }
+    EXPECT_EQ(ModeOf(page), 0644);
+    EXPECT_EQ(ModeOf(shared), 0640);
+    ::umask(oldMask);
+}
