@@ -10,6 +10,7 @@
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "platform/msgbox.h"
@@ -250,6 +251,25 @@ QString TeacherLastWord()
     return ClassTeacher.mid(last + 1);
 }
 
+// The class file holds lines after the last section it describes, or could not be read: the
+// class in memory may lack students, and no file of the class is replaced unasked.
+void GuardUnreadClass()
+{
+    if (FileExists(ClassFilePath()))
+        GuardClassFolder();
+}
+
+void ReportClassNotReadToEnd()
+{
+    MsgBox(QStringLiteral("The Class File [") + ClassFileName +
+               QStringLiteral("] was not read to its end: it holds more lines than its counts "
+                              "describe, so some students or settings may be missing.") +
+               TwoBreaks + ClassFileShownPath() + TwoBreaks +
+               QStringLiteral("Before any file of this class is saved you will be asked whether "
+                              "to replace it. You might try using a backup file."),
+           vbExclamation, QStringLiteral("CLASS LIST LOAD WARNING"));
+}
+
 } // namespace
 
 void StripTrailingBackslash()
@@ -330,6 +350,7 @@ void ClearClass()
 void LoadClassFile()
 {
     ClearClass();
+    ReleaseClassFolder();
     try {
         TextReader in(ClassFilePath());
         DoEvents();
@@ -342,6 +363,8 @@ void LoadClassFile()
             MsgBox(QStringLiteral("Sorry! Can't load Class File [") + ClassFileName + QStringLiteral("]") +
                        TwoBreaks + QStringLiteral("It belongs in the folder: ") + storedFolder,
                    vbCritical, QStringLiteral("CLASS LIST LOAD ERROR"));
+            GuardSideFile(ClassFilePath());
+            GuardUnreadClass();
         } else {
             ReadMarkSets(in);
             const int level = ReadGeneralInformation(in);
@@ -349,10 +372,22 @@ void LoadClassFile()
             if (level > 0)
                 ReadSecondBlocks(in);
             ReadImportSections(in, level);
+            // Only blank lines may follow the last section.
+            bool wholeFile = true;
+            while (!in.atEnd() && wholeFile)
+                wholeFile = Trim(in.readLine()).isEmpty();
+            if (wholeFile) {
+                ReleaseSideFile(ClassFilePath());
+            } else {
+                GuardUnreadClass();
+                ReportClassNotReadToEnd();
+            }
             if (StudentCount > 0)
                 FinishOpening();
         }
     } catch (const VbError &e) {
+        GuardSideFile(ClassFilePath());
+        GuardUnreadClass();
         ReportLoadError(e);
     }
     ClassChanged = 0;
@@ -406,6 +441,10 @@ void MakeCodeNames()
 
 void SaveClassFile()
 {
+    if (!ConfirmSideFileOverwrite(ClassFilePath())) {
+        ReplyCode = 7;
+        return;
+    }
     CleanClassTextFields();
     const int count = std::clamp<int>(StudentCount, 0, MaxStudents);
     const int sets = std::clamp<int>(MarkSetCount, 0, MaxMarkSets);
@@ -478,8 +517,11 @@ void SaveClassFile()
             vbCritical, UCase(ClassFileName) + QStringLiteral(" ERROR: ") + e.description()));
         return;
     }
-    SaveCourseCodes();
-    ClassChanged = 0;
+    ReleaseSideFile(ClassFilePath());
+    // The course codes belong to the class: while they are not saved, the class still needs
+    // saving.
+    if (SaveCourseCodes())
+        ClassChanged = 0;
 }
 
 } // namespace QZ07_98

@@ -1,5 +1,6 @@
 #include "core/course_codes.h"
 
+#include "core/side_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -13,11 +14,16 @@ namespace QZ07_98 {
 
 QString CourseCodes[MarkSetStride * StudentStride];
 
+namespace {
+QString CourseCodesPath() { return JoinPath(ClassFolderPath, CourseCodesFileName); }
+} // namespace
+
 void LoadCourseCodes()
 {
     std::fill(std::begin(CourseCodes), std::end(CourseCodes), QString());
+    const QString path = CourseCodesPath();
     try {
-        TextReader in(JoinPath(ClassFolderPath, CourseCodesFileName));
+        TextReader in(path);
         const int16_t students = in.readInt16();
         const int16_t sets = in.readInt16();
         // Counts beyond the tables end the reading like any other failure.
@@ -26,24 +32,32 @@ void LoadCourseCodes()
         for (int s = 0; s <= students; ++s)
             for (int m = 0; m <= sets; ++m)
                 CourseCodes[m * StudentStride + s] = in.readItem();
+        ReleaseSideFile(path);
     } catch (const VbError &) {
-        // A missing or unreadable file keeps what was read after the clearing.
+        // A missing or unreadable file keeps what was read after the clearing, silently.
+        GuardSideFile(path);
     }
 }
 
-void SaveCourseCodes()
+bool SaveCourseCodes()
 {
+    const QString path = CourseCodesPath();
+    if (!ConfirmSideFileOverwrite(path))
+        return false;
     try {
         const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
         const int sets = std::clamp<int>(MarkSetCount, 0, MaxMarkSets);
-        TextWriter out(JoinPath(ClassFolderPath, CourseCodesFileName));
+        TextWriter out(path);
         out.writeItems({Item(students), Item(sets)});
         for (int s = 0; s <= students; ++s)
             for (int m = 0; m <= sets; ++m)
                 out.writeItems({Item(CourseCodes[m * StudentStride + s])});
         out.commit();
+        ReleaseSideFile(path);
+        return true;
     } catch (const VbError &) {
         MsgBox(QStringLiteral("No ICC Saved"), vbOKOnly);
+        return false;
     }
 }
 

@@ -9,7 +9,10 @@ namespace QZ07_98 {
 // holds the set's master course code.
 extern QString CourseCodes[MarkSetStride * StudentStride];
 
+// A file that exists but cannot be read is kept from being replaced unasked (side_files.h).
 void LoadCourseCodes();
-void SaveCourseCodes();
+// True when the file was written; false after its error box, or when the user chose not to
+// replace a file that was not read.
+bool SaveCourseCodes();
 
 } // namespace QZ07_98

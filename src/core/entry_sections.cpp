@@ -6,6 +6,7 @@
 #include "core/markset_file_lines.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -90,10 +91,15 @@ void LoadEntrySections(const int16_t &entry)
 void SaveEntrySections(const int16_t &entry)
 {
     const QString name = SectionFileName(entry);
+    const QString path = vb::JoinPath(ClassFolderPath, name);
+    if (!ConfirmSideFileOverwrite(path)) {
+        ReplyCode = 7;
+        return;
+    }
     try {
         const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
         const int sections = std::clamp<int>(SectionCount, 0, MaxSections);
-        vb::TextWriter out(vb::JoinPath(ClassFolderPath, name));
+        vb::TextWriter out(path);
         WriteFileFrame(out, QStringLiteral("[This file belongs to...") + UpdatedStamp,
                        MarkFileLocationLine());
         out.writeItems({vb::Item(QStringLiteral(" "))});

@@ -2,6 +2,7 @@
 
 #include "core/class_tables.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "core/validation.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -102,6 +103,9 @@ void LoadHtmlReportSettings(const QString &setPart)
 
 void SaveHtmlReportSettings(const QString &setPart)
 {
+    // The file lists every student: a class that was not read whole must not cut it unasked.
+    if (!ConfirmSideFileOverwrite(HtmlSettingsPath(setPart)))
+        return;
     try {
         vb::TextWriter out(HtmlSettingsPath(setPart));
         out.writeLine(FileTitleLine);

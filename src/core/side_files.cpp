@@ -26,6 +26,26 @@ QString GuardKey(const QString &path)
     return QFileInfo(vb::ResolveExistingPath(vb::NormalPath(path))).absoluteFilePath();
 }
 
+// The guarded class folder (its key and a final "/"), empty when none is guarded, and the files
+// of it that the user has allowed to be replaced.
+QString &GuardedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QSet<QString> &ReleasedFolderFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+bool InGuardedFolder(const QString &key)
+{
+    return !GuardedFolder().isEmpty() && key.startsWith(GuardedFolder()) &&
+           !ReleasedFolderFiles().contains(key);
+}
+
 } // namespace
 
 QString SideFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
@@ -101,25 +121,45 @@ void GuardSideFile(const QString &path)
 
 void ReleaseSideFile(const QString &path) { GuardedFiles().remove(GuardKey(path)); }
 
+void GuardClassFolder()
+{
+    ReleasedFolderFiles().clear();
+    GuardedFolder() = GuardKey(ClassFolderPath) + u'/';
+}
+
+void ReleaseClassFolder()
+{
+    ReleasedFolderFiles().clear();
+    GuardedFolder().clear();
+}
+
 bool ConfirmSideFileOverwrite(const QString &path)
 {
     const QString key = GuardKey(path);
-    if (!GuardedFiles().contains(key))
+    const bool fileGuarded = GuardedFiles().contains(key);
+    if (!fileGuarded && !InGuardedFolder(key))
         return true;
+    // A file that is not there loses nothing; once written it holds what memory holds.
     if (!vb::FileExists(key)) {
         GuardedFiles().remove(key);
+        ReleasedFolderFiles().insert(key);
         return true;
     }
+    const QString why =
+        fileGuarded ? QStringLiteral("is on disk, but what it holds was not read into memory (the file "
+                                     "could not be read, or the storage was switched to it without "
+                                     "reading it).")
+                    : QStringLiteral("belongs to a class whose class file was not read to its end, so "
+                                     "the class in memory may hold fewer students than the file.");
     const int answer = vb::MsgBox(
-        QStringLiteral("The file") + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") +
-            QStringLiteral("is on disk, but what it holds was not read into memory (the file "
-                           "could not be read, or the storage was switched to it without "
-                           "reading it). Saving now replaces the file with the data in memory.") +
+        QStringLiteral("The file") + QStringLiteral("\n\n") + path + QStringLiteral("\n\n") + why +
+            QStringLiteral(" Saving now replaces the file with the data in memory.") +
             QStringLiteral("\n\n") + QStringLiteral("Do you want to replace the file?"),
         vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("REPLACE FILE?"));
     if (answer != vb::vbYes)
         return false;
     GuardedFiles().remove(key);
+    ReleasedFolderFiles().insert(key);
     return true;
 }
 

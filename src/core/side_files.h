@@ -1,7 +1,8 @@
 #pragma once
 // Side files of the class folder (attendance, seating, timetables, loaned items, learning skills)
 // that exist on disk while their content is not in memory: a load that failed on an existing
-// file, or a storage switch that started with empty data instead of reading the other file.
+// file, a storage switch that started with empty data instead of reading the other file, or a
+// class file that was not read to its end, which leaves every file of the class at risk.
 // Saving over such a file asks the user first, so that an unreadable or unread file is never
 // replaced by empty or partial data without the user's knowledge.
 #include <QString>
@@ -47,6 +48,12 @@ void ShowSideFileSaveError(const QString &name, const QString &title, const vb::
 void GuardSideFile(const QString &path);
 // Forgets the mark: the file was read or written, or the user chose to replace it.
 void ReleaseSideFile(const QString &path);
+// Marks every file of the open class's folder: the class file was not read to its end, so the
+// class in memory may hold fewer students than its files. Each file keeps the mark until the
+// user answers Yes to replacing it, or until another class is opened.
+void GuardClassFolder();
+// Forgets the class folder's mark (a class is being opened).
+void ReleaseClassFolder();
 // True when a save may write the file: it is not marked, or it no longer exists, or the user
 // answered Yes to replacing it (the mark is then released).
 bool ConfirmSideFileOverwrite(const QString &path);

@@ -4,6 +4,7 @@
 #include "core/course_codes.h"
 #include "core/dates.h"
 #include "core/program_config.h"
+#include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
@@ -302,27 +303,29 @@ TEST_F(ClassFileTest, BrokenClassFiles)
 
     const QString loadError = QStringLiteral("Unexpected Error while trying to load: \n\n") + DataRoot +
                               QStringLiteral("\\QZ9A06\\CL9A.Y06");
+    // What the load tells: nothing, the load error, or that the file was not read to its end.
+    enum Told { Nothing, LoadError, NotWhole };
     struct Case {
         const char *name;
         QByteArray bytes;
-        bool error;
+        Told told;
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"truncated", good.left(good.indexOf("plain misc")), true, [] { EXPECT_EQ(StudentCount, 4); }},
-        {"empty", QByteArray(), true, [] { EXPECT_EQ(StudentCount, 0); }},
-        {"student count lies", replaceLine(22, " 9 "), true, [] { EXPECT_EQ(CurrentMarkSet, 0); }},
-        {"negative count", replaceLine(22, " -4 "), true, [] { EXPECT_EQ(StudentCount, 0); }},
-        {"non-numeric set count", replaceLine(7, "three"), false, [] { EXPECT_EQ(MarkSetCount, 0); }},
-        {"huge count", replaceLine(22, " 99999 "), true, [] { EXPECT_EQ(StudentCount, 0); }},
-        {"120 mark sets", manySets, false,
+        {"truncated", good.left(good.indexOf("plain misc")), LoadError, [] { EXPECT_EQ(StudentCount, 4); }},
+        {"empty", QByteArray(), LoadError, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"student count lies", replaceLine(22, " 9 "), LoadError, [] { EXPECT_EQ(CurrentMarkSet, 0); }},
+        {"negative count", replaceLine(22, " -4 "), LoadError, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"non-numeric set count", replaceLine(7, "three"), NotWhole, [] { EXPECT_EQ(MarkSetCount, 0); }},
+        {"huge count", replaceLine(22, " 99999 "), LoadError, [] { EXPECT_EQ(StudentCount, 0); }},
+        {"120 mark sets", manySets, Nothing,
          [] {
              EXPECT_EQ(MarkSetCount, 100);
              EXPECT_EQ(MarkSetTable[2 * MarkSetStride + 100], QStringLiteral("Set 100"));
              EXPECT_EQ(StudentMembership[100 * StudentStride + 2], 1); // TBA
              EXPECT_EQ(ImportedFileKind, 2); // read to the end
          }},
-        {"level 0", levelZero, false,
+        {"level 0", levelZero, Nothing,
          [] {
              EXPECT_EQ(StudentCount, 4);
              EXPECT_EQ(StudentMisc[1], QStringLiteral("19920415"));
@@ -330,20 +333,20 @@ TEST_F(ClassFileTest, BrokenClassFiles)
              EXPECT_EQ(StudentAgeValues[1], 0.0f);
              EXPECT_TRUE(StudentEmails[1].isEmpty());
          }},
-        {"default set 0", replaceLine(13, "0,1"), false,
+        {"default set 0", replaceLine(13, "0,1"), Nothing,
          [] {
              EXPECT_EQ(DefaultMarkSet, 1);
              EXPECT_EQ(OneAttendanceFile, 1);
          }},
-        {"default set 250", replaceLine(13, "250,01"), false,
+        {"default set 250", replaceLine(13, "250,01"), Nothing,
          [] {
              EXPECT_EQ(DefaultMarkSet, 1);
              EXPECT_EQ(OneAttendanceFile, 0);
              EXPECT_EQ(OneSeatingPlan, 1);
          }},
-        {"deleted sets without pilcrow", replaceLine(11, "\"\xbb" "C3\xab\xa7Old\""), false,
+        {"deleted sets without pilcrow", replaceLine(11, "\"\xbb" "C3\xab\xa7Old\""), Nothing,
          [] { EXPECT_TRUE(DeletedMarkSets.isEmpty()); }},
-        {"phone heading", replaceLine(15, "\"[none]\""), false,
+        {"phone heading", replaceLine(15, "\"[none]\""), Nothing,
          [] { EXPECT_EQ(SchoolPhone, QStringLiteral("default phone")); }},
     };
     for (const Case &c : cases) {
@@ -352,14 +355,16 @@ TEST_F(ClassFileTest, BrokenClassFiles)
         installFixture(c.bytes);
         DefaultSchoolPhone = QStringLiteral("default phone");
         OneSeatingPlan = 0;
-        if (c.error)
+        if (c.told != Nothing)
             answerBoxes({vb::vbOK});
         LoadClassFile();
-        if (c.error) {
+        if (c.told == LoadError) {
             ASSERT_EQ(shownBoxTexts().size(), 1);
             EXPECT_EQ(shownBoxTexts()[0], loadError);
             EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CLASS LIST LOAD ERROR: ")));
             EXPECT_EQ(CurrentMarkSet, 0);
+        } else if (c.told == NotWhole) {
+            EXPECT_EQ(shownBoxTitles(), QStringList{"CLASS LIST LOAD WARNING"});
         } else {
             EXPECT_TRUE(shownBoxTexts().isEmpty());
         }
@@ -532,6 +537,79 @@ TEST_F(ClassFileTest, CourseCodesFileDrivesItsOwnCounts)
     ASSERT_EQ(shownBoxTexts().size(), 1);
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("No ICC Saved"));
     EXPECT_EQ(vb::BoxScript::Shown()[0].icon, 0);
+}
+
+// A class file with lines after its last section was read with the items shifted: the class in
+// memory lacks students, and saving it, or any file of the class, would cut them from the disk.
+TEST_F(ClassFileTest, AClassFileNotReadToItsEndIsNotReplacedUnasked)
+{
+    for (const char *damaged : {"\r\n2,10,\r\n", "\r\n2,10,,,\r\n"}) {
+        SCOPED_TRACE(damaged);
+        vb::BoxScript::ClearShown();
+        QByteArray bytes = fixture();
+        bytes.replace("\r\n2,10\r\n", damaged);
+        installFixture(bytes);
+        const QByteArray timetable = "[Timetables]\r\n";
+        writeBytes(dataPath(QStringLiteral("QZ9A06/9A.TBL")), timetable);
+        answerBoxes({vb::vbOK});
+        LoadClassFile();
+        ASSERT_EQ(shownBoxTitles(), QStringList{"CLASS LIST LOAD WARNING"}) << "told once, at opening";
+        EXPECT_LT(StudentCount, 4);
+
+        // No: nothing is written and the class still needs saving.
+        vb::BoxScript::ClearShown();
+        ClassChanged = 1;
+        answerBoxes({vb::vbNo, vb::vbNo});
+        SaveClassFile();
+        TimetableFileName = QStringLiteral("9A.TBL");
+        SaveTimetableLockers();
+        EXPECT_EQ(shownBoxTitles(), (QStringList{"REPLACE FILE?", "REPLACE FILE?"}));
+        EXPECT_EQ(readBytes(classFile()), bytes);
+        EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ9A06/9A.TBL"))), timetable);
+        EXPECT_EQ(ClassChanged, 1);
+    }
+
+    // Yes replaces the class file, and it is not asked about again.
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbYes});
+    SaveClassFile();
+    SaveClassFile();
+    EXPECT_EQ(shownBoxTitles(), QStringList{"REPLACE FILE?"});
+    EXPECT_EQ(ClassChanged, 0);
+    EXPECT_NE(readBytes(classFile()), fixture());
+
+    // Opening the class again, now whole, asks nothing.
+    vb::BoxScript::ClearShown();
+    installFixture(fixture());
+    LoadClassFile();
+    SaveClassFile();
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
+TEST_F(ClassFileTest, ACourseCodesFileThatCouldNotBeReadIsNotReplacedUnasked)
+{
+    installFixture(fixture());
+    // Four students and three sets: twenty codes, of which only the first eleven are left.
+    QByteArray codes = "4,3\r\n";
+    for (int k = 0; k < 20; ++k)
+        codes += "\"C" + QByteArray::number(k) + "\"\r\n";
+    const QByteArray cut = codes.left(codes.indexOf("\"C11\""));
+    const QString icc = dataPath(QStringLiteral("QZ9A06/9A.ICC"));
+    writeBytes(icc, cut);
+    LoadClassFile();
+    EXPECT_TRUE(shownBoxTitles().isEmpty()) << "the course codes are read silently";
+
+    ClassChanged = 1;
+    answerBoxes({vb::vbNo});
+    SaveClassFile();
+    EXPECT_EQ(shownBoxTitles(), QStringList{"REPLACE FILE?"});
+    EXPECT_EQ(readBytes(icc), cut);
+    EXPECT_EQ(ClassChanged, 1) << "the course codes are still not saved";
+
+    answerBoxes({vb::vbYes});
+    SaveClassFile();
+    EXPECT_EQ(ClassChanged, 0);
+    EXPECT_TRUE(readBytes(icc).startsWith("4,3\r\n\"C0\""));
 }
 
 } // namespace

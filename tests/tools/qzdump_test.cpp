@@ -7,6 +7,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,10 +25,13 @@ protected:
             ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/") + name),
                                     dataPath(QStringLiteral("QZ7B06/") + name)));
     }
-    // Runs qzdump and returns its JSON output; the exit code goes to exitCode.
-    QJsonObject run(const QStringList &args, int *exitCode = nullptr)
+    // Runs qzdump and returns its JSON output; the exit code goes to exitCode. The child runs
+    // childSetUp between its start and the tool.
+    QJsonObject run(const QStringList &args, int *exitCode = nullptr, std::function<void()> childSetUp = {})
     {
         QProcess p;
+        if (childSetUp)
+            p.setChildProcessModifier(childSetUp);
         p.start(QStringLiteral(QZDUMP_PATH), args);
         EXPECT_TRUE(p.waitForFinished(30000));
         if (exitCode)
@@ -224,6 +231,97 @@ TEST_F(QzdumpSideFilesTest, ResaveWritesTheSideFilesBackUnchanged)
             << name.toStdString();
     }
     EXPECT_EQ(run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B")}), first);
+}
+
+// Messages of a run as "title: first line of the text".
+QStringList Titles(const QJsonObject &out)
+{
+    QStringList titles;
+    for (const auto &m : out[QStringLiteral("messages")].toArray())
+        titles << m.toObject()[QStringLiteral("title")].toString();
+    return titles;
+}
+
+class QzdumpBadFilesTest : public QzdumpSideFilesTest {
+protected:
+    QStringList classFiles() const
+    {
+        return sideFiles() + QStringList{"CL7B.Y06", "7B.ICC", "E17B.Y06", "E17B.RMK", "E17B.1"};
+    }
+    // Every file of the class folder is as the fixture has it.
+    void expectFixtureFilesUnchanged()
+    {
+        for (const QString &name : classFiles())
+            EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ7B06/") + name)),
+                      readBytes(fixturePath(QStringLiteral("QZ7B06/") + name)))
+                << name.toStdString();
+    }
+    QJsonObject resave(std::function<void()> childSetUp = {})
+    {
+        return run({dataFolder(), QStringLiteral("2006"), QStringLiteral("7B"), QStringLiteral("--resave")},
+                   nullptr, std::move(childSetUp));
+    }
+};
+
+// A full disk or a file-size limit stops every save short: each one reports its failure and the
+// old files stay whole.
+TEST_F(QzdumpBadFilesTest, SavesThatCannotWriteTheWholeFileReportItAndKeepTheOldFiles)
+{
+    const QJsonObject out = resave([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40, 40};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    expectFixtureFilesUnchanged();
+    const QStringList titles = Titles(out);
+    EXPECT_EQ(titles, (QStringList{"CL7B.Y06 ERROR: Disk full", "MARK FILE SAVE ERROR: Disk full",
+                                   "ATTENDANCE SAVE ERROR: Disk full", "SEATING SAVE ERROR: Disk full",
+                                   "TIMETABLE SAVE ERROR: Disk full", "LOANED ITEMS SAVE ERROR: Disk full",
+                                   "LEARNING SKILLS SAVE ERROR: Disk full"}));
+}
+
+// A default-set line with a comma too many shifts every item after it: the class opens with
+// fewer students (here none) and says so, and nothing is written over the class's files unasked
+// (the tool answers every question with its default, No).
+TEST_F(QzdumpBadFilesTest, AClassFileNotReadToItsEndCutsNoFile)
+{
+    QByteArray bytes = readBytes(dataPath(QStringLiteral("QZ7B06/CL7B.Y06")));
+    ASSERT_TRUE(bytes.contains("\r\n1,01\r\n"));
+    bytes.replace("\r\n1,01\r\n", "\r\n1,01,\r\n");
+    writeBytes(dataPath(QStringLiteral("QZ7B06/CL7B.Y06")), bytes);
+    const QJsonObject out = resave();
+    EXPECT_EQ(out[QStringLiteral("class")].toObject()[QStringLiteral("studentCount")].toInt(), 0);
+    const QStringList titles = Titles(out);
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles[0], QStringLiteral("CLASS LIST LOAD WARNING"));
+    EXPECT_EQ(titles.count(QStringLiteral("CLASS LIST LOAD WARNING")), 1);
+    EXPECT_TRUE(titles.contains(QStringLiteral("REPLACE FILE?")));
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ7B06/CL7B.Y06"))), bytes);
+    for (const QString &name : classFiles())
+        if (name != QStringLiteral("CL7B.Y06"))
+            EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ7B06/") + name)),
+                      readBytes(fixturePath(QStringLiteral("QZ7B06/") + name)))
+                << name.toStdString();
+}
+
+// A FIFO or a device in place of a data file fails its load at once; a file linked to another
+// file is read through the link but never written through it.
+TEST_F(QzdumpBadFilesTest, FilesThatAreNotPlainDataFilesFailWithoutHarm)
+{
+    const QString folder = dataPath(QStringLiteral("QZ7B06/"));
+    for (const char *name : {"E17B.RMK", "7B.TBL", "E17B.TBK"})
+        QFile::remove(folder + name);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "E17B.RMK").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + "7B.TBL"));
+    ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZ7B06/E17B.TBK")), folder + "A27B.TBK"));
+    ASSERT_TRUE(QFile::link(folder + "A27B.TBK", folder + "E17B.TBK"));
+    const QJsonObject out = resave();
+    EXPECT_EQ(Titles(out), (QStringList{"DATA FILE LOAD ERROR: Path/File access error Code: 75",
+                                        "LOANED ITEMS SAVE ERROR: Path/File access error"}));
+    EXPECT_EQ(out[QStringLiteral("loanedItems")].toObject()[QStringLiteral("loaded")].toInt(), 1);
+    EXPECT_EQ(readBytes(folder + "A27B.TBK"), readBytes(fixturePath(QStringLiteral("QZ7B06/E17B.TBK"))));
+    EXPECT_TRUE(QFileInfo(folder + "E17B.TBK").isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + "7B.TBL").isSymLink());
 }
 
 } // namespace
