@@ -1,16 +1,21 @@
 // --calc TERM CATEGORY METHOD WEIGHTING [--nobump]: calculates the loaded mark set as a window
 // does (CheckCategoryWeights, then CalcMarkSet with the filters and the no-bump flag, under the
-// given method and weighting) and prints every result table under "calc".
+// given method and weighting) and prints every result table under "calc", with every entry's
+// statistics (class mean, median, ranks, section means) as the entry analysis computes them.
+// The settings are the teacher's configuration of the data folder when there is one (bumping,
+// round-off, level tables, mid-range values), else the built-in ones.
 #include "qzdump.h"
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 #include "core/calc/level_tables.h"
 #include "core/class_tables.h"
+#include "core/entry_sections.h"
 #include "core/markset_tables.h"
-#include "core/settings_defaults.h"
+#include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/runtime.h"
+#include "platform/vberror.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,6 +66,62 @@ QJsonArray ByCategory(const T *table, int s)
             values.append(int(table[k * StudentStride + s]));
     }
     return values;
+}
+
+// The statistics of every entry, computed one by one as the entry analysis does; the mark
+// tables are put back after each.
+QJsonArray EntryStatistics()
+{
+    QJsonArray all;
+    for (int e = 1; e <= EntryCount && e <= MaxEntries; ++e) {
+        qzdump::EntryRowKeeper keep(e);
+        QJsonObject stats{{QStringLiteral("entry"), e}};
+        try {
+            LoadEntrySections(int16_t(e));
+        } catch (const vb::VbError &error) {
+            stats.insert(QStringLiteral("error"), error.description());
+        }
+        if (ReplyCode != 0 && !stats.contains(QStringLiteral("error")))
+            stats.insert(QStringLiteral("error"), QStringLiteral("section data not read"));
+        QJsonArray ranks, means, meanPercents;
+        for (int s = 1; s <= StudentCount && s < EntryRanks.size(); ++s)
+            ranks.append(EntryRanks[s]);
+        for (int k = 1; k <= SectionCount && k <= MaxSections && SectionCount > 1; ++k) {
+            means.append(Single(SectionMeans[k]));
+            meanPercents.append(Single(SectionMeanPercents[k]));
+        }
+        stats.insert(QStringLiteral("classMean"), Single(EntryClassMeans[e]));
+        stats.insert(QStringLiteral("classMeanPercent"), Single(EntryClassMeanPercents[e]));
+        stats.insert(QStringLiteral("median"), Single(EntryMedian));
+        stats.insert(QStringLiteral("ranks"), ranks);
+        stats.insert(QStringLiteral("sectionMeans"), means);
+        stats.insert(QStringLiteral("sectionMeanPercents"), meanPercents);
+        all.append(stats);
+    }
+    ReplyCode = 0;
+    return all;
+}
+
+// The settings the calculation ran under.
+QJsonObject SettingsUsed()
+{
+    QJsonArray modeValues;
+    for (int row = 0; row <= ModeLevelCount && row <= LevelRowTop; ++row) {
+        ModeLevelValue(row, EnterMidrangeValues);
+        modeValues.append(Single(ModePercent));
+    }
+    return QJsonObject{
+        {QStringLiteral("teacherConfiguration"), UserConfigLoaded},
+        {QStringLiteral("roundOff"), RoundOff},
+        {QStringLiteral("bump"), QJsonArray{BumpUp, BumpDown, BumpOverallOnly, BumpUpLow, BumpUpHigh,
+                                            BumpDownLow, BumpDownHigh, BumpNines}},
+        {QStringLiteral("reportLevelCodes"), QJsonArray::fromStringList(QStringList(
+                                                  ReportLevelCodes, ReportLevelCodes + std::clamp<int>(ReportLevelCount + 1, 0, LevelRowTop + 1)))},
+        {QStringLiteral("modeLevelCodes"), QJsonArray::fromStringList(QStringList(
+                                                ModeLevelCodes, ModeLevelCodes + std::clamp<int>(ModeLevelCount + 1, 0, LevelRowTop + 1)))},
+        {QStringLiteral("midRange"), EnterMidrangeValues},
+        {QStringLiteral("modeLevelValues"), modeValues},
+    };
 }
 
 QJsonValue CalcSection()
@@ -144,7 +205,12 @@ QJsonValue CalcSection()
         });
     }
 
+    // After the results: an entry's statistics rewrite its percents, which the results read.
+    const QJsonArray entryStatistics = EntryStatistics();
+
     return QJsonObject{
+        {QStringLiteral("settings"), SettingsUsed()},
+        {QStringLiteral("entryStatistics"), entryStatistics},
         {QStringLiteral("term"), term},
         {QStringLiteral("category"), category},
         {QStringLiteral("method"), CalcMethod},
@@ -175,11 +241,7 @@ const qzdump::Registration registration([] {
     qzdump::AddBeforeLoad([] {
         if (!ParseArguments().wanted)
             return;
-        // The built-in settings as at start-up, unless a configuration has filled the levels.
-        if (ModeLevelCount == 0 && ModeLevelCodes[0].isEmpty()) {
-            SetDefaultSettings();
-            RoundOff = DefaultRoundOff;
-        }
+        qzdump::ReadConfiguration();
         qzdump::AddSection(QStringLiteral("calc"), CalcSection);
     });
 });

@@ -1,9 +1,13 @@
-// qzdump DATAFOLDER SCHOOLYEAR CLASSCODE [--resave] [area options]
+// qzdump DATAFOLDER SCHOOLYEAR CLASSCODE [--resave] [--config] [area options]
+// qzdump DATAFOLDER --config [--resave]
 //
 // Opens a class through the data module's routines, as the open-class dialog does, and prints
 // its tables as JSON on standard output. Message boxes are not shown: each one is answered with
 // its default button and listed under "messages". With --resave the class is saved back through
-// the same routines. Exit code 0 done, 1 usage, 2 the class file could not be read.
+// the same routines. With --config the installation-wide and the teacher's configuration files
+// of the data folder are read first, as start-up does, and printed under "config" (--resave
+// writes them back too); given only the data folder, the tool reads and prints just those.
+// Exit code 0 done, 1 usage, 2 the class file could not be read.
 #include "qzdump.h"
 
 #include "core/class_file.h"
@@ -60,7 +64,8 @@ std::vector<std::function<void()>> &ResaveSteps()
 
 int Usage()
 {
-    QTextStream(stderr) << "usage: qzdump DATAFOLDER SCHOOLYEAR CLASSCODE [--resave] [options]\n";
+    QTextStream(stderr) << "usage: qzdump DATAFOLDER SCHOOLYEAR CLASSCODE [--resave] [--config] [options]\n"
+                           "       qzdump DATAFOLDER --config [--resave]\n";
     return 1;
 }
 
@@ -101,19 +106,25 @@ int main(int argc, char **argv)
     Options &options = MutableOptions();
     QStringList positional;
     const QStringList args = app.arguments().mid(1);
+    bool config = false;
     for (const QString &arg : args) {
         if (arg == QStringLiteral("--resave"))
             options.resave = true;
+        else if (arg == QStringLiteral("--config"))
+            config = true;
         else if (positional.size() < 3 && !arg.startsWith(QStringLiteral("--")))
             positional << arg;
         else
             options.extra << arg;
     }
-    if (positional.size() < 3 || positional[1].size() < 2)
+    const bool configOnly = config && positional.size() == 1;
+    if (!configOnly && (positional.size() < 3 || positional[1].size() < 2))
         return Usage();
     options.dataFolder = positional[0];
-    options.schoolYear = positional[1];
-    options.classCode = positional[2];
+    if (!configOnly) {
+        options.schoolYear = positional[1];
+        options.classCode = positional[2];
+    }
 
     QJsonArray messages;
     vb::BoxScript::Begin([&messages](const vb::ShownBox &box) {
@@ -131,6 +142,16 @@ int main(int argc, char **argv)
     // What the open-class dialog sets before it opens a class.
     DataRoot = options.dataFolder;
     StripTrailingBackslash();
+    if (configOnly) {
+        ReadConfiguration();
+        if (options.resave)
+            ResaveConfiguration();
+        const QJsonObject out{{QStringLiteral("config"), ConfigurationSection()},
+                              {QStringLiteral("messages"), messages}};
+        QTextStream(stdout) << QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Indented));
+        vb::BoxScript::End();
+        return 0;
+    }
     SchoolYear = options.schoolYear;
     SchoolYearShort = options.schoolYear.right(2);
     SchoolYearFirstText = SchoolYear;
@@ -141,6 +162,8 @@ int main(int argc, char **argv)
     WorkText = options.classCode;
     SetClassFileNames();
     FormFileFrame();
+    if (config)
+        ReadConfiguration();
     for (const auto &step : BeforeLoadSteps())
         step();
 
@@ -155,8 +178,12 @@ int main(int argc, char **argv)
         for (const auto &step : ResaveSteps())
             step();
     }
+    if (options.resave && config)
+        ResaveConfiguration();
 
     QJsonObject out;
+    if (config)
+        out.insert(QStringLiteral("config"), ConfigurationSection());
     for (const auto &[key, build] : Sections())
         out.insert(key, build());
     out.insert(QStringLiteral("messages"), messages);

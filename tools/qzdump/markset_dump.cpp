@@ -19,31 +19,9 @@ using namespace QZ07_98;
 
 namespace {
 
-// Loading an entry's sections also computes its statistics into the mark tables; the dump shows
-// the tables as the mark file left them, so the entry's row is put back afterwards.
-class EntryRowKeeper {
-public:
-    explicit EntryRowKeeper(int entry)
-        : m_entry(entry), m_mean(EntryClassMeans[entry]), m_percent(EntryClassMeanPercents[entry]),
-          m_percents(MarkPercents + entry * StudentStride, MarkPercents + (entry + 1) * StudentStride)
-    {
-    }
-    ~EntryRowKeeper()
-    {
-        EntryClassMeans[m_entry] = m_mean;
-        EntryClassMeanPercents[m_entry] = m_percent;
-        std::copy(m_percents.begin(), m_percents.end(), MarkPercents + m_entry * StudentStride);
-    }
-
-private:
-    int m_entry;
-    float m_mean, m_percent;
-    std::vector<float> m_percents;
-};
-
 QJsonValue SectionsOf(int e)
 {
-    EntryRowKeeper keep(e);
+    qzdump::EntryRowKeeper keep(e);
     const int16_t entry = int16_t(e);
     try {
         LoadEntrySections(entry);
@@ -134,7 +112,7 @@ void ResaveMarkSet()
     for (int e = 1; e <= EntryCount && e <= MaxEntries; ++e) {
         if (EntrySectionCounts[e] < 2)
             continue;
-        EntryRowKeeper keep(e);
+        qzdump::EntryRowKeeper keep(e);
         const int16_t entry = int16_t(e);
         try {
             LoadEntrySections(entry);
