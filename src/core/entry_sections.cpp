@@ -16,6 +16,9 @@
 #include <algorithm>
 
 namespace QZ07_98 {
+
+int16_t SectionLoadFailedEntry = 0;
+
 namespace {
 
 void ClearSectionTables()
@@ -32,6 +35,7 @@ void LoadEntrySections(const int16_t &entry)
 {
     const int e = entry;
     ReplyCode = 0;
+    SectionLoadFailedEntry = 0;
     ClearSectionTables();
     try {
         if (e < 1 || e > MaxEntries)
@@ -82,6 +86,7 @@ void LoadEntrySections(const int16_t &entry)
                    error.description() + QStringLiteral("  (Code: ") + QStringLiteral(" ") +
                        QString::number(error.number()) + QStringLiteral(")"));
         ReplyCode = 99;
+        SectionLoadFailedEntry = int16_t(e);
         return;
     }
     SumSectionOutOf();

@@ -15,6 +15,9 @@ QString SectionFileName(int entry);
 // from its section-data file; then the entry's statistics (SumSectionOutOf, CalcEntryStats).
 // ReplyCode := 99 when the file could not be read (no statistics then), else 0.
 void LoadEntrySections(const int16_t &entry);
+// The entry whose section data the last LoadEntrySections could not read (the section tables
+// are then empty); 0 when that load succeeded.
+extern int16_t SectionLoadFailedEntry;
 // Writes the section tables to the entry's section-data file; on failure ReplyCode := the
 // answer of the error box.
 void SaveEntrySections(const int16_t &entry);

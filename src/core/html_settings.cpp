@@ -36,10 +36,14 @@ namespace {
 
 constexpr int32_t White = 16777215;
 
+QString HtmlSettingsFileName(const QString &setPart)
+{
+    return QStringLiteral("HTML_") + ClassCode + u'_' + vb::CleanNamePart(setPart) + QStringLiteral(".CFG");
+}
+
 QString HtmlSettingsPath(const QString &setPart)
 {
-    return vb::JoinPath(ClassFolderPath, QStringLiteral("HTML_") + ClassCode + u'_' +
-                                             vb::CleanNamePart(setPart) + QStringLiteral(".CFG"));
+    return vb::JoinPath(ClassFolderPath, HtmlSettingsFileName(setPart));
 }
 
 // The combined reports' file is written as "ALL!" and read as "All!": one file whatever the
@@ -70,6 +74,11 @@ void SetHtmlDefaults()
 }
 
 } // namespace
+
+QString HtmlSettingsShownPath(const QString &setPart)
+{
+    return ClassFolderPath + u'\\' + HtmlSettingsFileName(setPart);
+}
 
 void LoadHtmlReportSettings(const QString &setPart)
 {

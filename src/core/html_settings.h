@@ -25,6 +25,8 @@ extern QString EdlineReportTitle;
 extern int16_t EdlineSaveOption;
 extern int16_t EdlineSettingsLoaded;
 
+// The HTML settings file of a mark set as messages show it (folder, backslash, name).
+QString HtmlSettingsShownPath(const QString &setPart);
 void LoadHtmlReportSettings(const QString &setPart);
 void SaveHtmlReportSettings(const QString &setPart);
 void LoadGradeServiceSettings(const QString &setPart);

@@ -28,6 +28,7 @@ int16_t EditStudent = 0;
 int16_t FormReady = 0;
 int16_t PageFirstStudent = 0;
 int16_t PageLastStudent = 0;
+int16_t IdentifyBy = 0;
 
 QString HandheldName;
 QString HelpFilePath;

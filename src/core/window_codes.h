@@ -36,6 +36,8 @@ extern int16_t FormReady;              // 0 while a window loads or activates: i
                                        // combo handlers ignore clicks made by filling them
 extern int16_t PageFirstStudent;       // list positions of the first and last student row of
 extern int16_t PageLastStudent;        // the page being printed
+extern int16_t IdentifyBy;             // the printed entry report names students by 0 real name,
+                                       // 1 code name, 2 student number
 
 // Values the main window sets when it loads.
 extern QString HandheldName;       // the handheld companion's name in captions

@@ -1,8 +1,13 @@
 // The windows of the evaluation folder in the program's window table.
 #include "core/window_table.h"
 
+#include "evaluation/frmTTDisplay.h"
+
 namespace QZ07_98 {
 
-void RegisterEvaluationWindows() {}
+void RegisterEvaluationWindows()
+{
+    RegisterWindowType<frmTTDisplay>(QStringLiteral("frmTTDisplay"));
+}
 
 } // namespace QZ07_98

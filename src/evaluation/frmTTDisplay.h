@@ -1,0 +1,186 @@
+#pragma once
+// The entry analysis window: one entry of the loaded mark set with its date, term, category,
+// weight, averages and share of the result above five panels: Summary (every student's mark,
+// rank, difference from the class and level), Section Data, Distribution, Seating and Report.
+// The teacher steps through the entries with the picker and its spin button; every change ends
+// in LoadEntryAnalysis, which recomputes the entry and refreshes the head area and the panel
+// shown.
+//
+// The main window opens it modally with ScreenCode 17 on CurrentEntry (the entry's sections
+// already loaded); "< &Back" hides it and shows the main window while ScreenCode is still 17.
+// The weighting editor, the notes and the single-mark update window are opened by name; when
+// they close, the activation recomputes everything.
+//
+// Each panel has its own file (frmTTDisplay_<panel>.cpp). A panel whose file reports it not
+// ready (PanelReady) keeps its button disabled.
+#include "platform/controls.h"
+#include "platform/folder_controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmTTDisplay : public vb::Form {
+    Q_OBJECT
+public:
+    frmTTDisplay();
+
+    // ---- entry picker, panel buttons and the ways out
+    vb::ComboBox *cboEntries;
+    vb::SpinButton *spnTTDEntries;
+    vb::ControlArray<vb::CommandButton> cmdTTD{QStringLiteral("cmdTTD")};
+    vb::CommandButton *cmdTTAdjWt;
+    vb::CommandButton *cmdTTNotes;
+    vb::CommandButton *cmdTTDExit;
+    vb::CheckBox *chkTTDRoff;
+    vb::Label *lblListBy;
+    vb::ComboBox *cboListBy;
+
+    // ---- head area
+    vb::Label *lblDateOf;
+    vb::Label *lblTerm;
+    vb::Label *lblTermTxt;
+    vb::Label *lblTT_Cat;
+    vb::Label *lblTT_CatName;
+    vb::Label *lblCatWtZero;
+    vb::Label *lblTTWt1;
+    vb::Label *lblTTDWt2;
+    vb::Label *lblTTDAvgRaw;
+    vb::Label *lblTTDAvgRawVal;
+    vb::Label *lblTTDAvg100;
+    vb::Label *lblTTDAvg100Val;
+    vb::Label *lblTTDMedian;
+    vb::Label *lblTTDMedianVal;
+    vb::Label *lblTTPCOverAll;
+    vb::Label *lblTTPCofCat;
+
+    // ---- the five panels, one above the other
+    vb::ControlArray<vb::Panel3D> pnlTTD{QStringLiteral("pnlTTD")};
+
+    // panel 0: summary
+    vb::MSGrid *grdTTDisplay;
+    vb::Label *lblShowSummary;
+    vb::ControlArray<vb::OptionButton> optAlphaRank{QStringLiteral("optAlphaRank")};
+    vb::Label *lblNMZ;
+
+    // panel 1: section data (its highlight choice mirrors the report panel's)
+    vb::ControlArray<vb::OptionButton> optTT_SectAnal{QStringLiteral("optTT_SectAnal")};
+
+    // panel 4: report choices
+    vb::Label *lblTTDPrint;
+    vb::Image *imgTTDHCIcon;
+    vb::Frame *fraHCMulti;
+    vb::CheckBox *chkTTHC_Summary;
+    vb::CheckBox *chkTTHC_SectAnal;
+    vb::CheckBox *chkTTHC_SectMarks;
+    vb::Frame *fraTTHC_OptCol;
+    vb::CheckBox *chkTTHC_Rank;
+    vb::CheckBox *chkTTHC_abc;
+    vb::CheckBox *chkTTHC_BelowAvg;
+    vb::CheckBox *chkTTHC_Remarks;
+    vb::Frame *fraTTDPrintUsing;
+    vb::ControlArray<vb::OptionButton> optTTDHCKid{QStringLiteral("optTTDHCKid")};
+    vb::Frame *fraTTHC_SectData;
+    vb::Label *Label3;
+    vb::ControlArray<vb::OptionButton> optTTHC_SectAnal{QStringLiteral("optTTHC_SectAnal")};
+    vb::TextBox *txtTTHC_Trigger;
+    vb::Label *Label2;
+    vb::TextBox *txtTTHC_Trigger2;
+    vb::Label *Label1;
+    vb::ListBox *lstHTMLClass;
+
+    // ---- window state
+    int16_t CurrentPanel = 0; // 0 Summary, 1 Section Data, 2 Distribution, 3 Seating, 4 Report
+    int16_t LastPanel = 4;
+    int16_t ShownEntry = 0;   // restores CurrentEntry when another window cleared it
+    QString EntryNumberFormat = QStringLiteral("##0.0"); // "##0  " with RoundOff
+    int16_t ReportStudent = 0;  // student record of the last look-up
+    int16_t StudentListPos = 0; // its position in StudentOrder
+    QString CellPad;            // four blanks after the summary's raw marks
+    QString CategoryShareText;
+    QString OverallShareText;
+    // Working values of the report choices (TT_ReadReportOptions).
+    int16_t RankColumnOn = 0;
+    int16_t LevelColumnOn = 0;
+    int16_t BelowAvgColumnOn = 0;
+    int16_t RemarksColumnOn = 0;
+    int16_t SectionAnalysisOn = 0;
+    int16_t SectionDataOn = 0;
+    int16_t SummaryOn = 0;
+    int16_t HighlightMode = 0; // 0 below the section average, 1 below a share of the out-of, 2 none
+
+    // ---- the window
+    void TTDControl();
+    bool PanelReady(int panel) const;
+    void TT_ReadReportOptions();
+    void TT_ApplyReportOptions();
+    void TT_StudentListName(int16_t position);
+    void StudentReportName(int16_t position);
+    void TT_SelectListStudent();
+    void TT_LocateReportStudent();
+
+    // ---- statistics and head area
+    void LoadEntryAnalysis();
+    void ShowEntryAverages();
+    void ShowEntryShare();
+
+    // ---- summary panel
+    void LayoutSummaryGrid();
+    void FillSummaryGrid();
+    void TT_FillSummaryAlphabetical();
+    void TT_FillSummaryRanked();
+
+    // ---- the other panels' refreshes (their own files)
+    void RefreshSectionDataPanel();
+    void FillSectionDataGrid();
+    void TT_CountDistribution();
+    void tt_Graph_Dist();
+    void ShowSeatingMarks();
+    void RefreshReportPanel();
+    void TT_HTML_CListMessage();
+    void TT_UpdatePrintButton();
+
+    // ---- events
+    void cboEntries_Click();
+    void spnTTDEntries_SpinDown();
+    void spnTTDEntries_SpinUp();
+    void cboListBy_Click();
+    void chkTTDRoff_MouseUp();
+    void cmdTTD_Click(int index);
+    void cmdTTAdjWt_Click();
+    void cmdTTNotes_Click();
+    void cmdTTDExit_Click();
+    void optAlphaRank_MouseUp();
+    void grdTTDisplay_MouseDown();
+    void chkTTHC_Summary_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
+
+private:
+    void BuildHeadArea();
+    void BuildSummaryPanel();
+    void BuildReportPanel();
+    // The other panels' controls and their settings at loading (their own files).
+    void BuildSectionDataPanel();
+    void BuildDistributionPanel();
+    void BuildSeatingPanel();
+    void SetUpDistributionPanel();
+    void SetUpSeatingPanel();
+    bool SectionDataPanelReady() const;
+    bool DistributionPanelReady() const;
+    bool SeatingPanelReady() const;
+    bool ReportPanelReady() const;
+
+    void FillEntryPicker();
+    void WriteSummaryRow(int row, int student, bool marked, bool zeroMark);
+    void ShowNoMarkCount(int missing, int zeroMarks);
+    int16_t SectionsShown() const;
+};
+
+} // namespace QZ07_98

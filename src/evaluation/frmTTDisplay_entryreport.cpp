@@ -1,0 +1,14 @@
+// The entry analysis window's printed and HTML entry report, driven from the Report panel. The
+// print and HTML commands are not part of the window yet, so the Report panel reports itself not
+// ready and its button stays disabled.
+#include "evaluation/frmTTDisplay.h"
+
+namespace QZ07_98 {
+
+bool frmTTDisplay::ReportPanelReady() const { return false; }
+
+void frmTTDisplay::TT_UpdatePrintButton() {}
+
+void frmTTDisplay::TT_HTML_CListMessage() {}
+
+} // namespace QZ07_98
