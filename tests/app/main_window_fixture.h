@@ -47,11 +47,10 @@ protected:
     QString classFolder() const { return dataPath(QStringLiteral("QZ8C06")); }
     QString classFile(const QString &name) const { return classFolder() + u'/' + name; }
 
-    // Copies the fixture class into the data folder and opens it.
-    void openFixtureClass()
+    // Copies the fixture class (by default this area's QZ8C06) into the data folder and opens it.
+    void openFixtureClass(const QString &from = fixturePath(QStringLiteral("QZ8C06")))
     {
         using namespace QZ07_98;
-        const QString from = fixturePath(QStringLiteral("QZ8C06"));
         QDir().mkpath(classFolder());
         for (const QString &name : QDir(from).entryList(QDir::Files))
             QFile::copy(from + u'/' + name, classFile(name));

@@ -1,0 +1,21 @@
+#pragma once
+// The files of per-student texts in the class folder: a report-card comment set (".R1" ...) or
+// the anecdotal notes (ClassCode + "Note.txt"), both in one layout: seven header lines,
+// "[Comments]" among them, the number of student records, then one quoted text per record.
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+// Reads the file of that name in the class folder into StudentComments[1..n]. Empties every
+// entry and sets StudentCommentsLoaded to 0 first; on success StudentCommentsLoaded = kind
+// (1 a comment set, 2 the anecdotal notes). A failure shows nothing; an existing file that could
+// not be read is marked, so that saving over it asks first.
+void LoadStudentComments(const QString &fileName, int16_t kind);
+// Writes StudentComments[1..StudentCount] to the file of that name in the class folder. On a
+// failure shows "STUDENT COMMENTS SAVE ERROR: " and leaves the box's answer in ReplyCode; when the
+// user refuses to replace a file that could not be read, writes nothing and sets ReplyCode 7. On
+// success ReplyCode is untouched.
+void SaveStudentComments(const QString &fileName);
+
+} // namespace QZ07_98
