@@ -24,7 +24,9 @@ namespace QZ07_98 {
 namespace {
 
 // The commands that open a window, with that window. While the program does not have the
-// window, the command stays disabled (the handheld commands are decided by HandheldKind).
+// window, the command stays disabled (the handheld commands are decided by HandheldKind). The
+// mark-set window's loaned-items, attach and course-code commands follow their panel, whose name
+// ("frmMarkSet." + panel) joins the window table when the panel is built.
 struct Route {
     const char *control;
     const char *window;
@@ -46,13 +48,13 @@ const Route kRoutes[] = {
     {"mnuCLHeading", "frmCLEdit"}, {"mnuCLAdd", "frmCLEdit"}, {"mnuCLEditStudent", "frmCLEdit"},
     {"mnuCLGod", "frmCLEdit"}, {"mnuCLAttach", "frmCLEdit"}, {"mnuCLBDay", "frmCLEdit"},
     {"mnuCLEmail", "frmCLEdit"}, {"mnuCLTimeTable", "frmCLEdit"}, {"mnuCLNotes", "frmKidNotes"},
-    {"mnuCLAttend", "frmAttend"}, {"mnuCLSeat", "frmSeatingPlan"}, {"mnuCLTextBook", "frmMarkSet"},
-    {"mnuCL_ICC", "frmMarkSet"}, {"mnuCL_LS", "frmLS"}, {"mnuCLBackUp", "frmBackUp"},
+    {"mnuCLAttend", "frmAttend"}, {"mnuCLSeat", "frmSeatingPlan"}, {"mnuCLTextBook", "frmMarkSet.p3dTBook"},
+    {"mnuCL_ICC", "frmMarkSet.p3dICC"}, {"mnuCL_LS", "frmLS"}, {"mnuCLBackUp", "frmBackUp"},
     {"mnuCLSaveAs", "frmExport"}, {"mnuCLUpdate", "frmImport"}, {"mnuCLPrint", "frmPrintClass"},
     // Mark Sets menu.
     {"mnuSFNewSubj", "frmMarkSet"}, {"mnuSFEditCat", "frmMarkSet"}, {"mnuUNXMSet", "frmMarkSet"},
-    {"mnuSFAttend", "frmAttend"}, {"mnuSFSeat", "frmSeatingPlan"}, {"mnuSFBookList", "frmMarkSet"},
-    {"mnuSFAttach", "frmMarkSet"}, {"mnuSF_ICC", "frmMarkSet"}, {"mnuSFNew", "frmHeading"},
+    {"mnuSFAttend", "frmAttend"}, {"mnuSFSeat", "frmSeatingPlan"}, {"mnuSFBookList", "frmMarkSet.p3dTBook"},
+    {"mnuSFAttach", "frmMarkSet.p3dAttach"}, {"mnuSF_ICC", "frmMarkSet.p3dICC"}, {"mnuSFNew", "frmHeading"},
     {"mnuSFMultiNew", "frmMultiEntry"}, {"mnuSFUpdate", "frmMarkUpdate"}, {"mnuSFMultiUpdate", "frmMultiEntry"},
     {"mnuSFAdjWt", "frmWTA"}, {"mnuImportMarks", "frmImportMarks"},
     // Reports menu.
@@ -115,8 +117,9 @@ void frmMain::UpdateCommandStates()
     cmdXMSet->setEnabled(several);
     cmdXMSet_Linux->setEnabled(several);
     Enable(QStringLiteral("mnuSFDefault"), several && CurrentMarkSet >= 1);
-    Enable(QStringLiteral("mnuUNXMSet"),
-           classOpen && !DeletedMarkSets.isEmpty() && IsWindowBuilt(QStringLiteral("frmMarkSet")));
+    // Bringing a deleted set back needs room for one more of the class's 100 sets.
+    Enable(QStringLiteral("mnuUNXMSet"), classOpen && !DeletedMarkSets.isEmpty() && MarkSetCount < MaxMarkSets &&
+                                             IsWindowBuilt(QStringLiteral("frmMarkSet")));
 
     // The help file is not part of every installation; without it its items do nothing.
     const bool help = ProgramFileExists(HelpFilePath);

@@ -228,9 +228,6 @@ void frmMain::InstallSampleClasses()
     SaveProgramConfig();
 }
 
-void frmMain::OpenManual(const QString &name)
-{
-    vb::OpenWithDesktop(vb::ResolveExistingPath(vb::NormalPath(ManualPath(name))));
-}
+void frmMain::OpenManual(const QString &name) { OpenManualDocument(name); }
 
 } // namespace QZ07_98

@@ -6,6 +6,7 @@
 #include "core/user_config.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/shell.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
@@ -37,6 +38,11 @@ QString ManualPath(const QString &name) { return ProgramFilePath(QStringLiteral(
 bool ProgramFileExists(const QString &path)
 {
     return vb::FileExists(vb::ResolveExistingPath(vb::NormalPath(path)));
+}
+
+void OpenManualDocument(const QString &name)
+{
+    vb::OpenWithDesktop(vb::ResolveExistingPath(vb::NormalPath(ManualPath(name))));
 }
 
 QString TransferBlock()

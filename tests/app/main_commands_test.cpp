@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <string_view>
 #include <utility>
 
 using namespace QZ07_98;
@@ -33,6 +34,7 @@ constexpr const char *kWindows[] = {
     "frmLoadClass", "frmExport", "frmSetUp",      "frmAbout",       "frmMarkSet",    "frmImport",  "frmImportMarks",
     "frmAdmin",   "frmERC",      "frmERCXFer",    "frmCommEdit",    "frmHVLPalm",    "frmHVLPocket"};
 constexpr int kWindowCount = int(std::size(kWindows));
+constexpr int kMarkSetWindow = 18;
 
 // What a stand-in window saw of the main window's settings when it was shown.
 struct Seen {
@@ -99,7 +101,14 @@ protected:
         MainWindowFixture::SetUp();
         g_seen.clear();
     }
-    static void registerWindows() { RegisterAll(std::make_index_sequence<kWindowCount>()); }
+    static void registerWindows()
+    {
+        RegisterAll(std::make_index_sequence<kWindowCount>());
+        // The mark-set window's panels, which its loaned-items, attach and course-code commands open.
+        static_assert(std::string_view(kWindows[kMarkSetWindow]) == "frmMarkSet");
+        for (const char *panel : {"frmMarkSet.p3dTBook", "frmMarkSet.p3dAttach", "frmMarkSet.p3dICC"})
+            RegisterWindow(QString::fromLatin1(panel), &LoadStandIn<kMarkSetWindow>);
+    }
     void touchProgramFile(const QString &relative, const QByteArray &bytes = QByteArray("x"))
     {
         const QString path = programFolder() + u'/' + relative;

@@ -1,0 +1,726 @@
+// The mark-set window's frame: its controls, loading and activation with the choice of panel by
+// mode, the reset of panels and buttons, the current mark set page, the general buttons, and
+// Back/Save with the saving of what changed.
+#include "marksets/frmMarkSet.h"
+
+#include "core/class_file.h"
+#include "core/class_tables.h"
+#include "core/companions.h"
+#include "core/course_codes.h"
+#include "core/loaned_skills.h"
+#include "core/mark_file.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "core/window_table.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QChar LF(10);
+
+template <class W>
+W *Place(W *control, int left, int top, int width, int height)
+{
+    vb::Move(control, left, top, width, height);
+    return control;
+}
+
+vb::Label *LabelAt(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                   int height = 255)
+{
+    return Place(new vb::Label(parent, QString::fromLatin1(name), text), left, top, width, height);
+}
+
+vb::Label *Note(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    auto *l = LabelAt(parent, name, text, left, top, width, height);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+vb::CommandButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                          int height)
+{
+    return Place(new vb::CommandButton(parent, QString::fromLatin1(name), caption), left, top, width, height);
+}
+
+// The small notice shown while the window loads or writes files.
+vb::Image *Notice(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    QPixmap pic(vb::Px(width), vb::Px(height));
+    pic.fill(QColor(255, 250, 205));
+    QPainter p(&pic);
+    p.setPen(QPen(QColor(150, 110, 20), 2));
+    p.drawRect(pic.rect().adjusted(1, 1, -2, -2));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
+    f.setItalic(true);
+    p.setFont(f);
+    p.drawText(pic.rect(), Qt::AlignCenter, text);
+    p.end();
+    auto *img = Place(new vb::Image(parent, QString::fromLatin1(name)), left, top, width, height);
+    img->SetPicture(pic);
+    img->hide();
+    return img;
+}
+
+} // namespace
+
+const QString frmMarkSet::Blank = QStringLiteral("\n\n");
+
+void frmMarkSet::KeepFocus(QWidget *box)
+{
+    QTimer::singleShot(0, box, [box] {
+        if (box->isVisible() && box->isEnabled())
+            box->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmMarkSet::ShowRemembered(QWidget *box, const QString &value)
+{
+    if (auto *t = qobject_cast<vb::TextBox *>(box))
+        t->SetText(value);
+    else if (auto *c = qobject_cast<vb::ComboBox *>(box))
+        c->setEditText(value);
+    vb::SetTag(box, value);
+}
+
+QString frmMarkSet::PanelName(const char *part)
+{
+    return QStringLiteral("frmMarkSet.") + QString::fromLatin1(part);
+}
+
+bool frmMarkSet::PanelBuilt(const char *part) { return IsWindowBuilt(PanelName(part)); }
+
+QString frmMarkSet::CategoryWordOf(int form) const
+{
+    const int word = CategoryWord >= 0 && CategoryWord <= WeightingNameTop ? CategoryWord : 0;
+    return WeightingNames[word][form];
+}
+
+// ------------------------------------------------------------------ controls
+
+frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.5);
+    setFont(font);
+
+    // The panels of the left side, one shown at a time.
+    auto panel = [this](const char *name) {
+        auto *p = new vb::Panel3D(this, QString::fromLatin1(name));
+        p->hide();
+        return p;
+    };
+    p3dCSubj = panel("p3dCSubj");
+    p3dAttach = panel("p3dAttach");
+    p3dICC = panel("p3dICC");
+    p3dTBook = panel("p3dTBook");
+    BuildModeButtons();
+    p3dNSWiz = panel("p3dNSWiz");
+    BuildSetPanel();
+    BuildCategoriesFrame();
+    BuildSidePanel();
+
+    dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpAtFocus(); });
+}
+
+void frmMarkSet::BuildModeButtons()
+{
+    const int left = 9360, width = 2415;
+    cmdNewSubj = Button(this, "cmdNewSubj", QStringLiteral("&New Mark Set"), left, 240, width, 495);
+    cmdCurrSubj = Button(this, "cmdCurrSubj", QStringLiteral("&Current Mark Set"), left, 780, width, 495);
+    cmdAttach = Button(this, "cmdAttach", QStringLiteral("&Attach Names"), left, 1320, width, 495);
+    cmdTBook = Button(this, "cmdTBook", QStringLiteral("Loaned &Items"), left, 1860, width, 495);
+    cmdICC = Button(this, "cmdICC", QStringLiteral("Indi&vidual Course Codes"), left, 2400, width, 495);
+    cmdUNXMSet = Button(this, "cmdUNXMSet", QStringLiteral("Undelete a MarkSet"), left, 2940, width, 495);
+    cmdUsingMS = Button(this, "cmdUsingMS", QStringLiteral("Using Mark Sets"), left, 5520, width, 420);
+    cmdMSetHelp = Button(this, "cmdMSetHelp", QStringLiteral("Help"), left, 6000, width, 420);
+    cmdPrintedForms = Button(this, "cmdPrintedForms", QStringLiteral("Printed Forms"), left, 6960, width, 495);
+    cmdCSExit = Button(this, "cmdCSExit", QStringLiteral("< &Back"), left, 7920, width, 555);
+    vb::SetFontBold(cmdCSExit, true);
+    imgMkSetLoading = Notice(this, "imgMkSetLoading", QStringLiteral("Loading..."), left, 3600, width, 600);
+    imgUpdate = Notice(this, "imgUpdate", QStringLiteral("Saving..."), left, 4320, width, 600);
+
+    connect(cmdNewSubj, &vb::CommandButton::Click, this, &frmMarkSet::cmdNewSubj_Click);
+    connect(cmdCurrSubj, &vb::CommandButton::Click, this, &frmMarkSet::cmdCurrSubj_Click);
+    connect(cmdUNXMSet, &vb::CommandButton::Click, this, &frmMarkSet::cmdUNXMSet_Click);
+    connect(cmdUsingMS, &vb::CommandButton::Click, this, &frmMarkSet::cmdUsingMS_Click);
+    connect(cmdMSetHelp, &vb::CommandButton::Click, this, &frmMarkSet::cmdMSetHelp_Click);
+    connect(cmdPrintedForms, &vb::CommandButton::Click, this, &frmMarkSet::cmdPrintedForms_Click);
+    connect(cmdCSExit, &vb::CommandButton::Click, this, &frmMarkSet::cmdCSExit_Click);
+}
+
+void frmMarkSet::BuildSetPanel()
+{
+    QWidget *p = p3dCSubj;
+    p3dSetTitle = Place(new vb::Panel3D(p, QStringLiteral("p3dSetTitle")), 120, 120, 8895, 435);
+    vb::SetFontBold(p3dSetTitle, true);
+    vb::SetFontSize(p3dSetTitle, 10);
+
+    auto rightLabel = [p](const char *name, const QString &text, int left, int top, int width) {
+        auto *l = LabelAt(p, name, text, left, top, width);
+        l->SetAlignment(1);
+        return l;
+    };
+    auto textBox = [this, p](const char *name, int left, int top, int width, int maxLength) {
+        auto *t = Place(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
+        t->SetMaxLength(maxLength);
+        vb::EnterMovesToNextField(t);
+        connect(vb::On(t), &vb::ControlEvents::GotFocus, t, [t] { t->selectAll(); });
+        return t;
+    };
+    auto comboBox = [p](const char *name, int left, int top, int width) {
+        auto *c = Place(new vb::ComboBox(p, QString::fromLatin1(name), 0), left, top, width, 345);
+        c->setCompleter(nullptr);
+        vb::EnterMovesToNextField(c);
+        return c;
+    };
+
+    // Codes and description: two lists of the class's sets, or two boxes on the new-set page.
+    lblSubjFiles = rightLabel("lblSubjFiles", QStringLiteral("Short Code:"), 120, 750, 1200);
+    cboSubjFiles = comboBox("cboSubjFiles", 1380, 690, 1320);
+    txtNSCode = textBox("txtNSCode", 1380, 690, 1320, 4);
+    lblSubjDesc = rightLabel("lblSubjDesc", QStringLiteral("Description:"), 2880, 750, 1200);
+    cboSubjDesc = comboBox("cboSubjDesc", 4140, 690, 3060);
+    txtCSDesc = textBox("txtCSDesc", 4140, 690, 3060, 20);
+    lblSampleCodes = rightLabel("lblSampleCodes", QStringLiteral("Sample Codes"), 120, 1110, 1200);
+    lblSampleList = LabelAt(p, "lblSampleList", QStringLiteral("ART, SNC, TRM1, S2"), 1380, 1110, 2400);
+    lblSampleMax = LabelAt(p, "lblSampleMax", QStringLiteral("(4 char. max.)"), 1380, 1350, 1500);
+    for (vb::Label *l : {lblSampleCodes, lblSampleList, lblSampleMax})
+        vb::SetForeColor(l, vb::RGB(0, 0, 160));
+    lblSetInfo2 = Note(p, "lblSetInfo2", QString(), 2880, 1110, 6135, 480);
+    vb::SetForeColor(lblSetInfo2, vb::RGB(0, 0, 160));
+
+    lblFullCode = rightLabel("lblFullCode", QStringLiteral("Master Course Code:"), 120, 1800, 1740);
+    txtFullCode = textBox("txtFullCode", 1920, 1740, 1800, 15);
+    lblBlock = rightLabel("lblBlock", QStringLiteral("Block Title:"), 3840, 1800, 1200);
+    cboBlock = comboBox("cboBlock", 5100, 1740, 1320);
+    lblSubjDay = rightLabel("lblSubjDay", QStringLiteral("Day:"), 120, 2280, 600);
+    txtSubjDay = textBox("txtSubjDay", 780, 2220, 600, 3);
+    lblSubjPeriod = rightLabel("lblSubjPeriod", QStringLiteral("Period:"), 1440, 2280, 780);
+    txtSubjPeriod = textBox("txtSubjPeriod", 2280, 2220, 600, 3);
+    lblSubjRoom = rightLabel("lblSubjRoom", QStringLiteral("Room:"), 2940, 2280, 660);
+    txtSubjRoom = textBox("txtSubjRoom", 3660, 2220, 900, 6);
+
+    cmdSFDflt = Button(p, "cmdSFDflt", QString(), 4980, 2205, 3180, 375);
+    lblSFDflt = LabelAt(p, "lblSFDflt", QStringLiteral("Default"), 8220, 2265, 780);
+    vb::SetFontBold(lblSFDflt, true);
+    vb::SetForeColor(lblSFDflt, vb::RGB(192, 0, 0));
+
+    // Methods. The Mode method (code 2) is not a mark set's method: its option stays hidden.
+    fraCalcMethod = Place(new vb::Frame(p, QStringLiteral("fraCalcMethod"), QStringLiteral("Calculation Method")),
+                          120, 2760, 4380, 1020);
+    picCalcMethod = Place(new vb::PictureBox(fraCalcMethod, QStringLiteral("picCalcMethod")), 60, 240, 4260, 720);
+    const char *const calcCaptions[] = {"Average", "Median", "CMeth=2 not used", "Blended Modes", "Blended Medians"};
+    for (int i = 0; i <= 4; ++i) {
+        auto *o = optCalcMark.Add(i, new vb::OptionButton(picCalcMethod, QString(), QString::fromLatin1(calcCaptions[i])));
+        vb::Move(o, i < 3 ? 120 : 2160, i < 3 ? 60 + i * 330 : 60 + (i - 3) * 330, 1980, 300);
+        connect(o, &vb::OptionButton::Click, this, [this, i] {
+            if (!m_filling)
+                optCalcMark_MouseUp(i);
+        });
+    }
+    optCalcMark(2)->hide();
+    fraWeighting = Place(new vb::Frame(p, QStringLiteral("fraWeighting"), QStringLiteral("Weighting Method")), 4620,
+                         2760, 4395, 1020);
+    const char *const weightCaptions[] = {"Entry", "Category", "Equal "};
+    for (int i = 0; i <= 2; ++i) {
+        auto *o = optSubjWt.Add(i, new vb::OptionButton(fraWeighting, QString(), QString::fromLatin1(weightCaptions[i])));
+        vb::Move(o, 120 + i * 1380, 360, 1320, 300);
+        connect(o, &vb::OptionButton::Click, this, [this, i] {
+            if (!m_filling)
+                optSubjWt_MouseUp(i);
+        });
+    }
+    lblMode = Note(p, "lblMode", QString(), 120, 3840, 8895, 480);
+    vb::SetFontSize(lblMode, 7.5);
+    vb::SetForeColor(lblMode, vb::RGB(0, 0, 160));
+
+    // "Mark Set Options": the setup files.
+    fraMSOptions = Place(new vb::Frame(p, QStringLiteral("fraMSOptions"), QStringLiteral("Mark Set Options")), 6480,
+                         4380, 2535, 1740);
+    cmdAttachTemplate = Button(fraMSOptions, "cmdAttachTemplate", QStringLiteral("Attach a Template / Setup File"),
+                               90, 300, 2355, 420);
+    cmdAttachTemplate->setToolTip(
+        QStringLiteral(" Attaches a Template file to this Mark Set that includes 'Setup' information.  "));
+    cmdSaveMSS = Button(fraMSOptions, "cmdSaveMSS", QStringLiteral("Save a Setup"), 90, 780, 2355, 420);
+    cmdSaveMSS->setToolTip(
+        QStringLiteral(" Includes: Block Title, Calculation and Weighting methods, Categories and their Targets "));
+    cmdLoadMSS = Button(fraMSOptions, "cmdLoadMSS", QStringLiteral("Load a Setup"), 90, 1260, 2355, 420);
+    cmdLoadMSS->setToolTip(
+        QStringLiteral("Includes: Block Title, Calculation and Weighting methods, Categories and their Targets"));
+    vb::SetFontSize(cmdAttachTemplate, 7.5);
+    lblTargetInfo = Note(p, "lblTargetInfo", QString(), 6480, 6240, 2535, 1920);
+    vb::SetFontSize(lblTargetInfo, 7.5);
+    vb::SetForeColor(lblTargetInfo, vb::RGB(0, 0, 160));
+
+    // Codes and description on the new-set page.
+    connect(txtNSCode, &vb::TextBox::Change, this, &frmMarkSet::txtNSCode_Change);
+    connect(vb::On(txtNSCode), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtNSCode_LostFocus);
+    connect(txtCSDesc, &vb::TextBox::Change, this, &frmMarkSet::txtCSDesc_Change);
+    connect(vb::On(txtCSDesc), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtCSDesc_LostFocus);
+    // The loaded set's fields.
+    connect(cboSubjFiles, &vb::ComboBox::Click, this, &frmMarkSet::cboSubjFiles_Click);
+    connect(cboSubjFiles, &vb::ComboBox::Change, this, &frmMarkSet::cboSubjFiles_Change);
+    connect(vb::On(cboSubjFiles), &vb::ControlEvents::LostFocus, this, &frmMarkSet::cboSubjFiles_LostFocus);
+    connect(cboSubjDesc, &vb::ComboBox::Click, this, &frmMarkSet::cboSubjDesc_Click);
+    connect(cboSubjDesc, &vb::ComboBox::Change, this, &frmMarkSet::cboSubjDesc_Change);
+    connect(vb::On(cboSubjDesc), &vb::ControlEvents::LostFocus, this, &frmMarkSet::cboSubjDesc_LostFocus);
+    connect(txtFullCode, &vb::TextBox::Change, this, &frmMarkSet::txtFullCode_Change);
+    connect(vb::On(txtFullCode), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtFullCode_LostFocus);
+    connect(vb::On(cboBlock), &vb::ControlEvents::LostFocus, this, &frmMarkSet::cboBlock_LostFocus);
+    connect(vb::On(txtSubjDay), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtSubjDay_LostFocus);
+    connect(vb::On(txtSubjPeriod), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtSubjPeriod_LostFocus);
+    connect(vb::On(txtSubjRoom), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtSubjRoom_LostFocus);
+    connect(cmdSFDflt, &vb::CommandButton::Click, this, &frmMarkSet::cmdSFDflt_Click);
+}
+
+void frmMarkSet::BuildCategoriesFrame()
+{
+    fraCats = Place(new vb::Frame(p3dCSubj, QStringLiteral("fraCats")), 120, 4380, 6240, 3855);
+    QWidget *f = fraCats;
+    cboCatHead = Place(new vb::ComboBox(f, QStringLiteral("cboCatHead"), 2), 120, 180, 1680, 345);
+    vb::SetFontBold(cboCatHead, true);
+    lstCSCat = Place(new vb::ListBox(f, QStringLiteral("lstCSCat")), 120, 600, 2400, 2100);
+    lblCatVal = LabelAt(f, "lblCatVal", QString(), 120, 2760, 2400);
+    lblCatVal->SetAlignment(2);
+    lblCatName = LabelAt(f, "lblCatName", QStringLiteral("Name:"), 2640, 600, 1380);
+    txtCatName = Place(new vb::TextBox(f, QStringLiteral("txtCatName")), 2640, 840, 1380, 345);
+    txtCatName->SetMaxLength(8);
+    lblCatTarget = LabelAt(f, "lblCatTarget", QStringLiteral("Target:"), 2640, 1260, 1380);
+    txtCatVal = Place(new vb::TextBox(f, QStringLiteral("txtCatVal")), 2640, 1500, 900, 345);
+    txtCatVal->SetMaxLength(5);
+    txtCatVal->setAlignment(Qt::AlignRight);
+    lblCSCatDflt = Note(f, "lblCSCatDflt", QString(), 2640, 1980, 1440, 720);
+    vb::SetFontBold(lblCSCatDflt, true);
+    lblMstrCat = LabelAt(f, "lblMstrCat", QStringLiteral("Master List"), 4200, 360, 1920);
+    lstMstrCat = Place(new vb::ListBox(f, QStringLiteral("lstMstrCat")), 4200, 600, 1920, 2100);
+    lstMstrCat->SetSorted(true);
+    imgMCLTrash = Place(new vb::Image(f, QStringLiteral("imgMCLTrash")), 4200, 2760, 480, 480);
+    imgMCLTrash->SetPicture(QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(vb::Px(480)));
+    lblMCLDelete = Note(f, "lblMCLDelete", QString(), 4740, 2760, 1380, 540);
+    vb::SetFontSize(lblMCLDelete, 7.5);
+    cmdCSCatDflt = Button(f, "cmdCSCatDflt", QString(), 120, 3060, 3960, 375);
+    lblCatHelp = Note(f, "lblCatHelp", QString(), 120, 3450, 6000, 390);
+    vb::SetFontSize(lblCatHelp, 7.5);
+    vb::SetForeColor(lblCatHelp, vb::RGB(0, 0, 160));
+}
+
+void frmMarkSet::BuildSidePanel()
+{
+    QWidget *p = p3dNSWiz;
+    p3dNSWiz->SetAlignment(6);
+    vb::SetFontBold(p3dNSWiz, true);
+    const int left = 120, width = 2175;
+    lblNSStep1 = Note(p, "lblNSStep1", QStringLiteral("Enter a Code and Description"), left, 540, width, 480);
+    lblNSStep2 = Note(p, "lblNSStep2", QStringLiteral("Enter Categories"), left, 1140, width, 285);
+    for (vb::Label *l : {lblNSStep1, lblNSStep2})
+        vb::SetFontBold(l, true);
+    lblNSDirect = Note(p, "lblNSDirect", QStringLiteral("Enter Categories and Targets directly"), left, 1440, width, 480);
+    lblNSOr = LabelAt(p, "lblNSOr", QStringLiteral("OR"), left, 1950, width);
+    lblNSOr->SetAlignment(2);
+    vb::SetFontBold(lblNSOr, true);
+    lblNSDrag = Note(p, "lblNSDrag", QStringLiteral("Select and drag from the Master List."), left, 2250, width, 480);
+    lblNSEdit = Note(p, "lblNSEdit", QStringLiteral("Edit the 'FullCode', 'Block Title', Room, etc. if needed."), left,
+                     2880, width, 720);
+    lblNSMethod = Note(p, "lblNSMethod", QStringLiteral("Select a Calculation Method."), left, 3660, width, 480);
+    vb::SetFontBold(lblNSMethod, true);
+    lblNSModal = Note(p, "lblNSModal",
+                      QStringLiteral("Note: Modal results are shown when that format is selected within Reports."),
+                      left, 4200, width, 720);
+    vb::SetFontSize(lblNSModal, 7.5);
+    lblNSF1 = LabelAt(p, "lblNSF1", QStringLiteral("Press F1 for Help"), left, 5040, width);
+    lblNSF1->SetAlignment(2);
+    imgNSWizSave = Notice(p, "imgNSWizSave", QStringLiteral("Saving..."), left, 5460, width, 600);
+
+    cmdNSCreate = Button(p, "cmdNSCreate", QStringLiteral("&Finish"), left, 6360, width, 495);
+    cmdNSCancel = Button(p, "cmdNSCancel", QStringLiteral("&Cancel"), left, 6960, width, 495);
+    cmdWizFinish = Button(p, "cmdWizFinish", QStringLiteral("&Finish"), left, 6360, width, 495);
+    cmdWizBack4 = Button(p, "cmdWizBack4", QStringLiteral("< &Back"), left, 6960, width, 495);
+    cmdWizCancel4 = Button(p, "cmdWizCancel4", QStringLiteral("Cancel"), left, 7560, width, 495);
+    for (vb::CommandButton *b : {cmdNSCreate, cmdWizFinish})
+        vb::SetFontBold(b, true);
+    // Cancel acts on the press and takes no focus, so that leaving a half-typed box for it does
+    // not first run that box's checks.
+    cmdWizCancel4->setFocusPolicy(Qt::NoFocus);
+
+    connect(cmdNSCreate, &vb::CommandButton::Click, this, &frmMarkSet::cmdNSCreate_Click);
+    connect(cmdNSCancel, &vb::CommandButton::Click, this, &frmMarkSet::cmdNSCancel_Click);
+    connect(cmdWizFinish, &vb::CommandButton::Click, this, &frmMarkSet::cmdWizFinish_Click);
+    connect(cmdWizBack4, &vb::CommandButton::Click, this, &frmMarkSet::cmdWizBack4_Click);
+    connect(vb::On(cmdWizCancel4), &vb::ControlEvents::MouseDown, this, [this](int button, int, float, float) {
+        if (button == vb::vbLeftButton)
+            cmdWizCancel4_MouseDown();
+    });
+}
+
+// ------------------------------------------------------------------ loading and activation
+
+void frmMarkSet::Form_Load()
+{
+    // 1.
+    SetFixedSizeTwips(12000, 9000);
+    ICCChanged = 0;
+    picCalcMethod->setFrameShape(QFrame::NoFrame);
+
+    // 2. Panels in place and hidden; the new-set boxes over the two lists.
+    for (vb::Panel3D *panel : {p3dCSubj, p3dAttach, p3dICC, p3dTBook}) {
+        vb::Move(panel, 120, 120, 9135, 8355);
+        panel->hide();
+    }
+    vb::Move(p3dNSWiz, 9360, 120, 2415, 8355);
+    p3dNSWiz->hide();
+    p3dNSWiz->raise();
+    for (QWidget *w : {static_cast<QWidget *>(txtNSCode), static_cast<QWidget *>(txtCSDesc)}) {
+        w->hide();
+        w->raise();
+    }
+    for (QWidget *w : {static_cast<QWidget *>(cmdNewSubj), static_cast<QWidget *>(cmdCurrSubj),
+                       static_cast<QWidget *>(cmdTBook), static_cast<QWidget *>(cmdAttach),
+                       static_cast<QWidget *>(cmdCSExit), static_cast<QWidget *>(cmdPrintedForms),
+                       static_cast<QWidget *>(lblSFDflt), static_cast<QWidget *>(imgMkSetLoading),
+                       static_cast<QWidget *>(lblSampleCodes), static_cast<QWidget *>(lblSampleList),
+                       static_cast<QWidget *>(lblSampleMax)})
+        w->hide();
+
+    // 3. Suggested block titles.
+    m_filling = true;
+    for (const char *title : {"Unit", "Term", "Strand", "Clustr", "Semstr", "Quartr", "Divisn", "Source"})
+        cboBlock->AddItem(QString::fromLatin1(title));
+
+    // 4.
+    vb::SetFontBold(cmdCSCatDflt, false);
+    cmdCSCatDflt->setEnabled(false);
+
+    // 6. The word for categories: the plural of each word, the stored one chosen.
+    for (int word = 0; word <= WeightingNameTop; ++word)
+        cboCatHead->AddItem(WeightingNames[word][1]);
+    if (CategoryWord >= 0 && CategoryWord < cboCatHead->ListCount())
+        cboCatHead->SetListIndex(CategoryWord);
+    const QString singular = CategoryWordOf(0), lowerSingular = vb::LCase(singular);
+    optSubjWt(1)->SetCaption(singular);
+    lblCatHelp->SetCaption(QStringLiteral("Create new ") + vb::LCase(CategoryWordOf(1)) +
+                           QStringLiteral(" by replacing the one in the Description box or by dragging from the "
+                                          "Master List."));
+    lblMCLDelete->SetCaption(QStringLiteral("Drag a ") + lowerSingular + QStringLiteral(" here to delete it."));
+    cmdCSCatDflt->SetCaption(QStringLiteral("Set the default ") + lowerSingular + QStringLiteral("."));
+
+    // 8. The master category list.
+    for (int i = 1; i <= MasterCategoryCount && i <= 50; ++i)
+        lstMstrCat->AddItem(MasterCategories[i]);
+    m_filling = false;
+
+    // The parts of the window that another part of the program builds are off until then.
+    const bool categories = PanelBuilt("fraCats");
+    for (QWidget *w : {static_cast<QWidget *>(cboCatHead), static_cast<QWidget *>(txtCatName),
+                       static_cast<QWidget *>(txtCatVal), static_cast<QWidget *>(lstMstrCat)})
+        w->setEnabled(categories);
+    const bool setupFiles = PanelBuilt("fraMSOptions");
+    for (vb::CommandButton *b : {cmdAttachTemplate, cmdSaveMSS, cmdLoadMSS})
+        b->setEnabled(setupFiles);
+    cmdPrintedForms->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
+    // Help and the manual only where the program has them; F1 does nothing without help.
+    m_helpFile = ProgramFileExists(HelpFilePath);
+    cmdMSetHelp->setEnabled(m_helpFile);
+    cmdUsingMS->setVisible(ProgramFileExists(ManualPath(MarkSetsManual)));
+}
+
+void frmMarkSet::Form_Activate()
+{
+    // 1.-4.
+    NextAction = 0;
+    imgUpdate->hide();
+    SetCaption(ProgramTitle + QStringLiteral(" - MARK SETS - ") + ClassHeading);
+    MarkSetMenuRefresh = 1;
+    ResetMarkSetPanels();
+    cmdCSExit->SetCaption(QStringLiteral("< &Back"));
+
+    // 5. The new-class wizard's last step.
+    if (NewClassInProgress == 1) {
+        ShowNewMarkSetStep();
+        return;
+    }
+
+    // 6. The two lists of the class's sets.
+    m_filling = true;
+    cboSubjFiles->Clear();
+    cboSubjDesc->Clear();
+    for (int j = 1; j <= MarkSetCount; ++j) {
+        cboSubjFiles->AddItem(MarkSetTable[1 * MarkSetStride + j]);
+        cboSubjDesc->AddItem(MarkSetTable[2 * MarkSetStride + j]);
+    }
+    m_filling = false;
+
+    // 7., 8.
+    if (MarkSetEditMode != 1)
+        ShowCurrentMarkSet();
+    if (CurrentSetDescription.isEmpty())
+        DisableSetFields();
+
+    // 9.
+    switch (MarkSetEditMode) {
+    case 1:
+        PreviousMarkSet = CurrentMarkSet;
+        CurrentSetShortCode.clear();
+        ShowNewMarkSetStep();
+        break;
+    case 5:
+        // Only while a deleted set can be brought back; otherwise the buttons alone are shown.
+        if (cmdUNXMSet->isEnabled()) {
+            PreviousMarkSet = CurrentMarkSet;
+            CurrentSetShortCode.clear();
+            ShowNewMarkSetStep();
+        }
+        break;
+    case 3:
+    case 4:
+    case 6:
+        if (!ShowModePanel(MarkSetEditMode))
+            ShowCurrentMarkSetPage();
+        break;
+    default:
+        ShowCurrentMarkSetPage();
+        break;
+    }
+}
+
+bool frmMarkSet::ShowModePanel(int16_t mode)
+{
+    // The loaded-items (3), attach (4) and course-code (6) panels are opened here by the part of
+    // the program that builds each one; until then the window shows the current mark set.
+    (void)mode;
+    return false;
+}
+
+void frmMarkSet::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The window's close box leaves the page the way its own buttons do, so that nothing typed
+    // is dropped or written over another set's file.
+    if (UnloadMode != vb::vbFormControlMenu)
+        return;
+    Cancel = 1;
+    if (NewClassInProgress == 1)
+        CancelNewClass();
+    else if (p3dNSWiz->isVisible())
+        cmdNSCancel_Click();
+    else
+        cmdCSExit_Click();
+}
+
+// ------------------------------------------------------------------ panels and buttons
+
+void frmMarkSet::ResetMarkSetPanels()
+{
+    // 1.
+    for (vb::Panel3D *panel : {p3dCSubj, p3dTBook, p3dAttach, p3dNSWiz, p3dICC})
+        panel->hide();
+    // 2. A mode button whose panel the window does not have yet stays off.
+    for (QWidget *w : {static_cast<QWidget *>(cmdNewSubj), static_cast<QWidget *>(cmdTBook),
+                       static_cast<QWidget *>(cmdAttach), static_cast<QWidget *>(cmdCurrSubj),
+                       static_cast<QWidget *>(cmdCSExit), static_cast<QWidget *>(cmdICC)})
+        w->show();
+    cmdCurrSubj->setEnabled(true);
+    cmdTBook->setEnabled(PanelBuilt("p3dTBook"));
+    cmdAttach->setEnabled(PanelBuilt("p3dAttach"));
+    cmdICC->setEnabled(PanelBuilt("p3dICC"));
+    // 3.
+    for (QWidget *w : {static_cast<QWidget *>(cmdPrintedForms), static_cast<QWidget *>(lblSetInfo2),
+                       static_cast<QWidget *>(lblMode), static_cast<QWidget *>(lblTargetInfo)})
+        w->hide();
+    // 4. A class holds at most 100 mark sets.
+    const bool room = MarkSetCount < MaxMarkSets;
+    vb::SetFontBold(cmdNewSubj, room);
+    cmdNewSubj->setEnabled(room);
+    // 5. Undelete brings a set back, so it needs room for one more set as well.
+    const bool undelete = !DeletedMarkSets.isEmpty() && room;
+    vb::SetFontBold(cmdUNXMSet, undelete);
+    cmdUNXMSet->setEnabled(undelete);
+}
+
+void frmMarkSet::ShowCurrentMarkSetPage()
+{
+    // 1.-2.
+    MarkSetEditMode = 2;
+    p3dSetTitle->SetCaption(QStringLiteral("CURRENT MARK SET"));
+    for (QWidget *w : {static_cast<QWidget *>(lblSampleCodes), static_cast<QWidget *>(lblSampleList),
+                       static_cast<QWidget *>(lblSampleMax), static_cast<QWidget *>(txtNSCode),
+                       static_cast<QWidget *>(txtCSDesc)})
+        w->hide();
+    cboSubjFiles->show();
+    cboSubjDesc->show();
+    // 3.
+    const std::pair<vb::CommandButton *, const char *> panels[] = {
+        {cmdTBook, "p3dTBook"}, {cmdAttach, "p3dAttach"}, {cmdICC, "p3dICC"}};
+    for (const auto &[button, part] : panels) {
+        const bool built = PanelBuilt(part);
+        vb::SetFontBold(button, built);
+        button->setEnabled(built);
+    }
+    vb::SetFontBold(cmdCurrSubj, false);
+    cmdCurrSubj->setEnabled(false);
+    cmdCSExit->setEnabled(true);
+    // 4.
+    if (!CurrentSetDescription.isEmpty())
+        EnableSetFields();
+    else
+        DisableSetFields();
+    // 5.-7.
+    lblSetInfo2->SetCaption(
+        QStringLiteral("Load a Mark Set by selecting from the SHORT CODE or DESCRIPTION drop-down lists."));
+    lblSetInfo2->setVisible(MarkSetCount > 1);
+    lblMode->SetCaption(QStringLiteral(
+        "Modal or 'Most Consistent' results are calculated and displayed whenever that format is selected in any "
+        "report. Mode may become the default format through 'Analysis / Reporting' in the Setup Menu."));
+    lblMode->show();
+    lblTargetInfo->SetCaption(QStringLiteral(
+        "'Target' indicates a category's portion of the overall result in this Mark Set. Target values are used "
+        "only if the Weighting Method is 'Category'."));
+    lblTargetInfo->show();
+    // 8.
+    p3dCSubj->show();
+}
+
+void frmMarkSet::EnableSetFields()
+{
+    for (QWidget *w : {static_cast<QWidget *>(txtCSDesc), static_cast<QWidget *>(cboSubjDesc),
+                       static_cast<QWidget *>(txtFullCode), static_cast<QWidget *>(cboBlock),
+                       static_cast<QWidget *>(txtSubjDay), static_cast<QWidget *>(txtSubjPeriod),
+                       static_cast<QWidget *>(txtSubjRoom), static_cast<QWidget *>(lstCSCat)})
+        w->setEnabled(true);
+    const bool categories = PanelBuilt("fraCats");
+    for (QWidget *w : {static_cast<QWidget *>(txtCatName), static_cast<QWidget *>(txtCatVal),
+                       static_cast<QWidget *>(lstMstrCat)})
+        w->setEnabled(categories);
+}
+
+void frmMarkSet::DisableSetFields()
+{
+    for (QWidget *w : {static_cast<QWidget *>(txtFullCode), static_cast<QWidget *>(cboBlock),
+                       static_cast<QWidget *>(txtCatName), static_cast<QWidget *>(txtCatVal),
+                       static_cast<QWidget *>(lstCSCat), static_cast<QWidget *>(lstMstrCat),
+                       static_cast<QWidget *>(txtSubjDay), static_cast<QWidget *>(txtSubjPeriod),
+                       static_cast<QWidget *>(txtSubjRoom), static_cast<QWidget *>(cmdAttach),
+                       static_cast<QWidget *>(cmdTBook)})
+        w->setEnabled(false);
+    lblSFDflt->hide();
+    cmdSFDflt->hide();
+}
+
+// Every handler that changes data turns Back into Save.
+void frmMarkSet::MarkChanged()
+{
+    if (cmdCSExit->Caption() != QLatin1String("&Save"))
+        cmdCSExit->SetCaption(QStringLiteral("&Save"));
+}
+
+int16_t frmMarkSet::SaveChangedClassData()
+{
+    // 1.
+    ReplyCode = 0;
+    imgUpdate->show();
+    imgUpdate->raise();
+    imgUpdate->repaint();
+    vb::DoEvents();
+    // Each routine reports its own failure; a failure here is a file whose change is still due
+    // afterwards. "Nothing to write" from the mark file is no failure.
+    int16_t result = 0;
+    auto note = [&result](bool failed) {
+        if (failed && result == 0)
+            result = ReplyCode != 0 ? ReplyCode : int16_t(1);
+    };
+    // 2.-6.
+    if (ClassChanged > 0) {
+        SaveClassFile();
+        note(ClassChanged > 0);
+    }
+    if (LoansChanged > 0)
+        SaveLoanedItems();
+    if (MarkSetChanged > 0) {
+        SaveMarkFile();
+        note(ReplyCode != 0 && ReplyCode != 6);
+    }
+    if (ProgramConfigChanged > 0) {
+        SaveProgramConfig();
+        note(ProgramConfigChanged > 0);
+    }
+    SaveUserConfig();
+    note(UserConfigChanged > 0);
+    ReplyCode = result;
+    return result;
+}
+
+// ------------------------------------------------------------------ general buttons
+
+void frmMarkSet::cmdCSExit_Click()
+{
+    if (!CurrentSetShortCode.isEmpty()) {
+        CheckTargets();
+        SaveChangedClassData();
+    }
+    if (ICCChanged > 0)
+        SaveCourseCodes();
+    LeaveWindow();
+}
+
+void frmMarkSet::LeaveWindow()
+{
+    Hide();
+    if (ScreenCode == 15)
+        ShowMainWindow();
+}
+
+void frmMarkSet::ShowMainWindow()
+{
+    if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
+        main->Show();
+}
+
+void frmMarkSet::cmdCurrSubj_Click()
+{
+    ResetMarkSetPanels();
+    ShowCurrentMarkSetPage();
+}
+
+void frmMarkSet::cmdPrintedForms_Click() { ShowWindowNamed(QStringLiteral("frmPrintClass")); }
+
+void frmMarkSet::cmdUsingMS_Click() { OpenManualDocument(MarkSetsManual); }
+
+void frmMarkSet::cmdMSetHelp_Click()
+{
+    if (!m_helpFile)
+        return;
+    dlg1->HelpFile = HelpFilePath;
+    dlg1->HelpCommand = vb::cdlHelpContents;
+    dlg1->ShowHelp();
+}
+
+// F1 shows the help topic of the box that has the focus (its "HelpContextID"), else the contents.
+void frmMarkSet::ShowHelpAtFocus()
+{
+    if (!m_helpFile)
+        return;
+    int topic = 0;
+    for (QWidget *w = focusWidget(); w && w != this && topic == 0; w = w->parentWidget())
+        topic = w->property("HelpContextID").toInt();
+    dlg1->HelpFile = HelpFilePath;
+    dlg1->HelpContext = topic;
+    dlg1->HelpCommand = topic > 0 ? vb::cdlHelpContext : vb::cdlHelpContents;
+    dlg1->ShowHelp();
+}
+
+} // namespace QZ07_98

@@ -1,0 +1,252 @@
+#pragma once
+// The mark-set window: the teacher creates mark sets, chooses among the class's sets and edits the
+// loaded set's codes, description, course code, block title, day, period, room, methods and
+// categories; the new-class wizard takes its last step here. A column of mode buttons on the right
+// picks the panel shown on the left, and MarkSetEditMode says which panel the window opens on.
+// Edits stay in memory; Back/Save and the choice of another set write what changed.
+//
+// Openers set MarkSetEditMode (and ScreenCode 15 from the main window) and show the window
+// modally by name. The attach-names, loaned-items and course-code panels, the category editing
+// and the setup files join the window later: each registers its name (PanelName) in the window
+// table, which enables its buttons here and its commands in the main window.
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmMarkSet : public vb::Form {
+    Q_OBJECT
+public:
+    frmMarkSet();
+
+    // The window-table name of one of the window's parts ("p3dAttach", "p3dTBook", "p3dICC",
+    // "fraCats", "fraMSOptions"): "frmMarkSet." + part.
+    static QString PanelName(const char *part);
+    // True when that part of the window is built (its name is in the window table).
+    static bool PanelBuilt(const char *part);
+
+    // ---- window variables
+    int16_t PreviousMarkSet = 0;       // the set loaded when the new-set page opened or another set was chosen
+    int16_t LoansChanged = 0;          // the loaned-items panel changed loaned items (written on Back/Save)
+    int16_t ICCChanged = 0;            // a master or individual course code changed
+    int16_t NewCodeEntered = 0;        // the new-set page's code box holds an accepted code
+    int16_t NewDescriptionEntered = 0; // ... and its description box an accepted description
+    int16_t SavedWeighting = 0;        // the weighting in force before the new-set page was prepared
+    int16_t SavedCalcMethod = 0;       // the calculation method the new-set page set
+    float TargetTotal = 0;             // targets of the categories other than BONUS
+
+    // ---- mode buttons and general buttons
+    vb::CommandButton *cmdNewSubj;
+    vb::CommandButton *cmdCurrSubj;
+    vb::CommandButton *cmdAttach;
+    vb::CommandButton *cmdTBook;
+    vb::CommandButton *cmdICC;
+    vb::CommandButton *cmdUNXMSet;
+    vb::CommandButton *cmdCSExit;
+    vb::CommandButton *cmdPrintedForms;
+    vb::CommandButton *cmdUsingMS;
+    vb::CommandButton *cmdMSetHelp;
+    vb::CommonDialog *dlg1;
+
+    // ---- panels
+    vb::Panel3D *p3dCSubj;  // the set panel: current mark set and new-set page
+    vb::Panel3D *p3dNSWiz;  // the new-set side panel
+    vb::Panel3D *p3dAttach; // attach names
+    vb::Panel3D *p3dICC;    // individual course codes
+    vb::Panel3D *p3dTBook;  // loaned items
+
+    // ---- set panel
+    vb::Panel3D *p3dSetTitle;
+    vb::Label *lblSubjFiles;
+    vb::ComboBox *cboSubjFiles;
+    vb::TextBox *txtNSCode;
+    vb::Label *lblSubjDesc;
+    vb::ComboBox *cboSubjDesc;
+    vb::TextBox *txtCSDesc;
+    vb::Label *lblSampleCodes;
+    vb::Label *lblSampleList;
+    vb::Label *lblSampleMax;
+    vb::Label *lblSetInfo2;
+    vb::Label *lblFullCode;
+    vb::TextBox *txtFullCode;
+    vb::Label *lblBlock;
+    vb::ComboBox *cboBlock;
+    vb::Label *lblSubjDay;
+    vb::TextBox *txtSubjDay;
+    vb::Label *lblSubjPeriod;
+    vb::TextBox *txtSubjPeriod;
+    vb::Label *lblSubjRoom;
+    vb::TextBox *txtSubjRoom;
+    vb::CommandButton *cmdSFDflt;
+    vb::Label *lblSFDflt;
+    vb::Frame *fraCalcMethod;
+    vb::PictureBox *picCalcMethod;
+    vb::ControlArray<vb::OptionButton> optCalcMark{QStringLiteral("optCalcMark")};
+    vb::Frame *fraWeighting;
+    vb::ControlArray<vb::OptionButton> optSubjWt{QStringLiteral("optSubjWt")};
+    vb::Label *lblMode;
+    vb::Label *lblTargetInfo;
+    vb::Image *imgMkSetLoading;
+    vb::Image *imgUpdate;
+
+    // categories frame
+    vb::Frame *fraCats;
+    vb::ComboBox *cboCatHead;
+    vb::ListBox *lstCSCat;
+    vb::Label *lblCatName;
+    vb::TextBox *txtCatName;
+    vb::Label *lblCatTarget;
+    vb::TextBox *txtCatVal;
+    vb::Label *lblCatVal;
+    vb::Label *lblCSCatDflt;
+    vb::CommandButton *cmdCSCatDflt;
+    vb::Label *lblCatHelp;
+    vb::Label *lblMstrCat;
+    vb::ListBox *lstMstrCat;
+    vb::Image *imgMCLTrash;
+    vb::Label *lblMCLDelete;
+
+    // "Mark Set Options": the setup files
+    vb::Frame *fraMSOptions;
+    vb::CommandButton *cmdAttachTemplate;
+    vb::CommandButton *cmdSaveMSS;
+    vb::CommandButton *cmdLoadMSS;
+
+    // ---- new-set side panel
+    vb::Label *lblNSStep1;
+    vb::Label *lblNSStep2;
+    vb::Label *lblNSDirect;
+    vb::Label *lblNSOr;
+    vb::Label *lblNSDrag;
+    vb::Label *lblNSEdit;
+    vb::Label *lblNSMethod;
+    vb::Label *lblNSModal;
+    vb::Label *lblNSF1;
+    vb::CommandButton *cmdNSCreate;
+    vb::CommandButton *cmdNSCancel;
+    vb::CommandButton *cmdWizBack4;
+    vb::CommandButton *cmdWizFinish;
+    vb::CommandButton *cmdWizCancel4;
+    vb::Image *imgNSWizSave;
+
+    // ---- the frame: panels, buttons and saving
+    void ResetMarkSetPanels();
+    void ShowCurrentMarkSetPage();
+    void EnableSetFields();
+    void DisableSetFields();
+    // Writes every file whose change counter is set, and always the teacher's configuration.
+    // Returns (and leaves in ReplyCode) 0 when every save that was due succeeded.
+    int16_t SaveChangedClassData();
+
+    // ---- new mark sets
+    void ShowNewMarkSetStep();
+    void ShowDeletedMarkSets();
+
+    // ---- the loaded set's settings
+    void ShowCurrentMarkSet();
+    void LoadMarkSetIntoWindow(int16_t set);
+    void ShowMethodOptions();
+
+    // ---- the categories as the frame shows them
+    void FillCategoryList(int16_t selectFlag);
+    void UpdateTargetTotal();
+    void CheckTargets();
+
+    // ---- the new-class wizard
+    void CancelNewClass();
+
+    // ---- events
+    void cmdCSExit_Click();
+    void cmdCurrSubj_Click();
+    void cmdNewSubj_Click();
+    void cmdUNXMSet_Click();
+    void cmdPrintedForms_Click();
+    void cmdUsingMS_Click();
+    void cmdMSetHelp_Click();
+
+    void txtNSCode_Change();
+    void txtNSCode_LostFocus();
+    void txtCSDesc_Change();
+    void txtCSDesc_LostFocus();
+    void cmdNSCreate_Click();
+    void cmdNSCancel_Click();
+
+    void cboSubjFiles_Click();
+    void cboSubjFiles_Change();
+    void cboSubjFiles_LostFocus();
+    void cboSubjDesc_Click();
+    void cboSubjDesc_Change();
+    void cboSubjDesc_LostFocus();
+    void txtFullCode_Change();
+    void txtFullCode_LostFocus();
+    void cboBlock_LostFocus();
+    void txtSubjDay_LostFocus();
+    void txtSubjPeriod_LostFocus();
+    void txtSubjRoom_LostFocus();
+    void optCalcMark_MouseUp(int index);
+    void optSubjWt_MouseUp(int index);
+    void cmdSFDflt_Click();
+
+    void cmdWizBack4_Click();
+    void cmdWizFinish_Click();
+    void cmdWizCancel4_MouseDown();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
+
+private:
+    void BuildModeButtons();
+    void BuildSetPanel();
+    void BuildCategoriesFrame();
+    void BuildSidePanel();
+    // The panels of the later parts, when built; false when the mode's panel is not built.
+    bool ShowModePanel(int16_t mode);
+    void MarkChanged();
+    void LeaveWindow();
+    void ShowMainWindow();
+
+    // New-set page.
+    bool CodeTaken(const QString &code);
+    bool ReactivateMarkSet(const QString &code);
+    bool RoomForAnotherSet();
+    void AddNewSetRow(const QString &code, const QString &description);
+    void TakeNewSetFromPage();
+    void FollowNewSetEntries();
+    void RefuseNewCode();
+
+    // Settings fields.
+    int ChosenItem(const vb::ComboBox *combo) const;
+    void ChooseMarkSet(vb::ComboBox *combo);
+    void SetListClicked(vb::ComboBox *combo);
+    void SetListLeft(vb::ComboBox *combo, void (frmMarkSet::*typed)());
+    void RenameShortCode();
+    void RenameDescription();
+    void TakeTextField(vb::TextBox *box, QString &value);
+    void SelectMethodOptions();
+    void ShowHelpAtFocus();
+
+    // Wizard.
+    bool MakeClassFolder();
+    void AddClassToLists();
+
+    // Shared by the window's files.
+    static constexpr int LightYellow = vb::RGB(255, 255, 128); // a required box while empty
+    static const QString Blank;                                  // two line feeds between parts of a message
+    // Gives the focus back to a box once the focus change under way has finished.
+    static void KeepFocus(QWidget *box);
+    // Shows a value in a text box or combo and makes it the remembered value (the Tag).
+    static void ShowRemembered(QWidget *box, const QString &value);
+    QString CategoryWordOf(int form) const;
+    bool m_filling = false;      // the window itself fills or selects a control
+    bool m_codeRefused = false;  // the code box's last check refused it
+    bool m_descRefused = false;  // the description box's last check refused it
+    bool m_helpFile = false;     // the help file is there
+};
+
+} // namespace QZ07_98
