@@ -660,6 +660,9 @@ int16_t frmMarkSet::SaveChangedClassData()
     }
     SaveUserConfig();
     note(UserConfigChanged > 0);
+    // The notice goes once the files are written, so that it never stands over a page that is
+    // being edited again.
+    imgUpdate->hide();
     ReplyCode = result;
     return result;
 }

@@ -393,3 +393,27 @@ TEST_F(MarkSetWindowTest, MethodsAndTheDefaultSet)
     reloadClass();
     EXPECT_EQ(DefaultMarkSet, 2);
 }
+
+TEST_F(MarkSetWindowTest, TheCloseBoxLeavesAPageAsItsOwnButtonsDo)
+{
+    openClass();
+    const QByteArray mat = readBytes(markFile("M18C.Y06"));
+    frmMarkSet &f = open(2);
+    ui::Click(f.cmdNewSubj);
+    // A day typed on the new-set page belongs to the new set, never to MAT, whose tables the
+    // page has emptied.
+    typeInto(f.txtNSCode, QStringLiteral("ART"));
+    typeInto(f.txtSubjDay, QStringLiteral("Mon"));
+    EXPECT_GT(MarkSetChanged, 0);
+    f.close();
+    ui::Settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(MarkSetEditMode, 2);
+    EXPECT_EQ(EntryCount, 11);
+    EXPECT_EQ(readBytes(markFile("M18C.Y06")), mat);
+    // On the current set page it is Back.
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(readBytes(markFile("M18C.Y06")), mat);
+}
