@@ -40,9 +40,9 @@ bool ProgramFileExists(const QString &path)
     return vb::FileExists(vb::ResolveExistingPath(vb::NormalPath(path)));
 }
 
-void OpenManualDocument(const QString &name)
+bool OpenManualDocument(const QString &name)
 {
-    vb::OpenWithDesktop(vb::ResolveExistingPath(vb::NormalPath(ManualPath(name))));
+    return vb::OpenWithDesktop(vb::ResolveExistingPath(vb::NormalPath(ManualPath(name))));
 }
 
 QString TransferBlock()

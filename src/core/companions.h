@@ -35,8 +35,9 @@ QString ProgramFilePath(const QString &name);
 QString ManualPath(const QString &name);
 // True when the file is in the program folder (found without regard to case).
 bool ProgramFileExists(const QString &path);
-// Opens a manual of the program folder with the desktop's handler for it.
-void OpenManualDocument(const QString &name);
+// Opens a manual of the program folder with the desktop's handler for it; false when it could
+// not be handed over.
+bool OpenManualDocument(const QString &name);
 
 // The hand-over block of the transfer program:
 // "VORQ2QZT!" + DataRoot + "@" + ClassCode + "#" + CurrentMarkSet + "^" + SISCode + "&" + SchoolYear.

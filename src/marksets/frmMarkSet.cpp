@@ -701,7 +701,9 @@ void frmMarkSet::cmdCurrSubj_Click()
 
 void frmMarkSet::cmdPrintedForms_Click() { ShowWindowNamed(QStringLiteral("frmPrintClass")); }
 
-void frmMarkSet::cmdUsingMS_Click() { OpenManualDocument(MarkSetsManual); }
+// The manual opens with the desktop's handler; there is no task number, so ShellTaskId only says
+// whether it was handed over.
+void frmMarkSet::cmdUsingMS_Click() { ShellTaskId = OpenManualDocument(MarkSetsManual) ? 1 : 0; }
 
 void frmMarkSet::cmdMSetHelp_Click()
 {

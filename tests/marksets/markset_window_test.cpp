@@ -14,6 +14,7 @@
 #include "core/window_table.h"
 #include "marksets/frmMarkSet.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
 
 #include <QDir>
 #include <QFile>
@@ -416,4 +417,17 @@ TEST_F(MarkSetWindowTest, TheCloseBoxLeavesAPageAsItsOwnButtonsDo)
     ui::Settle();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(readBytes(markFile("M18C.Y06")), mat);
+}
+
+TEST_F(MarkSetWindowTest, UsingMarkSetsOpensTheManualWithTheDesktop)
+{
+    openClass();
+    QDir().mkpath(programFolder() + QStringLiteral("/Manuals"));
+    writeBytes(programFolder() + QStringLiteral("/Manuals/Using-Mark-Sets.pdf"), "%PDF-1.4");
+    frmMarkSet &f = open(2);
+    vb::ShellRecorder::ClearCalls();
+    ui::Click(f.cmdUsingMS);
+    ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
+    EXPECT_EQ(vb::ShellRecorder::Calls()[0].kind, vb::ShellCall::Open);
+    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith(QStringLiteral("/Manuals/Using-Mark-Sets.pdf")));
 }
