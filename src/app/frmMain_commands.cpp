@@ -24,16 +24,17 @@ namespace QZ07_98 {
 namespace {
 
 // The commands that open a window, with that window. While the program does not have the
-// window, the command stays disabled (the handheld commands are decided by HandheldKind). The
-// mark-set window's loaned-items, attach and course-code commands follow their panel, whose name
-// ("frmMarkSet." + panel) joins the window table when the panel is built.
+// window, the command stays disabled (the handheld commands are decided by HandheldKind). A
+// command that opens a window at one of its panels follows that panel, whose name (window + "." +
+// panel) joins the window table when the panel is built: the mark-set window's loaned-items,
+// attach and course-code panels, and the class list editor's panels of modes 2 to 7.
 struct Route {
     const char *control;
     const char *window;
 };
 const Route kRoutes[] = {
     // Class panel.
-    {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit"}, {"cmdPrintClassList", "frmKidNotes"},
+    {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit.pnlClass(6)"}, {"cmdPrintClassList", "frmKidNotes"},
     {"cmdAttend", "frmAttend"}, {"cmdSeatPlan", "frmSeatingPlan"}, {"cmdPrintForms", "frmPrintClass"},
     {"cmdEVC", "frmEVC"}, {"cmdEVI", "frmEVI"}, {"cmdEVA", "frmEVA"}, {"Command1", "frmLS"},
     // Mark-set panel.
@@ -45,9 +46,10 @@ const Route kRoutes[] = {
     {"mnuExport", "frmExport"}, {"mnuPrgCustom", "frmSetUp"}, {"mnuPrgLPSelect", "frmSelectPrinter"},
     {"mnuPrgAbout", "frmAbout"}, {"mnuPrgNews", "frmAbout"},
     // Class menu.
-    {"mnuCLHeading", "frmCLEdit"}, {"mnuCLAdd", "frmCLEdit"}, {"mnuCLEditStudent", "frmCLEdit"},
-    {"mnuCLGod", "frmCLEdit"}, {"mnuCLAttach", "frmCLEdit"}, {"mnuCLBDay", "frmCLEdit"},
-    {"mnuCLEmail", "frmCLEdit"}, {"mnuCLTimeTable", "frmCLEdit"}, {"mnuCLNotes", "frmKidNotes"},
+    {"mnuCLHeading", "frmCLEdit.pnlClass(2)"}, {"mnuCLAdd", "frmCLEdit"}, {"mnuCLEditStudent", "frmCLEdit"},
+    {"mnuCLGod", "frmCLEdit.pnlClass(3)"}, {"mnuCLAttach", "frmCLEdit.pnlClass(4)"},
+    {"mnuCLBDay", "frmCLEdit.pnlClass(5)"}, {"mnuCLEmail", "frmCLEdit.pnlClass(6)"},
+    {"mnuCLTimeTable", "frmCLEdit.pnlClass(7)"}, {"mnuCLNotes", "frmKidNotes"},
     {"mnuCLAttend", "frmAttend"}, {"mnuCLSeat", "frmSeatingPlan"}, {"mnuCLTextBook", "frmMarkSet.p3dTBook"},
     {"mnuCL_ICC", "frmMarkSet.p3dICC"}, {"mnuCL_LS", "frmLS"}, {"mnuCLBackUp", "frmBackUp"},
     {"mnuCLSaveAs", "frmExport"}, {"mnuCLUpdate", "frmImport"}, {"mnuCLPrint", "frmPrintClass"},

@@ -1,6 +1,7 @@
 // The windows of the classes folder in the program's window table.
 #include "core/window_table.h"
 
+#include "classes/frmCLEdit.h"
 #include "classes/frmKidNotes.h"
 #include "classes/frmLoadClass.h"
 
@@ -10,6 +11,11 @@ void RegisterClassesWindows()
 {
     RegisterWindowType<frmLoadClass>(QStringLiteral("frmLoadClass"));
     RegisterWindowType<frmKidNotes>(QStringLiteral("frmKidNotes"));
+    // The class list editor with its names panel (modes 0 and 1), its description panel (mode 2)
+    // and its restore panel (mode 3).
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit"));
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(2)"));
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(3)"));
 }
 
 } // namespace QZ07_98

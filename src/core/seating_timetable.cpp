@@ -166,11 +166,14 @@ void LoadTimetableLockers()
 
 void SaveTimetableLockers()
 {
+    ReplyCode = 0;
     if (TimetableFileName.isEmpty())
         return;
     const QString path = SideFilePath(TimetableFileName);
-    if (!ConfirmSideFileOverwrite(SideFileShownPath(TimetableFileName)))
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(TimetableFileName))) {
+        ReplyCode = vb::vbNo;
         return;
+    }
     try {
         vb::TextWriter out(path);
         WriteSideFileHeader(out, QStringLiteral("Timetable/Locker File"));
@@ -182,8 +185,10 @@ void SaveTimetableLockers()
         }
         out.commit();
         ReleaseSideFile(path);
+        ReplyCode = 0;
     } catch (const vb::VbError &e) {
         ShowSideFileSaveError(TimetableFileName, QStringLiteral("TIMETABLE SAVE ERROR: "), e);
+        ReplyCode = 99;
     }
 }
 

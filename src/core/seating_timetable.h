@@ -39,6 +39,8 @@ void SaveSeatingPlan();
 // Called right after OneSeatingPlan was changed; asks what to do with the plan in memory.
 void SwitchSeatingFileMode();
 void LoadTimetableLockers();
+// ReplyCode 0 when the file was written (or no class is open), 7 when the user chose not to
+// replace an unread file, 99 after a failed write.
 void SaveTimetableLockers();
 
 } // namespace QZ07_98

@@ -108,6 +108,10 @@ protected:
         static_assert(std::string_view(kWindows[kMarkSetWindow]) == "frmMarkSet");
         for (const char *panel : {"frmMarkSet.p3dTBook", "frmMarkSet.p3dAttach", "frmMarkSet.p3dICC"})
             RegisterWindow(QString::fromLatin1(panel), &LoadStandIn<kMarkSetWindow>);
+        // The class list editor's panels of modes 2 to 7.
+        static_assert(std::string_view(kWindows[0]) == "frmCLEdit");
+        for (int mode = 2; mode <= 7; ++mode)
+            RegisterWindow(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode), &LoadStandIn<0>);
     }
     void touchProgramFile(const QString &relative, const QByteArray &bytes = QByteArray("x"))
     {
@@ -251,6 +255,11 @@ TEST_P(CommandStatesTest, MenusAndButtons)
             {"cmdHVLMain", nullptr},       {"mnuPrgExit", nullptr}};
         for (const auto &[name, window] : routes)
             EXPECT_EQ(enabled(f, name), !window || IsWindowBuilt(QString::fromLatin1(window))) << name;
+        // The class list editor's commands follow its panels.
+        const std::pair<const char *, int> panels[] = {{"mnuCLHeading", 2}, {"mnuCLAttach", 4}, {"mnuCLBDay", 5},
+                                                       {"mnuCLEmail", 6},   {"cmdEmail", 6},    {"mnuCLTimeTable", 7}};
+        for (const auto &[name, mode] : panels)
+            EXPECT_EQ(enabled(f, name), IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode))) << name;
         // Picking another entry enables the entry's items again, but not those without a window.
         ui::Pick(f.lstEntriesMain, 2);
         EXPECT_EQ(enabled(f, "mnuRmk1"), IsWindowBuilt(QStringLiteral("frmERC")));

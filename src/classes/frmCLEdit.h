@@ -1,0 +1,212 @@
+#pragma once
+// The class list editor: one modal window in which the teacher keeps the open class's students
+// (adding, editing, deleting and restoring them) and its description. A row of mode buttons
+// chooses the panel; the mode is the shared ClassEditMode. Leaving writes whatever changed.
+//
+// Each mode has its own panel pnlClass(1..7) (modes 0 and 1 share pnlClass(1)). A panel joins
+// the window table as "frmCLEdit.pnlClass(n)" when it is built; until then its mode button, and
+// the main window's commands that would open it, stay disabled.
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmCLEdit : public vb::Form {
+    Q_OBJECT
+public:
+    frmCLEdit();
+
+    // --- The frame ------------------------------------------------------------------------
+    // Mode buttons, index = mode: 0 "&Add Names", 1 "&Edit Names", 2 "&Description",
+    // 3 "&UnDelete Names", 4 "Attach &Names", 5 "B&irth Dates", 6 "E&mail ", 7 "&Timetables/Lockers".
+    vb::ControlArray<vb::CommandButton> cmdClass{QStringLiteral("cmdClass")};
+    // The mode panels 1..7, on top of one another.
+    vb::ControlArray<vb::Panel3D> pnlClass{QStringLiteral("pnlClass")};
+    vb::CommandButton *cmdCLNotes;
+    vb::CommandButton *cmdSeatPlan;
+    vb::CommandButton *cmdPrint;
+    vb::CommandButton *cmdUpdate;
+    vb::CommandButton *cmdFinish;
+    // The new-class wizard's steps 2 and 3 stand in the button column while the wizard runs.
+    vb::Panel3D *p3dNewWiz2;
+    vb::Panel3D *p3dNewWiz3;
+    vb::Image *imgLimitYellow;
+    vb::Image *imgLimitRed;
+    vb::Label *lblAtTheLimit1;
+    vb::Label *lblAtTheLimit2;
+    vb::Image *imgCL_DSave;
+
+    // --- Description panel (pnlClass(2)) ---------------------------------------------------
+    vb::Panel3D *p3dHeading;
+    vb::ControlArray<vb::Label> lblCHead{QStringLiteral("lblCHead")};
+    vb::ControlArray<vb::TextBox> txtCHead{QStringLiteral("txtCHead")};
+    vb::CommandButton *cmdSaveDflt;
+    vb::Image *imgDS_User;
+    vb::Frame *fraAttend;
+    vb::ControlArray<vb::OptionButton> optAttend{QStringLiteral("optAttend")};
+    vb::Frame *fraSeatPlan;
+    vb::ControlArray<vb::OptionButton> optSeatPlan{QStringLiteral("optSeatPlan")};
+
+    // --- Student panel (pnlClass(1)) -------------------------------------------------------
+    vb::Panel3D *p3dName;
+    // Boxes 1..12 but 3 (the gender is chosen with optSex); box 9, Miscellaneous, has several
+    // lines. Use KidText/SetKidText to read and write any of them.
+    vb::ControlArray<QWidget> txtKidData{QStringLiteral("txtKidData")};
+    vb::ControlArray<vb::Label> lblkiddata{QStringLiteral("lblkiddata")};
+    vb::ControlArray<vb::OptionButton> optSex{QStringLiteral("optSex")};
+    vb::Label *lblBirthDate;
+    vb::ControlArray<vb::TextBox> txtDOB{QStringLiteral("txtDOB")};
+    vb::ControlArray<vb::Label> lblDOB{QStringLiteral("lblDOB")};
+    vb::Label *lblKAgeCaption;
+    vb::Label *lblKAge;
+    vb::Label *lblAvgAgeCaption;
+    vb::Label *lblAvgAge;
+    vb::Label *lblApply;
+    vb::CommandButton *cmdNewKidAdd;
+    vb::CommandButton *cmdNewKidCancel;
+    vb::CommandButton *cmdCLEDelete;
+    vb::CheckBox *chkQuick;
+    vb::CheckBox *chkHF;
+    vb::CheckBox *chkSNAutoInc;
+    vb::CheckBox *chkShowPhoto;
+    vb::CommandButton *cmdShow;
+    vb::Panel3D *pnlMiscHide;
+    vb::ListBox *lstClassList;
+    vb::Label *lblSex;
+    vb::Image *imgMugShot;
+    vb::Panel3D *picNoPic;
+
+    // --- Restore panel (pnlClass(3)) -------------------------------------------------------
+    vb::Label *lblUndeleteNote;
+    vb::Label *lblUndeleteHow;
+    vb::ListBox *LstUndelete;
+
+    // --- Window-level state (zero each time the window loads) ------------------------------
+    int16_t AttachSetIndex = 0;          // mark set shown on the attach panel
+    int16_t DragSource = 0;              // where a drag between the attach lists started
+    int16_t AttendanceOptionClicked = 0; // an attendance file-mode option was clicked
+    int16_t SeatingOptionClicked = 0;    // a seating file-mode option was clicked
+    int16_t TimetableLockerChanged = 0;  // timetable or locker data changed
+    int16_t PendingNewStudentEdits = 0;  // boxes of the new student left with new text
+    int16_t MiscFieldHidden = 1;         // the Miscellaneous box is hidden behind pnlMiscHide
+    QString PhoneChars;                  // the characters of the School Phone field
+    // The deleted records' names in record order, as the restore list shows them.
+    QStringList UndeleteLastNames;
+    QStringList UndeleteFirstNames;
+
+    // --- The frame's routines --------------------------------------------------------------
+    void ShowEditMode();
+    void UpdateEditorButtons();
+    // ReplyCode 0: the editor may be left (or open another window); 1: it stays.
+    void CheckBeforeLeaving();
+    // Writes what the change flags ask for; false when a file could not be written.
+    bool SaveEditorChanges();
+    void cmdClass_Click(int Index);
+    void cmdFinish_Click();
+    void cmdCLNotes_Click();
+    void cmdPrint_Click();
+    void cmdSeatPlan_Click();
+    void cmdUpdate_Click();
+    // Marks the class as changed and captions the Back button "Sa&ve".
+    void MarkClassChanged();
+
+    // --- Description panel -----------------------------------------------------------------
+    void LoadDescriptionPanel();
+    void ShowDescriptionPanel();
+    void StoreDescriptionDefaults();
+    void txtCHead_Change(int Index);
+    void txtCHead_Click(int Index);
+    void txtCHead_LostFocus(int Index);
+    void cmdSaveDflt_Click();
+
+    // --- Student panel ---------------------------------------------------------------------
+    QString KidText(int box) const;
+    void SetKidText(int box, const QString &text);
+    void BeginAddStudent();
+    void BeginEditStudent();
+    void ClearStudentFields();
+    void ShowStudentFields();
+    void StoreStudentFields();
+    void CleanStudentField(int box);
+    void CheckRequiredStudentFields();
+    void CheckBirthYear();
+    void CheckBirthMonth();
+    void CheckBirthDay();
+    void FillClassLists();
+    void ShowGenderCount();
+    void ShowAgeLines();
+    void ShowStudentNameTitle();
+    void txtKidData_Change(int Index);
+    void txtKidData_LostFocus(int Index);
+    void optSex_LostFocus(int Index);
+    void txtDOB_LostFocus(int Index);
+    void cmdNewKidAdd_Click();
+    void cmdNewKidCancel_Click();
+    void chkHF_Click();
+    void chkQuick_Click();
+    void chkSNAutoInc_Click();
+    void cmdShow_Click();
+    void lstClassList_MouseUp();
+    void lstClassList_KeyDown(int &KeyCode);
+    // The boxes of txtDOB that take the year, the month and the day (BirthDateEntryOrder).
+    int YearBox() const { return m_yearBox; }
+    int MonthBox() const { return m_monthBox; }
+    int DayBox() const { return m_dayBox; }
+
+    // --- Deleting and restoring ------------------------------------------------------------
+    void cmdCLEDelete_Click();
+    void FillUndeleteList();
+    void LstUndelete_DblClick();
+
+    // --- Limits, student numbers and photos ------------------------------------------------
+    void LimitLights();
+    void CheckDuplicateStudentNumbers();
+    // The next student number in InputLine; empty when it cannot be formed.
+    void SNAutoInc();
+    void ShowMugShot();
+    void chkShowPhoto_MouseUp();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
+
+private:
+    void BuildFrame();
+    void BuildDescriptionPanel();
+    void BuildStudentPanel();
+    void BuildRestorePanel();
+    void ConnectStudentPanel();
+    void PlaceBirthDateBoxes();
+    void SetStudentHelpTopics(int topic);
+    void SetTabStop(QWidget *w, bool stop);
+    // Whether the mode's panel is part of the program.
+    static bool ModeBuilt(int mode);
+    // The box's label caption without its closing colon.
+    QString KidCaption(int box) const;
+    // Gives the focus back to a box that refused its text, once the focus change has finished.
+    void HoldFocus(QWidget *w);
+    // Leaves the editor or opens another window from it: the checks and saves that go first.
+    bool ReadyToOpenOtherWindow();
+    void OpenOtherWindow(const QString &name);
+    // The age line of whole years and months, or "n/a".
+    static QString AgeText(int years, float months);
+    void ShowNewStudentAge();
+    void LowerDayToMonth();
+    void AcceptBirthDateBox(vb::TextBox *box);
+    // The class limit on active students: the message, then editing the first student.
+    void RefuseAtClassLimit();
+    void ColourKidBox(int box, int color);
+
+    int m_yearBox = 0;
+    int m_monthBox = 1;
+    int m_dayBox = 2;
+    bool m_holdingFocus = false;
+    bool m_filling = false;
+};
+
+} // namespace QZ07_98
