@@ -10,6 +10,7 @@ int16_t MarkSetEditMode = 0;
 int16_t SetupPage = 0;
 int16_t CommentScreenMode = 0;
 int16_t NewEntryMode = 0;
+int16_t OpenMarksAfterHeading = 0;
 int16_t LearningSkillsPage = 0;
 int16_t AttendanceOpenMode = 0;
 int16_t AboutPanel = 0;

@@ -16,6 +16,7 @@ extern int16_t MarkSetEditMode;    // mark-set editor: 1 new, 2 heading and cate
 extern int16_t SetupPage;          // page of the setup window
 extern int16_t CommentScreenMode;  // 1, 3 transfer mode; 5, 6 normal mode
 extern int16_t NewEntryMode;       // 1 the entry windows create entries, 0 they update
+extern int16_t OpenMarksAfterHeading; // 1: the heading editor sent an existing entry on to mark entry
 extern int16_t LearningSkillsPage; // 0 summary, 3 setup
 extern int16_t AttendanceOpenMode; // 99 opens the attendance window on its setup page
 extern int16_t AboutPanel;         // About box frame: 0 products, 1 newsletter

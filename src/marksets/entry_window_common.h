@@ -1,0 +1,25 @@
+#pragma once
+// What the entry heading editor and the data-entry window have in common: placing their labels and
+// buttons, the small "saving" picture, giving the focus back to a box that refused its text, and
+// the check of a typed entry weight.
+#include "platform/controls.h"
+
+#include <QPixmap>
+#include <QString>
+
+namespace QZ07_98 {
+
+vb::Label *NewPlacedLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                          int height = 255);
+vb::CommandButton *NewPlacedButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                                   int width, int height);
+// "Saving..." in a framed picture of the given size in twips.
+QPixmap SavingPicture(int width, int height);
+// Gives the focus back to the box once the focus change that is under way has finished.
+void RefocusLater(QWidget *box);
+// The check of a weight typed into a box, when the box is left: digits only, 0 to 999, and a
+// notice when the weight becomes 0 (an empty box then reads "0"). The box keeps the focus after
+// a refusal. True when the weight is accepted; the caller compares the box with its tag.
+bool AcceptTypedWeight(vb::TextBox *box);
+
+} // namespace QZ07_98
