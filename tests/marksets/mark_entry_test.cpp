@@ -265,7 +265,14 @@ TEST_F(MarkEntryTest, LevelButtonsVoidelAndZero)
     EXPECT_EQ(f.lblMEPercentVal->Caption(), "B+");
     ui::Click(f.cmdMEVoidel);
     EXPECT_FLOAT_EQ(raw(12, student(1)), 0);
-    EXPECT_FALSE(f.cmdNotes->isEnabled()); // the notes window is not part of the program yet
+    // Notes opens the anecdotal notes of the student shown.
+    int16_t notesStudent = 0;
+    ui::WhenShown(QStringLiteral("frmKidNotes"), [&notesStudent](vb::Form &w) {
+        notesStudent = EditStudent;
+        w.Hide();
+    });
+    ui::Click(f.cmdNotes);
+    EXPECT_EQ(notesStudent, student(f.ListPosition));
 }
 
 TEST_F(MarkEntryTest, FloodGivesTheCheckedStudentsOneValue)
