@@ -23,15 +23,6 @@ namespace QZ07_98 {
 
 namespace {
 
-vb::Label *NewLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height = 255, int alignment = 0)
-{
-    auto *l = new vb::Label(parent, QString::fromLatin1(name), caption);
-    vb::Move(l, left, top, width, height);
-    l->SetAlignment(alignment);
-    return l;
-}
-
 vb::CommandButton *NewButton(QWidget *parent, const char *name, const QString &caption, int left, int top,
                              int width, int height)
 {
@@ -66,6 +57,15 @@ int16_t StudentAt(int16_t position, int16_t mode, QString &text)
 const char *const PanelCaptions[] = {"S&ummary", "Section D&ata", "&Distribution", "&Seating", "&Report"};
 
 } // namespace
+
+vb::Label *frmTTDisplay::NewLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                                  int width, int height, int alignment)
+{
+    auto *l = new vb::Label(parent, QString::fromLatin1(name), caption);
+    vb::Move(l, left, top, width, height);
+    l->SetAlignment(alignment);
+    return l;
+}
 
 frmTTDisplay::frmTTDisplay() : vb::Form(QStringLiteral("frmTTDisplay"))
 {

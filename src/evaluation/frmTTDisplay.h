@@ -18,8 +18,13 @@
 #include "platform/forms.h"
 #include "platform/grid.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+
+namespace vb {
+class PegoLite;
+}
 
 namespace QZ07_98 {
 
@@ -67,7 +72,47 @@ public:
     vb::Label *lblNMZ;
 
     // panel 1: section data (its highlight choice mirrors the report panel's)
+    vb::MSGrid *grdTTSectMarks;
+    vb::MSGrid *grdTTSectMarks2;
+    vb::PictureBox *picSM2;
+    vb::Label *lblSM2Title;
+    vb::Label *lblSM2Mark;
+    vb::Label *lblSM2MaxMarkTxt;
+    vb::Label *lblBonus;
+    vb::Label *lblSM2SAvg;
+    vb::Label *lblSM2SAvgTxt;
+    vb::Label *lblSM2Rate1;
+    vb::Label *lblSM2Rate1Txt;
+    vb::Label *lblRate;
+    vb::Label *lblSM2LM1;
+    vb::Label *lblSM2LMrk2;
     vb::ControlArray<vb::OptionButton> optTT_SectAnal{QStringLiteral("optTT_SectAnal")};
+    vb::TextBox *txtTT_Trigger;
+    vb::Label *lblTT_Trigger;
+    vb::TextBox *txtTT_Trigger2;
+    vb::Label *lblTT_Trigger2;
+    vb::Label *lblDClick;
+
+    // panel 2: distribution
+    vb::PegoLite *pegoTT_Dist;
+    vb::Label *lblEVCDist;
+    vb::ControlArray<vb::OptionButton> optDistribution{QStringLiteral("optDistribution")};
+    vb::Label *lblTTDistMsg;
+
+    // panel 3: seating
+    vb::Label *lblSeatPlan;
+    vb::MSGrid *grdTTDSeat;
+    vb::Label *lblActual;
+    vb::ControlArray<vb::OptionButton> optTTDSeat{QStringLiteral("optTTDSeat")};
+    vb::TextBox *txtMarkLow;
+    vb::Label *lblSeatTo;
+    vb::TextBox *txtMarkHigh;
+    vb::Label *lblSeatMissing;
+    vb::Label *lblXPlaced;
+    vb::ListBox *lstXPlaced;
+    vb::CommandButton *cmdEditSeats;
+    vb::CommandButton *cmdHCSeat;
+    vb::Image *imgHCSeat;
 
     // panel 4: report choices
     vb::Label *lblTTDPrint;
@@ -111,6 +156,18 @@ public:
     int16_t SectionDataOn = 0;
     int16_t SummaryOn = 0;
     int16_t HighlightMode = 0; // 0 below the section average, 1 below a share of the out-of, 2 none
+    // Section Data panel: the cells under the last mouse presses on its two grids.
+    int16_t ClickedMarksCol = 0;
+    int16_t ClickedMarksRow = 0;
+    int16_t ClickedSectionRow = 0;
+    // Distribution panel: students per percent range (1..11) or per report level (0..count).
+    int16_t DistributionCounts[26] = {};
+    // Seating panel: the seat of each cell [column][row], the student shown on each seat 0..100
+    // (0 empty or hidden by the view), the student of each line of lstXPlaced.
+    int16_t SeatCellNumbers[10][10] = {};
+    int16_t SeatOccupants[101] = {};
+    QList<int16_t> NotPlacedStudents;
+    int16_t NotPlacedCount = 0;
 
     // ---- the window
     void TTDControl();
@@ -133,12 +190,21 @@ public:
     void TT_FillSummaryAlphabetical();
     void TT_FillSummaryRanked();
 
-    // ---- the other panels' refreshes (their own files)
+    // ---- section data panel
     void RefreshSectionDataPanel();
     void FillSectionDataGrid();
+    void FillSectionDescriptionGrid();
+    void ShowSectionDetail();
+
+    // ---- distribution panel
     void TT_CountDistribution();
     void tt_Graph_Dist();
+
+    // ---- seating panel
     void ShowSeatingMarks();
+    int SeatView() const; // the chosen optTTDSeat, 0..4
+
+    // ---- report panel (its own files)
     void RefreshReportPanel();
     void TT_HTML_CListMessage();
     void TT_UpdatePrintButton();
@@ -156,6 +222,27 @@ public:
     void optAlphaRank_MouseUp();
     void grdTTDisplay_MouseDown();
     void chkTTHC_Summary_Click();
+    void grdTTSectMarks_MouseDown();
+    void grdTTSectMarks_Click();
+    void grdTTSectMarks_DblClick();
+    void grdTTSectMarks2_MouseDown();
+    void grdTTSectMarks2_Click();
+    void optTT_SectAnal_MouseUp(int index);
+    void lblTT_Trigger_MouseDown();
+    void lblTT_Trigger2_MouseDown();
+    void txtTT_Trigger_GotFocus();
+    void txtTT_Trigger2_GotFocus();
+    void txtTT_Trigger_LostFocus();
+    void txtTT_Trigger2_LostFocus();
+    void optDistribution_MouseUp();
+    void optTTDSeat_MouseUp();
+    void lblActual_Click();
+    void txtMarkLow_LostFocus();
+    void txtMarkHigh_LostFocus();
+    void grdTTDSeat_MouseDown();
+    void lstXPlaced_MouseDown();
+    void cmdEditSeats_Click();
+    void cmdHCSeat_Click();
 
 protected:
     void Form_Load() override;
@@ -163,6 +250,9 @@ protected:
     void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
+    // A label of the window at its place in twips; alignment 0 left, 1 right, 2 centre.
+    static vb::Label *NewLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                               int width, int height = 255, int alignment = 0);
     void BuildHeadArea();
     void BuildSummaryPanel();
     void BuildReportPanel();
@@ -176,6 +266,12 @@ private:
     bool DistributionPanelReady() const;
     bool SeatingPanelReady() const;
     bool ReportPanelReady() const;
+    bool SeatingPrintReady() const;
+    void ChooseHighlightRule(int index);
+    void TakeThreshold(vb::TextBox *box, int16_t &threshold);
+    void TakeMarkRange(vb::TextBox *box);
+    void ChooseSeatView(int view);
+    void OpenMarkUpdateFor(int16_t student);
 
     void FillEntryPicker();
     void WriteSummaryRow(int row, int student, bool marked, bool zeroMark);

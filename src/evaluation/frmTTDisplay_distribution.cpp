@@ -1,18 +1,161 @@
-// The entry analysis window's Distribution panel: the marks of the entry by percent range or
-// level as a chart. The chart is not part of the window yet, so the panel reports itself not
-// ready and its button stays disabled.
+// The entry analysis window's Distribution panel: how many students of the mark set reached each
+// percent range (0 to 9, 10 to 19, ..., 100 and over) or each report level, as a bar chart.
 #include "evaluation/frmTTDisplay.h"
+
+#include "core/calc/level_tables.h"
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "core/user_config.h"
+#include "platform/charts.h"
+#include "platform/runtime.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace QZ07_98 {
 
-void frmTTDisplay::BuildDistributionPanel() {}
+namespace {
 
-void frmTTDisplay::SetUpDistributionPanel() {}
+const char *const PercentRanges[11] = {"0 to 9",   "10 to 19", "20 to 29", "30 to 39", "40 to 49", "50 to 59",
+                                       "60 to 69", "70 to 79", "80 to 89", "90 to 99", "100 +"};
 
-bool frmTTDisplay::DistributionPanelReady() const { return false; }
+} // namespace
 
-void frmTTDisplay::TT_CountDistribution() {}
+void frmTTDisplay::BuildDistributionPanel()
+{
+    QWidget *panel = pnlTTD(2);
+    pegoTT_Dist = new vb::PegoLite(panel);
+    pegoTT_Dist->setObjectName(QStringLiteral("pegoTT_Dist"));
+    vb::Move(pegoTT_Dist, 240, 240, 11175, 5295);
+    lblEVCDist = new vb::Label(panel, QStringLiteral("lblEVCDist"), QStringLiteral("Show Distribution by:"));
+    vb::Move(lblEVCDist, 240, 5610, 2055, 255);
+    vb::SetFontBold(lblEVCDist, true);
+    const int left[] = {2400, 3480};
+    for (int i = 0; i <= 1; ++i) {
+        auto *o = optDistribution.Add(i, new vb::OptionButton(panel, QString()));
+        vb::Move(o, left[i], 5610, 975, 285);
+        connect(o, &QAbstractButton::clicked, this, &frmTTDisplay::optDistribution_MouseUp);
+    }
+    optDistribution(0)->SetCaption(QStringLiteral("Percent"));
+    optDistribution(1)->SetCaption(QStringLiteral("ABC"));
+    lblTTDistMsg = new vb::Label(panel, QStringLiteral("lblTTDistMsg"),
+                                 QStringLiteral("Bracketed number is that level's lower limit (%)."));
+    vb::Move(lblTTDistMsg, 6240, 5610, 5175, 255);
+}
 
-void frmTTDisplay::tt_Graph_Dist() {}
+void frmTTDisplay::SetUpDistributionPanel()
+{
+    optDistribution(ReportFormat == 1 ? 1 : 0)->SetValue(true);
+    optDistribution(1)->SetCaption(ReportLevelCaption);
+}
+
+bool frmTTDisplay::DistributionPanelReady() const { return true; }
+
+void frmTTDisplay::TT_CountDistribution()
+{
+    std::fill(std::begin(DistributionCounts), std::end(DistributionCounts), int16_t(0));
+    const int e = CurrentEntry;
+    if (e < 1 || e > MaxEntries)
+        return;
+    const bool byPercent = optDistribution(0)->Value();
+    const int levels = std::clamp<int>(ReportLevelCount, 0, LevelRowTop);
+    for (int i = 1; i <= std::clamp<int>(StudentCount, 0, MaxStudents); ++i) {
+        if (StudentMembership[CurrentMarkSet * StudentStride + i] != 1)
+            continue;
+        const float r = RawMarks[e * StudentStride + i];
+        const float p = MarkPercents[e * StudentStride + i];
+        if (byPercent) {
+            const double q = RoundOff != 0 ? std::floor(double(p) + 0.5) : double(p);
+            const int b = int(std::floor(q / 10)) + 1;
+            if (b > 10)
+                ++DistributionCounts[11];
+            else if (r < 0) // a Zero! is a mark of 0 %
+                ++DistributionCounts[1];
+            else if (p > 0)
+                ++DistributionCounts[b];
+        } else {
+            if (r == 0)
+                continue;
+            int level = 0;
+            if (r > 0) {
+                const double h = std::floor(RoundOff != 0 ? double(p) + 0.5 : double(p));
+                for (int l = 0; l <= levels; ++l)
+                    if (ReportLevelCutOffs[l] <= h)
+                        level = l;
+            }
+            ++DistributionCounts[level];
+        }
+    }
+}
+
+void frmTTDisplay::tt_Graph_Dist()
+{
+    vb::PegoLite *g = pegoTT_Dist;
+    g->MainTitle = QStringLiteral("DISTRIBUTION");
+    g->PrepareImages = true;
+    g->Subsets = 1;
+    g->PointLabels.clear();
+    g->YData.clear();
+    int barColour;
+    if (optDistribution(0)->Value()) {
+        g->Points = 11;
+        for (int k = 0; k <= 10; ++k)
+            g->PointLabels(k) = QString::fromLatin1(PercentRanges[k]);
+        g->XAxisLabel = QStringLiteral("Percent Ranges");
+        for (int k = 0; k <= 10; ++k)
+            g->YData(0, k) = DistributionCounts[k + 1];
+        lblTTDistMsg->hide();
+        barColour = vb::RGB(0, 0, 198);
+    } else {
+        const int levels = std::clamp<int>(ReportLevelCount, 0, LevelRowTop);
+        g->Points = levels + 1;
+        g->XAxisLabel = ReportLevelCaption;
+        for (int l = 0; l <= levels; ++l) {
+            g->PointLabels(l) = ReportLevelCodes[l] + QStringLiteral("  (") + vb::NumberText(ReportLevelCutOffs[l]) +
+                                u')';
+            g->YData(0, l) = DistributionCounts[l];
+        }
+        lblTTDistMsg->show();
+        barColour = vb::RGB(0, 198, 0);
+    }
+    g->SubsetColors(0) = vb::ToQColor(barColour);
+    g->DataShadows = 1;
+    g->FontSize = vb::PEFS_SMALL;
+    g->SubTitle.clear();
+    g->YAxisLabel = QStringLiteral("Number of Students");
+    g->FocalRect = false;
+    g->PlottingMethod = vb::GPM_BAR;
+    g->GridLineControl = vb::PEGLC_NONE;
+    g->AllowRibbon = true;
+    g->AllowZooming = 3;
+    g->ZoomStyle = 1;
+    g->YAxisWholeNumbers = true;
+    g->GridLineControl = vb::PEGLC_YAXIS;
+    g->SubsetLineTypes(0) = 5;
+    g->SubsetPointTypes(0) = 3;
+    g->NoStackedData = true;
+    g->FixedFonts = false;
+    g->BitmapGradientMode = false;
+    g->QuickStyle = 1;
+    g->SimplePointLegend = true;
+    g->SimpleLineLegend = true;
+    g->LegendStyle = 1;
+    g->GradientBars = 8;
+    g->TextShadows = 1;
+    g->MainTitleFont = QStringLiteral("arial");
+    g->MainTitleBold = true;
+    g->SubTitleBold = true;
+    g->LabelBold = true;
+    g->LineShadows = true;
+    g->FontSize = vb::PEFS_MEDIUM;
+    g->PEactions(0);
+}
+
+void frmTTDisplay::optDistribution_MouseUp()
+{
+    TT_CountDistribution();
+    tt_Graph_Dist();
+}
 
 } // namespace QZ07_98

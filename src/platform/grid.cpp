@@ -398,7 +398,7 @@ void MSGrid::SetSelEndCol(int col)
 void MSGrid::SetHighLight(bool on)
 {
     m_highLight = on;
-    m_table->viewport()->update();
+    ShowSelection();
 }
 
 void MSGrid::SetGridLines(bool on) { m_table->setShowGrid(on); }
@@ -408,6 +408,12 @@ void MSGrid::ShowSelection()
     QItemSelectionModel *sel = m_table->selectionModel();
     if (!sel || Rows() == 0 || Cols() == 0)
         return;
+    // Without HighLight the selection is kept but not drawn (the style paints selected cells).
+    if (!m_highLight) {
+        sel->clearSelection();
+        m_table->viewport()->update();
+        return;
+    }
     const int r1 = std::min(m_selStartRow, m_selEndRow), r2 = std::max(m_selStartRow, m_selEndRow);
     const int c1 = std::min(m_selStartCol, m_selEndCol), c2 = std::max(m_selStartCol, m_selEndCol);
     QAbstractItemModel *model = m_table->model();

@@ -161,6 +161,14 @@ TEST_F(GridTest, SelectionHighlightsScrollingCellsOnly)
     g->SetSelEndRow(4);
     EXPECT_TRUE(sel->isSelected(g->table()->model()->index(6, 2)));
     EXPECT_FALSE(sel->isSelected(g->table()->model()->index(10, 2)));
+    // Without HighLight the selection is kept but nothing is drawn selected, until it is on again.
+    g->SetHighLight(false);
+    EXPECT_FALSE(sel->hasSelection());
+    ui::ClickCell(g, 7, 3);
+    EXPECT_FALSE(sel->hasSelection());
+    EXPECT_EQ(g->SelStartRow(), 7);
+    g->SetHighLight(true);
+    EXPECT_TRUE(sel->isSelected(g->table()->model()->index(7, 3)));
 }
 
 TEST_F(GridTest, KeysMoveTheCurrentCellAndReachKeyDown)

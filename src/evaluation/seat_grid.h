@@ -1,0 +1,31 @@
+#pragma once
+// The seat grid of the evaluation windows' seating views: one column per row of the seating plan
+// (front row on the left), one grid row per seat position (the front seat at the bottom), sized
+// to fill the grid control, with scroll bars once the plan is too large for it.
+namespace vb {
+class MSGrid;
+}
+
+namespace QZ07_98 {
+
+struct SeatGridShape {
+    int cols = 0;       // the plan's rows
+    int rows = 0;       // seats per row
+    int colWidth = 0;   // twips
+    int rowHeight = 0;  // twips
+    int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
+};
+
+// The shape of a seat grid of gridWidth × gridHeight twips for a plan of seatRows rows of
+// seatsPerRow seats (2..10 each). Beyond 6 rows a horizontal scroll bar takes 300 twips of the
+// height and columns are at least 1185 wide; beyond 7 seats a vertical one takes 180 twips of
+// the width and rows are at least 480 high.
+SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow);
+
+// Gives the grid that shape for its own size: no fixed rows or columns, every column centred.
+void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow);
+
+// The seat number (row × 10 + position, rows from 0) that grid cell (col, row) shows.
+constexpr int SeatAtCell(int col, int row, int seatsPerRow) { return col * 10 + seatsPerRow - row; }
+
+} // namespace QZ07_98
