@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -481,11 +482,12 @@ void frmMain::BuildControls()
                        static_cast<QWidget *>(pnlYWOCat)})
         connect(vb::On(p), &vb::ControlEvents::Click, this, [this] { EditCurrentHeading(); });
     connect(cmdYWOHeading, &vb::CommandButton::Click, this, [this] { EditCurrentHeading(); });
-    connect(Menu(QStringLiteral("mnuWOEditHeading")), &QAction::triggered, this, [this] { EditCurrentHeading(); });
+    connect(Menu(QStringLiteral("mnuWOEditHeading")), &QAction::triggered, this,
+            vb::Guarded([this] { EditCurrentHeading(); }));
     connect(cmdYWOMarks, &vb::CommandButton::Click, this, [this] { cmdYWOMarks_Click(); });
-    connect(Menu(QStringLiteral("mnuWOUpdate")), &QAction::triggered, this, [this] { cmdYWOMarks_Click(); });
+    connect(Menu(QStringLiteral("mnuWOUpdate")), &QAction::triggered, this, vb::Guarded([this] { cmdYWOMarks_Click(); }));
     connect(cmdYWODisplay, &vb::CommandButton::Click, this, [this] { cmdYWODisplay_Click(); });
-    connect(Menu(QStringLiteral("mnuWOReport")), &QAction::triggered, this, [this] { mnuWOReport_Click(); });
+    connect(Menu(QStringLiteral("mnuWOReport")), &QAction::triggered, this, vb::Guarded([this] { mnuWOReport_Click(); }));
 }
 
 // --- Captions and geometry ---------------------------------------------------------------------

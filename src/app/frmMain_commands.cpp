@@ -11,6 +11,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -140,7 +141,7 @@ void frmMain::BuildCommands()
         return i >= 0 && i < SetStudentCount ? StudentOrder[i + 1] : int16_t(0);
     };
     auto onMenu = [this](const char *name, std::function<void()> handler) {
-        connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this, [handler] { handler(); });
+        connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this, vb::Guarded(handler));
     };
     auto onClick = [this](vb::CommandButton *b, std::function<void()> handler) {
         connect(b, &vb::CommandButton::Click, this, [handler] { handler(); });
@@ -311,10 +312,10 @@ void frmMain::BuildCommands()
     });
     onMenu("mnuPRGLoad", [this] { ShowOpenClassDialog(); });
     for (int i = 1; i <= 10; ++i)
-        connect(mnuPrgCode[i], &QAction::triggered, this, [this, i] {
+        connect(mnuPrgCode[i], &QAction::triggered, this, vb::Guarded([this, i] {
             lstMClass1->SetListIndex(i - 1);
             dl_MClass();
-        });
+        }));
     onMenu("mnuPRGMore", [this] { OpenMoreClasses(); });
     onMenu("mnuBackUp", [=, this] { open("frmBackUp", 22); });
     onMenu("mnuExport", [=, this] { open("frmExport", 20); });
@@ -370,7 +371,7 @@ void frmMain::BuildCommands()
     onMenu("mnuSFLoad", [this] { OpenMarkSetChooser(); });
     onMenu("mnuSFEditCat", [=, this] { markSetEditor(2); });
     for (int i = 1; i <= 10; ++i)
-        connect(mnuSF[i], &QAction::triggered, this, [this, i] { OpenMarkSetFromMenu(int16_t(i)); });
+        connect(mnuSF[i], &QAction::triggered, this, vb::Guarded([this, i] { OpenMarkSetFromMenu(int16_t(i)); }));
     onMenu("mnuSFMore", [this] { OpenMarkSetChooser(); });
     onMenu("mnuSFDefault", [this] { MakeDefaultMarkSet(CurrentMarkSet); });
     onMenu("mnuXMSet", [this] { OpenDeletePanel(); });
@@ -410,10 +411,10 @@ void frmMain::BuildCommands()
 
     // --- Reports menu --------------------------------------------------------------------------
     // Opening the menu reads the transfer program's settings again once the program was started.
-    connect(Menu(QStringLiteral("mnuEval"))->menu(), &QMenu::aboutToShow, this, [this] {
+    connect(Menu(QStringLiteral("mnuEval"))->menu(), &QMenu::aboutToShow, this, vb::Guarded([this] {
         if (TransferStarted > 0)
             Check4QZTCFG();
-    });
+    }));
     onMenu("mnuEVC", [=, this] { open("frmEVC", 1); });
     onMenu("mnuEVI", studentReport);
     onMenu("mnuEva", [=, this] { open("frmEVA", 3); });

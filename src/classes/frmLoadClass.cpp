@@ -14,6 +14,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -74,7 +75,7 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
     // F1 shows the help, as the panels tell the teacher.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { ShowHelpContents(); });
+    connect(f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpContents(); }));
     InstallLoaderHooks();
 }
 
@@ -130,7 +131,7 @@ void frmLoadClass::BuildOpenClassControls()
     cmdNewClass->setEnabled(false);
 
     connect(cboClassCode, &vb::ComboBox::Change, this, [this] { cboClassCode_Change(); });
-    connect(cboClassCode, &QComboBox::editTextChanged, this, [this] { cboClassCode_Change(); });
+    connect(cboClassCode, &QComboBox::editTextChanged, this, vb::Guarded([this] { cboClassCode_Change(); }));
     connect(cboClassCode, &vb::ComboBox::Click, this, [this] { cboClassCode_Click(); });
     connect(cmdOkay, &vb::CommandButton::Click, this, [this] { cmdOkay_Click(); });
     connect(cmdExit, &vb::CommandButton::Click, this, [this] { cmdExit_Click(); });

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/vberror.h"
@@ -225,6 +226,13 @@ ControlEvents::ControlEvents(QWidget *control) : QObject(control), m_control(con
 
 bool ControlEvents::eventFilter(QObject *watched, QEvent *e)
 {
+    bool handled = false;
+    RunHandler([&] { handled = filterEvent(watched, e); });
+    return handled;
+}
+
+bool ControlEvents::filterEvent(QObject *watched, QEvent *e)
+{
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w)
         return false;
@@ -351,7 +359,7 @@ CommandButton::CommandButton(QWidget *parent, const QString &name, const QString
 {
     Name(this, name);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+    connect(this, &QPushButton::clicked, this, [this] { RunHandler([this] { emit Click(); }); });
 }
 
 void CommandButton::SetPicture(const QPixmap &picture)
@@ -371,10 +379,13 @@ TextBox::TextBox(QWidget *parent, const QString &name, const QString &text) : QL
 {
     Name(this, name);
     setMaxLength(32767);
-    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    connect(this, &QLineEdit::textChanged, this, [this] { RunHandler([this] { emit Change(); }); });
 }
 
-void TextBox::SetText(const QString &text) { setText(text); }
+void TextBox::SetText(const QString &text)
+{
+    CallWindowSystem([&] { setText(text); });
+}
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 void TextBox::SetSelStart(int start)
 {
@@ -392,14 +403,14 @@ void TextBox::SetSelText(const QString &text) { insert(text); }
 SpellText::SpellText(QWidget *parent, const QString &name, const QString &text) : QPlainTextEdit(text, parent)
 {
     Name(this, name);
-    connect(this, &QPlainTextEdit::textChanged, this, &SpellText::Change);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { RunHandler([this] { emit Change(); }); });
 }
 
 void SpellText::SetText(const QString &text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(t);
+    CallWindowSystem([&] { setPlainText(t); });
 }
 
 int SpellText::SelStart() const { return textCursor().selectionStart(); }
@@ -433,13 +444,13 @@ void SpellText::SetSelText(const QString &text) { textCursor().insertText(text);
 void SpellText::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QPlainTextEdit::mouseDoubleClickEvent(e);
-    emit DblClick();
+    RunHandler([this] { emit DblClick(); });
 }
 
 CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption) : QCheckBox(caption, parent)
 {
     Name(this, name);
-    connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+    connect(this, &QCheckBox::stateChanged, this, [this] { RunHandler([this] { emit Click(); }); });
 }
 
 int CheckBox::Value() const
@@ -455,7 +466,9 @@ void CheckBox::SetValue(int value)
 {
     if (value == vbGrayed)
         setTristate(true);
-    setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    CallWindowSystem([&] {
+        setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    });
 }
 
 OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &caption)
@@ -464,7 +477,7 @@ OptionButton::OptionButton(QWidget *parent, const QString &name, const QString &
     Name(this, name);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            emit Click();
+            RunHandler([this] { emit Click(); });
     });
 }
 
@@ -479,7 +492,7 @@ void OptionButton::SetValue(bool value)
         setAutoExclusive(true);
         return;
     }
-    setChecked(true);
+    CallWindowSystem([this] { setChecked(true); });
 }
 
 Frame::Frame(QWidget *parent, const QString &name, const QString &caption) : QGroupBox(caption, parent)
@@ -494,12 +507,12 @@ ListBox::ListBox(QWidget *parent, const QString &name, int style) : QListWidget(
     Name(this, name);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_filling)
-            emit Click();
+            RunHandler([this] { emit Click(); });
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { RunHandler([this] { emit DblClick(); }); });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (!m_filling && m_style == 1)
-            emit ItemCheck(row(item));
+            RunHandler([this, item] { emit ItemCheck(row(item)); });
     });
 }
 
@@ -575,7 +588,7 @@ void ListBox::SetListIndex(int index)
         emit Click();
         return;
     }
-    setCurrentRow(index);
+    CallWindowSystem([&] { setCurrentRow(index); });
 }
 
 QString ListBox::Text() const { return List(currentRow()); }
@@ -605,10 +618,12 @@ void ListBox::SetSelected(int index, bool selected)
     QListWidgetItem *i = item(index);
     if (!i)
         Raise(381, QStringLiteral("Invalid property array index"));
-    if (m_style == 1)
-        i->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-    else
-        i->setSelected(selected);
+    CallWindowSystem([&] {
+        if (m_style == 1)
+            i->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+        else
+            i->setSelected(selected);
+    });
 }
 
 int ListBox::SelCount() const
@@ -643,11 +658,11 @@ ComboBox::ComboBox(QWidget *parent, const QString &name, int style) : QComboBox(
     setInsertPolicy(NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_filling)
-            emit Click();
+            RunHandler([this] { emit Click(); });
     });
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!m_filling && lineEdit() && lineEdit()->hasFocus())
-            emit Change();
+            RunHandler([this] { emit Change(); });
     });
 }
 
@@ -702,7 +717,7 @@ void ComboBox::SetListIndex(int index)
             emit Click();
         return;
     }
-    setCurrentIndex(index);
+    CallWindowSystem([&] { setCurrentIndex(index); });
     if (index == -1 && isEditable()) {
         m_filling = true;
         setEditText(QString());
@@ -734,7 +749,7 @@ TimerControl::TimerControl(QObject *parent, const QString &name, int interval, b
     : QObject(parent), m_interval(interval), m_enabled(enabled)
 {
     setObjectName(name);
-    connect(&m_timer, &QTimer::timeout, this, [this] { emit Timer(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { RunHandler([this] { emit Timer(); }); });
     Update();
 }
 

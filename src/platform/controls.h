@@ -123,6 +123,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    bool filterEvent(QObject *watched, QEvent *e);
     QWidget *m_control;
     bool m_pressed = false;
     bool m_retyping = false;

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -203,6 +204,7 @@ void CommonDialog::ShowFileDialog(bool save)
         dlg.setDirectory(start);
     else if (!start.isEmpty())
         dlg.selectFile(start);
+    ModalLoopScope ownEvents;
     const bool ok = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
     if (ok) {
         FileName = WithDefaultExt(dlg.selectedFiles().first(), DefaultExt);
@@ -290,6 +292,7 @@ void CommonDialog::ShowPrinter()
     QPrintDialog dlg(&printer, ParentWindow());
     if (!DialogTitle.isEmpty())
         dlg.setWindowTitle(DialogTitle);
+    ModalLoopScope ownEvents;
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (ok) {
         PrinterName = printer.printerName();

@@ -1,5 +1,6 @@
 #include "platform/dragdrop.h"
 
+#include "platform/application.h"
 #include "platform/controls.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ public:
                 target = DragSource() ? DragSource()->window() : nullptr;
             if (target) {
                 const QPoint local = target->mapFromGlobal(global);
-                DropAt(target, float(local.x() * TwipsPerPixel), float(local.y() * TwipsPerPixel));
+                RunHandler([&] { DropAt(target, float(local.x() * TwipsPerPixel), float(local.y() * TwipsPerPixel)); });
             } else {
                 Drag(DragSource(), vbDragCancel);
             }

@@ -1,5 +1,6 @@
 #include "platform/folder_controls.h"
 
+#include "platform/application.h"
 #include "platform/paths.h"
 #include "platform/vberror.h"
 
@@ -32,12 +33,12 @@ DirListBox::DirListBox(QWidget *parent, const QString &name) : QListWidget(paren
         if (m_filling)
             return;
         m_listIndex = IndexOfRow(row);
-        emit Click();
+        RunHandler([this] { emit Click(); });
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const QString target = List(IndexOfRow(row(item)));
         if (!target.isEmpty())
-            SetPath(target);
+            RunHandler([this, target] { SetPath(target); });
     });
 }
 
@@ -137,7 +138,7 @@ DriveListBox::DriveListBox(QWidget *parent, const QString &name) : QWidget(paren
     m_box->addItems(m_drives);
     connect(m_box, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_filling)
-            emit Change();
+            RunHandler([this] { emit Change(); });
     });
 }
 
@@ -168,7 +169,7 @@ void DriveListBox::ChooseDrive(const QString &drive)
 {
     const int i = int(m_drives.indexOf(drive));
     if (i >= 0 && i != m_box->currentIndex())
-        m_box->setCurrentIndex(i);
+        CallWindowSystem([&] { m_box->setCurrentIndex(i); });
     else if (i >= 0)
         emit Change();
 }
@@ -191,8 +192,8 @@ SpinButton::SpinButton(QWidget *parent, const QString &name) : QWidget(parent)
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(b);
     }
-    connect(m_up, &QToolButton::clicked, this, &SpinButton::SpinUp);
-    connect(m_down, &QToolButton::clicked, this, &SpinButton::SpinDown);
+    connect(m_up, &QToolButton::clicked, this, [this] { RunHandler([this] { emit SpinUp(); }); });
+    connect(m_down, &QToolButton::clicked, this, [this] { RunHandler([this] { emit SpinDown(); }); });
 }
 
 } // namespace vb

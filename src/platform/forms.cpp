@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 
+#include "platform/application.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
@@ -250,7 +251,7 @@ void MakeActive(Form *f)
     QPointer<Form> guard(f);
     QTimer::singleShot(0, f, [guard] {
         if (guard)
-            guard->DeliverActivation();
+            RunHandler([guard] { guard->DeliverActivation(); });
     });
 }
 
@@ -287,7 +288,10 @@ void Form::Show(int modal)
                     hook(*self);
             });
         }
-        loop.exec();
+        {
+            ModalLoopScope ownEvents;
+            loop.exec();
+        }
         if (!self)
             return;
         m_modalLoop = nullptr;
@@ -353,7 +357,7 @@ void Form::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (m_loaded && !m_unloading)
-        Form_Resize();
+        RunHandler([this] { Form_Resize(); });
 }
 
 void Form::closeEvent(QCloseEvent *e)
@@ -361,7 +365,7 @@ void Form::closeEvent(QCloseEvent *e)
     // Closing through the window frame unloads the window, as the platform did.
     e->ignore();
     if (!m_unloading)
-        UnloadWithMode(this, vbFormControlMenu);
+        RunHandler([this] { UnloadWithMode(this, vbFormControlMenu); });
 }
 
 // --- Loading and unloading --------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/vberror.h"
@@ -114,11 +115,11 @@ MSGrid::MSGrid(QWidget *parent, const QString &name) : QFrame(parent)
     layout->addWidget(m_hbar, 1, 0);
     connect(m_vbar, &QScrollBar::valueChanged, this, [this](int v) {
         if (!m_syncing)
-            SetTopRow(v);
+            RunHandler([this, v] { SetTopRow(v); });
     });
     connect(m_hbar, &QScrollBar::valueChanged, this, [this](int v) {
         if (!m_syncing)
-            SetLeftCol(v);
+            RunHandler([this, v] { SetLeftCol(v); });
     });
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
@@ -482,6 +483,13 @@ void MSGrid::EnsureVisible(int row, int col)
 }
 
 bool MSGrid::eventFilter(QObject *watched, QEvent *e)
+{
+    bool handled = false;
+    RunHandler([&] { handled = filterEvent(watched, e); });
+    return handled;
+}
+
+bool MSGrid::filterEvent(QObject *watched, QEvent *e)
 {
     if (watched == m_table->viewport()) {
         switch (e->type()) {

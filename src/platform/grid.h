@@ -101,6 +101,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    bool filterEvent(QObject *watched, QEvent *e);
     QTableWidgetItem *ItemFor(int row, int col);
     void ApplyScroll();
     void UpdateScrollBars();

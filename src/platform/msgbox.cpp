@@ -1,5 +1,7 @@
 #include "platform/msgbox.h"
 
+#include "platform/application.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -93,7 +95,10 @@ int ShowRealBox(const QString &prompt, int style, const QString &title)
         box.setEscapeButton(buttons[cancelAt]);
     else if (answers.size() == 1)
         box.setEscapeButton(buttons[0]);
-    box.exec();
+    {
+        ModalLoopScope ownEvents;
+        box.exec();
+    }
     const qsizetype at = buttons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
     return at >= 0 ? answers[at] : (cancelAt >= 0 ? vbCancel : answers.front());
 }
@@ -152,6 +157,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return QString();
     bool ok = false;
+    ModalLoopScope ownEvents;
     const QString text =
         QInputDialog::getText(nullptr, record.title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();

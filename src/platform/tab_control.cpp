@@ -1,5 +1,6 @@
 #include "platform/tab_control.h"
 
+#include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/vberror.h"
 
@@ -24,7 +25,7 @@ TabControl::TabControl(QWidget *parent, const QString &name, int tabs) : QWidget
         m_current = index;
         ShowPage();
         if (previous != index)
-            emit Click(previous);
+            RunHandler([this, previous] { emit Click(previous); });
     });
     SetTabs(tabs);
 }
@@ -60,7 +61,7 @@ void TabControl::SetTab(int tab)
         Raise(380, QStringLiteral("Invalid property value"));
     if (tab == m_current)
         return;
-    m_bar->setCurrentIndex(tab);
+    CallWindowSystem([&] { m_bar->setCurrentIndex(tab); });
     if (m_bar->currentIndex() != tab) { // a hidden or disabled tab: chosen all the same
         const int previous = m_current;
         m_current = tab;

@@ -469,17 +469,33 @@ TEST_F(FormsTest, MenusAreFoundByNameAndOnlyUsableItemsCanBeChosen)
     EXPECT_TRUE(MenuItemUsable(f.menus->Item(QStringLiteral("mnuAbout"))));
 }
 
+// The error is reported by the handler's caller in the platform layer and never passes through
+// the window system's own code, which would leak the event's data (the sanitizer build sees it).
 TEST_F(FormsTest, AnErrorThatReachesAnEventHandlerIsReportedAndTheProgramGoesOn)
 {
     frmProbe &f = ui::Open<frmProbe>();
     QObject::connect(f.cmdClose, &CommandButton::Click, [] { Raise(errFileNotFound); });
+    QObject::connect(f.txtA, &TextBox::Change, [] { Raise(errOverflow); });
     f.cancelUnload = 1; // the button's own handler unloads; keep the window for the second click
-    answerBoxes({vbOK, vbOK});
+    answerBoxes({vbOK, vbOK, vbOK});
     ui::Click(f.cmdClose);
     ui::Click(f.cmdClose);
-    ASSERT_EQ(shownBoxTitles().size(), 2);
+    ui::Type(f.txtA, QStringLiteral("x"));
+    ASSERT_EQ(shownBoxTitles().size(), 3);
     EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("UNEXPECTED ERROR"));
     EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("File not found - Code: 53")));
     EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("cannot be completed")));
+    EXPECT_TRUE(shownBoxTexts()[2].contains(QStringLiteral("Overflow - Code: 6")));
     EXPECT_EQ(LoadedForm<frmProbe>(), &f);
+
+    // Program code that sets a property reaches the handler as a call would: its error comes
+    // back to that code, unreported, and the control keeps working.
+    try {
+        f.txtA->SetText(QStringLiteral("set by code"));
+        ADD_FAILURE() << "the handler's error did not reach the caller";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), errOverflow);
+    }
+    EXPECT_EQ(shownBoxTitles().size(), 3);
+    EXPECT_EQ(f.txtA->text(), QStringLiteral("set by code"));
 }
