@@ -8,7 +8,9 @@
 #include "core/shared_values.h"
 #include "core/window_codes.h"
 
+#include <QPointer>
 #include <QTest>
+#include <functional>
 
 using namespace QZ07_98;
 
@@ -23,9 +25,11 @@ vb::Form *LoadOpenClassStandIn() { return &vb::FormOf<OpenClassStandIn>(); }
 
 // Answers the dialog: records the next action it was opened for and returns with a refresh.
 int16_t g_dialogOpenedFor = -1;
-void AnswerOpenClassDialog()
+void AnswerOpenClassDialog(std::function<void()> whileShown = {})
 {
-    ui::WhenShown(QStringLiteral("frmLoadClass"), [](vb::Form &dialog) {
+    ui::WhenShown(QStringLiteral("frmLoadClass"), [whileShown](vb::Form &dialog) {
+        if (whileShown)
+            whileShown();
         g_dialogOpenedFor = NextAction;
         NextAction = 0;
         dialog.Hide();
@@ -79,15 +83,19 @@ TEST_F(AboutTest, StartUpShowsTheTitlePanelAndHandsOverWhenTheTimerFires)
     EXPECT_TRUE(f.Timer1->IsRunning());
     EXPECT_EQ(f.Timer1->Interval(), 2000);
 
-    AnswerOpenClassDialog();
+    // The start-up window is hidden with its timer stopped when the main window shows the
+    // dialog, and the main window's activation unloads it.
+    QPointer<frmAbout> about(&f);
+    bool hiddenAndStopped = false;
+    AnswerOpenClassDialog([&] { hiddenAndStopped = about && !about->isVisible() && !about->Timer1->IsRunning(); });
     ui::FireTimer(&f, "Timer1");
     ui::Settle();
+    EXPECT_TRUE(hiddenAndStopped) << "the timer fires once and hides the window";
     EXPECT_EQ(g_dialogOpenedFor, 1) << "next action 1: the main window shows the open-class dialog";
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(f.Timer1->IsRunning()) << "the timer fires once";
     EXPECT_NE(mainWindow(), nullptr) << "the main window is shown";
     EXPECT_EQ(mainWindow()->windowTitle(), QStringLiteral("Tessolin 2007"));
-    EXPECT_EQ(vb::LoadedForm<frmAbout>(), nullptr) << "the main window's activation unloads the start-up window";
+    EXPECT_TRUE(about.isNull()) << "the main window's activation unloads the start-up window";
+    EXPECT_EQ(vb::LoadedForm<frmAbout>(), nullptr);
 }
 
 TEST_F(AboutTest, WithoutInputTheHandOverComesAboutTwoSecondsAfterStart)
@@ -128,8 +136,9 @@ TEST_F(AboutTest, AboutBoxShowsTheAboutPanelNeverFiresTheTimerAndBackReturns)
     EXPECT_EQ(vb::ShellRecorder::Calls().last().target, frmAbout::MakerAddress());
 
     const int16_t nextBefore = NextAction;
+    QPointer<frmAbout> about(&f);
     ui::Click(&f, "cmdAboutClose");
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(about.isNull()) << "the main window's refresh unloads the About box";
     EXPECT_NE(mainWindow(), nullptr);
     EXPECT_EQ(NextAction, nextBefore);
 }
