@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 
@@ -133,11 +134,11 @@ frmKidNotes::frmKidNotes() : vb::Form(QStringLiteral("frmKidNotes"))
     QAction *bold = menus->Add(QStringLiteral("mnuView"), QStringLiteral("mnuBold"), QStringLiteral("&Bold Text"));
     for (QAction *a : {pt8, pt10, pt12, normal, bold})
         a->setCheckable(true);
-    connect(pt8, &QAction::triggered, this, [this, pt8] { mnuFontSize_Click(pt8, 8); });
-    connect(pt10, &QAction::triggered, this, [this, pt10] { mnuFontSize_Click(pt10, 10); });
-    connect(pt12, &QAction::triggered, this, [this, pt12] { mnuFontSize_Click(pt12, 12); });
-    connect(normal, &QAction::triggered, this, [this] { mnuBoldText_Click(false); });
-    connect(bold, &QAction::triggered, this, [this] { mnuBoldText_Click(true); });
+    connect(pt8, &QAction::triggered, this, vb::Guarded([this, pt8] { mnuFontSize_Click(pt8, 8); }));
+    connect(pt10, &QAction::triggered, this, vb::Guarded([this, pt10] { mnuFontSize_Click(pt10, 10); }));
+    connect(pt12, &QAction::triggered, this, vb::Guarded([this, pt12] { mnuFontSize_Click(pt12, 12); }));
+    connect(normal, &QAction::triggered, this, vb::Guarded([this] { mnuBoldText_Click(false); }));
+    connect(bold, &QAction::triggered, this, vb::Guarded([this] { mnuBoldText_Click(true); }));
 
     menus->Add(QString(), QStringLiteral("mnuSendTo"), QStringLiteral("Send &To ..."));
     menus->Add(QStringLiteral("mnuSendTo"), QStringLiteral("mnuSTNotePad"), QStringLiteral("&NotePad"));
@@ -155,11 +156,11 @@ frmKidNotes::frmKidNotes() : vb::Form(QStringLiteral("frmKidNotes"))
     for (const auto &item : sendItems) {
         const bool wp = item.wordProcessor, one = item.one;
         connect(menus->Item(QString::fromLatin1(item.name)), &QAction::triggered, this,
-                [this, wp, one] { mnuSendTo_Click(wp, one); });
+                vb::Guarded([this, wp, one] { mnuSendTo_Click(wp, one); }));
     }
     for (const char *name : {"mnuView", "mnuSendTo"}) {
         QMenu *menu = menus->Item(QString::fromLatin1(name))->menu();
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { MenuOpening(menu); });
+        connect(menu, &QMenu::aboutToShow, this, vb::Guarded([this, menu] { MenuOpening(menu); }));
     }
 }
 

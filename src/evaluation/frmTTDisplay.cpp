@@ -14,6 +14,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -115,7 +116,7 @@ void frmTTDisplay::BuildHeadArea()
     chkTTDRoff = new vb::CheckBox(this, QStringLiteral("chkTTDRoff"), QStringLiteral("Round Off"));
     vb::Move(chkTTDRoff, 8280, 150, 1320, 285);
     // MouseUp of the original reads the box's new value: the user's click, after the toggle.
-    connect(chkTTDRoff, &QAbstractButton::clicked, this, &frmTTDisplay::chkTTDRoff_MouseUp);
+    connect(chkTTDRoff, &QAbstractButton::clicked, this, vb::Guarded([this] { chkTTDRoff_MouseUp(); }));
     lblListBy = NewLabel(this, "lblListBy", QStringLiteral("Use:"), 9660, 180, 480, 255, 1);
     cboListBy = new vb::ComboBox(this, QStringLiteral("cboListBy"), 2);
     vb::Move(cboListBy, 10200, 120, 1575, 345);

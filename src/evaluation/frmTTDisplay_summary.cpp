@@ -11,6 +11,7 @@
 #include "core/markset_tables.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void frmTTDisplay::BuildSummaryPanel()
         auto *o = optAlphaRank.Add(i, new vb::OptionButton(panel, QString()));
         vb::Move(o, 240, 540 + i * 300, 1260, 285);
         // MouseUp of the original sees the new choice: the user's click, after it took effect.
-        connect(o, &QAbstractButton::clicked, this, &frmTTDisplay::optAlphaRank_MouseUp);
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this] { optAlphaRank_MouseUp(); }));
     }
     optAlphaRank(0)->SetCaption(QStringLiteral("Alpha"));
     optAlphaRank(1)->SetCaption(QStringLiteral("Ranked "));

@@ -15,6 +15,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { ShowHelpAtFocus(); });
+    connect(f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpAtFocus(); }));
 }
 
 void frmMarkSet::BuildModeButtons()
