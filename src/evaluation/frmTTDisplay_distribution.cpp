@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"
+#include "platform/application.h"
 #include "platform/charts.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -35,7 +36,7 @@ void frmTTDisplay::BuildDistributionPanel()
     for (int i = 0; i <= 1; ++i) {
         auto *o = optDistribution.Add(i, new vb::OptionButton(panel, QString()));
         vb::Move(o, left[i], 5610, 975, 285);
-        connect(o, &QAbstractButton::clicked, this, &frmTTDisplay::optDistribution_MouseUp);
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this] { optDistribution_MouseUp(); }));
     }
     optDistribution(0)->SetCaption(QStringLiteral("Percent"));
     optDistribution(1)->SetCaption(QStringLiteral("ABC"));

@@ -12,6 +12,7 @@
 #include "core/window_table.h"
 #include "core/validation.h"
 #include "evaluation/seat_grid.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -84,7 +85,7 @@ void frmTTDisplay::BuildSeatingPanel()
         auto *o = optTTDSeat.Add(v.index, new vb::OptionButton(panel, QString(), QString::fromLatin1(v.caption)));
         vb::Move(o, 10200, v.top, v.width, 285);
         // MouseUp of the original sees the new choice: the user's click, after it took effect.
-        connect(o, &QAbstractButton::clicked, this, &frmTTDisplay::optTTDSeat_MouseUp);
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this] { optTTDSeat_MouseUp(); }));
         if (v.index == PercentFrom) {
             txtMarkLow = new vb::TextBox(panel, QStringLiteral("txtMarkLow"), QStringLiteral("0"));
             vb::Move(txtMarkLow, 11010, 1065, 390, 285);
@@ -106,7 +107,7 @@ void frmTTDisplay::BuildSeatingPanel()
     lstXPlaced = new vb::ListBox(panel, QStringLiteral("lstXPlaced"));
     vb::Move(lstXPlaced, 9360, 3120, 2055, 840);
     // The press of the original comes after the line under the pointer is selected.
-    connect(lstXPlaced, &QListWidget::itemPressed, this, &frmTTDisplay::lstXPlaced_MouseDown);
+    connect(lstXPlaced, &QListWidget::itemPressed, this, vb::Guarded([this] { lstXPlaced_MouseDown(); }));
     cmdEditSeats = new vb::CommandButton(panel, QStringLiteral("cmdEditSeats"), QStringLiteral("&Edit Seating"));
     vb::Move(cmdEditSeats, 9360, 4200, 2055, 345);
     connect(cmdEditSeats, &vb::CommandButton::Click, this, &frmTTDisplay::cmdEditSeats_Click);

@@ -13,6 +13,7 @@
 #include "core/window_codes.h"
 #include "core/window_table.h"
 #include "evaluation/entry_section_rules.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -113,7 +114,7 @@ void frmTTDisplay::BuildSectionDataPanel()
         auto *o = optTT_SectAnal.Add(i, new vb::OptionButton(panel, QString(), QString::fromLatin1(caption)));
         vb::Move(o, left, 5580, width, 285);
         // MouseUp of the original sees the new choice: the user's click, after it took effect.
-        connect(o, &QAbstractButton::clicked, this, [this, i] { optTT_SectAnal_MouseUp(i); });
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optTT_SectAnal_MouseUp(i); }));
     };
     addRule(0, ">", 1440, 450);
     txtTT_Trigger = new vb::TextBox(panel, QStringLiteral("txtTT_Trigger"), QStringLiteral("10"));
