@@ -147,6 +147,16 @@ void SaveHtmlReportSettings(const QString &setPart)
     }
 }
 
+void SaveHtmlSettingsOnLeaving(const QString &setPart)
+{
+    SaveHtmlReportSettings(setPart);
+    if (HtmlSettingsChanged == 0)
+        return;
+    const QString shown = HtmlSettingsShownPath(setPart);
+    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + shown, vb::vbCritical,
+               vb::UCase(shown.mid(shown.lastIndexOf(u'\\') + 1)) + QStringLiteral(" SAVE ERROR"));
+}
+
 void LoadGradeServiceSettings(const QString &setPart)
 {
     if (EdlineSettingsLoaded == 0) {

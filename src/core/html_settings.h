@@ -29,6 +29,9 @@ extern int16_t EdlineSettingsLoaded;
 QString HtmlSettingsShownPath(const QString &setPart);
 void LoadHtmlReportSettings(const QString &setPart);
 void SaveHtmlReportSettings(const QString &setPart);
+// The same when a window that holds changed HTML settings is left: a failed save says so, since
+// the main window's refresh unloads the window and the settings would be lost unnoticed.
+void SaveHtmlSettingsOnLeaving(const QString &setPart);
 void LoadGradeServiceSettings(const QString &setPart);
 void SaveGradeServiceSettings(const QString &setPart);
 // Builds a student's HTML report file name; the safe name in InputLine, the raw one in

@@ -54,6 +54,7 @@ int16_t StudentReportOptions[32] = {};
 int16_t StudentReportReserved = 0;
 int16_t ClassReportOptionTop = 0;
 int16_t ClassReportPrintOptions[16] = {};
+int16_t ClassReportIdentify = 0;
 int16_t EntryReportOptionTop = 0;
 int16_t EntryReportOptions[8] = {};
 int16_t GridColumns = 0;

@@ -53,6 +53,8 @@ extern int16_t StudentReportOptions[32];        // 0..31
 extern int16_t StudentReportReserved;
 extern int16_t ClassReportOptionTop;            // 15
 extern int16_t ClassReportPrintOptions[16];     // 0..15
+extern int16_t ClassReportIdentify;             // students on class printouts: 0 real name, 1 code
+                                                // name, 2 student number (slot 9, not stored itself)
 extern int16_t EntryReportOptionTop;            // 7
 extern int16_t EntryReportOptions[8];           // 0..7
 extern int16_t GridColumns;

@@ -27,6 +27,7 @@ QString SelectedCategory = QStringLiteral("[ALL]");
 int16_t ActiveEvaluationView = 0;
 int16_t EditStudent = 0;
 int16_t FormReady = 0;
+int16_t ResultsAdjusted = 0;
 int16_t PageFirstStudent = 0;
 int16_t PageLastStudent = 0;
 int16_t IdentifyBy = 0;

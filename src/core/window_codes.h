@@ -35,6 +35,8 @@ extern int16_t ActiveEvaluationView;   // view of the evaluation windows; 0 Entr
 extern int16_t EditStudent;            // student record edited by the update and notes windows
 extern int16_t FormReady;              // 0 while a window loads or activates: its list, filter and
                                        // combo handlers ignore clicks made by filling them
+extern int16_t ResultsAdjusted;        // 1 while results adjusted by hand are shown; the next
+                                       // recalculation of an evaluation window restores them
 extern int16_t PageFirstStudent;       // list positions of the first and last student row of
 extern int16_t PageLastStudent;        // the page being printed
 extern int16_t IdentifyBy;             // the printed entry report names students by 0 real name,

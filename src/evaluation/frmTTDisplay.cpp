@@ -413,16 +413,8 @@ void frmTTDisplay::cmdTTNotes_Click()
 void frmTTDisplay::cmdTTDExit_Click()
 {
     TT_ReadReportOptions();
-    if (HtmlSettingsChanged > 0) {
-        SaveHtmlReportSettings(CurrentSetShortCode);
-        // The save reports nothing itself: the HTML choices are lost when the main window's
-        // refresh unloads this window, so the teacher is told.
-        if (HtmlSettingsChanged > 0) {
-            const QString shown = HtmlSettingsShownPath(CurrentSetShortCode);
-            vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + shown, vb::vbCritical,
-                       vb::UCase(shown.mid(shown.lastIndexOf(u'\\') + 1)) + QStringLiteral(" SAVE ERROR"));
-        }
-    }
+    if (HtmlSettingsChanged > 0)
+        SaveHtmlSettingsOnLeaving(CurrentSetShortCode);
     if (UserConfigChanged > 0)
         SaveUserConfig();
     Hide();

@@ -1,12 +1,14 @@
 // The windows of the evaluation folder in the program's window table.
 #include "core/window_table.h"
 
+#include "evaluation/frmEVC.h"
 #include "evaluation/frmTTDisplay.h"
 
 namespace QZ07_98 {
 
 void RegisterEvaluationWindows()
 {
+    RegisterWindowType<frmEVC>(QStringLiteral("frmEVC"));
     RegisterWindowType<frmTTDisplay>(QStringLiteral("frmTTDisplay"));
 }
 

@@ -651,6 +651,22 @@ void ListBox::SetTopIndex(int index)
         scrollToItem(i, PositionAtTop);
 }
 
+Label *NewLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                int height)
+{
+    auto *l = new Label(parent, name, caption);
+    Move(l, left, top, width, height);
+    return l;
+}
+
+CommandButton *NewButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                         int width, int height)
+{
+    auto *b = new CommandButton(parent, name, caption);
+    Move(b, left, top, width, height);
+    return b;
+}
+
 ComboBox::ComboBox(QWidget *parent, const QString &name, int style) : QComboBox(parent)
 {
     Name(this, name);

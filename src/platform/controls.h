@@ -179,6 +179,13 @@ signals:
     void Change();
 };
 
+// A label or a button of that name and caption, placed at a position in twips: the common way
+// windows build their static controls.
+Label *NewLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                int height);
+CommandButton *NewButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                         int width, int height);
+
 // A multi-line text box. It stands also for the spell-checking text box: spelling is checked by
 // the word processor round trip of the comment screens, the box itself keeps the properties.
 class SpellText : public QPlainTextEdit {

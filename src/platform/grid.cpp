@@ -493,6 +493,12 @@ bool MSGrid::filterEvent(QObject *watched, QEvent *e)
 {
     if (watched == m_table->viewport()) {
         switch (e->type()) {
+        case QEvent::Resize:
+            // The cells' area changes size after the grid's own resize (the layout follows it),
+            // and when a scroll bar comes or goes: which scroll bars are needed follows it.
+            if (!m_syncing)
+                UpdateScrollBars();
+            break;
         case QEvent::MouseButtonPress: {
             auto *m = static_cast<QMouseEvent *>(e);
             m_table->setFocus(Qt::MouseFocusReason);

@@ -21,6 +21,9 @@
 
 namespace QZ07_98 {
 
+using vb::NewButton;
+using vb::NewLabel;
+
 namespace {
 
 const QChar LF(10);
@@ -40,22 +43,6 @@ QPixmap BusyPicture(const QString &text, const QColor &colour)
     p.setFont(f);
     p.drawText(pic.rect(), Qt::AlignCenter, text);
     return pic;
-}
-
-vb::Label *NewLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
-{
-    auto *l = new vb::Label(parent, QString::fromLatin1(name), caption);
-    vb::Move(l, left, top, width, height);
-    return l;
-}
-
-vb::CommandButton *NewButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                             int width, int height)
-{
-    auto *b = new vb::CommandButton(parent, name, caption);
-    vb::Move(b, left, top, width, height);
-    return b;
 }
 
 // Places an edit box over a grid cell: `width` twips wide, centred over the cell or at `left`

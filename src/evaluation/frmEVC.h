@@ -1,0 +1,291 @@
+#pragma once
+// The class evaluation window: the results of every student of the loaded mark set for one term
+// and one category, in nine views that share the results strip at the top (filters, method,
+// class average and median) and the options strip at the bottom (attendance display, "Mode as %",
+// "Round Off", the identification of students). The main window opens it modally with
+// ScreenCode 1; "< &Back" returns there.
+//
+// The window computes no result: each activation, filter change and method change has the
+// calculation engine fill the shared result tables, and the current view is drawn from them.
+//
+// Views (pnlEVC(i), button cmdEVC(i)): 0 summary, 1 entries, 2 categories, 3 distribution,
+// 4 seating, 5 print options, 6 modal analysis, 7 web page options, 8 method comparison. Each
+// view lives in its own file frmEVC_<view>.cpp; a view whose content is not part of the program
+// yet keeps its button disabled (ViewBuilt).
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmEVC : public vb::Form {
+    Q_OBJECT
+public:
+    frmEVC();
+
+    // ---- the results strip
+    vb::Panel3D *pnlEVCTop;
+    vb::Label *lblEVCCat;
+    vb::ComboBox *cboEVCCat;
+    vb::Label *lblEVCTerm;
+    vb::ComboBox *cboEVCTerm;
+    vb::Label *lblEVCCalcMethHeading;
+    vb::Label *lblEvalMode;
+    vb::Label *lblEVCAvg100;
+    vb::Label *lblEVCAvg100Val;
+    vb::Label *lblEVCMedian;
+    vb::Label *lblEVCMedianVal;
+    vb::Label *lblSelected;
+
+    // ---- view buttons and the common commands
+    vb::ControlArray<vb::CommandButton> cmdEVC{QStringLiteral("cmdEVC")};
+    vb::CommandButton *cmdEVCExit;
+    vb::CommandButton *cmdEVCAdjWt;
+    vb::CommandButton *cmdEVCNotes;
+    vb::ControlArray<vb::Panel3D> pnlEVC{QStringLiteral("pnlEVC")};
+
+    // ---- the options strip
+    vb::Panel3D *p3dEVCXtra;
+    vb::Label *lblAttendance;
+    vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
+    vb::CheckBox *chkModePercent;
+    vb::CheckBox *chkEVCRoff;
+    vb::Label *lblListBy;
+    vb::ComboBox *cboListBy;
+
+    // ---- view 0: summary
+    vb::MSGrid *grdEVCSummary;
+    vb::Label *lblSummFormat;
+    QWidget *picSummFormat;
+    vb::ControlArray<vb::OptionButton> optSummCAFormat{QStringLiteral("optSummCAFormat")};
+    vb::Label *lblSummOrder;
+    QWidget *picOrder;
+    vb::ControlArray<vb::OptionButton> optAlphaRank{QStringLiteral("optAlphaRank")};
+    vb::Label *lblOVRSumm;
+
+    // ---- view 1: entries (format choice; the grids come with the entries view)
+    QWidget *picMFFormat;
+    vb::ControlArray<vb::OptionButton> optMFFormat{QStringLiteral("optMFFormat")};
+    vb::CheckBox *chkEVCLow;
+
+    // ---- view 2: categories (format choice)
+    QWidget *picCAFormat;
+    vb::ControlArray<vb::OptionButton> optCAFormat{QStringLiteral("optCAFormat")};
+
+    // ---- view 3: distribution (format choice)
+    QWidget *picDistFormat;
+    vb::ControlArray<vb::OptionButton> optDistribution{QStringLiteral("optDistribution")};
+
+    // ---- view 4: seating (title, filter and format choices, range boxes)
+    vb::Label *lblSeatPlan;
+    QWidget *picSeatShow;
+    vb::ControlArray<vb::OptionButton> optEVCSeat{QStringLiteral("optEVCSeat")};
+    vb::TextBox *txtMarkLow;
+    vb::TextBox *txtMarkHigh;
+    QWidget *picevcSPFormat;
+    vb::ControlArray<vb::OptionButton> optEVC_Seat_Format{QStringLiteral("optEVC_Seat_Format")};
+
+    // ---- view 5: print options
+    vb::Label *lblEVCPrint;
+    vb::Label *lblEVCPgCount;
+    vb::CommandButton *cmdEVCHC_Print;
+    vb::Image *imgEVCHCIcon;
+    vb::Frame *fraSummary;
+    vb::CheckBox *chkEVCHC_Summary;
+    vb::CheckBox *chkEVCHC_Rank;
+    vb::CheckBox *chkEVCHC_Missing;
+    vb::CheckBox *chkEVCHC_Attend;
+    vb::CheckBox *chkEVCHC_Age;
+    vb::CheckBox *chkEVCHC_Avg;
+    vb::CheckBox *chkEVCHC_MarkFile;
+    vb::CheckBox *chkEVCHC_Last10;
+    vb::CheckBox *chkEVCHC_Low;
+    vb::TextBox *txtEVCHC_Low;
+    vb::TextBox *txtEVCHC_LowPC;
+    vb::CheckBox *chkEVCHC_CatAnal;
+    vb::CheckBox *chkEVCHC_Levels;
+    QWidget *picHCMFFormat;
+    vb::ControlArray<vb::OptionButton> optHCMFFormat{QStringLiteral("optHCMFFormat")};
+    vb::Frame *fraEVCHCFormat;
+    vb::ControlArray<vb::OptionButton> optHCCAFormat{QStringLiteral("optHCCAFormat")};
+    vb::CheckBox *chkEVCHC_Mark;
+    vb::CommandButton *cmdEVC_OVR;
+    vb::Label *lblHC_Mark;
+    vb::Frame *fraSID;
+    vb::ControlArray<vb::OptionButton> optEVCHCKid{QStringLiteral("optEVCHCKid")};
+
+    // ---- view 6: modal analysis
+    vb::MSGrid *grdEVCMode;
+    vb::Label *lblModeLimit;
+    vb::Label *lblOVRMode;
+
+    // ---- view 7: web page options
+    vb::Label *lblHTMLReport;
+    vb::Frame *fraHTMLOptions;
+    QWidget *picHTMLInclude;
+    vb::CheckBox *chkHTML_Mark;
+    vb::CheckBox *chkHTML_Weight;
+    vb::CheckBox *chkHTML_Avg;
+    vb::CheckBox *chkHTML_Missing;
+    vb::CheckBox *chkHTML_Attend;
+    QWidget *picHTMLHowMany;
+    vb::ControlArray<vb::OptionButton> optHTML_HowMany{QStringLiteral("optHTML_HowMany")};
+    QWidget *picHTMLEnt;
+    vb::ControlArray<vb::OptionButton> optHTMLEntFormat{QStringLiteral("optHTMLEntFormat")};
+    vb::Frame *fraHTMLClass;
+    vb::ListBox *lstHTMLClass;
+    vb::Label *lblHTMLClass1;
+    vb::Frame *fraHTMLMsg;
+    vb::SpellText *txtHTMLMsg;
+    vb::CommandButton *cmdHTMLMsgClear;
+    vb::CommandButton *cmdHTMLBackColour;
+    vb::CommandButton *cmdMakeHTML;
+
+    // ---- view 8: method comparison (the ticks; the grid comes with the comparison view)
+    vb::ControlArray<vb::CheckBox> chkEVC_Compare{QStringLiteral("chkEVC_Compare")};
+    vb::Label *lblBlendCalc;
+
+    // ---- pop-up panels over the views (their content comes with the pop-ups)
+    vb::Panel3D *p3dATTDetails;
+    vb::ControlArray<vb::OptionButton> optATTDetails{QStringLiteral("optATTDetails")};
+    vb::Panel3D *p3dNMZ;
+    vb::ControlArray<vb::OptionButton> optEVCNMZShow{QStringLiteral("optEVCNMZShow")};
+    vb::Panel3D *p3dCalcMarkPop;
+    vb::Panel3D *pnlEVCOVR;
+
+    // ---- window state (reset when the window is loaded again)
+    int16_t EvcCurrentView = 0;
+    int16_t EvcLastView = 8;
+    int16_t EvcResultFormat = 0;  // overall results: 0 percent, 1 grade, 2 mode
+    QString EvcNumberFormat = QStringLiteral("##0.0");
+    int16_t EvcCurrentStudent = 1;
+    int16_t EvcCurrentStudentPos = 0;
+    int16_t EvcCategoryList[31] = {};
+    int16_t EvcCategoryCount = 0;
+    int16_t EvcCategoryEntryTotal = 0;
+    int16_t EvcSelectedCategoryPos = 1;
+    int16_t EvcSeatShow = 0;
+    int16_t EvcSummaryRow = 0;
+    QString EvcPopupStudentName;
+    // The print options as EVC_ReadPrintOptions last read them.
+    int16_t EvcPrintInProgress = 0;
+    int16_t EvcPrintRank = 0;
+    int16_t EvcPrintIncludeOverall = 0;
+    int16_t EvcPrintMissing = 0;
+    int16_t EvcPrintEntries = 0;
+    int16_t EvcPrintCategoryAnalysis = 0;
+    int16_t EvcPrintSummary = 0;
+    int16_t EvcPrintModalAnalysis = 0;
+    int16_t EvcPrintClassAvgMed = 0;
+    int16_t EvcPrintRankLowest = 0;
+    int16_t EvcPrintLast10 = 0;
+    int16_t EvcPrintAttendance = 0;
+    int16_t EvcPrintAge = 0;
+    int16_t EvcPrintNameAndNumber = 0;
+    int16_t EvcPrintLayout = 0;
+
+    // True for the views whose content the program has; the other view buttons stay disabled.
+    static bool ViewBuilt(int view);
+
+    // ---- the window (frmEVC.cpp)
+    void EVC_ShowViewPanel();
+    void EVC_RefreshCurrentView();
+    void evcUpdateFormat(int16_t fromEntries);
+    void EVC_StudentScreenName(int16_t position);
+    void EVC_StudentPrintName(int16_t position);
+    void EVC_LocateCurrentStudent();
+    void EVC_ResetEntryFormat();
+    void cmdEVC_Click(int index);
+    void cmdEVCExit_Click();
+    void cmdEVCAdjWt_Click();
+    void cmdEVCNotes_Click();
+    void cboListBy_Click();
+    void chkEVCRoff_MouseUp();
+
+    // ---- filters and recalculation (frmEVC_filters.cpp)
+    void EVC_FillTermCombo();
+    void EVC_FillCategoryCombo();
+    void EVC_RecalculateClass();
+    void EVC_ShowClassAverageMedian();
+    void cboEVCTerm_Click();
+    void cboEVCCat_Click();
+
+    // ---- summary view (frmEVC_summary.cpp)
+    void EVC_ShowClassSummary();
+    void EVC_LayoutSummaryGrid();
+    void EVC_FillSummaryAlpha();
+    void EVC_FillSummaryRanked();
+    void EVCSummary_Mode();
+    void optAlphaRank_MouseUp(int index);
+    void optSummCAFormat_MouseUp(int index);
+    void grdEVCSummary_MouseDown();
+    void grdEVCSummary_DblClick();
+    void grdEVCSummary_MouseUp();
+
+    // ---- modal analysis view (frmEVC_mode.cpp)
+    void EVC_LayoutModeGrid();
+    void EVCModeLoad();
+    void chkModePercent_MouseUp();
+    void grdEVCMode_Click();
+
+    // ---- print view (frmEVC_print.cpp)
+    void EVC_ReadPrintOptions();
+    void EVC_RestorePrintOptions();
+    void EVC_CountPrintPages();
+    void EVC_ShowPrintTitle();
+    // The page estimate: the pages of one block of 50 students times the blocks.
+    static int PrintPageCount(int summary, int modal, int entries, int selectedEntries, int last10,
+                              int categoryAnalysis, int categories, int students);
+
+    // ---- web page view (frmEVC_html.cpp)
+    void EVC_FillHtmlView();
+    void EVC_HTML_CListMessage();
+    // Leaving the window: the HTML settings are written when they changed.
+    void EVC_SaveHtmlSettings();
+
+    // ---- pop-ups and the attendance display (frmEVC_popups.cpp)
+    void ATTRep_Show();
+    void ATTRep_Hide();
+    void optATTRep_MouseUp(int index);
+    void EVC_HideListPopups();
+    // The Voidel / Zero! list and the attendance details of the current student.
+    void EVC_FillVoidelZeroList(int16_t kind);
+    void EVC_RefreshAttendanceDetails();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate();
+    bool event(QEvent *e) override;
+
+private:
+    // Construction of the strips and of each view's controls.
+    void BuildStrips();
+    void BuildSummaryView();
+    void BuildEntriesView();
+    void BuildCategoriesView();
+    void BuildDistributionView();
+    void BuildSeatingView();
+    void BuildPrintView();
+    void BuildModeView();
+    void BuildHtmlView();
+    void BuildCompareView();
+    void BuildPopups();
+
+    // One student row of the summary in Percent or GRADE format for EvcCurrentStudent.
+    void FillSummaryRow(int row, const QString &firstCell);
+    // Helpers shared by the views.
+    QString FormatResult(float value) const;
+    QString TrimmedNumberFormat() const;
+    void SetAttendanceCells(vb::MSGrid *grid, int row, int absentCol, int16_t student, bool modeLayout);
+    void SetAgeCell(vb::MSGrid *grid, int row, int col, int16_t student);
+    void PlaceStudentGrid(vb::MSGrid *grid, int gridWidth, int students);
+    // Shows the main window when the window was opened from it (ScreenCode 1).
+    void ReturnToMain();
+    bool m_leftWindow = false; // hidden by a filter that found no entries
+};
+
+} // namespace QZ07_98

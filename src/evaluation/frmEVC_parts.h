@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers that the files of the class evaluation window share: building controls at
+// positions in twips, option groups, handlers that run on the mouse's release, and a few texts.
+#include "platform/controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace QZ07_98::evc {
+
+extern const QString All; // "[ALL]": no filter
+
+// The category word of the teacher's setting: form 0 singular, 1 plural, 2 short, 3 short plural.
+QString CategoryWordForm(int form);
+
+using vb::NewButton;
+using vb::NewLabel;
+vb::CheckBox *NewCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width);
+// A borderless holder of one option group (option buttons of one holder exclude one another).
+QWidget *NewOptionHolder(QWidget *parent, const char *name, int left, int top, int width, int height);
+// Adds option buttons 0..n-1 side by side in the holder, each `width` twips wide.
+void AddOptions(vb::ControlArray<vb::OptionButton> &array, QWidget *holder, const QStringList &captions,
+                int width, int height);
+// Selects option `index` of the group (by program: no MouseUp handler runs).
+void SelectOption(const vb::ControlArray<vb::OptionButton> &array, int index);
+// The index of the selected option, -1 when none is.
+int SelectedOption(const vb::ControlArray<vb::OptionButton> &array);
+// Runs the handler when the mouse button is released over the control, once the control has
+// taken the click (a check box already holds its new value).
+void AfterMouseUp(QWidget *control, QObject *context, std::function<void()> handler);
+
+// A student's identification (0 real name, 1 code name, 2 student number): the whole name and
+// the name to show, the real name shortened to the last name and the first initial when it is
+// longer than `limit` characters. False for another identification.
+bool StudentNames(int16_t identify, int16_t student, int limit, QString &name, QString &shortName);
+
+// Width of the list-position column of the student grids: 300 twips hold one digit and its
+// blank; from 10 students on the column is wide enough for three digits.
+int PositionColumnWidth();
+
+// Today as "yyyymmdd", the limit of the attendance tallies.
+QString Today8();
+// The month before the school year's first month: the last month of the tallies.
+int16_t MonthBeforeStart();
+
+// The calculation-method pop-up, opened by a double click on the method caption, comes with the
+// evaluation pop-ups; until then the caption offers nothing.
+inline bool MethodPopupBuilt() { return false; }
+
+} // namespace QZ07_98::evc
