@@ -51,7 +51,7 @@ TEST_F(EvcWindowTest, SummaryOpensInPercentAlphaOrderWithEveryStudentsResult)
         for (int i = 0; i <= 8; ++i)
             EXPECT_EQ(w.cmdEVC(i)->isEnabled(), i == 0 || i == 5 || i == 6 || i == 7) << "view " << i;
         EXPECT_TRUE(w.cmdEVCAdjWt->isEnabled());
-        EXPECT_FALSE(w.cmdEVCNotes->isEnabled());
+        EXPECT_TRUE(w.cmdEVCNotes->isEnabled());
         EXPECT_TRUE(w.cboListBy->isVisible());
         EXPECT_TRUE(w.optATTRep(0)->isVisible());
         EXPECT_EQ(w.optATTRep(0)->Caption(), "Absent/Late");
@@ -511,6 +511,25 @@ TEST_F(EvcWindowTest, WeightReturnsThroughTheWeightingEditorWithTheNewWeights)
         EXPECT_EQ(row(g, Fitzgerald, 3, 3), QStringList({"72.0"}));
     });
     EXPECT_TRUE(readBytes(classFile(QStringLiteral("S1EV.Y06"))).contains("Tests,50\r\nAssign,50\r\n"));
+}
+
+TEST_F(EvcWindowTest, NotesOpenAtTheStudentLastPickedAndReturnHere)
+{
+    classReport([](frmEVC &w) {
+        ui::ClickCell(w.grdEVCSummary, Chen, 1);
+        EXPECT_EQ(w.EvcCurrentStudent, 3);
+        EXPECT_EQ(CurrentStudentPos, Chen);
+        int16_t opened = 0;
+        ui::WhenShown(QStringLiteral("frmKidNotes"), [&opened](vb::Form &notes) {
+            opened = EditStudent;
+            ui::Click(&notes, QStringLiteral("cmdExit"));
+        });
+        ui::Click(w.cmdEVCNotes);
+        EXPECT_EQ(opened, 3);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ScreenCode, 1);
+        EXPECT_EQ(row(w.grdEVCSummary, Chen, 1, 3), QStringList({" Chen, Lily", "2", "81.6"}));
+    });
 }
 
 TEST_F(EvcWindowTest, RankedOrderWritesNoRowForAStaleRank)
