@@ -84,6 +84,9 @@ frmCLEdit::frmCLEdit() : vb::Form(EditorName)
     BuildStudentPanel();
     BuildDescriptionPanel();
     BuildRestorePanel();
+    BuildAttachPanel();
+    BuildBirthdayPanel();
+    BuildTimetablePanel();
     ConnectStudentPanel();
 }
 
@@ -241,9 +244,10 @@ void frmCLEdit::Form_Activate()
     }
     // 5.
     lblSex->hide();
-    if (ActiveStudentCount < 1)
+    if (ActiveStudentCount < 1) {
         lstClassList->Clear();
-    else
+        lstTTClassList->Clear();
+    } else
         FillClassLists();
     // 7.
     if (StudentCount > 0)
@@ -298,6 +302,20 @@ void frmCLEdit::ShowEditMode()
     case 3:
         if (StudentCount != SetStudentCount)
             FillUndeleteList();
+        break;
+    case 4:
+        FillMarkSetCombo();
+        break;
+    case 5:
+        CLBDay_Setup();
+        break;
+    case 7:
+        if (SelectedStudent <= 0)
+            SelectedStudent = StudentOrder[1];
+        for (int p = 1; p <= ActiveStudentCount && p <= lstTTClassList->ListCount(); ++p)
+            if (StudentOrder[p] == SelectedStudent)
+                lstTTClassList->SetListIndex(p - 1);
+        ShowTimetableLocker();
         break;
     default:
         break;

@@ -7,7 +7,9 @@
 // the window table as "frmCLEdit.pnlClass(n)" when it is built; until then its mode button, and
 // the main window's commands that would open it, stay disabled.
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/grid.h"
 
 #include <QString>
 #include <QStringList>
@@ -84,6 +86,38 @@ public:
     vb::Label *lblUndeleteNote;
     vb::Label *lblUndeleteHow;
     vb::ListBox *LstUndelete;
+
+    // --- Attach panel (pnlClass(4)) --------------------------------------------------------
+    vb::Label *lblMarkSet;
+    vb::ComboBox *cboCLMarkSets;
+    vb::Label *lblAttached;
+    vb::Label *lblXAttached;
+    vb::ListBox *lstCLAttached;
+    vb::ListBox *lstCLXAttached;
+    vb::CommandButton *cmdAttachAll;
+    vb::CommandButton *cmdAttachSome;
+    vb::CommandButton *cmdUnAttachSome;
+    vb::CommandButton *cmdAttachSome_Linux;
+    vb::CommandButton *cmdUnAttachSome_Linux;
+    vb::Label *lblAttachHelp;
+
+    // --- Birth-date panel (pnlClass(5)) ----------------------------------------------------
+    vb::MSGrid *grdBDay;
+
+    // --- Timetable and locker panel (pnlClass(7)) ------------------------------------------
+    vb::ListBox *lstTTClassList;
+    vb::Label *lblTTName;
+    vb::Frame *fraTTable;
+    vb::MultiLineTextBox *txt_TTable;
+    vb::CommandButton *cmdTTApply;
+    vb::CommandButton *cmdTTUpdate;
+    vb::Frame *fraLocker;
+    vb::ControlArray<vb::Label> lblLM{QStringLiteral("lblLM")};
+    vb::TextBox *txtLMNum;
+    vb::TextBox *txtLMLoc;
+    vb::TextBox *txtLMPartner;
+    vb::CommandButton *cmdLM;
+    vb::CommonDialog *CMDialog1;
 
     // --- Window-level state (zero each time the window loads) ------------------------------
     int16_t AttachSetIndex = 0;          // mark set shown on the attach panel
@@ -162,6 +196,36 @@ public:
     void FillUndeleteList();
     void LstUndelete_DblClick();
 
+    // --- Attaching students to mark sets --------------------------------------------------
+    void FillMarkSetCombo();
+    void cboCLMarkSets_Click();
+    void FillEditorAttachLists();
+    void AttachEditorNames();
+    void DetachEditorNames();
+    void cmdAttachAll_Click();
+    // X and Y in twips within the list.
+    void lstCLAttached_MouseDown(float X, float Y);
+    void lstCLXAttached_MouseDown(float X, float Y);
+    void lstCLAttached_DragDrop();
+    void lstCLXAttached_DragDrop();
+
+    // --- Birth-date list -------------------------------------------------------------------
+    void CLBDay_Setup();
+    void FillBirthdayGrid();
+    // The grid's top row for the today row in row `marker` of a class of `students`; 0 when the
+    // grid stays where it is.
+    static int BirthdayTopRow(int students, int marker);
+
+    // --- Timetables and lockers ------------------------------------------------------------
+    void ShowTimetableLocker();
+    void lstTTClassList_MouseUp();
+    void lstTTClassList_KeyDown(int &KeyCode);
+    // Index 0 number, 1 location, 2 partner, 3 timetable.
+    void TimetableField_LostFocus(int Index);
+    void cmdTTApply_Click();
+    void cmdTTUpdate_Click();
+    void cmdLM_Click();
+
     // --- Limits, student numbers and photos ------------------------------------------------
     void LimitLights();
     void CheckDuplicateStudentNumbers();
@@ -180,6 +244,13 @@ private:
     void BuildDescriptionPanel();
     void BuildStudentPanel();
     void BuildRestorePanel();
+    void BuildAttachPanel();
+    void BuildBirthdayPanel();
+    void BuildTimetablePanel();
+    void BeginAttachDrag(vb::ListBox *list, int16_t source, float X, float Y);
+    // The file an import reads: the question (Yes to go on), then CMDialog1 under the same
+    // title; empty when the teacher said No or cancelled.
+    QString AskImportFile(const QString &question, const QString &title);
     void ConnectStudentPanel();
     void PlaceBirthDateBoxes();
     void SetStudentHelpTopics(int topic);
@@ -206,6 +277,7 @@ private:
     int m_monthBox = 1;
     int m_dayBox = 2;
     bool m_holdingFocus = false;
+    int m_dragLine = -1; // the attach-list line a drag started on
     bool m_filling = false;
 };
 

@@ -672,10 +672,13 @@ void frmCLEdit::FillClassLists()
     // 3.
     m_filling = true;
     lstClassList->Clear();
+    lstTTClassList->Clear();
     for (int n = 1; n <= ActiveStudentCount; ++n) {
         const int s = StudentOrder[n];
-        lstClassList->AddItem((n < 10 ? QStringLiteral("  ") : QString()) + QString::number(n) + QStringLiteral(". ") +
-                              StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]);
+        const QString line = (n < 10 ? QStringLiteral("  ") : QString()) + QString::number(n) + QStringLiteral(". ") +
+                             StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
+        lstClassList->AddItem(line);
+        lstTTClassList->AddItem(line);
     }
     // 4.
     int found = -1;
@@ -690,8 +693,10 @@ void frmCLEdit::FillClassLists()
     }
     // 5.
     ShowGenderCount();
-    if (found >= 0)
+    if (found >= 0) {
         lstClassList->SetListIndex(found);
+        lstTTClassList->SetListIndex(found);
+    }
     m_filling = false;
 }
 
@@ -726,6 +731,8 @@ void frmCLEdit::lstClassList_MouseUp()
         return;
     ClassEditMode = 1;
     SelectedStudent = StudentOrder[index + 1];
+    if (index < lstTTClassList->ListCount())
+        lstTTClassList->SetListIndex(index);
     ShowEditMode();
 }
 
@@ -746,6 +753,8 @@ void frmCLEdit::lstClassList_KeyDown(int &KeyCode)
         return;
     m_filling = true;
     lstClassList->SetListIndex(index);
+    if (index < lstTTClassList->ListCount())
+        lstTTClassList->SetListIndex(index);
     m_filling = false;
     SelectedStudent = StudentOrder[index + 1];
     ShowEditMode();

@@ -11,11 +11,15 @@ void RegisterClassesWindows()
 {
     RegisterWindowType<frmLoadClass>(QStringLiteral("frmLoadClass"));
     RegisterWindowType<frmKidNotes>(QStringLiteral("frmKidNotes"));
-    // The class list editor with its names panel (modes 0 and 1), its description panel (mode 2)
-    // and its restore panel (mode 3).
+    // The class list editor with its names panel (modes 0 and 1), its description panel (mode 2),
+    // its restore panel (mode 3), its attach panel (mode 4), its birth-date list (mode 5) and its
+    // timetable and locker panel (mode 7).
     RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit"));
     RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(2)"));
     RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(3)"));
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(4)"));
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(5)"));
+    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(7)"));
 }
 
 } // namespace QZ07_98

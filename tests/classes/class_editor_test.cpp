@@ -223,7 +223,8 @@ TEST_F(ClassEditorTest, OtherWindowsOpenAfterTheClassIsSaved)
     EXPECT_EQ(f.cmdSeatPlan->isEnabled(), IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
     EXPECT_EQ(f.cmdUpdate->isEnabled(), IsWindowBuilt(QStringLiteral("frmImport")));
     for (int mode = 4; mode <= 7; ++mode)
-        EXPECT_FALSE(f.cmdClass(mode)->isEnabled()) << mode;
+        EXPECT_EQ(f.cmdClass(mode)->isEnabled(), IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode)))
+            << mode;
 
     typeInto(f.txtKidData(2), QStringLiteral("Emily"));
     ASSERT_EQ(ui::Caption(f.cmdFinish), QStringLiteral("Sa&ve"));
