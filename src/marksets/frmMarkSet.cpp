@@ -133,6 +133,8 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
     p3dNSWiz = panel("p3dNSWiz");
     BuildSetPanel();
     BuildCategoriesFrame();
+    ConnectCategoriesFrame();
+    BuildAttachPanel();
     BuildSidePanel();
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
@@ -413,13 +415,12 @@ void frmMarkSet::Form_Load()
         cboCatHead->AddItem(WeightingNames[word][1]);
     if (CategoryWord >= 0 && CategoryWord < cboCatHead->ListCount())
         cboCatHead->SetListIndex(CategoryWord);
-    const QString singular = CategoryWordOf(0), lowerSingular = vb::LCase(singular);
-    optSubjWt(1)->SetCaption(singular);
-    lblCatHelp->SetCaption(QStringLiteral("Create new ") + vb::LCase(CategoryWordOf(1)) +
-                           QStringLiteral(" by replacing the one in the Description box or by dragging from the "
-                                          "Master List."));
-    lblMCLDelete->SetCaption(QStringLiteral("Drag a ") + lowerSingular + QStringLiteral(" here to delete it."));
-    cmdCSCatDflt->SetCaption(QStringLiteral("Set the default ") + lowerSingular + QStringLiteral("."));
+    cboCatHead_Click();
+
+    // 7.
+    lblAttachHelp->SetCaption(QStringLiteral("Select, drag and drop names from one list to the other.") + LF +
+                              QStringLiteral("LEFT CLICK to select multiple names. At least one name must remain "
+                                             "in the Attached list."));
 
     // 8. The master category list.
     for (int i = 1; i <= MasterCategoryCount && i <= 50; ++i)
@@ -502,9 +503,13 @@ void frmMarkSet::Form_Activate()
 
 bool frmMarkSet::ShowModePanel(int16_t mode)
 {
-    // The loaded-items (3), attach (4) and course-code (6) panels are opened here by the part of
-    // the program that builds each one; until then the window shows the current mark set.
-    (void)mode;
+    // The loaned-items (3) and course-code (6) panels are opened here by the part of the program
+    // that builds each one; until then the window shows the current mark set. Names are attached
+    // to a loaded set only.
+    if (mode == 4 && PanelBuilt("p3dAttach") && CurrentMarkSet >= 1) {
+        ShowAttachPanel();
+        return true;
+    }
     return false;
 }
 

@@ -38,6 +38,9 @@ public:
     int16_t SavedWeighting = 0;        // the weighting in force before the new-set page was prepared
     int16_t SavedCalcMethod = 0;       // the calculation method the new-set page set
     float TargetTotal = 0;             // targets of the categories other than BONUS
+    // Where the drag under way began: the master list (123), the category list (987), the
+    // Attached list (798) or the Not Attached list (321).
+    int16_t DragSource = 0;
 
     // ---- mode buttons and general buttons
     vb::CommandButton *cmdNewSubj;
@@ -110,6 +113,19 @@ public:
     vb::Image *imgMCLTrash;
     vb::Label *lblMCLDelete;
 
+    // attach names
+    vb::Label *lblMarkSet;
+    vb::Label *lblAttached;
+    vb::ListBox *lstAttached;
+    vb::Label *lblXAttached;
+    vb::ListBox *lstXAttached;
+    vb::CommandButton *cmdAttachAll;
+    vb::CommandButton *cmdAttachSome;
+    vb::CommandButton *cmdUnAttachSome;
+    vb::CommandButton *cmdAttachSome_Linux;
+    vb::CommandButton *cmdUnAttachSome_Linux;
+    vb::Label *lblAttachHelp;
+
     // "Mark Set Options": the setup files
     vb::Frame *fraMSOptions;
     vb::CommandButton *cmdAttachTemplate;
@@ -151,10 +167,26 @@ public:
     void LoadMarkSetIntoWindow(int16_t set);
     void ShowMethodOptions();
 
-    // ---- the categories as the frame shows them
+    // ---- categories and targets
+    // Refills the category list; with selectFlag 1 it also selects the default category and
+    // shows it in the name and target boxes.
     void FillCategoryList(int16_t selectFlag);
     void UpdateTargetTotal();
     void CheckTargets();
+    void DeleteCategory();
+    void ShowCategoryLimit();
+    void AddFromMasterList();
+
+    // ---- the master category list
+    void AddToMasterList(const QString &name, const QString &targetText);
+    void StoreMasterList();
+    void DeleteMasterCategories();
+
+    // ---- attaching students
+    void ShowAttachPanel();
+    void FillAttachLists();
+    void AttachSelectedNames();
+    void DetachSelectedNames();
 
     // ---- the new-class wizard
     void CancelNewClass();
@@ -195,6 +227,34 @@ public:
     void cmdWizFinish_Click();
     void cmdWizCancel4_MouseDown();
 
+    void cboCatHead_Click();
+    void cmdCSCatDflt_Click();
+    void lstCSCat_MouseDown(float x, float y);
+    void lstCSCat_DblClick();
+    void lstCSCat_KeyDown(int &KeyCode);
+    void lstCSCat_DragDrop();
+    void txtCatName_KeyDown(int &KeyCode);
+    void txtCatName_LostFocus();
+    void txtCatVal_LostFocus();
+    void lstMstrCat_MouseDown(float x, float y);
+    void lstMstrCat_DblClick();
+    void lstMstrCat_KeyDown(int &KeyCode);
+    void imgMCLTrash_DragDrop();
+    void lblMCLDelete_DragDrop();
+
+    void cmdAttach_Click();
+    void cmdAttachAll_Click();
+    void cmdAttachSome_Click();
+    void cmdAttachSome_Linux_Click();
+    void cmdUnAttachSome_Click();
+    void cmdUnAttachSome_Linux_Click();
+    void lstAttached_DblClick();
+    void lstAttached_DragDrop();
+    void lstAttached_MouseDown(float x, float y);
+    void lstXAttached_DblClick();
+    void lstXAttached_DragDrop();
+    void lstXAttached_MouseDown(float x, float y);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -205,6 +265,8 @@ private:
     void BuildSetPanel();
     void BuildCategoriesFrame();
     void BuildSidePanel();
+    void ConnectCategoriesFrame();
+    void BuildAttachPanel();
     // The panels of the later parts, when built; false when the mode's panel is not built.
     bool ShowModePanel(int16_t mode);
     void MarkChanged();
@@ -230,6 +292,15 @@ private:
     void TakeTextField(vb::TextBox *box, QString &value);
     void SelectMethodOptions();
     void ShowHelpAtFocus();
+
+    // Categories.
+    QString CategoryInNameBox() const;
+    int FindCategory(const QString &name) const;
+    void ShowCategoryInBoxes(int category);
+    void ShowDefaultButton(const QString &name, bool offer);
+    void TrashDrop();
+    // The row under a press at x, y twips in the list, else its current row.
+    static int PressedRow(const vb::ListBox *list, float x, float y);
 
     // Wizard.
     bool MakeClassFolder();

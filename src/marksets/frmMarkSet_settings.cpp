@@ -1,6 +1,6 @@
 // The loaded mark set on the mark-set window's set panel: filling the panel, choosing and loading
 // another set, the fields of the set (codes, description, course code, block title, day, period,
-// room, methods, default set) and the categories as the frame lists them.
+// room, methods, default set).
 #include "marksets/frmMarkSet.h"
 
 #include "core/class_orders.h"
@@ -14,7 +14,6 @@
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
-#include "platform/textfile.h"
 
 #include <QTimer>
 
@@ -466,66 +465,6 @@ void frmMarkSet::cmdSFDflt_Click()
     ClassChanged = 1;
     MarkChanged();
     ShowCurrentMarkSet();
-}
-
-// ------------------------------------------------------------------ the categories as listed
-
-void frmMarkSet::FillCategoryList(int16_t selectFlag)
-{
-    m_filling = true;
-    // 1.
-    lstCSCat->Clear();
-    if (CategoryCount == 0) {
-        lstCSCat->AddItem(QStringLiteral("Misc."));
-        CategoryCount = 1;
-        CategoryNames[1] = QStringLiteral("Misc.");
-        lstCSCat->SetListIndex(0);
-    } else {
-        for (int i = 1; i <= CategoryCount && i <= MaxCategories; ++i)
-            lstCSCat->AddItem(CategoryNames[i] + QStringLiteral(" (") + vb::NumberText(CategoryWeights[i]) +
-                              QStringLiteral(")"));
-    }
-    // 2.
-    if (selectFlag == 1) {
-        UpdateTargetTotal();
-        int found = 0;
-        for (int i = 1; i <= CategoryCount && i <= MaxCategories && found == 0; ++i)
-            if (CategoryNames[i] == DefaultCategory)
-                found = i;
-        if (found == 0) {
-            DefaultCategory = CategoryNames[1];
-            found = 1;
-        }
-        lstCSCat->SetListIndex(found - 1);
-        ShowRemembered(txtCatName, CategoryNames[found]);
-        ShowRemembered(txtCatVal, vb::Format(CategoryWeights[found], QStringLiteral("###0.0")));
-    }
-    // 3.
-    lblCSCatDflt->SetCaption(QStringLiteral("Default ") + CategoryWordOf(2) + QStringLiteral(".: ") + DefaultCategory);
-    lblCSCatDflt->show();
-    cmdCSCatDflt->SetCaption(QStringLiteral("Make [") + DefaultCategory + QStringLiteral("] the default ") +
-                             vb::LCase(CategoryWordOf(0)) + QStringLiteral("."));
-    m_filling = false;
-}
-
-void frmMarkSet::UpdateTargetTotal()
-{
-    TargetTotal = 0;
-    for (int i = 1; i <= CategoryCount && i <= MaxCategories; ++i)
-        if (vb::UCase(CategoryNames[i]) != QLatin1String("BONUS"))
-            TargetTotal += CategoryWeights[i];
-    lblCatVal->SetCaption(QStringLiteral("(Total: ") + vb::Format(TargetTotal, QStringLiteral("###0.0")) +
-                          QStringLiteral(")"));
-}
-
-void frmMarkSet::CheckTargets()
-{
-    UpdateTargetTotal();
-    if (TargetTotal == 0 && WeightingMethod == 1)
-        vb::MsgBox(QStringLiteral("The total Target in all categories is zero (0).") + Blank +
-                       QStringLiteral("Until at least one Target is greater than 0, the only CALCULATION MODE "
-                                      "available is 'Entry Weight'."),
-                   vb::vbInformation, QStringLiteral("Target Check"));
 }
 
 } // namespace QZ07_98

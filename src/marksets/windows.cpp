@@ -11,6 +11,9 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmMarkSet>(QStringLiteral("frmMarkSet"));
     RegisterWindowType<frmHeading>(QStringLiteral("frmHeading"));
     RegisterWindowType<frmMarkEntry>(QStringLiteral("frmMarkEntry"));
+    // The parts of the mark-set window that are built: category editing and attaching names.
+    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
+    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dAttach"));
 }
 
 } // namespace QZ07_98

@@ -30,6 +30,10 @@ public:
             }
             return true;
         }
+        // The drag has the mouse: the controls under the pointer do not see it move (a list
+        // would otherwise select the rows that the pointer passes over on its way).
+        if (e->type() == QEvent::MouseMove)
+            return true;
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
             Drag(DragSource(), vbDragCancel);
             return true;

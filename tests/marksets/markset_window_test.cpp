@@ -1,7 +1,5 @@
-// The mark-set window on a copy of class 8C: six student records (five active); mark sets MAT
-// (file code M1: Homework, Quizzes, Tests, eleven entries, room 204), SCI (S2) and HIS (H3, no
-// mark file).
-#include "main_window_fixture.h"
+// The mark-set window's frame, new sets and the loaded set's fields, on a copy of class 8C.
+#include "markset_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/class_file.h"
@@ -24,38 +22,7 @@ using namespace QZ07_98;
 
 namespace {
 
-class MarkSetWindowTest : public MainWindowFixture {
-public:
-    void openClass() { openFixtureClass(QStringLiteral(TESSOLIN_CLASS_FIXTURES "/QZ8C06")); }
-    QString markFile(const char *name) const { return classFile(QString::fromLatin1(name)); }
-
-    // Opens the window as the main window's menus do, but without the main window: Back/Save
-    // then only hides it.
-    static frmMarkSet &open(int16_t mode)
-    {
-        MarkSetEditMode = mode;
-        ScreenCode = 0;
-        return ui::Open<frmMarkSet>();
-    }
-    static void typeInto(QWidget *box, const QString &text)
-    {
-        if (auto *t = qobject_cast<vb::TextBox *>(box))
-            t->SetText(QString());
-        else if (auto *c = qobject_cast<vb::ComboBox *>(box))
-            c->setEditText(QString());
-        ui::Type(box, text);
-        ui::Leave(box);
-    }
-    QString classPath(const QString &name) const { return classFile(name); }
-    // Reads the class file back into the tables.
-    static void reloadClass()
-    {
-        ClearClass();
-        WorkText = QStringLiteral("8C");
-        SetClassFileNames();
-        LoadClassFile();
-    }
-};
+class MarkSetWindowTest : public MarkSetWindowFixture {};
 
 } // namespace
 
