@@ -7,11 +7,10 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "platform/arrow_picture.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
 
-#include <QPainter>
-#include <QPolygonF>
 
 namespace QZ07_98 {
 
@@ -21,28 +20,6 @@ namespace {
 constexpr int16_t DragFromNotAttached = 123;
 constexpr int16_t DragFromAttached = 987;
 
-// The picture of a move button: one or two arrows pointing left (towards Attached) or right.
-QPixmap ArrowPicture(bool left, int arrows)
-{
-    QPixmap pic(36, 18);
-    pic.fill(Qt::transparent);
-    QPainter p(&pic);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    const double width = 12, gap = 2;
-    const double start = (36 - arrows * width - (arrows - 1) * gap) / 2;
-    for (int a = 0; a < arrows; ++a) {
-        const double x0 = start + a * (width + gap), x1 = x0 + width;
-        QPolygonF arrow;
-        if (left)
-            arrow << QPointF(x0, 9) << QPointF(x1, 2) << QPointF(x1, 16);
-        else
-            arrow << QPointF(x1, 9) << QPointF(x0, 2) << QPointF(x0, 16);
-        p.drawPolygon(arrow);
-    }
-    return pic;
-}
 
 QString MarkSetDescription(int set) { return MarkSetTable[2 * MarkSetStride + set]; }
 
@@ -100,13 +77,13 @@ void frmCLEdit::BuildAttachPanel()
     // The picture buttons and the plain "Selected" pair act alike.
     const int left = 3960, width = 1215;
     cmdAttachAll = new vb::CommandButton(panel, QStringLiteral("cmdAttachAll"));
-    cmdAttachAll->SetPicture(ArrowPicture(true, 2));
+    cmdAttachAll->SetPicture(vb::MoveArrowPicture(true, 2));
     Move(cmdAttachAll, left, 2280, width, 420);
     cmdAttachSome = new vb::CommandButton(panel, QStringLiteral("cmdAttachSome"));
-    cmdAttachSome->SetPicture(ArrowPicture(true, 1));
+    cmdAttachSome->SetPicture(vb::MoveArrowPicture(true, 1));
     Move(cmdAttachSome, left, 2820, width, 420);
     cmdUnAttachSome = new vb::CommandButton(panel, QStringLiteral("cmdUnAttachSome"));
-    cmdUnAttachSome->SetPicture(ArrowPicture(false, 1));
+    cmdUnAttachSome->SetPicture(vb::MoveArrowPicture(false, 1));
     Move(cmdUnAttachSome, left, 3360, width, 420);
     cmdAttachSome_Linux =
         new vb::CommandButton(panel, QStringLiteral("cmdAttachSome_Linux"), QStringLiteral("Selected <<"));

@@ -8,11 +8,10 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "platform/arrow_picture.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
 
-#include <QPainter>
-#include <QPolygonF>
 
 namespace QZ07_98 {
 
@@ -21,29 +20,6 @@ namespace {
 constexpr int16_t FromAttached = 798;
 constexpr int16_t FromNotAttached = 321;
 
-// The picture of a move button: one or two arrows pointing left (towards Attached) or right.
-QPixmap ArrowPicture(bool left, int arrows)
-{
-    QPixmap pic(36, 18);
-    pic.fill(Qt::transparent);
-    QPainter p(&pic);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 128));
-    const double width = 12, gap = 2;
-    const double start = (36 - arrows * width - (arrows - 1) * gap) / 2;
-    for (int a = 0; a < arrows; ++a) {
-        const double x0 = start + a * (width + gap), x1 = x0 + width;
-        QPolygonF arrow;
-        if (left)
-            arrow << QPointF(x0, 9) << QPointF(x1, 2) << QPointF(x1, 16);
-        else
-            arrow << QPointF(x1, 9) << QPointF(x0, 2) << QPointF(x0, 16);
-        p.drawPolygon(arrow);
-    }
-    p.end();
-    return pic;
-}
 
 template <class W>
 W *At(W *control, int left, int top, int width, int height)
@@ -81,11 +57,11 @@ void frmMarkSet::BuildAttachPanel()
     // The moves between the lists: picture buttons and a pair of plain ones.
     const int left = 3960, width = 1215;
     cmdAttachAll = At(new vb::CommandButton(p, QStringLiteral("cmdAttachAll")), left, 2280, width, 420);
-    cmdAttachAll->SetPicture(ArrowPicture(true, 2));
+    cmdAttachAll->SetPicture(vb::MoveArrowPicture(true, 2));
     cmdAttachSome = At(new vb::CommandButton(p, QStringLiteral("cmdAttachSome")), left, 2820, width, 420);
-    cmdAttachSome->SetPicture(ArrowPicture(true, 1));
+    cmdAttachSome->SetPicture(vb::MoveArrowPicture(true, 1));
     cmdUnAttachSome = At(new vb::CommandButton(p, QStringLiteral("cmdUnAttachSome")), left, 3360, width, 420);
-    cmdUnAttachSome->SetPicture(ArrowPicture(false, 1));
+    cmdUnAttachSome->SetPicture(vb::MoveArrowPicture(false, 1));
     cmdAttachSome_Linux = At(new vb::CommandButton(p, QStringLiteral("cmdAttachSome_Linux"), QStringLiteral("Selected <<")),
                                 left, 4320, width, 420);
     cmdUnAttachSome_Linux = At(
