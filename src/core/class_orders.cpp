@@ -1,6 +1,7 @@
 #include "core/class_orders.h"
 
 #include "core/class_tables.h"
+#include "core/quick_sort.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -20,42 +21,6 @@ namespace {
 
 constexpr qsizetype LastNameLimit = 30;
 
-// The quicksort of both sort routines. Swaps move keys and indexes together; the pivot is the
-// middle element moved to the top; equal keys are never swapped by the two-element case.
-template <typename Key>
-void QuickSort(QList<Key> &keys, QList<int16_t> &indexes, qsizetype low, qsizetype high)
-{
-    auto swapAt = [&](qsizetype a, qsizetype b) {
-        std::swap(keys[a], keys[b]);
-        std::swap(indexes[a], indexes[b]);
-    };
-    while (low < high) {
-        if (high == low + 1) {
-            if (keys[high] < keys[low])
-                swapAt(low, high);
-            return;
-        }
-        swapAt((low + high) / 2, high);
-        const Key pivot = keys[high];
-        // The scans resume where the last round left them: the elements they passed already
-        // stay on their side, so the partition is the same as restarting from low and high.
-        qsizetype j = low;
-        qsizetype i = high;
-        do {
-            while (j <= high - 1 && !(pivot < keys[j]))
-                ++j;
-            while (i >= j + 1 && !(keys[i] < pivot))
-                --i;
-            if (j < i)
-                swapAt(j, i);
-        } while (j < i);
-        swapAt(j, high);
-        // Sort the lower part first, as the recursion order asks; the upper part by looping.
-        QuickSort(keys, indexes, low, j - 1);
-        low = j + 1;
-    }
-}
-
 template <typename Key>
 void CheckedQuickSort(QList<Key> &keys, QList<int16_t> &indexes, int low, int high)
 {
@@ -63,7 +28,14 @@ void CheckedQuickSort(QList<Key> &keys, QList<int16_t> &indexes, int low, int hi
         return;
     if (low < 0 || high >= keys.size() || high >= indexes.size())
         Raise(errSubscriptOutOfRange);
-    QuickSort(keys, indexes, low, high);
+    Key *k = keys.data();
+    int16_t *x = indexes.data();
+    QuickSortPositions(
+        low, high, [k](std::ptrdiff_t a, std::ptrdiff_t b) { return k[a] < k[b]; },
+        [k, x](std::ptrdiff_t a, std::ptrdiff_t b) {
+            std::swap(k[a], k[b]);
+            std::swap(x[a], x[b]);
+        });
 }
 
 bool IsMember(int16_t markSet, int student)

@@ -5,6 +5,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
+#include "core/class_orders.h"
 #include "core/shared_values.h"
 #include "platform/msgbox.h"
 
@@ -276,6 +277,97 @@ TEST_F(CalcRulesTest, WeightedMedians)
         calc();
         EXPECT_NEAR(Result(0, 1), c.median, 1e-4) << c.weighting << " " << c.marks[0];
         EXPECT_NEAR(MedianResults[1 * StudentStride + 1], c.median, 1e-4);
+    }
+}
+
+TEST_F(CalcRulesTest, WeightedMedianAddsEqualMarksInTheOrderOfTheProgramsQuickSort)
+{
+    // Equal marks of different weights: the order in which their shares are added decides
+    // whether the running share lands on 50 exactly.
+    MarkSet a(1);
+    a.category("A", 100);
+    const float weights[] = {1, 1, 2, 7, 7};
+    const float marks[] = {4, 4, 6, 4, 8};
+    for (int i = 0; i < 5; ++i)
+        a.entry("A", "1", weights[i], 10, {marks[i]});
+    WeightingMethod = 0;
+    CalcMethod = 1;
+    calc();
+    EXPECT_FLOAT_EQ(MedianResults[1], 40);
+
+    MarkSet b(1);
+    b.category("A", 100).category("Z", 0);
+    b.entry("A", "1", 1, 10, {6}).entry("A", "1", 1, 10, {8}).entry("Z", "1", 1, 10, {Z}).entry("A", "1", 2, 10, {Z});
+    WeightingMethod = 1;
+    CalcMethod = 1;
+    calc();
+    EXPECT_FLOAT_EQ(MedianResults[1], 0.001f);
+}
+
+TEST_F(CalcRulesTest, WeightedMediansAgreeWithTheirMarksSortedByQuickSortSingles)
+{
+    // The median of the steps, with the marks sorted by QuickSortSingles; the engine's own
+    // weights and sums of the calculation it has just made.
+    auto reference = [](int s, int p) -> float {
+        QList<float> v(1, 0.0f);
+        QList<int16_t> x(1, 0);
+        for (int e = 1; e <= EntryCount; ++e) {
+            const float mark = WorkPercents[e * StudentStride + s];
+            if (EffectiveEntryWeights[e] != 0 && mark != 0 && (p == 0 || EntryCategories[e] == CategoryNames[p])) {
+                v << mark;
+                x << int16_t(e);
+            }
+        }
+        const int n = int(v.size()) - 1;
+        if (!(CategoryWeightSums[p * StudentStride + s] > 0) || n == 0)
+            return 0;
+        QuickSortSingles(v, x, 1, n);
+        if (n == 1)
+            return v[1];
+        if (n == 2 && EffectiveEntryWeights[x[1]] == EffectiveEntryWeights[x[2]])
+            return (v[1] + v[2]) / 2;
+        float running = 0;
+        for (int g = 1; g <= n; ++g) {
+            const int e = x[g];
+            const int c = EntryCategories[e] == CategoryNames[1] ? 1 : 2;
+            float share;
+            if (EffectiveWeighting == 1) {
+                share = EffectiveEntryWeights[e] / CategoryWeightSums[c * StudentStride + s] * 100;
+                if (p == 0)
+                    share = share * (EffectiveCategoryWeights[c] / CategoryWeightSums[s]);
+            } else {
+                share = EffectiveEntryWeights[e] / CategoryWeightSums[p * StudentStride + s] * 100;
+            }
+            running += share;
+            if (running < 50)
+                continue;
+            if (running != 50)
+                return v[g];
+            return g < n ? (v[g] + v[g + 1]) / 2 : 0;
+        }
+        return 0;
+    };
+    const float weights[] = {1, 2, 3, 7};
+    const float marks[] = {4, 5, 6, 8, Z, NM};
+    for (int seed = 1; seed <= 30; ++seed) {
+        MarkSet m(6);
+        m.category("A", 60).category("B", 40);
+        for (int e = 1; e <= 40; ++e) {
+            std::vector<float> raw;
+            for (int s = 1; s <= 6; ++s)
+                raw.push_back(marks[(e * 7 + s * 13 + seed * 29 + e * s * seed) % 6]);
+            m.entry((e * seed) % 3 ? "A" : "B", "1", weights[(e * 5 + seed) % 4], 10, raw);
+        }
+        for (int weighting : {0, 1}) {
+            WeightingMethod = int16_t(weighting);
+            CalcMethod = 1;
+            calc();
+            for (int s = 1; s <= 6; ++s)
+                for (int p = 0; p <= 2; ++p) {
+                    EXPECT_FLOAT_EQ(MedianResults[p * StudentStride + s], reference(s, p))
+                        << "seed " << seed << " weighting " << weighting << " student " << s << " category " << p;
+                }
+        }
     }
 }
 

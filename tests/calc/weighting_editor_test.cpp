@@ -373,6 +373,10 @@ TEST_F(WeightEditorTest, TargetBoxRoundsChecksCharactersAndGuardsTheBonus)
         {2, "12,5", {}, 12.5f, {}, false},
         {2, "33.33", {}, 33.3f, {}, false},
         {2, "12,5,3", {vb::vbOK}, 33.3f, {"INPUT ERROR"}, true},
+        // A target the mark file and the sums cannot keep as typed is refused.
+        {2, "123456789012345678901234567890", {vb::vbOK}, 33.3f, {"TARGET ERROR"}, true},
+        {2, "999.05", {vb::vbOK}, 33.3f, {"TARGET ERROR"}, true},
+        {2, "999.04", {}, 999, {}, false},
         {1, "10", {}, 10, {}, false},
         {1, "10.5", {vb::vbNo}, 10, {"Bonus Check"}, true},
         {1, "10.5", {vb::vbYes}, 10.5f, {"Bonus Check"}, false},
@@ -391,6 +395,10 @@ TEST_F(WeightEditorTest, TargetBoxRoundsChecksCharactersAndGuardsTheBonus)
             EXPECT_TRUE(f.txtAllCatWeight->hasFocus());
             if (c.typed == QLatin1String("100"))
                 EXPECT_EQ(f.txtAllCatWeight->Text(), QString());
+            if (c.titles.value(0) == QLatin1String("TARGET ERROR")) {
+                EXPECT_EQ(shownBoxTexts().last(), QStringLiteral("Please enter a value ranging from 0 to 999."));
+                EXPECT_EQ(f.txtAllCatWeight->Text(), vb::TagOf(f.txtAllCatWeight));
+            }
             f.txtAllCatWeight->SetText(vb::TagOf(f.txtAllCatWeight));
             ui::Leave(f.txtAllCatWeight);
             EXPECT_FALSE(f.txtAllCatWeight->isVisible());
@@ -399,7 +407,7 @@ TEST_F(WeightEditorTest, TargetBoxRoundsChecksCharactersAndGuardsTheBonus)
     }
     EXPECT_EQ(vb::BoxScript::Shown().last().text,
               QStringLiteral("A Bonus of 100% is too high!\n\nPlease re-enter."));
-    EXPECT_EQ(MarkSetChanged, 4);
+    EXPECT_EQ(MarkSetChanged, 5);
 }
 
 TEST_F(WeightEditorTest, WeightBoxRefusesBadWeightsAndConfirmsAZeroWeight)
@@ -618,15 +626,100 @@ TEST_F(WeightEditorTest, LargeCategoryShareIsAWarningOfTheCheck)
                              "mark!\n\nPlease check to be certain that this is what you intend."));
 }
 
-TEST_F(WeightEditorTest, ScreenshotOfEachPanel)
+TEST_F(WeightEditorTest, WeightTablesDivideByTheTotalsAtTheWeightOffered)
+{
+    // A weight with a fraction: 1.5 plus one step of 1 is offered as 2 (half to even), so the
+    // category then weighs 2.5 + 0.5, not 2.5 + 1.
+    calctest::MarkSet set(1);
+    set.category("HW", 40).category("Tests", 60);
+    set.entry("Tests", "1", 1.5f, 10, {5}).entry("Tests", "1", 1, 10, {6}).entry("HW", "1", 1, 10, {7});
+    struct Case {
+        int method;
+        QStringList category, overall; // the first three rows of the left table
+    };
+    const Case cases[] = {
+        {1, {"66.7", "80.0", "80.0"}, {"40.0  ", "48.0  ", "48.0  "}},
+        {0, {"66.7", "80.0", "80.0"}, {"50.0 ", "66.7 ", "66.7 "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.method);
+        WeightingMethod = int16_t(c.method);
+        frmWTA &f = open();
+        ui::Click(&f, "cmdWeight(1)");
+        ui::Pick(&f, "cboOneCat", QStringLiteral("Tests"));
+        ui::ClickCell(f.grdOneCat, 1, 1);
+        const QString five(5, u' ');
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(f.grdWtGuide(0)->TextAt(r, 1), c.category[r - 1] + five) << r;
+            EXPECT_EQ(f.grdWtGuide(0)->TextAt(r, 2), c.overall[r - 1] + five) << r;
+        }
+        EXPECT_EQ(f.WtTableValues[0][1], 2);
+        vb::Unload(&f);
+        ui::Settle();
+    }
+}
+
+TEST_F(WeightEditorTest, CloseBoxDoesWhatCancelDoes)
 {
     openFixtureClass();
     frmWTA &f = open();
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmWTA_panel0.png")));
+    // Without a change the close box leaves at once, reloading nothing.
+    EntryTitles[1] = QStringLiteral("kept in memory");
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(EntryTitles[1], QStringLiteral("kept in memory"));
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+    f.Show();
+    ui::Settle();
+    ui::ClickCell(f.grdAllCat, 1, 2);
+    f.txtAllCatWeight->SetText(QStringLiteral("50"));
+    emit vb::On(f.txtAllCatWeight)->LostFocus();
+    ASSERT_FLOAT_EQ(CategoryWeights[1], 50);
+    // With a change it asks first: No keeps the window and the edit.
+    answerBoxes({vb::vbNo});
+    f.close();
+    ui::Settle();
+    EXPECT_EQ(shownBoxTitles(), QStringList({"DISCARD CHANGES"}));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FLOAT_EQ(CategoryWeights[1], 50);
+    // Yes reloads the mark set: the edit is not kept as if saved temporarily.
+    answerBoxes({vb::vbYes});
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FLOAT_EQ(CategoryWeights[1], 40);
+    EXPECT_EQ(MarkSetChanged, 0);
+    EXPECT_EQ(TemporaryWeightsPending, 0);
+}
+
+// The controls of each panel lie inside the panel and the window, and the labels under the
+// category grid keep their distances from it. TESSOLIN_SHOT_DIR also saves each panel as a PNG.
+TEST_F(WeightEditorTest, EachPanelKeepsItsControlsInside)
+{
+    openFixtureClass();
+    frmWTA &f = open();
+    const QString shots = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
+    auto check = [&](int panel, const char *png) {
+        SCOPED_TRACE(panel);
+        QWidget *p = f.p3dWeight(panel);
+        ASSERT_TRUE(p->isVisible());
+        EXPECT_TRUE(f.rect().contains(p->geometry()));
+        for (QWidget *w : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible() && !w->objectName().isEmpty())
+                EXPECT_TRUE(p->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+        if (!shots.isEmpty())
+            ui::SavePng(&f, shots + u'/' + QLatin1String(png));
+    };
+    check(0, "frmWTA_panel0.png");
+    const int below = vb::TopOf(f.grdAllCat) + vb::HeightOf(f.grdAllCat);
+    EXPECT_EQ(vb::TopOf(ui::Find(&f, "lblTargetTotal")), below + 180);
+    EXPECT_EQ(vb::TopOf(ui::Find(&f, "lblTargetVal")), below + 75);
     ui::Click(&f, "cmdWeight(1)");
     ui::ClickCell(f.grdOneCat, 2, 1);
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmWTA_panel1.png")));
+    check(1, "frmWTA_panel1.png");
     ui::Click(f.optEVMode(2));
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmWTA_panel2.png")));
+    check(2, "frmWTA_panel2.png");
 }

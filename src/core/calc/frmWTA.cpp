@@ -27,6 +27,7 @@ using vb::NewLabel;
 namespace {
 
 const QChar LF(10);
+constexpr float MaxCategoryTarget = 999;
 
 // The picture shown over the option buttons while the mark set is reloaded or saved.
 QPixmap BusyPicture(const QString &text, const QColor &colour)
@@ -602,7 +603,7 @@ void frmWTA::FillCategoryGrid()
     const int below = vb::TopOf(g) + vb::HeightOf(g);
     vb::SetTop(lblTargetTotal, below + 180);
     vb::SetTop(lblBonus, below + 180);
-    vb::SetTop(lblTargetVal, below + 75 + 105);
+    vb::SetTop(lblTargetVal, below + 75);
     vb::SetWidth(txtAllCatWeight, 735);
 
     if (CategoryCount >= 1) {
@@ -684,7 +685,16 @@ void frmWTA::txtAllCatWeight_LostFocus()
         ValidateChars(text, DigitChars + u'.', 1);
     }
     const float old = CategoryWeights[OneCatIndex];
-    const float v = float(vb::Val(text));
+    const double typed = vb::Val(text);
+    // A target is kept to one decimal in the mark file and summed in single precision: beyond
+    // the targets the program offers everywhere else (up to 999) it would not stay as typed.
+    if (ReplyCode == 0 && RoundOneDecimal(float(std::min(typed, 1e6))) > MaxCategoryTarget) {
+        vb::MsgBox(QStringLiteral("Please enter a value ranging from 0 to 999."), vb::vbCritical,
+                   QStringLiteral("TARGET ERROR"));
+        txtAllCatWeight->SetText(vb::TagOf(txtAllCatWeight));
+        ReplyCode = 999;
+    }
+    const float v = float(typed);
     if (v != old && ReplyCode == 0) {
         const float n = RoundOneDecimal(v);
         const QString name = CategoryNames[OneCatIndex];
@@ -822,6 +832,16 @@ void frmWTA::cmdSave_Click()
         SaveMarkFile();
     }
     LeaveWindow();
+}
+
+void frmWTA::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // Closing the frame keeps the window loaded and leaves it as Cancel does, with the same
+    // question when there are changes; a No leaves the window open.
+    if (UnloadMode == vb::vbFormControlMenu) {
+        Cancel = 1;
+        cmdCancel_Click();
+    }
 }
 
 void frmWTA::cmdCancel_Click()

@@ -138,6 +138,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // The close box of the frame does what Cancel does.
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     // category panel

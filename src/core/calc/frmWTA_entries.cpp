@@ -323,21 +323,24 @@ void frmWTA::FillWeightImpactTable()
             }
             WtTableValues[t][r] = int16_t(W);
             g->SetTextAt(r, 0, vb::Format(W, QStringLiteral("#0")) + five);
+            // The category's and the mark set's weight totals once the entry weighs W: the step
+            // actually taken is W - w, which differs from d when w has a fraction.
+            const float change = float(W) - w;
             if (CatEntryCount.value(k) == 1) {
                 g->SetTextAt(r, 1, QStringLiteral("100.0") + five);
-            } else if (sum > 0 && d[t][r] + sum > 0) {
-                const float p = W / (d[t][r] + sum) * 100;
+            } else if (sum > 0 && change + sum > 0) {
+                const float p = W / (change + sum) * 100;
                 g->SetTextAt(r, 1, ShareText(p, QStringLiteral("##0.0"), QStringLiteral("<0.1")) + five);
             }
             if (bonus) {
                 g->SetTextAt(r, 2, QStringLiteral("n/a"));
             } else if (WeightingMethod != 0) {
-                if (sum > 0 && d[t][r] + sum > 0) {
-                    const float q = W / (d[t][r] + sum) * ActualPct.value(k);
+                if (sum > 0 && change + sum > 0) {
+                    const float q = W / (change + sum) * ActualPct.value(k);
                     g->SetTextAt(r, 2, ShareText(q, QStringLiteral("##0.0  "), QStringLiteral("<0.1  ")) + five);
                 }
-            } else if (AllEntryWeight > 0 && AllEntryWeight + d[t][r] > 0) {
-                const float q = W / (AllEntryWeight + d[t][r]) * 100;
+            } else if (AllEntryWeight > 0 && AllEntryWeight + change > 0) {
+                const float q = W / (AllEntryWeight + change) * 100;
                 g->SetTextAt(r, 2, ShareText(q, QStringLiteral("##0.0 "), QStringLiteral("<0.1 ")) + five);
             }
         }

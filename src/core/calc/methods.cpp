@@ -7,6 +7,7 @@
 
 #include "core/class_orders.h"
 #include "core/class_tables.h"
+#include "core/quick_sort.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace QZ07_98 {
@@ -321,42 +321,15 @@ namespace {
 // One student's marks for a median: value and entry, from position 1 (position 0 unused).
 using MedianMarks = std::vector<std::pair<float, int16_t>>;
 
-// Sorts positions 1.. ascending by value; marks of equal value keep their order (entry order),
-// and the median of equal values does not depend on their order. The values are above 0, so
-// their bit patterns order as the values do: a stable radix sort on them.
-void SortByValue(MedianMarks &marks, MedianMarks &scratch)
+// Sorts positions 1.. ascending by value with the program's quicksort (QuickSortSingles), the
+// entries carried along. Which of several equal marks comes first decides, through the order in
+// which their shares are added up, where the running share reaches 50.
+void SortByValue(MedianMarks &marks)
 {
-    const size_t n = marks.size() - 1;
-    if (n < 2)
-        return;
-    scratch.resize(marks.size());
-    auto bitsOf = [](float v) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits;
-    };
-    // The four byte counts in one reading; a byte that is the same in every mark needs no pass.
-    size_t counts[4][257] = {};
-    for (size_t i = 1; i <= n; ++i) {
-        const uint32_t bits = bitsOf(marks[i].first);
-        for (int d = 0; d < 4; ++d)
-            ++counts[d][((bits >> (8 * d)) & 0xFF) + 1];
-    }
-    MedianMarks *from = &marks;
-    MedianMarks *to = &scratch;
-    for (int d = 0; d < 4; ++d) {
-        size_t *count = counts[d];
-        if (std::find(count + 1, count + 257, n) != count + 257)
-            continue;
-        for (int b = 0; b < 256; ++b)
-            count[b + 1] += count[b];
-        const int shift = 8 * d;
-        for (size_t i = 1; i <= n; ++i)
-            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
-        std::swap(from, to);
-    }
-    if (from != &marks)
-        marks.swap(scratch);
+    std::pair<float, int16_t> *m = marks.data();
+    QuickSortPositions(
+        1, std::ptrdiff_t(marks.size()) - 1, [m](std::ptrdiff_t a, std::ptrdiff_t b) { return m[a].first < m[b].first; },
+        [m](std::ptrdiff_t a, std::ptrdiff_t b) { std::swap(m[a], m[b]); });
 }
 
 // The median of student s's sorted marks for the category number p (0 for no category filter);
@@ -427,8 +400,8 @@ int MedianCategory(const QString &category)
     return p;
 }
 
-// StudentMedians for the filter, with every attached student's sorted marks left in lists
-// (indexed by student) when lists is given.
+// StudentMedians for the filter, with every attached student's marks in entry order left in
+// lists (indexed by student) when lists is given.
 void StudentMediansFor(const QString &term, const QString &category, const std::vector<int16_t> &entryCategory,
                        std::vector<MedianMarks> *lists)
 {
@@ -444,7 +417,6 @@ void StudentMediansFor(const QString &term, const QString &category, const std::
             candidates.push_back(e);
     }
     MedianMarks marks;
-    MedianMarks scratch;
     marks.reserve(candidates.size() + 1);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
@@ -455,18 +427,18 @@ void StudentMediansFor(const QString &term, const QString &category, const std::
             if (v != 0)
                 marks.emplace_back(v, static_cast<int16_t>(e));
         }
-        SortByValue(marks, scratch);
         if (lists)
             (*lists)[s] = marks;
+        SortByValue(marks);
         float median = 0;
         if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
             StudentMedians[s] = median;
     }
 }
 
-// Each student's sorted marks without a category filter, grouped by category name (blanks
-// around and case ignored, as the category filter compares): within a group the marks keep their
-// sorted order, so a group is what a category filter would have listed and sorted.
+// Each student's marks without a category filter, grouped by category name (blanks around and
+// case ignored, as the category filter compares): within a group the marks keep their entry
+// order, so a group is what a category filter would have listed, ready to be sorted.
 class CategoryGroups {
 public:
     CategoryGroups(std::vector<MedianMarks> &lists) : m_lists(lists), m_starts(Students() + 1)
@@ -509,7 +481,7 @@ public:
             marks.swap(grouped);
         }
     }
-    // Student s's marks of category k (sorted) into out, from position 1.
+    // Student s's marks of category k (in entry order) into out, from position 1.
     void marksOf(int s, int k, MedianMarks &out) const
     {
         const int g = m_groupOfCategory[k];
@@ -537,6 +509,7 @@ void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t
         if (!Attached(s))
             continue;
         groups.marksOf(s, k, marks);
+        SortByValue(marks);
         float median = 0;
         if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
             StudentMedians[s] = median;
@@ -555,7 +528,7 @@ void CalcMedians(const QString &term, const QString &category)
     std::fill(std::begin(MedianClassMedians), std::end(MedianClassMedians), 0.0f);
     std::fill(std::begin(MedianClassMeans), std::end(MedianClassMeans), 0.0f);
     std::fill(std::begin(MedianResults), std::end(MedianResults), 0.0f);
-    // Each student's sorted marks of the whole filter serve the per-category medians as well.
+    // Each student's marks of the whole filter serve the per-category medians as well.
     const std::vector<int16_t> entryCategory = EntryCategoryNumbers();
     std::vector<MedianMarks> lists(Students() + 1);
     StudentMediansFor(term, category, entryCategory, category == AllFilter ? &lists : nullptr);
