@@ -47,7 +47,7 @@ QString ClassFilePath()
 // The class file's path as the messages show it.
 QString ClassFileShownPath()
 {
-    return ClassFolderPath + QStringLiteral("\\") + ClassFileName;
+    return ShownPath(ClassFilePath());
 }
 
 // A name part built from the class code holds no separator and no "..".

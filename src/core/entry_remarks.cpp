@@ -117,7 +117,7 @@ void SaveCloneEntry()
     } catch (const vb::VbError &err) {
         ReplyCode = int16_t(vb::MsgBox(
             QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                ClassFolderPath + QStringLiteral("\\CLONE.DAT") + LF + LF +
+                vb::ShownPath(vb::JoinPath(ClassFolderPath, QStringLiteral("CLONE.DAT"))) + LF + LF +
                 QStringLiteral("The error code is: ") + err.description() + LF + LF +
                 QStringLiteral("This file may be UNUSABLE!!"),
             vb::vbCritical, QStringLiteral("CLONE SAVE ERROR: ") + err.description()));

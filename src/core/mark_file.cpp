@@ -416,7 +416,7 @@ void SaveMarkFile()
     } catch (const vb::VbError &e) {
         ReplyCode = int16_t(vb::MsgBox(
             QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                ClassFolderPath + QStringLiteral("\\") + MarkFileName + LF + LF +
+                vb::ShownPath(MarkFilePath()) + LF + LF +
                 QStringLiteral("The error code is: ") + e.description() + LF + LF +
                 QStringLiteral("This file may be UNUSABLE!!"),
             vb::vbCritical, QStringLiteral("MARK FILE SAVE ERROR: ") + e.description()));

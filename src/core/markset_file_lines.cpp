@@ -6,6 +6,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
@@ -60,7 +61,7 @@ void ShowSectionSaveError(const QString &fileName, const vb::VbError &error)
 {
     const QString lf = QStringLiteral("\n");
     ReplyCode = int16_t(vb::MsgBox(
-        QStringLiteral("Can't Save: ") + ClassFolderPath + u'\\' + fileName + lf + lf +
+        QStringLiteral("Can't Save: ") + vb::ShownPath(vb::JoinPath(ClassFolderPath, fileName)) + lf + lf +
             QStringLiteral("The error code is: ") + error.description() + lf + lf +
             QStringLiteral("This file may be UNUSABLE!!"),
         vb::vbCritical,

@@ -50,7 +50,7 @@ bool InGuardedFolder(const QString &key)
 
 QString SideFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
 
-QString SideFileShownPath(const QString &name) { return ClassFolderPath + u'\\' + name; }
+QString SideFileShownPath(const QString &name) { return vb::ShownPath(SideFilePath(name)); }
 
 int16_t ReadSideCount(vb::TextReader &in, int low, int high)
 {

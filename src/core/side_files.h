@@ -18,7 +18,7 @@ namespace QZ07_98 {
 
 // The path of a file of the class folder, for reading and writing.
 QString SideFilePath(const QString &name);
-// The same path as messages show it: ClassFolderPath + "\" + name.
+// The same path as messages show it (vb::ShownPath).
 QString SideFileShownPath(const QString &name);
 // Reads a count and checks it against the table bounds; a count outside low..high is a load
 // failure (error 9).

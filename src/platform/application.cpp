@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/msgbox.h"
+#include "platform/program_style.h"
 #include "platform/vberror.h"
 
 #include <exception>
@@ -9,7 +10,11 @@
 
 namespace vb {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The application takes the style over.
+    setStyle(new ProgramStyle);
+}
 
 namespace {
 

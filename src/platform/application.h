@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object. An error that no routine handled and that reaches a window's
-// event handler is reported in a message box with its number, and the program goes on.
+// event handler is reported in a message box with its number, and the program goes on. Its
+// controls take the program's style (platform/program_style.h).
 #include <QApplication>
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <unordered_map>
 
@@ -39,6 +40,7 @@ namespace {
 struct FormRegistry {
     std::unordered_map<std::type_index, QPointer<Form>> byType;
     QPointer<Form> active;
+    QPointer<Form> main;
     std::function<void(Form &)> modalHook;
     int screenPointer = vbDefault;
 };
@@ -239,6 +241,43 @@ Form::~Form()
 
 Form *Form::ActiveForm() { return Registry().active.data(); }
 
+void Form::SetMainForm(Form *form) { Registry().main = form; }
+Form *Form::MainForm() { return Registry().main.data(); }
+
+void Form::PlaceForShowing()
+{
+    Form *owner = MainForm();
+    if (owner == this || (owner && owner->m_unloading))
+        owner = nullptr;
+    if (owner) {
+        // Owned by the main window: both need their native windows for that.
+        (void)winId();
+        (void)owner->winId();
+        if (windowHandle() && owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    QScreen *screen = owner && owner->isVisible() ? owner->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        // A window that placed itself (moved before it was shown) stays where it put itself.
+        if (!testAttribute(Qt::WA_Moved)) {
+            const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+            move(over.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    // Wholly on the screen: the frame's top left corner inside it, and as much of the rest as fits.
+    const QRect frame = frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
+}
+
 void MakeActive(Form *f)
 {
     FormRegistry &r = Registry();
@@ -276,6 +315,7 @@ void Form::Show(int modal)
         QPointer<Form> opener = Registry().active;
         QPointer<Form> self(this);
         setWindowModality(Qt::ApplicationModal);
+        PlaceForShowing();
         show();
         BringToFront(this);
         MakeActive(this);
@@ -309,6 +349,8 @@ void Form::Show(int modal)
         BringToFront(this);
         return;
     }
+    if (!isVisible())
+        PlaceForShowing();
     show();
     BringToFront(this);
     MakeActive(this);

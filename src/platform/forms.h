@@ -106,6 +106,12 @@ public:
     // The window that is active (the one last shown, returned to or activated by the user).
     static Form *ActiveForm();
 
+    // The program's main window. Every other window is owned by it (the window system keeps it
+    // above the main window) and opens centred on it the first time, unless the window placed
+    // itself; each window opens wholly on the screen.
+    static void SetMainForm(Form *form);
+    static Form *MainForm();
+
 signals:
     // For observers (tests, helpers); the window's own code uses the Form_ handlers.
     void Loaded();
@@ -137,10 +143,12 @@ private:
     friend void UnloadAll();
     void DeliverActivation();
     void EndModalLoop();
+    void PlaceForShowing();
 
     bool m_loaded = false;
     bool m_unloading = false;
     bool m_activationPending = false;
+    bool m_shownBefore = false;
     QEventLoop *m_modalLoop = nullptr;
 };
 

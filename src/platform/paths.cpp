@@ -18,6 +18,11 @@ QString NormalPath(const QString &path)
     return p;
 }
 
+QString ShownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(NormalPath(path));
+}
+
 QString JoinPath(const QString &folder, const QString &name)
 {
     QString f = NormalPath(folder);

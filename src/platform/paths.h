@@ -23,6 +23,9 @@ QString CleanNamePart(const QString &part);
 // folder when it is writable, else the per-user data folder.
 QString ProgramFolder();
 
+// A path as messages show it to the user: one separator throughout, the system's own (the
+// program builds some paths with "\" and joins others with "/").
+QString ShownPath(const QString &path);
 // Lets only the file's owner read and write it (files that hold settings).
 void RestrictToOwner(const QString &path);
 

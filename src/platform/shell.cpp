@@ -16,6 +16,7 @@ namespace {
 struct RecorderState {
     bool active = false;
     bool failStarts = false;
+    bool failOpens = false;
     QList<ShellCall> calls;
     QString clipboard;
 };
@@ -51,7 +52,7 @@ bool OpenWithDesktop(const QString &target)
     RecorderState &r = Recorder();
     if (r.active) {
         r.calls << ShellCall{ShellCall::Open, target, {}, {}};
-        return true;
+        return !r.failOpens;
     }
     return QDesktopServices::openUrl(TargetUrl(target));
 }
@@ -139,6 +140,7 @@ bool Active() { return Recorder().active; }
 const QList<ShellCall> &Calls() { return Recorder().calls; }
 void ClearCalls() { Recorder().calls.clear(); }
 void FailStarts(bool fail) { Recorder().failStarts = fail; }
+void FailOpens(bool fail) { Recorder().failOpens = fail; }
 
 } // namespace ShellRecorder
 } // namespace vb

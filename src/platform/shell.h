@@ -43,6 +43,8 @@ const QList<ShellCall> &Calls();
 void ClearCalls();
 // The next StartProgram calls fail as if the program could not be started.
 void FailStarts(bool fail);
+// The next OpenWithDesktop calls fail as if nothing could open the target (no browser).
+void FailOpens(bool fail);
 } // namespace ShellRecorder
 
 } // namespace vb

@@ -246,7 +246,7 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheClassAndTheOldFile)
     SaveClassFile();
     ASSERT_EQ(shownBoxTexts().size(), 1);
     EXPECT_TRUE(shownBoxTexts()[0].startsWith(QStringLiteral("Unexpected Error while trying to save: \n\n") +
-                                              DataRoot + QStringLiteral("\\missing\\CL9A.Y06\n\nThe error code is: ")));
+                                              DataRoot + QStringLiteral("/missing/CL9A.Y06\n\nThe error code is: ")));
     EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThis file may be UNUSABLE!!")));
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CL9A.Y06 ERROR: ")));
     EXPECT_EQ(ReplyCode, vb::vbOK);
@@ -302,7 +302,7 @@ TEST_F(ClassFileTest, BrokenClassFiles)
     levelZero += "\r\n";
 
     const QString loadError = QStringLiteral("Unexpected Error while trying to load: \n\n") + DataRoot +
-                              QStringLiteral("\\QZ9A06\\CL9A.Y06");
+                              QStringLiteral("/QZ9A06/CL9A.Y06");
     // What the load tells: nothing, the load error, or that the file was not read to its end.
     enum Told { Nothing, LoadError, NotWhole };
     struct Case {

@@ -1,6 +1,7 @@
 #include "core/entry_sections.h"
 #include "markset_support.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QFile>
 
@@ -82,7 +83,7 @@ TEST_F(EntryRemarksTest, SaveFailureNamesTheRemarksFile)
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(shownBoxTitles().last(), "A17A. ERROR: Path not found");
     EXPECT_EQ(shownBoxTexts().last(), "Can't Save: " + dataFolder() +
-                                          "\\Gone\\A17A.RMK\n\nThe error code is: Path not "
+                                          "/Gone/A17A.RMK\n\nThe error code is: Path not "
                                           "found\n\nThis file may be UNUSABLE!!");
 }
 
@@ -134,8 +135,8 @@ TEST_F(CloneEntryTest, MultiSectionEntryCopiesItsSectionFile)
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(shownBoxTitles().last(), "CLONE SAVE ERROR: File not found");
     EXPECT_EQ(shownBoxTexts().last(),
-              "Unexpected Error while trying to Save: \n\n" + ClassFolderPath +
-                  "\\CLONE.DAT\n\nThe error code is: File not found\n\nThis file may be "
+              "Unexpected Error while trying to Save: \n\n" + vb::ShownPath(ClassFolderPath) +
+                  "/CLONE.DAT\n\nThe error code is: File not found\n\nThis file may be "
                   "UNUSABLE!!");
 
     writeBytes(classPath("A17A.2"), "sections of entry 2");

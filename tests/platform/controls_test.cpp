@@ -8,6 +8,10 @@
 #include "platform/vberror.h"
 
 #include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -159,4 +163,59 @@ TEST_F(ControlsTest, PicturesLoadAndTheProgressBarFillsFromTheLeft)
     img->SetPicture(LoadPicture(jpg));
     img->show();
     EXPECT_EQ(img->pixmap().size(), QSize(100, 100));
+}
+
+namespace {
+// Where a scroll bar paints its handle and its groove.
+struct PaintedBar : QScrollBar {
+    static QRect Part(QScrollBar *bar, QStyle::SubControl part)
+    {
+        QStyleOptionSlider opt;
+        static_cast<PaintedBar *>(bar)->initStyleOption(&opt);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+    }
+};
+
+// The mean grey of the pixels of `inside` that are not in `outside`, a margin of each left out.
+double MeanGrey(const QImage &image, const QRect &inside, const QRect &outside = QRect())
+{
+    const QRect in = inside.adjusted(3, 3, -3, -3), out = outside.adjusted(-3, -3, 3, 3);
+    double sum = 0;
+    int n = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (outside.isNull() || !out.contains(x, y)) {
+                sum += qGray(image.pixel(x, y));
+                ++n;
+            }
+    return n ? sum / n : -1;
+}
+} // namespace
+
+// The handle of a list's scroll bar stands out from its groove: darker than the groove beside it,
+// at the top while the list shows its first rows and at the bottom when it shows its last. (The
+// program's style draws every scroll bar so, those of grids and text boxes included.)
+TEST_F(ControlsTest, ScrollBarHandleShowsWhereTheListStands)
+{
+    frmHost &f = ui::Open<frmHost>();
+    auto *list = new ListBox(&f, QStringLiteral("lstNames"));
+    Move(list, 120, 120, 4500, 2790);
+    for (int i = 1; i <= 40; ++i)
+        list->AddItem(QStringLiteral("Student %1").arg(i));
+    list->show();
+    ui::Settle();
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (bool atTop : {true, false}) {
+        SCOPED_TRACE(atTop);
+        atTop ? list->scrollToTop() : list->scrollToBottom();
+        ui::Settle();
+        const QRect handle = PaintedBar::Part(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = PaintedBar::Part(bar, QStyle::SC_ScrollBarGroove);
+        EXPECT_LE(atTop ? handle.top() - groove.top() : groove.bottom() - handle.bottom(), 1);
+        const QImage image = bar->grab().toImage();
+        const double groovePart = MeanGrey(image, groove, handle);
+        ASSERT_GE(groovePart, 0) << "the handle fills the groove";
+        EXPECT_LT(MeanGrey(image, handle) + 10, groovePart);
+    }
 }

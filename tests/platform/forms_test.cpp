@@ -9,6 +9,8 @@
 #include "platform/vberror.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QAction>
 #include <QTest>
 
@@ -59,6 +61,16 @@ public:
 
 protected:
     void Form_Activate() override { ++activations; }
+};
+
+// A window that places itself before it is shown.
+class frmPlaced : public Form {
+public:
+    frmPlaced() : Form(QStringLiteral("frmPlaced"))
+    {
+        SetFixedSizeTwips(3000, 2000);
+        move(20, 30);
+    }
 };
 
 class FormsTest : public TessolinTest {};
@@ -498,4 +510,54 @@ TEST_F(FormsTest, AnErrorThatReachesAnEventHandlerIsReportedAndTheProgramGoesOn)
     }
     EXPECT_EQ(shownBoxTitles().size(), 3);
     EXPECT_EQ(f.txtA->text(), QStringLiteral("set by code"));
+}
+
+TEST_F(FormsTest, WindowsOpenCentredOnTheMainWindowThatOwnsThemAndWhollyOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred to within the window frame, whose size is known only once the window is shown.
+    auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 8; };
+    // Without a main window a window opens in the middle of the screen.
+    frmChild &alone = FormOf<frmChild>();
+    alone.Show();
+    ui::Settle();
+    EXPECT_TRUE(near(alone.frameGeometry().center(), screen.center()));
+    Unload(&alone);
+    ui::Settle();
+
+    frmProbe &main = FormOf<frmProbe>();
+    Form::SetMainForm(&main);
+    main.move(100, 80);
+    main.Show();
+    ui::Settle();
+    EXPECT_EQ(main.pos(), QPoint(100, 80)) << "the main window placed itself";
+
+    frmChild &child = FormOf<frmChild>();
+    child.Show();
+    ui::Settle();
+    EXPECT_TRUE(near(child.frameGeometry().center(), main.frameGeometry().center()));
+    ASSERT_NE(child.windowHandle(), nullptr);
+    EXPECT_EQ(child.windowHandle()->transientParent(), main.windowHandle());
+    // Shown again, it stays where it was left.
+    child.Hide();
+    child.move(child.pos() + QPoint(7, 5));
+    const QPoint left = child.pos();
+    child.Show();
+    ui::Settle();
+    EXPECT_EQ(child.pos(), left);
+
+    // A window that placed itself keeps its place, and is owned all the same; one left beyond
+    // the screen's edge comes back wholly onto it.
+    frmPlaced &placed = FormOf<frmPlaced>();
+    ui::WhenShown(QStringLiteral("frmPlaced"), [&](Form &w) {
+        EXPECT_EQ(w.pos(), QPoint(20, 30));
+        EXPECT_EQ(w.windowHandle()->transientParent(), main.windowHandle());
+        w.Hide();
+    });
+    placed.Show(vbModal);
+    placed.move(screen.right() - 10, screen.bottom() - 10);
+    placed.Show();
+    ui::Settle();
+    EXPECT_TRUE(screen.contains(placed.frameGeometry())) << placed.frameGeometry().x() << "," << placed.frameGeometry().y();
+    Form::SetMainForm(nullptr);
 }
