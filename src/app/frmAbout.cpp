@@ -1,9 +1,9 @@
 #include "app/frmAbout.h"
 
 #include "app/startup.h"
+#include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
-#include "platform/shell.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -205,7 +205,7 @@ vb::Label *frmAbout::AddLink(QWidget *parent, const QString &name, const QString
     l->setFont(f);
     l->setToolTip(address);
     vb::SetMousePointer(l, vb::vbCustom);
-    connect(vb::On(l), &vb::ControlEvents::Click, this, [address] { vb::OpenWithShell(address); });
+    connect(vb::On(l), &vb::ControlEvents::Click, this, [address] { OpenWebPage(address); });
     return l;
 }
 

@@ -267,6 +267,8 @@ std::function<void()> frmMain::HideDeletedEntriesCommand;
 
 frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"))
 {
+    // The hub owns every other window of the program.
+    SetMainForm(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -817,10 +819,12 @@ void frmMain::ShowOpeningBanner(const QString &name, int top)
 
 void frmMain::OpenFromMain(const QString &window, int16_t screenCode)
 {
+    // A window the program does not have yet: nothing happens, the panels stay as they are.
+    if (!IsWindowBuilt(window))
+        return;
     HideMainPanels();
     ScreenCode = screenCode;
     if (!ShowWindowNamed(window)) {
-        // The window is not part of the program yet: come straight back to the main window.
         ScreenCode = 0;
         Refresh();
     }

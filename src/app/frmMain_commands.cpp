@@ -42,8 +42,13 @@ const Route kRoutes[] = {
     {"cmdNewEntry", "frmHeading"}, {"cmdMultiNew", "frmMultiEntry"}, {"cmdMultiUpdate", "frmMultiEntry"},
     {"cmdUpdate", "frmMarkUpdate"}, {"cmdWeight", "frmWTA"}, {"cmdBackUp", "frmBackUp"},
     {"lblBkUp_Overdue", "frmBackUp"},
+    // Current-entry panel and the Working On menu; a cloned entry is taken up only by the heading
+    // editor's New Entry, so the clone waits for that window too.
+    {"cmdYWOHeading", "frmHeading"}, {"cmdYWOMarks", "frmMarkEntry"}, {"cmdYWODisplay", "frmTTDisplay"},
+    {"cmdClone", "frmHeading"}, {"mnuWOEditHeading", "frmHeading"}, {"mnuWOUpdate", "frmMarkEntry"},
+    {"mnuWOReport", "frmTTDisplay"}, {"mnuWOClone", "frmHeading"},
     // File menu.
-    {"mnuNewClass", "frmLoadClass"}, {"mnuPRGLoad", "frmLoadClass"}, {"mnuBackUp", "frmBackUp"},
+    {"mnuPRGLoad", "frmLoadClass"}, {"mnuBackUp", "frmBackUp"},
     {"mnuExport", "frmExport"}, {"mnuPrgCustom", "frmSetUp"}, {"mnuPrgLPSelect", "frmSelectPrinter"},
     {"mnuPrgAbout", "frmAbout"}, {"mnuPrgNews", "frmAbout"},
     // Class menu.
@@ -94,6 +99,8 @@ void frmMain::OpenKeepingPanels(const QString &window, int16_t screenCode)
 
 void frmMain::UpdateCommandStates()
 {
+    if (!IsWindowBuilt(NewClassWizard))
+        Enable(QStringLiteral("mnuNewClass"), false);
     for (const Route &r : kRoutes) {
         if (IsWindowBuilt(QString::fromLatin1(r.window)))
             continue;
@@ -454,11 +461,10 @@ void frmMain::BuildCommands()
 
     // --- Rubric menu ---------------------------------------------------------------------------
     const QString rubric = QStringLiteral("https://skorvane.") + MakerWebAddress.mid(4) + QStringLiteral("/");
-    const QString here = vb::ProgramFolder();
-    onMenu("mnuSKLaunch", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("signin"), here); });
-    onMenu("mnuSKSetup", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("purchase"), here); });
+    onMenu("mnuSKLaunch", [rubric] { OpenWebPage(rubric + QStringLiteral("signin")); });
+    onMenu("mnuSKSetup", [rubric] { OpenWebPage(rubric + QStringLiteral("purchase")); });
     onMenu("mnuSKManual", [this] { OpenManual(RubricManual); });
-    onMenu("mnuSKAbout", [rubric, here] { vb::OpenWithShell(rubric + QStringLiteral("about"), here); });
+    onMenu("mnuSKAbout", [rubric] { OpenWebPage(rubric + QStringLiteral("about")); });
 
     // --- Setup menu ----------------------------------------------------------------------------
     onMenu("mnuSULevels", [=, this] { setup(7); });
@@ -491,15 +497,16 @@ void frmMain::BuildCommands()
     onMenu("mnuHelpRefManual", [this] { OpenManual(ReferenceManual); });
     onMenu("mnuHelpMarkSets", [this] { OpenManual(MarkSetsManual); });
     const QString maker = QStringLiteral("https://") + MakerWebAddress + QStringLiteral("/");
-    onMenu("mnuHelpUpdate", [maker, here] {
+    onMenu("mnuHelpUpdate", [maker] {
         if (vb::MsgBox(QStringLiteral("Click 'OK' to exit Tessolin; then, open the Tessolin Update section on the "
                                       "Pellux Inc. web site."),
                        vb::vbOKCancel, QStringLiteral("Update Tessolin")) != vb::vbOK)
             return;
-        vb::OpenWithShell(maker + QStringLiteral("update"), here);
-        vb::EndProgram();
+        // Without a browser to show the update page the program stays open.
+        if (OpenWebPage(maker + QStringLiteral("update")))
+            vb::EndProgram();
     });
-    onMenu("mnuHelpGuideOnLine", [maker, here] { vb::OpenWithShell(maker + QStringLiteral("guides"), here); });
+    onMenu("mnuHelpGuideOnLine", [maker] { OpenWebPage(maker + QStringLiteral("guides")); });
     onMenu("mnuNews", [=, this] { about(1); });
     onMenu("mnuAbout", [=, this] { about(0); });
 }

@@ -1,12 +1,17 @@
 // The main window's look-out for companion programs and manuals beside the program, the two
-// transfer programs that read their instructions from the clipboard, the sample-class installer,
+// transfer programs that read their instructions from the clipboard, installing the sample classes,
 // the handheld choice and the backup reminder. On this platform no companion program is
 // installed unless its file lies in the program folder; a found one is started with an argument
 // list through the shell layer, never through a command line.
 #include "app/frmMain.h"
 
+#include "classes/sample_classes.h"
+#include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/companions.h"
+#include "core/mark_file.h"
+#include "core/page_footer.h"
+#include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
@@ -22,7 +27,7 @@ namespace QZ07_98 {
 namespace {
 
 // The path as the user's messages show it, in capitals.
-QString ShownPath(const QString &path) { return QDir::toNativeSeparators(vb::NormalPath(path)).toUpper(); }
+QString ShownPath(const QString &path) { return vb::ShownPath(path).toUpper(); }
 
 // Starts a program of the program folder; false when it could not be started.
 bool StartCompanion(const QString &path)
@@ -44,7 +49,7 @@ bool HandOverFieldsSound(const QString &title)
         const QString c = HandOverSeparatorIn(field);
         if (c.isEmpty())
             continue;
-        vb::MsgBox(QStringLiteral("The data folder '") + QDir::toNativeSeparators(vb::NormalPath(DataRoot)) +
+        vb::MsgBox(QStringLiteral("The data folder '") + vb::ShownPath(DataRoot) +
                        QStringLiteral("' or the class code '") + ClassCode + QStringLiteral("' holds the character '") +
                        c + QStringLiteral("', which the transfer program reads as a separator: it would look in "
                                           "the wrong place.") +
@@ -204,28 +209,26 @@ void frmMain::LaunchTransferProgram(int16_t code)
 
 void frmMain::InstallSampleClasses()
 {
-    const int answer = vb::MsgBox(
-        QStringLiteral("To install the sample files, check the 'Unzip to folder' path (e.g. ") +
-            QDir::toNativeSeparators(vb::NormalPath(vb::ProgramFolder())) +
-            QStringLiteral("). Make changes if desired, then click on Unzip.") + QStringLiteral("\n\n") +
-            QStringLiteral("When complete, click on 'Close'; then, start ") + ProductName +
-            QStringLiteral(" once again and follow the steps labeled 1, 2, 3."),
-        vb::vbOKCancel | vb::vbInformation, ProductName + QStringLiteral(" Sample Files Installation"));
-    if (answer != vb::vbOK)
+    // The program writes the sample classes itself, as the welcome page does, with the same
+    // instructions; the open-class dialog then shows its steps for opening one. The open class is
+    // closed for that, so its unsaved changes are written first; what cannot be saved stops it.
+    const bool installed = AskAndInstallSampleClasses([] {
+        if (ClassChanged != 0) {
+            SaveClassFile();
+            if (ClassChanged != 0)
+                return false;
+        }
+        if (CurrentMarkSet > 0 && MarkSetChanged > 0) {
+            SaveMarkFile();
+            if (MarkSetChanged > 0)
+                return false;
+        }
+        return true;
+    });
+    if (!installed)
         return;
-    SampleInstallPending = 1;
     SaveProgramConfig();
-    const QString path = ProgramFilePath(SampleInstallerFile);
-    if (StartCompanion(path)) {
-        vb::EndProgram();
-        return;
-    }
-    vb::MsgBox(QStringLiteral("The program '") + ShownPath(path) + QStringLiteral("' cannot be found.") +
-                   QStringLiteral("\n\n") + QStringLiteral("However, you may manually install the samples by running ") +
-                   SampleInstallerFile + QStringLiteral(" at a later time."),
-               vb::vbCritical, QStringLiteral("SAMPLE FILES INSTALL ERROR"));
-    SampleInstallPending = 0;
-    SaveProgramConfig();
+    ShowOpenClassDialog();
 }
 
 void frmMain::OpenManual(const QString &name) { OpenManualDocument(name); }

@@ -299,8 +299,15 @@ void frmMain::lstCLMain_MouseDown(int Button, int, float X, float Y)
     vb::SetHeight(lstCLMain, 2790);
 }
 
+QString frmMain::StudentDoubleClickWindow() const
+{
+    return CurrentMarkSet > 0 && EntryCount > 0 ? QStringLiteral("frmEVI") : QStringLiteral("frmCLEdit");
+}
+
 void frmMain::lstCLMain_DblClick()
 {
+    if (!IsWindowBuilt(StudentDoubleClickWindow()))
+        return;
     HideMainPanels();
     const int position = lstCLMain->ListIndex() + 1;
     if (CurrentMarkSet > 0 && EntryCount > 0) {
@@ -326,6 +333,8 @@ void frmMain::pnlCTitle_Click()
 
 void frmMain::pnlTeacher_Click()
 {
+    if (!IsWindowBuilt(QStringLiteral("frmCLEdit")))
+        return;
     HideMainPanels();
     ClassEditMode = 2;
     OpenFromMain(QStringLiteral("frmCLEdit"), 10);
@@ -435,8 +444,13 @@ void frmMain::RefreshMarkSetPanel()
                     }
                 }
             }
-            lstEntriesMain->setToolTip(QStringLiteral(" Double click to edit selected entry. "));
-            lstCLMain->setToolTip(QStringLiteral(" Double click for Student Report. "));
+            // The double clicks are offered only while their windows are part of the program.
+            lstEntriesMain->setToolTip(IsWindowBuilt(QStringLiteral("frmMarkEntry"))
+                                           ? QStringLiteral(" Double click to edit selected entry. ")
+                                           : QString());
+            lstCLMain->setToolTip(IsWindowBuilt(QStringLiteral("frmEVI"))
+                                      ? QStringLiteral(" Double click for Student Report. ")
+                                      : QString());
             cmdUpdate->SetCaption(QStringLiteral("&Update All (1 - ") + Num(EntryListMap[EntryListCount]) +
                                   QStringLiteral(")"));
             pnlYWOTitle->show();
@@ -474,7 +488,9 @@ void frmMain::RefreshMarkSetPanel()
             Enable(QStringLiteral("mnuERC1"), false);
             p3dMkSets->hide();
             lstEntriesMain->setToolTip(QString());
-            lstCLMain->setToolTip(QStringLiteral(" Double click to edit student information. "));
+            lstCLMain->setToolTip(IsWindowBuilt(QStringLiteral("frmCLEdit"))
+                                      ? QStringLiteral(" Double click to edit student information. ")
+                                      : QString());
         }
         MarkSetPanelOn = 1;
     } else {
@@ -623,6 +639,8 @@ void frmMain::lstEntriesMain_Click()
 
 void frmMain::lstEntriesMain_DblClick()
 {
+    if (!IsWindowBuilt(QStringLiteral("frmMarkEntry")))
+        return;
     HideMainPanels();
     OpenFromMain(QStringLiteral("frmMarkEntry"), 9);
     vb::SetHeight(lstEntriesMain, 2790);
@@ -675,7 +693,9 @@ void frmMain::RefreshEntryPanel()
     FormatDateForDisplay(EntryDates[n], 0);
     pnlYWODate->SetCaption(FormattedDate);
     pnlYWOCat->SetCaption(EntryCategories[n]);
-    const QString tip = QStringLiteral(" Click to edit heading for Entry ") + number + QStringLiteral(": ") + title;
+    const QString tip = IsWindowBuilt(QStringLiteral("frmHeading"))
+                            ? QStringLiteral(" Click to edit heading for Entry ") + number + QStringLiteral(": ") + title
+                            : QString();
     pnlYWOTitle->setToolTip(tip);
     pnlYWODate->setToolTip(tip);
     pnlYWOCat->setToolTip(tip);
@@ -721,7 +741,7 @@ void frmMain::RefreshEntryPanel()
 
 void frmMain::EditCurrentHeading()
 {
-    if (CurrentEntry == 0)
+    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmHeading")))
         return;
     HideMainPanels();
     NewEntryMode = 0;
@@ -730,7 +750,7 @@ void frmMain::EditCurrentHeading()
 
 void frmMain::cmdYWOMarks_Click()
 {
-    if (CurrentEntry == 0)
+    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmMarkEntry")))
         return;
     HideMainPanels();
     LoadEntrySections(CurrentEntry);
@@ -739,7 +759,7 @@ void frmMain::cmdYWOMarks_Click()
 
 void frmMain::cmdYWODisplay_Click()
 {
-    if (CurrentEntry == 0)
+    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmTTDisplay")))
         return;
     HideMainPanels();
     LoadEntrySections(CurrentEntry);
@@ -748,7 +768,7 @@ void frmMain::cmdYWODisplay_Click()
 
 void frmMain::mnuWOReport_Click()
 {
-    if (CurrentEntry == 0)
+    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmTTDisplay")))
         return;
     HideMainPanels();
     OpenFromMain(QStringLiteral("frmTTDisplay"), 17);

@@ -5,6 +5,7 @@
 
 #include "core/class_file.h"
 #include "core/class_tables.h"
+#include "core/companions.h"
 #include "core/dates.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
@@ -14,6 +15,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/window_table.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
@@ -74,8 +77,8 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
     // F1 shows the help, as the panels tell the teacher.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpContents(); }));
+    m_f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(m_f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpContents(); }));
     InstallLoaderHooks();
 }
 
@@ -127,13 +130,13 @@ void frmLoadClass::BuildOpenClassControls()
     cmdQStart = button(QStringLiteral("cmdQStart"), QStringLiteral("&Quick Start"), 2520);
     cmdHelp = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 3120);
     cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 7860);
-    // The new-class wizard is not part of this program yet.
-    cmdNewClass->setEnabled(false);
 
     connect(cboClassCode, &vb::ComboBox::Change, this, [this] { cboClassCode_Change(); });
     connect(cboClassCode, &QComboBox::editTextChanged, this, vb::Guarded([this] { cboClassCode_Change(); }));
     connect(cboClassCode, &vb::ComboBox::Click, this, [this] { cboClassCode_Click(); });
     connect(cmdOkay, &vb::CommandButton::Click, this, [this] { cmdOkay_Click(); });
+    if (QLineEdit *edit = cboClassCode->lineEdit())
+        connect(edit, &QLineEdit::returnPressed, this, vb::Guarded([this] { OpenWithEnter(); }));
     connect(cmdExit, &vb::CommandButton::Click, this, [this] { cmdExit_Click(); });
     connect(cmdQStart, &vb::CommandButton::Click, this, [this] { cmdQStart_Click(); });
     connect(cmdHelp, &vb::CommandButton::Click, this, [this] { cmdHelp_Click(); });
@@ -220,11 +223,7 @@ void frmLoadClass::Form_Load()
     // 4.
     ShowToday();
     // 5. The school year from today's date and the start month.
-    const QDate today = vb::Today();
-    int year = today.month() >= StartMonthSetting ? today.year() : today.year() - 1;
-    if (today.year() == EditionYear && today.month() == 8)
-        year = EditionYear;
-    SchoolYear = QString::number(year);
+    SchoolYear = QString::number(SchoolYearOfToday());
     SchoolYearShort = SchoolYear.right(2);
     // 6.
     cmdClearPath->setVisible(DefaultPathLocked != 1);
@@ -335,6 +334,7 @@ void frmLoadClass::Form_Activate()
     PasswordStored.clear();
     // 4.
     dirHDir->Refresh();
+    RefreshHelpAndNewClass();
     // 5.
     if (FirstRunState == 1) {
         ShowWelcomePages();
@@ -370,6 +370,7 @@ void frmLoadClass::ShowOpenClassPanelSteps()
         SaveProgramConfig();
         ShowFiveButtons(false);
         p3dSample->show();
+        ShowSampleClasses();
     }
     lblSelect->show();
     lblLoading->hide();
@@ -381,6 +382,19 @@ void frmLoadClass::ShowOpenClassPanelSteps()
     ClassCode.clear();
     HideMainClassPanel();
     vb::SetFocus(cboClassCode);
+}
+
+void frmLoadClass::ShowSampleClasses()
+{
+    SchoolYear = QString::number(SchoolYearOfToday());
+    SchoolYearShort = SchoolYear.right(2);
+    ShowSchoolYear();
+    const QString samples = SamplesFolder();
+    if (QFileInfo(samples).isDir()) {
+        SetFolderShown(samples);
+        DataRoot = vb::NormalPath(dirHDir->Path());
+    }
+    ScanClassFolders();
 }
 
 void frmLoadClass::Form_QueryUnload(int &Cancel, int UnloadMode)
@@ -412,7 +426,7 @@ void frmLoadClass::ClearMainClassLists()
     }
 }
 
-void frmLoadClass::AddMainClass(const QString &code)
+void frmLoadClass::AddMainClass(const QString &code, bool inMenu)
 {
     vb::Form *main = vb::FindForm(QStringLiteral("frmMain"));
     if (!main)
@@ -420,7 +434,7 @@ void frmLoadClass::AddMainClass(const QString &code)
     for (const char *name : {"lstMClass1", "lstMCCode"})
         if (auto *list = main->findChild<vb::ListBox *>(QString::fromLatin1(name)))
             list->AddItem(code);
-    if (ClassMenuCount >= 1 && ClassMenuCount <= 10) {
+    if (inMenu && ClassMenuCount >= 1 && ClassMenuCount <= 10) {
         if (QAction *item = main->findChild<QAction *>(QStringLiteral("mnuPrgCode(%1)").arg(ClassMenuCount))) {
             item->setText(code);
             item->setVisible(true);
@@ -467,9 +481,11 @@ void frmLoadClass::ScanClassFolders()
             if (code.isEmpty())
                 continue;
             cboClassCode->AddItem(code);
-            if (ClassMenuCount < 10)
+            // The first ten classes own the ten File menu items, caption and target in step.
+            const bool inMenu = ClassMenuCount < 10;
+            if (inMenu)
                 ++ClassMenuCount;
-            AddMainClass(code);
+            AddMainClass(code, inMenu);
         }
         // 6.
         UserConfigLoaded = 0;
@@ -526,6 +542,7 @@ void frmLoadClass::spnSyear_SpinUp()
 
 void frmLoadClass::cmdOkay_Click()
 {
+    m_openFromSamples = false;
     cmdOkay->setEnabled(false);
     NextAction = 0;
     CheckPasswordThenOpen();
@@ -546,8 +563,26 @@ void frmLoadClass::cmdHelp_Click()
     ShowHelpContents();
 }
 
+void frmLoadClass::RefreshHelpAndNewClass()
+{
+    // Without the help file its buttons, F1 and the notes that point to F1 would do nothing.
+    const bool help = !HelpFilePath.isEmpty() && ProgramFileExists(HelpFilePath);
+    cmdHelp->setEnabled(help);
+    cmdWelcomeHelp.ForEach([help](int, vb::CommandButton *b) { b->setEnabled(help); });
+    m_f1->setEnabled(help);
+    for (const char *note : {"lblSampleF1", "lblStepsF1"})
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(note)))
+            w->setVisible(help);
+    // The buttons that start the new-class wizard turn on once the wizard is built.
+    const bool wizard = IsWindowBuilt(NewClassWizard);
+    cmdNewClass->setEnabled(wizard);
+    cmdWelcomeNext(3)->setEnabled(wizard);
+}
+
 void frmLoadClass::ShowHelpContents()
 {
+    if (!m_f1->isEnabled())
+        return;
     dlg1->HelpFile = HelpFilePath;
     dlg1->HelpCommand = vb::cdlHelpContents;
     dlg1->ShowHelp();

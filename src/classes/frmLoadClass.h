@@ -3,6 +3,7 @@
 // the data folder, lets the teacher choose the data folder, asks for the password and opens the
 // chosen class. On the first run it shows the welcome pages with the first settings, and it
 // installs and opens the sample classes. It is loaded once per run and only hidden between uses.
+#include "classes/sample_classes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/folder_controls.h"
@@ -13,23 +14,13 @@
 #include <functional>
 
 class QProgressBar;
+class QShortcut;
 class QTabWidget;
 
 namespace QZ07_98 {
 
 // Failed password entries since the dialog was last activated.
 extern int16_t PasswordTries;
-
-// The folder of the sample classes shipped with the program (the build puts it beside the
-// executable); its class folders are copied into the samples folder on request. Tests point it
-// at their own copy; empty: the "samples" folder beside the executable.
-void SetSampleSourceFolder(const QString &folder);
-QString SampleSourceFolder();
-// The samples folder: ProgramFolder + "\Sample" + SchoolYearShort.
-QString SamplesFolder();
-// Copies the shipped sample classes into the samples folder (an existing file is kept). True
-// when the samples folder then holds a teacher's configuration file.
-bool InstallSampleClasses();
 
 class frmLoadClass : public vb::Form {
     Q_OBJECT
@@ -165,6 +156,9 @@ public:
 
     // Steps 2 to 5 of Next on the last welcome page: the settings of the tabs into the globals.
     void ApplyWelcomeSettings();
+    // Leaving the welcome pages for a data folder (the sample classes): what the tabs accepted
+    // is written to that folder's teacher's configuration, a submitted password included.
+    void KeepWelcomeSettings();
 
     // The help topic of the window (30 open class, 500 new class, 560 welcome pages).
     int HelpContextID() const { return m_helpContext; }
@@ -187,6 +181,9 @@ private:
     void ShowOpenClassPanelSteps();
     void SetOpenButtons(bool enabled);
     void RestingState();
+    void ReturnToChoosing(bool openEnabled);
+    // Enter in the class list: the Open button shown, when it is enabled.
+    void OpenWithEnter();
     void ShowWelcomePages();
     // Redraws the two option groups; -1 reads the chosen option from the group.
     void RefreshCalcOptions(int method, int weighting);
@@ -195,17 +192,29 @@ private:
     void BuildDateCaptions();
     void SetUpSampleButton();
     void ShowHelpContents();
+    // Help buttons and F1 follow the help file; the New Class buttons the new-class wizard.
+    void RefreshHelpAndNewClass();
     void EndTheProgram();
     void SetFolderShown(const QString &folder);
+    // The sample classes' school year and the samples folder shown, with their classes listed.
+    void ShowSampleClasses();
     // Main-window elements that the scan and the panel set (nothing while it is not loaded).
     void ClearMainClassLists();
-    void AddMainClass(const QString &code);
+    // Adds the class to the main window's lists and, when inMenu, captions the File menu item
+    // ClassMenuCount with it.
+    void AddMainClass(const QString &code, bool inMenu);
     void HideMainClassPanel();
 
     int m_helpContext = 30;
+    QShortcut *m_f1 = nullptr;
     bool m_ended = false;
     bool m_passwordChecking = false;
     bool m_filling = false;
+    bool m_openFromSamples = false; // the last Open came from the sample-class steps
+    // The password submitted on the Password tab, in its stored form.
+    bool m_passwordSubmitted = false;
+    QString m_submittedPassword;
+    int16_t m_submittedCheckNumber = 0;
 };
 
 } // namespace QZ07_98

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProgressBar>
 
 namespace QZ07_98 {
@@ -67,11 +68,9 @@ void frmLoadClass::txtPassword_LostFocus()
     // 1., 2.
     WorkText = vb::Trim(txtPassword->Text());
     ValidateChars(WorkText, PasswordCharacters, 2);
-    // 3.
+    // 3. The prompt closes and the teacher chooses again, from the panel the Open came from.
     if (WorkText.isEmpty()) {
-        pnlPassword->hide();
-        if (!cboClassCode->Text().isEmpty())
-            cmdOkay->setEnabled(true);
+        ReturnToChoosing(!cboClassCode->Text().isEmpty());
         return;
     }
     // 4.
@@ -114,6 +113,8 @@ void frmLoadClass::OpenSelectedClass()
     if (WorkText.isEmpty() || WorkText.size() > MaxClassCodeLength || !vb::IsSafeNamePart(WorkText)) {
         vb::MsgBox(QStringLiteral("Invalid Class Code\n\nPlease check path and select again"), vb::vbCritical,
                    QStringLiteral("FILE CODE ERROR"));
+        // Open stays disabled until the code is changed or a class is chosen.
+        ReturnToChoosing(false);
         return;
     }
     // 3.
@@ -130,6 +131,14 @@ void frmLoadClass::OpenSelectedClass()
     // 5., 6.
     SetClassFileNames();
     LoadClassFile();
+    // A class that could not be read (LoadClassFile has said why) leaves nothing to show: the
+    // teacher stays here and chooses again, with no class in memory.
+    if (StudentCount == 0) {
+        ClearClass();
+        ClassCode.clear();
+        ReturnToChoosing(true);
+        return;
+    }
     // 7.
     RestingState();
     cmdOkay->setEnabled(true);
@@ -138,6 +147,33 @@ void frmLoadClass::OpenSelectedClass()
     Hide();
     if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
         main->Show();
+}
+
+// After a refused or failed opening, or a closed password prompt: the panel the Open came from
+// (the class chooser with its buttons, or the sample-class steps) with the class list, and the
+// focus on the list with its text selected.
+void frmLoadClass::ReturnToChoosing(bool openEnabled)
+{
+    RestingState();
+    lblSelect->show();
+    if (m_openFromSamples) {
+        ShowFiveButtons(false);
+        p3dSample->show();
+    } else {
+        ShowFiveButtons(true);
+    }
+    SetOpenButtons(openEnabled && InsideClassFolder == 0);
+    vb::SetFocus(cboClassCode);
+    if (QLineEdit *edit = cboClassCode->lineEdit())
+        edit->selectAll();
+}
+
+void frmLoadClass::OpenWithEnter()
+{
+    if (cmdOkay->isVisible() && cmdOkay->isEnabled())
+        cmdOkay_Click();
+    else if (p3dSample->isVisible() && cmdSampleOpen->isEnabled())
+        cmdSampleOpen_Click();
 }
 
 // The panel without the signs of an opening: caption, progress, labels, warning and prompt.

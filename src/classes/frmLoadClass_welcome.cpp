@@ -15,11 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
-#include "platform/vberror.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -30,12 +26,6 @@ namespace {
 const QString LF = QStringLiteral("\n");
 const QString PasswordCharacters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
-
-QString &SampleSource()
-{
-    static QString folder;
-    return folder;
-}
 
 vb::Label *WrappedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                         int width, int height)
@@ -63,50 +53,6 @@ const char *const DateFormatNames[7] = {"",
                                         "Day, Month, Year  ("};
 
 } // namespace
-
-// --- Sample classes: where they come from and where they go -----------------------------------
-
-void SetSampleSourceFolder(const QString &folder)
-{
-    SampleSource() = folder;
-}
-
-QString SampleSourceFolder()
-{
-    if (!SampleSource().isEmpty())
-        return SampleSource();
-    return vb::JoinPath(QCoreApplication::applicationDirPath(), QStringLiteral("samples"));
-}
-
-QString SamplesFolder()
-{
-    return vb::JoinPath(vb::ProgramFolder(), QStringLiteral("Sample") + SchoolYearShort);
-}
-
-bool InstallSampleClasses()
-{
-    const QString source = SampleSourceFolder();
-    const QString target = SamplesFolder();
-    if (!QFileInfo(source).isDir() || !QDir().mkpath(target))
-        return false;
-    const QDir from(source);
-    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString relative = from.relativeFilePath(file);
-        const QString copy = vb::JoinPath(target, relative);
-        if (QFileInfo::exists(copy))
-            continue; // a teacher's changes to an installed sample are kept
-        if (!QDir().mkpath(QFileInfo(copy).path()))
-            return false;
-        try {
-            vb::FileCopy(file, copy);
-        } catch (const vb::VbError &) {
-            return false;
-        }
-    }
-    return vb::FileExists(vb::ResolveExistingPath(vb::JoinPath(target, UserConfigFileName)));
-}
 
 // --- Building the pages ------------------------------------------------------------------------
 
@@ -216,8 +162,6 @@ void frmLoadClass::BuildWelcomePages()
     }
     auto *f1 = new vb::Label(three, QStringLiteral("lblStepsF1"), QStringLiteral("Press <F1> at any time for Help."));
     Move(f1, 600, 5980, 6000, 300);
-    // Next on the last page starts the new-class wizard, which is not part of this program yet.
-    cmdWelcomeNext(3)->setEnabled(false);
 }
 
 void frmLoadClass::BuildWelcomeTabs()
@@ -576,6 +520,20 @@ void frmLoadClass::ApplyWelcomeSettings()
     ShowToday();
 }
 
+void frmLoadClass::KeepWelcomeSettings()
+{
+    // The data folder's own teacher's settings are read first, so that what the tabs do not
+    // set stays as that folder has it; then the tabs' choices, the e-mail settings and a
+    // submitted password go over them, and both configurations are written.
+    LoadUserConfig();
+    ApplyWelcomeSettings();
+    if (m_passwordSubmitted) {
+        PasswordStored = m_submittedPassword;
+        PasswordCheckNumber = m_submittedCheckNumber;
+    }
+    SaveUserConfig();
+}
+
 void frmLoadClass::cmdWelcomeBack_Click(int Index)
 {
     p3dwelcome(Index)->hide();
@@ -644,6 +602,9 @@ void frmLoadClass::cmdNewPW_Click()
     WorkText.clear();
     PasswordStored = NewPasswordEncoded;
     PasswordCheckNumber = NewPasswordCheckNumber;
+    m_passwordSubmitted = true;
+    m_submittedPassword = PasswordStored;
+    m_submittedCheckNumber = PasswordCheckNumber;
     // 5.
     vb::MsgBox(PasswordStored.isEmpty()
                    ? QStringLiteral("Password protection for your files has been removed.")
@@ -672,26 +633,9 @@ void frmLoadClass::SetUpSampleButton()
 void frmLoadClass::cmdSample_Click()
 {
     if (DefaultDataPath.isEmpty()) {
-        // The program installs the sample classes itself: they are copied from the folder beside
-        // the program into the samples folder.
-        const QString folder = QDir::toNativeSeparators(SamplesFolder());
-        MsgAnswer = int16_t(vb::MsgBox(
-            QStringLiteral("The sample classes will be copied to the folder ") + folder + QStringLiteral(".") + LF +
-                LF + QStringLiteral("When they are copied, follow the steps labeled 1, 2, 3."),
-            vb::vbOKCancel | vb::vbInformation, ProductName + QStringLiteral(" Sample Files Installation")));
-        if (MsgAnswer != vb::vbOK)
+        // The program installs the sample classes itself; the instructions panel follows.
+        if (!AskAndInstallSampleClasses())
             return;
-        if (!InstallSampleClasses()) {
-            vb::MsgBox(QStringLiteral("The sample classes could not be copied to '") + folder.toUpper() +
-                           QStringLiteral("'.") + LF + LF +
-                           QStringLiteral("However, you may install them at a later time from the File menu."),
-                       vb::vbCritical, QStringLiteral("SAMPLE FILES INSTALL ERROR"));
-            SampleInstallPending = 0;
-            SaveProgramConfig();
-            return;
-        }
-        // Installed: the instructions panel follows.
-        SampleInstallPending = 1;
         DefaultDataPath = SamplesFolder();
     }
     FirstRunState = 0;
@@ -701,12 +645,14 @@ void frmLoadClass::cmdSample_Click()
     ScanClassFolders();
     DataRoot = vb::NormalPath(dirHDir->Path());
     p3dwelcome(1)->hide();
+    KeepWelcomeSettings();
     SaveProgramConfig();
     Form_Activate();
 }
 
 void frmLoadClass::cmdSampleOpen_Click()
 {
+    m_openFromSamples = true;
     cmdOkay->setEnabled(false);
     CheckPasswordThenOpen();
 }

@@ -2,6 +2,7 @@
 
 #include "core/class_tables.h"
 #include "core/dates.h"
+#include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/paths.h"
@@ -24,7 +25,6 @@ const QString PocketCompanionFile = QStringLiteral("HVL Host.exe");
 const QString TransferProgramFile = QStringLiteral("QZT_2006.EXE");
 const QString TransferSettingsFile = QStringLiteral("QZT9_PRG.CFG");
 const QString TINavigatorFile = QStringLiteral("QZ_Nav.exe");
-const QString SampleInstallerFile = QStringLiteral("Sample07.exe");
 const QString QuickStartManual = QStringLiteral("Tessolin Quick Start Guide.pdf");
 const QString ReferenceManual = QStringLiteral("Tessolin Reference.pdf");
 const QString PrintSamplesManual = QStringLiteral("Print Samples.pdf");
@@ -42,7 +42,10 @@ bool ProgramFileExists(const QString &path)
 
 bool OpenManualDocument(const QString &name)
 {
-    return vb::OpenWithDesktop(vb::ResolveExistingPath(vb::NormalPath(ManualPath(name))));
+    QString title = name;
+    if (title.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        title.chop(4);
+    return OpenProgramDocument(ManualPath(name), QStringLiteral("Can't find ") + title);
 }
 
 QString TransferBlock()

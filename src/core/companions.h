@@ -1,7 +1,7 @@
 #pragma once
 // The programs and documents beside the gradebook in the program folder: the handheld
 // companions, the student-information-system transfer program with its settings file, the
-// TI-Navigator class exporter, the sample-class installer and the manuals; the one-line blocks
+// TI-Navigator class exporter and the manuals; the one-line blocks
 // that the two transfer programs read from the clipboard; and the backup reminder text.
 #include <QString>
 #include <cstdint>
@@ -21,7 +21,6 @@ extern const QString PocketCompanionFile; // "HVL Host.exe"
 extern const QString TransferProgramFile; // "QZT_2006.EXE"
 extern const QString TransferSettingsFile; // "QZT9_PRG.CFG"
 extern const QString TINavigatorFile;     // "QZ_Nav.exe"
-extern const QString SampleInstallerFile; // "Sample07.exe"
 // Manuals, under the program folder's "Manuals" folder.
 extern const QString QuickStartManual;    // "Tessolin Quick Start Guide.pdf"
 extern const QString ReferenceManual;     // "Tessolin Reference.pdf"
@@ -35,8 +34,8 @@ QString ProgramFilePath(const QString &name);
 QString ManualPath(const QString &name);
 // True when the file is in the program folder (found without regard to case).
 bool ProgramFileExists(const QString &path);
-// Opens a manual of the program folder with the desktop's handler for it; false when it could
-// not be handed over.
+// Opens a manual of the program folder with the desktop's handler for it; when it is missing or
+// cannot be handed over, a box titled "Can't find " + its name says so and the result is false.
 bool OpenManualDocument(const QString &name);
 
 // The hand-over block of the transfer program:

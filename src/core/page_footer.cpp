@@ -66,17 +66,31 @@ QString QuickStartGuidePath()
     return vb::ProgramFolder() + QStringLiteral("\\Manuals\\Tessolin Quick Start Guide.pdf");
 }
 
+bool OpenProgramDocument(const QString &path, const QString &title)
+{
+    const QString found = vb::ResolveExistingPath(vb::NormalPath(path));
+    // A document is handed to the desktop's handler as a document, never through a command line.
+    const bool opened = vb::FileExists(found) && vb::OpenWithDesktop(found);
+    if (!opened)
+        vb::MsgBox(QStringLiteral("Sorry, the file <<") + vb::ShownPath(path) + QStringLiteral(">> is not available."),
+                   vb::vbCritical, title);
+    return opened;
+}
+
+bool OpenWebPage(const QString &address)
+{
+    const bool opened = vb::OpenWithDesktop(address);
+    if (!opened)
+        vb::MsgBox(QStringLiteral("Sorry, the web page <<") + address + QStringLiteral(">> could not be opened.") +
+                       QStringLiteral("\n\n") +
+                       QStringLiteral("Please check that a web browser is installed and set as the default one."),
+                   vb::vbCritical, QStringLiteral("Can't open web page"));
+    return opened;
+}
+
 void OpenQuickStartGuide()
 {
-    const QString guide = QuickStartGuidePath();
-    const QString found = vb::ResolveExistingPath(vb::NormalPath(guide));
-    // The guide is handed to the desktop's handler as a document, never through a command line.
-    const bool opened = vb::FileExists(found) && vb::OpenWithDesktop(found);
-    ShellTaskId = opened ? 1 : 0;
-    if (!opened)
-        vb::MsgBox(QStringLiteral("Sorry, the file <<") + QDir::toNativeSeparators(vb::NormalPath(guide))
-                       + QStringLiteral(">> is not available."),
-                   vb::vbCritical, QStringLiteral("Can't find Quick Start"));
+    ShellTaskId = OpenProgramDocument(QuickStartGuidePath(), QStringLiteral("Can't find Quick Start")) ? 1 : 0;
 }
 
 } // namespace QZ07_98

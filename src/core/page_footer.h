@@ -1,6 +1,6 @@
 #pragma once
-// The line that ends every printed page, and two small helpers of the shell: the explanation shown
-// before the word processor is picked, and the quick-start guide.
+// The line that ends every printed page, and the small helpers of the shell: the explanation shown
+// before the word processor is picked, the quick-start guide, the manuals and web pages.
 #include <QString>
 #include <cstdint>
 
@@ -25,6 +25,12 @@ void ShowWordProcessorHelp();
 // Opens the quick-start guide of the program folder's "Manuals" folder with the desktop's
 // handler; tells the user when it is missing or cannot be opened.
 void OpenQuickStartGuide();
+// Opens a document of the program folder (a manual) with the desktop's handler. When it is
+// missing or nothing takes it, a box titled `title` says so. True when it was opened.
+bool OpenProgramDocument(const QString &path, const QString &title);
+// Opens a web address with the desktop's browser; when none takes it, a box says so. True when
+// it was opened.
+bool OpenWebPage(const QString &address);
 // The guide's path.
 QString QuickStartGuidePath();
 

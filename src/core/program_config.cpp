@@ -237,9 +237,8 @@ void SaveProgramConfig()
                            vb::TextWriter::OwnerOnly);
         out.writeLine(FileTitleLine);
         out.writeBlankItemLine();
-        // A lock set by hand in the file stays in force after the program rewrites it.
-        out.writeLine(DefaultPathLocked == 1 ? QStringLiteral("Program Config Lock=ON")
-                                             : QStringLiteral("Program Config Lock=OFF"));
+        // The lock is set only by editing the file by hand; a save by the program unlocks it.
+        out.writeLine(QStringLiteral("Program Config Lock=OFF"));
         out.writeLine(QStringLiteral("[Default Path (may be blank)]"));
         out.writeItems({DefaultDataPath});
         out.writeBlankItemLine();

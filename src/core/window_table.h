@@ -23,6 +23,12 @@ bool ShowWindowNamed(const QString &name, int modal = vb::vbModal);
 // Empties the table (tests start from the program's own table).
 void ClearWindowTable();
 
+// The new-class wizard is no window of its own: it runs through the open-class dialog (its first
+// step), the class list editor and the mark-set window. It joins the table under this name, with
+// the open-class dialog as its window, once all its steps are built; until then the commands that
+// start a new class stay disabled.
+inline const QString NewClassWizard = QStringLiteral("NewClassWizard");
+
 template <class T>
 vb::Form *LoadWindowOfType()
 {

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "app/frmMain.h"
+#include "classes/sample_classes.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/companions.h"
@@ -15,6 +16,7 @@
 #include "core/window_codes.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "platform/shell.h"
 
 #include <QDir>
@@ -32,7 +34,8 @@ constexpr const char *kWindows[] = {
     "frmCLEdit",  "frmKidNotes", "frmAttend",     "frmSeatingPlan", "frmPrintClass", "frmEVC",     "frmEVI",
     "frmEVA",     "frmLS",       "frmHeading",    "frmMultiEntry",  "frmMarkUpdate", "frmWTA",     "frmBackUp",
     "frmLoadClass", "frmExport", "frmSetUp",      "frmAbout",       "frmMarkSet",    "frmImport",  "frmImportMarks",
-    "frmAdmin",   "frmERC",      "frmERCXFer",    "frmCommEdit",    "frmHVLPalm",    "frmHVLPocket"};
+    "frmAdmin",   "frmERC",      "frmERCXFer",    "frmCommEdit",    "frmHVLPalm",    "frmHVLPocket", "frmMarkEntry",
+    "frmTTDisplay"};
 constexpr int kWindowCount = int(std::size(kWindows));
 constexpr int kMarkSetWindow = 18;
 
@@ -75,6 +78,15 @@ void RegisterAll(std::index_sequence<I...>)
     (RegisterWindow(QString::fromLatin1(kWindows[I]), &LoadStandIn<int(I)>), ...);
 }
 
+template <std::size_t... I>
+void RegisterOne(const char *name, std::index_sequence<I...>)
+{
+    ((QLatin1String(kWindows[I]) == QLatin1String(name)
+          ? RegisterWindow(QString::fromLatin1(name), &LoadStandIn<int(I)>)
+          : void()),
+     ...);
+}
+
 // The stand-in's answer to its next modal showing: it records what the main window set, hides,
 // and shows the main window when ScreenCode still holds its own code.
 void Expect(const QString &window)
@@ -113,6 +125,8 @@ protected:
         for (int mode = 2; mode <= 7; ++mode)
             RegisterWindow(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode), &LoadStandIn<0>);
     }
+    // A stand-in in place of one window of the table.
+    static void registerStandIn(const char *name) { RegisterOne(name, std::make_index_sequence<kWindowCount>()); }
     void touchProgramFile(const QString &relative, const QByteArray &bytes = QByteArray("x"))
     {
         const QString path = programFolder() + u'/' + relative;
@@ -249,7 +263,7 @@ TEST_P(CommandStatesTest, MenusAndButtons)
             {"cmdEVC", "frmEVC"},          {"mnuEVC", "frmEVC"},              {"mnuEva", "frmEVA"},
             {"cmdWeight", "frmWTA"},       {"mnuSFAdjWt", "frmWTA"},          {"mnuRmk1", "frmERC"},
             {"mnuSULevels", "frmSetUp"},   {"mnuPrgAbout", "frmAbout"},       {"mnuPRGLoad", "frmLoadClass"},
-            {"mnuNewClass", "frmLoadClass"}, {"cmdBackUp", "frmBackUp"},      {"mnuPrgLPSelect", "frmSelectPrinter"},
+            {"mnuNewClass", "NewClassWizard"}, {"cmdBackUp", "frmBackUp"},    {"mnuPrgLPSelect", "frmSelectPrinter"},
             {"mnuSFLoad", nullptr},        {"cmdMoreSets", nullptr},          {"mnuWODelete", nullptr},
             {"mnuWO_Hide", nullptr},       {"mnuXMSet", nullptr},             {"mnuSFDefault", nullptr},
             {"cmdHVLMain", nullptr},       {"mnuPrgExit", nullptr}};
@@ -274,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{"NoClass",
                   Situation::NoClass,
-                  {{"mnuPrg", true}, {"mnuNewClass", true}, {"mnuPRGLoad", true}, {"mnuPrgLPSelect", true},
+                  {{"mnuPrg", true}, {"mnuPRGLoad", true}, {"mnuPrgLPSelect", true},
                    {"mnuCLM", false}, {"mnuSubjFile", false}, {"mnuWorkOn", false}, {"mnuEval", false},
                    {"mnuRmk", false}, {"mnuSetup", false}, {"mnuHelp", false}, {"mnuSkorvane", false},
                    {"mnuCLGod", false}, {"mnuXMSet", false}, {"mnuSFDefault", false}, {"mnuUNXMSet", false}},
@@ -313,6 +327,104 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the windows the program has: a command whose window is missing stays disabled.
         StateCase{"NoWindowsBuilt", Situation::NoWindowsBuilt, {}, true, true}),
     [](const ::testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+
+// Hides of a panel: a command that hides the panels and brings them back at once flickers.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget *w) { w->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+// Every way into a window, with the program's own window table as it stands: a command is on
+// exactly when its window is built, so a window that joins the table later turns its commands on
+// by itself. The clicks and double clicks that have no state of their own open the window when
+// it is built (a stand-in takes its place here) and otherwise do nothing at all.
+TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    const std::pair<const char *, const char *> commands[] = {
+        // Current-entry panel and the Working On menu.
+        {"cmdYWOHeading", "frmHeading"}, {"cmdYWOMarks", "frmMarkEntry"}, {"cmdYWODisplay", "frmTTDisplay"},
+        {"cmdClone", "frmHeading"}, {"mnuWOEditHeading", "frmHeading"}, {"mnuWOUpdate", "frmMarkEntry"},
+        {"mnuWOReport", "frmTTDisplay"}, {"mnuWOClone", "frmHeading"},
+        // Mark-set panel and menu.
+        {"cmdNewEntry", "frmHeading"}, {"mnuSFNew", "frmHeading"}, {"cmdMultiNew", "frmMultiEntry"},
+        {"cmdMultiUpdate", "frmMultiEntry"}, {"cmdUpdate", "frmMarkUpdate"}, {"mnuSFUpdate", "frmMarkUpdate"},
+        {"cmdWeight", "frmWTA"}, {"mnuSFAdjWt", "frmWTA"}, {"cmdBackUp", "frmBackUp"},
+        {"mnuSFEditCat", "frmMarkSet"}, {"mnuSFNewSubj", "frmMarkSet"}, {"mnuImportMarks", "frmImportMarks"},
+        // Class panel and menu.
+        {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit"}, {"mnuCLAdd", "frmCLEdit"},
+        {"mnuCLEditStudent", "frmCLEdit"}, {"cmdAttend", "frmAttend"}, {"cmdSeatPlan", "frmSeatingPlan"},
+        {"cmdPrintForms", "frmPrintClass"}, {"cmdPrintClassList", "frmKidNotes"}, {"cmdEVC", "frmEVC"},
+        {"cmdEVI", "frmEVI"}, {"cmdEVA", "frmEVA"},
+        // File, Reports, Comments and Setup menus.
+        {"mnuNewClass", "NewClassWizard"}, {"mnuPRGLoad", "frmLoadClass"}, {"mnuExport", "frmExport"},
+        {"mnuPrgLPSelect", "frmSelectPrinter"}, {"mnuPrgAbout", "frmAbout"}, {"mnuEVC", "frmEVC"},
+        {"mnuRmk1", "frmERC"}, {"mnuSULevels", "frmSetUp"},
+    };
+    auto checkCommands = [&] {
+        for (const auto &[command, window] : commands)
+            EXPECT_EQ(enabled(f, command), IsWindowBuilt(QString::fromLatin1(window))) << command;
+    };
+    checkCommands();
+    // Picking another entry refreshes the current-entry panel; the states hold.
+    ui::Pick(f.lstEntriesMain, 1);
+    checkCommands();
+    // The hints promise a click only while it opens something.
+    EXPECT_EQ(f.pnlYWOTitle->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmHeading")));
+    EXPECT_EQ(f.lstEntriesMain->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmMarkEntry")));
+    EXPECT_EQ(f.lstCLMain->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmEVI")));
+
+    struct Way {
+        const char *control;
+        bool doubleClick;
+        const char *window;
+    };
+    const Way ways[] = {
+        {"pnlYWOTitle", false, "frmHeading"}, {"pnlYWODate", false, "frmHeading"},
+        {"pnlYWOCat", false, "frmHeading"},   {"pnlTeacher", false, "frmCLEdit"},
+        {"lstEntriesMain", true, "frmMarkEntry"}, {"lstCLMain", true, "frmEVI"},
+    };
+    for (const Way &w : ways) {
+        SCOPED_TRACE(w.control);
+        const QString window = QString::fromLatin1(w.window);
+        const bool built = IsWindowBuilt(window);
+        if (built) {
+            registerStandIn(w.window);
+            Expect(window);
+        }
+        g_seen.clear();
+        HideCounter classPanel(f.p3dClass), markSetPanel(f.p3dSubject);
+        QWidget *control = ui::Find(&f, QString::fromLatin1(w.control));
+        if (w.doubleClick) {
+            ui::Pick(control, 1);
+            ui::DblPick(control, 1);
+        } else {
+            ui::Click(control);
+        }
+        ui::Settle();
+        if (built) {
+            ASSERT_EQ(g_seen.size(), 1);
+            EXPECT_EQ(g_seen[0].window, window);
+        } else {
+            EXPECT_TRUE(g_seen.isEmpty());
+            EXPECT_EQ(classPanel.hides + markSetPanel.hides, 0) << "the panels flickered";
+            EXPECT_TRUE(f.p3dClass->isVisible());
+            EXPECT_TRUE(f.p3dSubject->isVisible());
+            EXPECT_EQ(ScreenCode, 0);
+        }
+    }
+}
 
 // --- Routing -----------------------------------------------------------------------------------
 
@@ -873,6 +985,28 @@ TEST_F(MainCommandsTest, CompanionsFoundInTheProgramFolder)
     EXPECT_EQ(vb::ShellRecorder::Calls().last().kind, vb::ShellCall::Open);
     EXPECT_TRUE(vb::ShellRecorder::Calls().last().target.startsWith("https://"));
 
+    // A manual that is not there, or a web page that no browser takes, says so.
+    QFile::remove(programFolder() + QStringLiteral("/Manuals/Tessolin Reference.pdf"));
+    answerBoxes({vb::vbOK, vb::vbOK});
+    menu(f, "mnuHelpRefManual")->trigger();
+    EXPECT_EQ(shownBoxTitles().last(), "Can't find Tessolin Reference");
+    EXPECT_EQ(shownBoxTexts().last(),
+              "Sorry, the file <<" + programFolder() + "/Manuals/Tessolin Reference.pdf>> is not available.");
+    menu(f, "mnuSKManual")->trigger();
+    EXPECT_EQ(shownBoxTitles().last(), "Can't find Skorvane Manual");
+    vb::ShellRecorder::FailOpens(true);
+    answerBoxes({vb::vbOK});
+    menu(f, "mnuHelpGuideOnLine")->trigger();
+    EXPECT_EQ(shownBoxTitles().last(), "Can't open web page");
+    EXPECT_TRUE(shownBoxTexts().last().startsWith("Sorry, the web page <<https://"));
+    // Without a page to go to, the update command does not end the program.
+    answerBoxes({vb::vbOK, vb::vbOK});
+    menu(f, "mnuHelpUpdate")->trigger();
+    ui::Settle();
+    EXPECT_EQ(shownBoxTitles().last(), "Can't open web page");
+    EXPECT_NE(vb::LoadedForm<frmMain>(), nullptr);
+    vb::ShellRecorder::FailOpens(false);
+
     // Choosing the installed kind again tells so.
     answerBoxes({vb::vbOK});
     menu(f, "mnuSU_PPC")->trigger();
@@ -958,41 +1092,58 @@ TEST_F(MainCommandsTest, DataFolderWithASeparatorIsNotHandedOver)
     EXPECT_EQ(TransferStarted, 0);
 }
 
-TEST_F(MainCommandsTest, SampleInstallerEndsTheProgramOrSaysWhy)
+TEST_F(MainCommandsTest, InstallSampleClassesWritesThemAndShowsTheStepsForOpeningOne)
 {
+    // The File menu runs the program's own installation, as the welcome page does; in the
+    // school year 2007/2008, which the open-class dialog accepts without asking for the date.
+    vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
+    SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
     frmMain &f = loadMain();
-    const QString message =
-        "To install the sample files, check the 'Unzip to folder' path (e.g. " +
-        QDir::toNativeSeparators(programFolder()) +
-        "). Make changes if desired, then click on Unzip.\n\nWhen complete, click on 'Close'; then, start Tessolin "
-        "once again and follow the steps labeled 1, 2, 3.";
-    // Cancel: nothing happens.
+    FirstRunState = 0;
+    openFixtureClass();
+    activate(f);
+    const QString samples = programFolder() + QStringLiteral("/Sample07");
+    const QString message = "The sample classes will be installed in the folder " + samples +
+                            ".\n\nWhen they are installed, follow the steps labeled 1, 2, 3.";
+    // Cancel: nothing happens, the class stays open.
     answerBoxes({vb::vbCancel});
     menu(f, "mnuSample")->trigger();
     EXPECT_EQ(shownBoxTexts().last(), message);
     EXPECT_EQ(shownBoxTitles().last(), "Tessolin Sample Files Installation");
+    EXPECT_FALSE(QFile::exists(samples));
+    EXPECT_EQ(ClassCode, "8C");
     EXPECT_TRUE(vb::ShellRecorder::Calls().isEmpty());
 
-    // No installer: the error, and the flag is set back.
+    // Nothing to install from: the error, and the flag stays off.
+    SetSampleSourceFolder(dataPath(QStringLiteral("nothing-here")));
     answerBoxes({vb::vbOK, vb::vbOK});
     menu(f, "mnuSample")->trigger();
     EXPECT_EQ(shownBoxTitles().last(), "SAMPLE FILES INSTALL ERROR");
-    EXPECT_TRUE(shownBoxTexts().last().endsWith("SAMPLE07.EXE' cannot be found.\n\nHowever, you may manually install "
-                                                "the samples by running Sample07.exe at a later time."));
+    EXPECT_EQ(shownBoxTexts().last(), "The sample classes could not be installed in '" + samples +
+                                          "'.\n\nHowever, you may install them at a later time from the File menu.");
     EXPECT_EQ(SampleInstallPending, 0);
-    EXPECT_NE(vb::LoadedForm<frmMain>(), nullptr);
 
-    // Installer present: the flag is saved and the program ends without a further prompt.
-    touchProgramFile(QStringLiteral("Sample07.exe"));
+    // OK: the classes of this school year are written, the open class is put away and the
+    // open-class dialog shows its steps with the sample classes listed.
+    SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+    bool steps = false;
+    QStringList listed;
+    ui::WhenShown(QStringLiteral("frmLoadClass"), [&](vb::Form &dialog) {
+        ui::Settle();
+        steps = ui::IsShown(&dialog, QStringLiteral("p3dSample"));
+        auto *list = ui::Get<vb::ComboBox>(&dialog, QStringLiteral("cboClassCode"));
+        for (int i = 0; i < list->ListCount(); ++i)
+            listed << list->List(i);
+        dialog.Hide();
+    });
     answerBoxes({vb::vbOK});
     menu(f, "mnuSample")->trigger();
     ui::Settle();
-    EXPECT_EQ(SampleInstallPending, 1);
-    EXPECT_TRUE(vb::ShellRecorder::Calls().last().target.endsWith("/Sample07.exe"));
-    EXPECT_EQ(vb::LoadedForm<frmMain>(), nullptr);
-    SampleInstallPending = 0;
-    LoadProgramConfig();
-    EXPECT_EQ(SampleInstallPending, 1);
+    EXPECT_TRUE(steps);
+    EXPECT_EQ(listed, QStringList({"10B", "7A"}));
+    EXPECT_TRUE(QFile::exists(samples + QStringLiteral("/QZ7A07/CL7A.Y07")));
+    EXPECT_TRUE(ClassCode.isEmpty());
+    EXPECT_EQ(ui::PendingModalAnswers(), 0);
 }
 
 } // namespace
@@ -1008,13 +1159,13 @@ TEST_F(MainCommandsTest, OverlayPanelsLookRight)
     f.lstMCCode->AddItem(QStringLiteral("8C"));
     activate(f);
     ui::Click(f.cmdMoreSets);
-    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-chooser.png")));
+    EXPECT_TRUE(ui::SavePng(&f, dataPath(QStringLiteral("main-chooser.png"))));
     ui::Click(f.cmdMoreCancel);
     menu(f, "mnuXMSet")->trigger();
-    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-delete.png")));
+    EXPECT_TRUE(ui::SavePng(&f, dataPath(QStringLiteral("main-delete.png"))));
     ui::Click(f.cmdXMSetCancel);
     f.OpenMoreClasses();
-    EXPECT_TRUE(ui::SavePng(&f, QStringLiteral("/tmp/tessolin-main-classes.png")));
+    EXPECT_TRUE(ui::SavePng(&f, dataPath(QStringLiteral("main-classes.png"))));
     for (QWidget *w : {static_cast<QWidget *>(f.cmdMCOpen_Linux), static_cast<QWidget *>(f.cmdMCCancel),
                        static_cast<QWidget *>(f.lblMCHelp)})
         EXPECT_TRUE(f.p3dMoreClasses->rect().contains(w->geometry())) << w->objectName().toStdString();

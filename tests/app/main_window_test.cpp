@@ -173,6 +173,8 @@ TEST_F(MainWindowTest, ScreenSizeIsCheckedAndCapped)
 
 TEST_F(MainWindowTest, ShowsTheOpenedFixtureClass)
 {
+    // The windows that clicks and double clicks open stand in, so that the hints offer them.
+    RegisterStandIns();
     frmMain &f = loadMain();
     openFixtureClass();
     activate(f);
@@ -445,6 +447,8 @@ TEST_F(MainWindowTest, RefreshUnloadsSecondaryWindowsButOnlyHidesTheOpenClassDia
 
 TEST_F(MainWindowTest, OpeningMarkSets)
 {
+    // The windows that clicks and double clicks open stand in, so that the hints offer them.
+    RegisterStandIns();
     frmMain &f = loadMain();
     openFixtureClass();
     activate(f);

@@ -1,11 +1,17 @@
 // The open-class dialog: school year, class folders, clock check, password and opening a class.
 #include "load_class_support.h"
 
+#include "app/frmMain.h"
+#include "core/attendance_file.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
+#include "core/window_codes.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace QZ07_98;
 
@@ -50,9 +56,18 @@ TEST_F(LoadClassTest, ListsEveryClassButTheMenuTakesTen)
 {
     for (int i = 1; i <= 12; ++i)
         ASSERT_TRUE(QDir(dataFolder()).mkpath(QStringLiteral("QZC%1").arg(i) + "07"));
+    frmMain &main = vb::FormOf<frmMain>();
+    ui::Settle();
+    FirstRunState = 0;
     frmLoadClass &f = open();
     EXPECT_EQ(f.cboClassCode->ListCount(), 12);
     EXPECT_EQ(ClassMenuCount, 10);
+    ASSERT_EQ(main.lstMClass1->ListCount(), 12);
+    // Each of the ten items is captioned with the class it opens: the class at its place in the list.
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(main.mnuPrgCode[i]->isVisible()) << i;
+        EXPECT_EQ(main.mnuPrgCode[i]->text(), main.lstMClass1->List(i - 1)) << i;
+    }
 }
 
 TEST_F(LoadClassTest, SchoolYearFollowsTheDateAndTheStartMonth)
@@ -144,6 +159,133 @@ TEST_F(LoadClassTest, RefusesAClassCodeThatIsEmptyTooLongOrNotAName)
         EXPECT_TRUE(ClassCode.isEmpty());
         EXPECT_TRUE(f.isVisible());
     }
+}
+
+TEST_F(LoadClassTest, ARefusedCodeLeavesTheTeacherChoosingAClassAgain)
+{
+    // From the sample steps (Open and Cancel beside the list, no other button) ...
+    DefaultDataPath = installSamples();
+    SampleInstallPending = 1;
+    frmLoadClass &f = open();
+    ASSERT_TRUE(ui::IsShown(&f, QStringLiteral("p3dSample")));
+    f.cboClassCode->setEditText(QStringLiteral("../x"));
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdSampleOpen);
+    EXPECT_EQ(shownBoxTitles().last(), "FILE CODE ERROR");
+    EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("p3dSample")));
+    EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("cboClassCode")));
+    EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("lblSelect")));
+    // ... a new code and Enter open the class.
+    f.cboClassCode->setEditText(QStringLiteral("7a"));
+    EXPECT_TRUE(f.cmdSampleOpen->isEnabled());
+    ui::Key(f.cboClassCode->lineEdit(), Qt::Key_Return);
+    ui::Settle();
+    EXPECT_EQ(ClassCode, "7A");
+    EXPECT_FALSE(f.isVisible());
+
+    // From the open-class panel: Open and the other buttons stay; Open waits for another code.
+    f.Show();
+    ui::Settle();
+    ASSERT_TRUE(f.cmdOkay->isVisible());
+    f.cboClassCode->setEditText(QStringLiteral("../x"));
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdOkay);
+    EXPECT_TRUE(f.isVisible());
+    for (const char *name : {"cmdOkay", "cmdNewClass", "cmdQStart", "cmdHelp", "cmdExit", "cboClassCode"})
+        EXPECT_TRUE(ui::IsShown(&f, QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(f.cmdOkay->isEnabled());
+    ui::Pick(f.cboClassCode, QStringLiteral("10B"));
+    EXPECT_TRUE(f.cmdOkay->isEnabled());
+}
+
+TEST_F(LoadClassTest, AClassThatCannotBeReadLeavesTheTeacherAtTheClassList)
+{
+    makeFolders({"QZ7A07"});
+    frmLoadClass &f = open();
+    f.cboClassCode->setEditText(QStringLiteral("9C"));
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdOkay);
+    // The path in the message has one separator throughout.
+    EXPECT_EQ(shownBoxTexts().last(), "Unexpected Error while trying to load: \n\n" + dataFolder() + "/QZ9C07/CL9C.Y07");
+    EXPECT_TRUE(shownBoxTitles().last().startsWith("CLASS LIST LOAD ERROR: "));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(ui::Caption(f.p3dOpenClass), " OPEN a CLASS");
+    EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("cboClassCode")));
+    EXPECT_TRUE(f.cmdOkay->isVisible());
+    EXPECT_TRUE(ClassCode.isEmpty());
+    EXPECT_EQ(StudentCount, 0);
+    // The class that is there opens as usual.
+    ui::Pick(f.cboClassCode, QStringLiteral("7A"));
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdOkay);
+    EXPECT_TRUE(f.isVisible()) << "QZ7A07 holds no class file either";
+}
+
+TEST_F(LoadClassTest, SampleClassesAreWrittenForTheSchoolYearOfTheirInstallation)
+{
+    struct Case {
+        QDate today;
+        const char *year;
+        const char *firstEntry, *firstBirthDate;
+        int octoberHoliday; // the second Monday of October
+        int octoberSaturday;
+        int lastStudentsAge; // Zielinski, born on the 9th of November
+    };
+    const Case cases[] = {
+        {{2007, 10, 16}, "2007", "2007 09 14", "19950314", 8, 6, 11},
+        {{2027, 1, 20}, "2026", "2026 09 14", "20140314", 12, 3, 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year);
+        vb::SetFixedNow(QDateTime(c.today, QTime(9, 0)));
+        ASSERT_TRUE(InstallSampleClasses());
+        DefaultDataPath = SamplesFolder();
+        EXPECT_TRUE(DefaultDataPath.endsWith(QStringLiteral("/Sample") + QString::fromLatin1(c.year).right(2)));
+        frmLoadClass &f = open();
+        // Listed at once, without spinning the school year.
+        EXPECT_EQ(SchoolYear, c.year);
+        EXPECT_EQ(classList(f), QStringList({"10B", "7A"}));
+        ui::Pick(f.cboClassCode, QStringLiteral("7A"));
+        ui::Click(f.cmdOkay);
+        ASSERT_EQ(StudentCount, 25);
+        EXPECT_EQ(EntryDates[1], c.firstEntry);
+        EXPECT_EQ(StudentBirthDates[1], c.firstBirthDate);
+        // Grade 7: the first student is twelve, the last one (born in November) eleven.
+        AgeFromBirthDate(StudentBirthDates[25]);
+        EXPECT_EQ(AgeYears, c.lastStudentsAge);
+        AgeFromBirthDate(StudentBirthDates[1]);
+        EXPECT_EQ(AgeYears, 12);
+        EXPECT_EQ(DayTypes[10].at(c.octoberHoliday - 1), u'H');
+        EXPECT_EQ(DayTypes[10].at(c.octoberSaturday - 1), u'W');
+        EXPECT_TRUE(shownBoxTexts().isEmpty());
+        vb::Unload(&f);
+        ui::Settle();
+    }
+}
+
+TEST_F(LoadClassTest, HelpButtonsAndF1FollowTheHelpFile)
+{
+    HelpFilePath = vb::JoinPath(programFolder(), QStringLiteral("Vorq2006.hlp"));
+    FirstRunState = 1;
+    frmLoadClass &f = open();
+    // No help file: the Help buttons, F1 and the notes that point to F1 are off.
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_FALSE(f.cmdWelcomeHelp(page)->isEnabled()) << page;
+    EXPECT_FALSE(f.cmdHelp->isEnabled());
+    QTest::keyClick(&f, Qt::Key_F1);
+    EXPECT_TRUE(vb::DialogScript::Shown().isEmpty());
+    EXPECT_FALSE(f.findChild<QWidget *>(QStringLiteral("lblStepsF1"))->isVisibleTo(f.p3dwelcome(3)));
+    // With the file they work.
+    writeBytes(HelpFilePath, "help");
+    vb::Unload(&f);
+    ui::Settle();
+    FirstRunState = 0;
+    frmLoadClass &g = open();
+    EXPECT_TRUE(g.cmdHelp->isEnabled());
+    answerDialogs({vb::DialogAnswer::Ok()});
+    ui::Click(g.cmdHelp);
+    ASSERT_EQ(vb::DialogScript::Shown().size(), 1);
+    EXPECT_EQ(vb::DialogScript::Shown()[0].helpCommand, vb::cdlHelpContents);
 }
 
 class PasswordTest : public LoadClassTest {

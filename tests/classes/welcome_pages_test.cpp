@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 
@@ -206,6 +207,57 @@ TEST_F(WelcomeTest, InstallingTheSamplesLeadsToOpeningOne)
     EXPECT_EQ(MarkSetCount, 3);
     EXPECT_EQ(CurrentSetDescription, "Mathematics 7");
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(WelcomeTest, WhatTheTabsAcceptedIsKeptWhicheverWayTheSamplesAreReached)
+{
+    // Installing the samples, or opening them when they are there already: either way the
+    // password and e-mail settings reach the samples folder's teacher's configuration.
+    for (bool installedBefore : {false, true}) {
+        SCOPED_TRACE(installedBefore);
+        if (installedBefore) {
+            QDir(SamplesFolder()).removeRecursively();
+            ASSERT_TRUE(InstallSampleClasses());
+            QFile::remove(vb::JoinPath(programFolder(), ProgramConfigFileName));
+            FirstRunState = 1;
+        }
+        SetDefaultSettings();
+        frmLoadClass &f = open();
+        ui::Click(f.cmdWelcomeNext(1));
+        f.tabWelcomeSetup->setCurrentIndex(3);
+        f.txtNewPW1->SetText(QStringLiteral("maple7"));
+        f.txtNewPW2->SetText(QStringLiteral("maple7"));
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdNewPW);
+        f.txtSMTP->SetText(QStringLiteral("smtp.school.example"));
+        f.txtMyEmailAddr->SetText(QStringLiteral("Pat Lee <pat@school.example>"));
+        f.tabWelcomeSetup->setCurrentIndex(0);
+        ui::Click(f.optWelCalcMark(1));
+        ui::Click(f.cmdWelcomeBack(2));
+        if (!installedBefore)
+            answerBoxes({vb::vbOK});
+        ui::Click(f.cmdSample);
+        ASSERT_EQ(DataRoot, SamplesFolder());
+
+        // Read back from the files, as the next start reads them.
+        SetDefaultSettings();
+        SmtpHost.clear();
+        LoadProgramConfig();
+        EXPECT_EQ(SmtpHost, "smtp.school.example");
+        LoadUserConfig();
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("Maple7")));
+        EXPECT_EQ(ReturnEmailAddress, "Pat Lee <pat@school.example>");
+        EXPECT_EQ(DefaultCalcMethod, 1);
+        EXPECT_EQ(DefaultSchoolName, "Lakeview Public School") << "the folder's own settings stay";
+
+        // The next opening asks for the password.
+        ui::Pick(f.cboClassCode, QStringLiteral("7A"));
+        ui::Click(installedBefore ? f.cmdOkay : f.cmdSampleOpen);
+        EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("pnlPassword")));
+        EXPECT_TRUE(ClassCode.isEmpty());
+        vb::Unload(&f);
+        ui::Settle();
+    }
 }
 
 TEST_F(WelcomeTest, InstalledSamplesAreOpenedFromTheFirstPage)

@@ -157,13 +157,15 @@ TEST_F(ProgramConfigTest, WriteThenReadGivesTheSameSettingsAndBytes)
     EXPECT_EQ(ImportFieldMap[3], QStringLiteral("map 3"));
 }
 
-TEST_F(ProgramConfigTest, LockedPathStaysLockedAfterASave)
+TEST_F(ProgramConfigTest, ASaveWritesTheLockLineOffAndSoUnlocks)
 {
     DefaultPathLocked = 1;
     SaveProgramConfig();
-    DefaultPathLocked = 0;
-    LoadProgramConfig();
+    EXPECT_EQ(lines(readBytes(configPath()))[2], "Program Config Lock=OFF");
+    // The lock holds for the rest of the run; the next start reads the path unlocked.
     EXPECT_EQ(DefaultPathLocked, 1);
+    LoadProgramConfig();
+    EXPECT_EQ(DefaultPathLocked, 0);
 }
 
 TEST_F(ProgramConfigTest, IndexBeyondItsLimitEndsTheReadingAndKeepsWhatWasRead)
