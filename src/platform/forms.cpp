@@ -250,7 +250,10 @@ void Form::PlaceForShowing()
     if (owner == this || (owner && owner->m_unloading))
         owner = nullptr;
     if (owner) {
-        // Owned by the main window: both need their native windows for that.
+        // Owned by the main window: the window system keeps an owned window above its owner only
+        // when it is a dialog window, and both need their native windows for that.
+        if (windowType() == Qt::Window)
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         (void)winId();
         (void)owner->winId();
         if (windowHandle() && owner->windowHandle())

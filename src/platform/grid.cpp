@@ -366,6 +366,8 @@ void MSGrid::UpdateScrollBars()
 void MSGrid::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
+    // A grid that grows scrolls back as far as its new room allows, down to no scrolling at all.
+    ClampState();
     ApplyScroll();
 }
 

@@ -347,16 +347,19 @@ TEST_F(CalcRulesTest, WeightedMediansAgreeWithTheirMarksSortedByQuickSortSingles
         }
         return 0;
     };
-    const float weights[] = {1, 2, 3, 7};
-    const float marks[] = {4, 5, 6, 8, Z, NM};
-    for (int seed = 1; seed <= 30; ++seed) {
+    // Small sets of few marks and weights, so that the running share often lands on 50 where
+    // the value changes, after equal marks of unequal weights; and longer ones of two categories.
+    const float weights[] = {1, 1, 2, 7, 7, 3};
+    const float marks[] = {4, 4, 6, 8, Z, NM, 5};
+    for (int seed = 1; seed <= 400; ++seed) {
+        const int entries = seed % 4 == 0 ? 90 : 4 + seed % 6;
         MarkSet m(6);
         m.category("A", 60).category("B", 40);
-        for (int e = 1; e <= 40; ++e) {
+        for (int e = 1; e <= entries; ++e) {
             std::vector<float> raw;
             for (int s = 1; s <= 6; ++s)
-                raw.push_back(marks[(e * 7 + s * 13 + seed * 29 + e * s * seed) % 6]);
-            m.entry((e * seed) % 3 ? "A" : "B", "1", weights[(e * 5 + seed) % 4], 10, raw);
+                raw.push_back(marks[(e * 7 + s * 13 + seed * 29 + e * s * seed) % 7]);
+            m.entry((e * seed) % 3 ? "A" : "B", "1", weights[(e * 5 + seed * 3) % 6], 10, raw);
         }
         for (int weighting : {0, 1}) {
             WeightingMethod = int16_t(weighting);

@@ -194,3 +194,25 @@ TEST_F(GridTest, KeysMoveTheCurrentCellAndReachKeyDown)
     EXPECT_FALSE(g->CellRect(28, 3).isEmpty());
     EXPECT_EQ(g->LeftCol(), 2) << "a visible column does not scroll sideways";
 }
+
+TEST_F(GridTest, AGridThatGrowsToFitItsColumnsScrollsBackToShowThemAll)
+{
+    // Three columns without a fixed one, scrolled while the grid was narrow (a weight table
+    // before it is sized): once the grid is as wide as its columns they all show.
+    g->SetRows(5);
+    g->SetCols(3);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->SetScrollBars(flexScrollNone);
+    for (int c = 0; c < 3; ++c)
+        g->SetColWidth(c, 780);
+    SetWidth(g, 900);
+    ui::Settle();
+    g->SetLeftCol(2);
+    ASSERT_EQ(g->LeftCol(), 2);
+    SetWidth(g, 3 * 780 + Twips(2 * g->frameWidth()));
+    ui::Settle();
+    EXPECT_EQ(g->LeftCol(), 0);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_FALSE(g->CellRect(1, c).isEmpty()) << c;
+}

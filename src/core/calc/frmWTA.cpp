@@ -151,7 +151,11 @@ frmWTA::frmWTA() : vb::Form(QStringLiteral("frmWTA"))
     connect(vb::On(txtAllCatWeight), &vb::ControlEvents::LostFocus, this, &frmWTA::txtAllCatWeight_LostFocus);
     lblTargetTotal = NewLabel(p0, "lblTargetTotal", QStringLiteral("Target total"), 1845, 1800, 1080, 285);
     lblTargetTotal->SetAlignment(1);
-    lblTargetVal = NewLabel(p0, "lblTargetVal", QString(), 2985, 1800, 1000, 285);
+    lblTargetTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its top is 75 twips below the grid and "Target total" 180 below: the taller label centres
+    // its bold figure on the line of that caption.
+    lblTargetVal = NewLabel(p0, "lblTargetVal", QString(), 2985, 1800, 1000, 495);
+    lblTargetVal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vb::SetFontBold(lblTargetVal, true);
     lblBonus = NewLabel(p0, "lblBonus", QString(), 240, 1800, 1560, 285);
     lblAllCatInstr1 = NewLabel(p0, "lblAllCatInstr1",

@@ -300,9 +300,9 @@ void frmWTA::FillWeightImpactTable()
         g->SetFixedCols(0);
         g->SetScrollBars(vb::flexScrollNone);
         g->SetRowHeight(0, 16 * vb::TwipsPerPixel);
-        // The weight column is wider than 420 twips so that a weight and its five
-        // trailing blanks are not cut off in this font; the table keeps its width of 2100.
-        const int widths[3] = {540, 780, 780};
+        // The weight column is wider than 420 twips so that a weight and its five trailing blanks
+        // are not cut off in this font; the share columns keep their 840.
+        const int widths[3] = {540, 840, 840};
         for (int c = 0; c < 3; ++c) {
             g->SetColWidth(c, widths[c]);
             g->SetFixedAlignment(c, vb::gridAlignCenter);
@@ -345,7 +345,9 @@ void frmWTA::FillWeightImpactTable()
             }
         }
         const int rowPx = vb::Px(grdWtGuide(0)->RowHeight(1));
-        vb::SetWidth(g, 2100 + vb::Twips(3));
+        // As wide as its three columns and its frame, and never scrolled: the weight column shows.
+        vb::SetWidth(g, widths[0] + widths[1] + widths[2] + vb::Twips(2 * g->frameWidth() + 1));
+        g->SetLeftCol(0);
         vb::SetHeight(g, vb::Twips(5 * (rowPx + 1)));
     }
     fraWtGuide->show();

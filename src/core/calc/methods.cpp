@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace QZ07_98 {
@@ -321,15 +323,86 @@ namespace {
 // One student's marks for a median: value and entry, from position 1 (position 0 unused).
 using MedianMarks = std::vector<std::pair<float, int16_t>>;
 
-// Sorts positions 1.. ascending by value with the program's quicksort (QuickSortSingles), the
-// entries carried along. Which of several equal marks comes first decides, through the order in
-// which their shares are added up, where the running share reaches 50.
-void SortByValue(MedianMarks &marks)
+// Sorts positions 1.. ascending by value, marks of equal value in the order they came (stable).
+// The values are above 0, so their bit patterns order as the values do: a radix sort on them.
+void StableSortByValue(MedianMarks &marks, MedianMarks &scratch)
+{
+    const size_t n = marks.size() - 1;
+    if (n < 2)
+        return;
+    scratch.resize(marks.size());
+    auto bitsOf = [](float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    };
+    // The four byte counts in one reading; a byte that is the same in every mark needs no pass.
+    size_t counts[4][257] = {};
+    for (size_t i = 1; i <= n; ++i) {
+        const uint32_t bits = bitsOf(marks[i].first);
+        for (int d = 0; d < 4; ++d)
+            ++counts[d][((bits >> (8 * d)) & 0xFF) + 1];
+    }
+    MedianMarks *from = &marks;
+    MedianMarks *to = &scratch;
+    for (int d = 0; d < 4; ++d) {
+        size_t *count = counts[d];
+        if (std::find(count + 1, count + 257, n) != count + 257)
+            continue;
+        for (int b = 0; b < 256; ++b)
+            count[b + 1] += count[b];
+        const int shift = 8 * d;
+        for (size_t i = 1; i <= n; ++i)
+            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
+        std::swap(from, to);
+    }
+    if (from != &marks)
+        marks.swap(scratch);
+}
+
+// Sorts positions 1.. as the program's quicksort (QuickSortSingles) sorts marks listed in entry
+// order, the entries carried along.
+void QuickSortByValue(MedianMarks &marks)
 {
     std::pair<float, int16_t> *m = marks.data();
+    const size_t n = marks.size() - 1;
+    // Back into entry order first: each entry once, so a long list goes by the entries' slots.
+    if (n > 64) {
+        static std::vector<float> valueOf; // one thread: reused
+        static std::vector<char> taken;
+        valueOf.assign(size_t(Entries()) + 1, 0.0f);
+        taken.assign(size_t(Entries()) + 1, 0);
+        for (size_t i = 1; i <= n; ++i) {
+            valueOf[size_t(m[i].second)] = m[i].first;
+            taken[size_t(m[i].second)] = 1;
+        }
+        size_t at = 1;
+        for (int e = 1; e <= Entries(); ++e)
+            if (taken[size_t(e)])
+                m[at++] = {valueOf[size_t(e)], int16_t(e)};
+    } else {
+        std::sort(marks.begin() + 1, marks.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    }
     QuickSortPositions(
-        1, std::ptrdiff_t(marks.size()) - 1, [m](std::ptrdiff_t a, std::ptrdiff_t b) { return m[a].first < m[b].first; },
+        1, std::ptrdiff_t(marks.size()) - 1,
+        [m](std::ptrdiff_t a, std::ptrdiff_t b) { return m[a].first < m[b].first; },
         [m](std::ptrdiff_t a, std::ptrdiff_t b) { std::swap(m[a], m[b]); });
+}
+
+// The share of the running total that the mark of entry e adds for student s and category
+// number p (0 for no category filter).
+float MedianShare(int e, const std::vector<int16_t> &entryCategory, int s, int p)
+{
+    const float w = EffectiveEntryWeights[e];
+    if (EffectiveWeighting == 1) {
+        const int c = entryCategory[e];
+        const float inCategory = WeightSum(c, s);
+        if (!(inCategory > 0))
+            return 0;
+        const float share = w / inCategory * 100;
+        return p == 0 ? share * (EffectiveCategoryWeights[c] / WeightSum(0, s)) : share;
+    }
+    return w / WeightSum(p, s) * 100;
 }
 
 // The median of student s's sorted marks for the category number p (0 for no category filter);
@@ -356,21 +429,7 @@ bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryC
     // The weighted median: the first mark at which the running share reaches 50.
     float running = 0;
     for (int g = 1; g <= n; ++g) {
-        const int e = entry(g);
-        const float w = EffectiveEntryWeights[e];
-        const int c = entryCategory[e];
-        float share = 0;
-        if (EffectiveWeighting == 1) {
-            const float inCategory = WeightSum(c, s);
-            if (inCategory > 0) {
-                share = w / inCategory * 100;
-                if (p == 0)
-                    share = share * (EffectiveCategoryWeights[c] / WeightSum(0, s));
-            }
-        } else {
-            share = w / WeightSum(p, s) * 100;
-        }
-        running += share;
+        running += MedianShare(entry(g), entryCategory, s, p);
         if (running < 50)
             continue;
         if (running != 50) {
@@ -387,6 +446,66 @@ bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryC
     return false;
 }
 
+// The median of student s's marks sorted stably by value (equal marks in entry order), as the
+// program's quicksort (QuickSortSingles) would order them; false when the student keeps no median.
+//
+// Only the running share where the value changes decides which value the median takes and
+// whether it is the mean of two, and equal marks that add equal shares give the same sums in any
+// order. Otherwise, added up in single precision in any order, the first g shares stay within g
+// rounding steps of their exact sum, each at most half a unit in the last place of that sum: a sum
+// that far from 50 and more lands on the same side of 50 in any order. Only when a sum where the
+// value changes comes nearer, after equal marks with unequal shares, are the marks sorted again by
+// the program's quicksort and the median taken in that order.
+bool MedianOf(const MedianMarks &marks, const std::vector<int16_t> &entryCategory, int s, int p, float &median)
+{
+    const int n = static_cast<int>(marks.size()) - 1;
+    if (n <= 2 || WeightingMethod == 2)
+        return MedianOfSorted(marks, entryCategory, s, p, median); // the values alone decide
+    constexpr double HalfUnitOfOne = 1.0 / 16777216.0;           // 2^-24
+    float running = 0;
+    double exact = 0;
+    bool unequalShares = false; // equal marks so far that add unequal shares
+    float previous = 0;
+    int crossing = 0;
+    float atCrossing = 0;
+    for (int g = 1; g <= n; ++g) {
+        const float share = MedianShare(marks[g].second, entryCategory, s, p);
+        if (g > 1 && marks[g].first == marks[g - 1].first && share != previous)
+            unequalShares = true;
+        previous = share;
+        running += share;
+        exact += share;
+        if (crossing == 0 && running >= 50) {
+            crossing = g;
+            atCrossing = running;
+        }
+        if (unequalShares && (g == n || marks[g + 1].first != marks[g].first) &&
+            std::abs(exact - 50) <= 1.01 * g * std::max(exact, 50.0) * HalfUnitOfOne) {
+            static MedianMarks reordered; // one thread: reused, not allocated for every student
+            reordered.assign(marks.begin(), marks.end());
+            QuickSortByValue(reordered);
+            return MedianOfSorted(reordered, entryCategory, s, p, median);
+        }
+        // The sums only grow: past 50 by more than any margin, no later one comes near it.
+        if (crossing != 0 && exact > 50.5)
+            break;
+    }
+    if (crossing == 0) {
+        vb::MsgBox(QStringLiteral("Median Calculation Error!"), vb::vbOKOnly);
+        return false;
+    }
+    // As MedianOfSorted decides at the first mark where the running share reaches 50.
+    if (atCrossing != 50) {
+        median = marks[crossing].first;
+        return true;
+    }
+    if (crossing < n) {
+        median = (marks[crossing].first + marks[crossing + 1].first) / 2;
+        return true;
+    }
+    return false;
+}
+
 // The category number of a category filter ("[ALL]": 0); -1 after the invalid-category message.
 int MedianCategory(const QString &category)
 {
@@ -400,8 +519,8 @@ int MedianCategory(const QString &category)
     return p;
 }
 
-// StudentMedians for the filter, with every attached student's marks in entry order left in
-// lists (indexed by student) when lists is given.
+// StudentMedians for the filter, with every attached student's marks sorted stably by value left
+// in lists (indexed by student) when lists is given.
 void StudentMediansFor(const QString &term, const QString &category, const std::vector<int16_t> &entryCategory,
                        std::vector<MedianMarks> *lists)
 {
@@ -417,6 +536,7 @@ void StudentMediansFor(const QString &term, const QString &category, const std::
             candidates.push_back(e);
     }
     MedianMarks marks;
+    MedianMarks scratch;
     marks.reserve(candidates.size() + 1);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
@@ -427,18 +547,18 @@ void StudentMediansFor(const QString &term, const QString &category, const std::
             if (v != 0)
                 marks.emplace_back(v, static_cast<int16_t>(e));
         }
+        StableSortByValue(marks, scratch);
         if (lists)
             (*lists)[s] = marks;
-        SortByValue(marks);
         float median = 0;
-        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
+        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOf(marks, entryCategory, s, p, median))
             StudentMedians[s] = median;
     }
 }
 
 // Each student's marks without a category filter, grouped by category name (blanks around and
-// case ignored, as the category filter compares): within a group the marks keep their entry
-// order, so a group is what a category filter would have listed, ready to be sorted.
+// case ignored, as the category filter compares): within a group the marks keep their stable
+// order by value, so a group is what a category filter would have listed and sorted stably.
 class CategoryGroups {
 public:
     CategoryGroups(std::vector<MedianMarks> &lists) : m_lists(lists), m_starts(Students() + 1)
@@ -481,7 +601,7 @@ public:
             marks.swap(grouped);
         }
     }
-    // Student s's marks of category k (in entry order) into out, from position 1.
+    // Student s's marks of category k (sorted stably by value) into out, from position 1.
     void marksOf(int s, int k, MedianMarks &out) const
     {
         const int g = m_groupOfCategory[k];
@@ -509,9 +629,8 @@ void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t
         if (!Attached(s))
             continue;
         groups.marksOf(s, k, marks);
-        SortByValue(marks);
         float median = 0;
-        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOfSorted(marks, entryCategory, s, p, median))
+        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOf(marks, entryCategory, s, p, median))
             StudentMedians[s] = median;
     }
 }
@@ -528,7 +647,7 @@ void CalcMedians(const QString &term, const QString &category)
     std::fill(std::begin(MedianClassMedians), std::end(MedianClassMedians), 0.0f);
     std::fill(std::begin(MedianClassMeans), std::end(MedianClassMeans), 0.0f);
     std::fill(std::begin(MedianResults), std::end(MedianResults), 0.0f);
-    // Each student's marks of the whole filter serve the per-category medians as well.
+    // Each student's sorted marks of the whole filter serve the per-category medians as well.
     const std::vector<int16_t> entryCategory = EntryCategoryNumbers();
     std::vector<MedianMarks> lists(Students() + 1);
     StudentMediansFor(term, category, entryCategory, category == AllFilter ? &lists : nullptr);
