@@ -333,7 +333,8 @@ void frmMain::pnlCTitle_Click()
 
 void frmMain::pnlTeacher_Click()
 {
-    if (!IsWindowBuilt(QStringLiteral("frmCLEdit")))
+    // The class description: the class list editor's panel of mode 2.
+    if (!IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(2)")))
         return;
     HideMainPanels();
     ClassEditMode = 2;

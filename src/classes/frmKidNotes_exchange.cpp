@@ -20,7 +20,7 @@ namespace {
 const QString TwoLines = QStringLiteral("\n\n");
 
 QString ExportPath() { return vb::JoinPath(DataRoot, QStringLiteral("Notes.txt")); }
-QString ExportShownPath() { return DataRoot + QStringLiteral("\\Notes.txt"); }
+QString ExportShownPath() { return vb::ShownPath(ExportPath()); }
 
 } // namespace
 

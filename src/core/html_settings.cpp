@@ -10,6 +10,8 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace QZ07_98 {
@@ -77,7 +79,7 @@ void SetHtmlDefaults()
 
 QString HtmlSettingsShownPath(const QString &setPart)
 {
-    return ClassFolderPath + u'\\' + HtmlSettingsFileName(setPart);
+    return vb::ShownPath(HtmlSettingsPath(setPart));
 }
 
 void LoadHtmlReportSettings(const QString &setPart)
@@ -154,7 +156,7 @@ void SaveHtmlSettingsOnLeaving(const QString &setPart)
         return;
     const QString shown = HtmlSettingsShownPath(setPart);
     vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + shown, vb::vbCritical,
-               vb::UCase(shown.mid(shown.lastIndexOf(u'\\') + 1)) + QStringLiteral(" SAVE ERROR"));
+               vb::UCase(QFileInfo(shown).fileName()) + QStringLiteral(" SAVE ERROR"));
 }
 
 void LoadGradeServiceSettings(const QString &setPart)

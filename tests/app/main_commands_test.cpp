@@ -363,7 +363,7 @@ TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
         {"cmdWeight", "frmWTA"}, {"mnuSFAdjWt", "frmWTA"}, {"cmdBackUp", "frmBackUp"},
         {"mnuSFEditCat", "frmMarkSet"}, {"mnuSFNewSubj", "frmMarkSet"}, {"mnuImportMarks", "frmImportMarks"},
         // Class panel and menu.
-        {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit"}, {"mnuCLAdd", "frmCLEdit"},
+        {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit.pnlClass(6)"}, {"mnuCLAdd", "frmCLEdit"},
         {"mnuCLEditStudent", "frmCLEdit"}, {"cmdAttend", "frmAttend"}, {"cmdSeatPlan", "frmSeatingPlan"},
         {"cmdPrintForms", "frmPrintClass"}, {"cmdPrintClassList", "frmKidNotes"}, {"cmdEVC", "frmEVC"},
         {"cmdEVI", "frmEVI"}, {"cmdEVA", "frmEVA"},
@@ -388,17 +388,21 @@ TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
     struct Way {
         const char *control;
         bool doubleClick;
-        const char *window;
+        const char *gate;   // what the program must have for the way to open anything
+        const char *window; // the window it opens
     };
     const Way ways[] = {
-        {"pnlYWOTitle", false, "frmHeading"}, {"pnlYWODate", false, "frmHeading"},
-        {"pnlYWOCat", false, "frmHeading"},   {"pnlTeacher", false, "frmCLEdit"},
-        {"lstEntriesMain", true, "frmMarkEntry"}, {"lstCLMain", true, "frmEVI"},
+        {"pnlYWOTitle", false, "frmHeading", "frmHeading"},
+        {"pnlYWODate", false, "frmHeading", "frmHeading"},
+        {"pnlYWOCat", false, "frmHeading", "frmHeading"},
+        {"pnlTeacher", false, "frmCLEdit.pnlClass(2)", "frmCLEdit"},
+        {"lstEntriesMain", true, "frmMarkEntry", "frmMarkEntry"},
+        {"lstCLMain", true, "frmEVI", "frmEVI"},
     };
     for (const Way &w : ways) {
         SCOPED_TRACE(w.control);
         const QString window = QString::fromLatin1(w.window);
-        const bool built = IsWindowBuilt(window);
+        const bool built = IsWindowBuilt(QString::fromLatin1(w.gate));
         if (built) {
             registerStandIn(w.window);
             Expect(window);

@@ -12,6 +12,7 @@
 #include "core/program_config.h"
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -250,8 +251,8 @@ TEST_F(KidNotesTest, SendToWritesNotesTxtAndHandsItOver)
     answerBoxes({vb::vbOK});
     ui::ClickMenu(&w2, QStringLiteral("mnuNPOne"));
     EXPECT_TRUE(shownBoxTitles().last().startsWith("NOTES SAVE ERROR: "));
-    EXPECT_EQ(shownBoxTexts().last(),
-              "Unexpected Error while trying to save: \n\n" + DataRoot + "\\Notes.txt\n\n");
+    EXPECT_EQ(shownBoxTexts().last(), "Unexpected Error while trying to save: \n\n" +
+                                          vb::ShownPath(dataPath(QStringLiteral("missing/Notes.txt"))) + "\n\n");
     EXPECT_EQ(vb::ShellRecorder::Calls().size(), 3);
 }
 
