@@ -5,6 +5,7 @@
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QFile>
 
@@ -122,8 +123,9 @@ TEST_F(StudentCommentsTest, AFailedSaveReportsAndLeavesTheAnswerInReplyCode)
     EXPECT_EQ(ReplyCode, vb::vbOK);
     ASSERT_EQ(shownBoxTitles().size(), 1);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("STUDENT COMMENTS SAVE ERROR: ")));
-    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: \n\n") + ClassFolderPath +
-                                      QStringLiteral("\\9ANote.txt\n\nThis file may be UNUSABLE!!"));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: \n\n") +
+                                      vb::ShownPath(ClassFolderPath + QStringLiteral("/9ANote.txt")) +
+                                      QStringLiteral("\n\nThis file may be UNUSABLE!!"));
 }
 
 } // namespace
