@@ -81,6 +81,7 @@ QPixmap SavingPicture()
 frmCLEdit::frmCLEdit() : vb::Form(EditorName)
 {
     BuildFrame();
+    BuildWizardPanels();
     BuildStudentPanel();
     BuildDescriptionPanel();
     BuildRestorePanel();
@@ -249,23 +250,29 @@ void frmCLEdit::Form_Activate()
         lstTTClassList->Clear();
     } else
         FillClassLists();
-    // 7.
-    if (StudentCount > 0)
-        BuildClassListOrders(0);
-    ActiveStudentCount = SetStudentCount;
-    p3dNewWiz2->hide();
-    p3dNewWiz3->hide();
-    for (int i = 0; i <= 7; ++i)
-        cmdClass(i)->show();
-    for (QWidget *w : {static_cast<QWidget *>(cmdCLNotes), static_cast<QWidget *>(cmdSeatPlan),
-                       static_cast<QWidget *>(cmdPrint), static_cast<QWidget *>(cmdFinish)})
-        w->show();
-    cmdCLNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
-    cmdUpdate->setEnabled(IsWindowBuilt(QStringLiteral("frmImport")));
-    if (!IsWindowBuilt(QStringLiteral("frmPrintClass")))
-        cmdPrint->setEnabled(false);
-    if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
-        cmdSeatPlan->setEnabled(false);
+    // 6. The new-class wizard.
+    if (NewClassInProgress == 1) {
+        ShowWizardButtons();
+    } else {
+        // 7.
+        if (StudentCount > 0)
+            BuildClassListOrders(0);
+        ActiveStudentCount = SetStudentCount;
+        p3dNewWiz2->hide();
+        p3dNewWiz3->hide();
+        for (int i = 0; i <= 7; ++i)
+            cmdClass(i)->show();
+        for (QWidget *w : {static_cast<QWidget *>(cmdCLNotes), static_cast<QWidget *>(cmdSeatPlan),
+                           static_cast<QWidget *>(cmdPrint), static_cast<QWidget *>(cmdFinish),
+                           static_cast<QWidget *>(cmdUpdate)})
+            w->show();
+        cmdCLNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
+        cmdUpdate->setEnabled(IsWindowBuilt(QStringLiteral("frmImport")));
+        if (!IsWindowBuilt(QStringLiteral("frmPrintClass")))
+            cmdPrint->setEnabled(false);
+        if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
+            cmdSeatPlan->setEnabled(false);
+    }
     // 8.
     NextAction = 0;
     if (!ModeBuilt(ClassEditMode))
@@ -353,8 +360,10 @@ void frmCLEdit::UpdateEditorButtons()
             vb::SetFontBold(cmdClass(i), false);
             cmdClass(i)->setEnabled(false);
         }
+        cmdWizAddMore->setEnabled(false);
     } else {
         vb::SetFontBold(cmdClass(0), false);
+        cmdWizAddMore->setEnabled(ClassEditMode != 0);
         if (ClassEditMode == 0)
             cmdClass(0)->setEnabled(false);
     }
@@ -486,11 +495,15 @@ void frmCLEdit::cmdFinish_Click()
 
 void frmCLEdit::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
-    // The close box leaves as Back does, with its checks and saves.
+    // The close box leaves as Back does, with its checks and saves; in the new-class wizard it
+    // cancels the new class, as the wizard's Cancel does.
     if (UnloadMode != vb::vbFormControlMenu)
         return;
     Cancel = 1;
-    cmdFinish_Click();
+    if (NewClassInProgress == 1)
+        CancelNewClass();
+    else
+        cmdFinish_Click();
 }
 
 // --- Buttons that open other windows ---------------------------------------------------------

@@ -35,7 +35,15 @@ public:
     vb::CommandButton *cmdFinish;
     // The new-class wizard's steps 2 and 3 stand in the button column while the wizard runs.
     vb::Panel3D *p3dNewWiz2;
+    vb::CommandButton *cmdWizBack2;
+    vb::CommandButton *cmdWizCancel2;
+    vb::CommandButton *cmdWizNext2;
     vb::Panel3D *p3dNewWiz3;
+    vb::CommandButton *cmdWizNext3;
+    vb::CommandButton *cmdWizCancel3;
+    vb::CommandButton *cmdWizBack3;
+    vb::CommandButton *cmdWizAddMore;
+    vb::CommandButton *cmdImport;
     vb::Image *imgLimitYellow;
     vb::Image *imgLimitRed;
     vb::Label *lblAtTheLimit1;
@@ -148,6 +156,16 @@ public:
     // Marks the class as changed and captions the Back button "Sa&ve".
     void MarkClassChanged();
 
+    // --- The new-class wizard's steps 2 (description) and 3 (names) -----------------------
+    void cmdWizNext2_Click();
+    void cmdWizBack2_Click();
+    void cmdWizNext3_Click();
+    void cmdWizBack3_Click();
+    void cmdWizAddMore_Click();
+    void cmdImport_Click();
+    // The wizard's Cancel: the new class is dropped (on the first run, the program ends).
+    void CancelNewClass();
+
     // --- Description panel -----------------------------------------------------------------
     void LoadDescriptionPanel();
     void ShowDescriptionPanel();
@@ -251,6 +269,15 @@ private:
     // The file an import reads: the question (Yes to go on), then CMDialog1 under the same
     // title; empty when the teacher said No or cancelled.
     QString AskImportFile(const QString &question, const QString &title);
+    void BuildWizardPanels();
+    // Activation of the wizard: its panel in the button column in place of the editor's buttons.
+    void ShowWizardButtons();
+    // Step 2's Next is offered while all four description fields hold text.
+    void RefreshWizardNext2();
+    // The warning for a new student typed but neither entered nor cleared; the focus goes to
+    // "&Enter Name".
+    void WarnPendingNewStudent();
+    void ShowMainWindow();
     void ConnectStudentPanel();
     void PlaceBirthDateBoxes();
     void SetStudentHelpTopics(int topic);

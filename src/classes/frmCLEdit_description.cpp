@@ -103,6 +103,7 @@ void frmCLEdit::ShowDescriptionPanel()
         SetHelpTopic(txtCHead(i), NewClassInProgress == 1 ? 510 : 50);
         vb::SetBackColor(txtCHead(i), txtCHead(i)->Text().isEmpty() ? LightYellow : vb::vbWhite);
     }
+    RefreshWizardNext2();
     pnlClass(2)->show();
     pnlClass(2)->raise();
     if (txtCHead(2)->isVisible())
@@ -111,6 +112,9 @@ void frmCLEdit::ShowDescriptionPanel()
 
 void frmCLEdit::txtCHead_Change(int Index)
 {
+    // 1.
+    RefreshWizardNext2();
+    // 2.
     vb::SetBackColor(txtCHead(Index), txtCHead(Index)->Text().isEmpty() ? LightYellow : vb::vbWhite);
 }
 

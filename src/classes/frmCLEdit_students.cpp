@@ -374,6 +374,7 @@ void frmCLEdit::BeginAddStudent()
     MiscFieldHidden = 0;
     cmdShow->SetCaption(QStringLiteral("Hide"));
     // 3.
+    cmdWizAddMore->setEnabled(false);
     cmdNewKidAdd->show();
     chkQuick->show();
     cmdNewKidCancel->show();
@@ -381,6 +382,7 @@ void frmCLEdit::BeginAddStudent()
     lblApply->hide();
     // 4.
     cmdClass(1)->setEnabled(ActiveStudentCount > 0 && ModeBuilt(1));
+    cmdWizNext3->setEnabled(ActiveStudentCount > 0);
     // 5.
     ClearStudentFields();
     SelectedStudent = -1;

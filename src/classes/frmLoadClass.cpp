@@ -71,6 +71,7 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
     Move(lblVersion, 8400, 360, 3100, 300);
 
     BuildOpenClassControls();
+    BuildNewClassControls();
     BuildPathControls();
     BuildSampleControls();
     BuildWelcomePages();
@@ -116,10 +117,6 @@ void frmLoadClass::BuildOpenClassControls()
     txtPassword->SetPasswordChar(QStringLiteral("*"));
     vb::EnterMovesToNextField(txtPassword);
 
-    p3dNewClass = new vb::Panel3D(this, QStringLiteral("p3dNewClass"), QStringLiteral(" NEW CLASS"));
-    p3dNewClass->SetAlignment(0);
-    p3dNewWiz = new vb::Panel3D(this, QStringLiteral("p3dNewWiz"));
-
     auto button = [this](const QString &name, const QString &caption, int top) {
         auto *b = new vb::CommandButton(this, name, caption);
         Move(b, 9360, top, 2415, 495);
@@ -138,6 +135,7 @@ void frmLoadClass::BuildOpenClassControls()
     if (QLineEdit *edit = cboClassCode->lineEdit())
         connect(edit, &QLineEdit::returnPressed, this, vb::Guarded([this] { OpenWithEnter(); }));
     connect(cmdExit, &vb::CommandButton::Click, this, [this] { cmdExit_Click(); });
+    connect(cmdNewClass, &vb::CommandButton::Click, this, [this] { cmdNewClass_Click(); });
     connect(cmdQStart, &vb::CommandButton::Click, this, [this] { cmdQStart_Click(); });
     connect(cmdHelp, &vb::CommandButton::Click, this, [this] { cmdHelp_Click(); });
     connect(vb::On(txtPassword), &vb::ControlEvents::GotFocus, this, [this] { txtPassword_GotFocus(); });
@@ -329,9 +327,12 @@ void frmLoadClass::Form_Activate()
     RestingState();
     spnSyear->setEnabled(true);
     MarkSetMenuRefresh = 1;
-    // 3.
+    // 3. The password is read again before any prompt. On the first run, and while a class is
+    // being made, it is the password that the new class's configuration will keep: set on the
+    // welcome pages, or accepted for the folder of the new class.
     PasswordTries = 0;
-    PasswordStored.clear();
+    if (FirstRunState == 0 && NewClassInProgress != 1)
+        PasswordStored.clear();
     // 4.
     dirHDir->Refresh();
     RefreshHelpAndNewClass();
@@ -340,9 +341,13 @@ void frmLoadClass::Form_Activate()
         ShowWelcomePages();
         return;
     }
-    // The new-class wizard's steps come with the wizard; until then the dialog always offers
-    // the open-class panel.
-    NewClassInProgress = 0;
+    if (NewClassInProgress == 1) {
+        if (txtCode->Text().isEmpty())
+            StartNewClass();
+        else
+            ShowNewClassStepAgain();
+        return;
+    }
     ShowOpenClassPanelSteps();
 }
 
@@ -355,7 +360,7 @@ void frmLoadClass::ShowOpenClassPanel()
 
 void frmLoadClass::ShowOpenClassPanelSteps()
 {
-    m_helpContext = 30;
+    SetHelpTopic(30);
     lblSelectPath->SetCaption(QStringLiteral("Open the Class From:"));
     SetCaption(ProgramTitle + QStringLiteral(" - OPEN a CLASS"));
     p3dNewClass->hide();

@@ -46,9 +46,15 @@ public:
     vb::Panel3D *pnlPassword;
     vb::TextBox *txtPassword;
 
-    // New-class panels (filled by the new-class wizard).
+    // The new-class wizard's first step: the class code and the school year of the new class.
     vb::Panel3D *p3dNewClass;
+    vb::TextBox *txtCode;
     vb::Panel3D *p3dNewWiz;
+    vb::Label *lblNewSY;
+    vb::ControlArray<vb::OptionButton> optNewSY{QStringLiteral("optNewSY")};
+    vb::CommandButton *cmdWizBack;
+    vb::CommandButton *cmdWizNext;
+    vb::CommandButton *cmdWizCancel;
 
     // Folder panel.
     vb::Panel3D *p3dPath;
@@ -120,6 +126,9 @@ public:
     void CheckPasswordThenOpen();
     void OpenSelectedClass();
     void CheckDefaultPath();
+    // The new-class wizard's first step: proposes the school year, prepares the empty class and
+    // shows the step.
+    void StartNewClass();
 
     // Handlers.
     void cboClassCode_Change();
@@ -150,6 +159,13 @@ public:
     void cmdSample_Click();
     void cmdSampleOpen_Click();
     void cmdSampleCancel_Click(int Index);
+    void cmdNewClass_Click();
+    void txtCode_Change();
+    void txtCode_LostFocus();
+    void optNewSY_MouseUp(int Index);
+    void cmdWizNext_Click();
+    void cmdWizBack_Click();
+    void cmdWizCancel_Click();
     void txtNewPW_LostFocus(vb::TextBox *field);
     void chkPWShow_Click();
     void cmdNewPW_Click();
@@ -174,6 +190,7 @@ private:
     void BuildSampleControls();
     void BuildWelcomePages();
     void BuildWelcomeTabs();
+    void BuildNewClassControls();
     void InstallLoaderHooks();
     void CheckClock();
     void ShowToday();
@@ -204,6 +221,20 @@ private:
     // ClassMenuCount with it.
     void AddMainClass(const QString &code, bool inMenu);
     void HideMainClassPanel();
+    // The help topic of the window, the two path buttons and the drive and folder lists.
+    void SetHelpTopic(int topic);
+    // The wizard's first step shown again with the code kept (back from the class list editor).
+    void ShowNewClassStepAgain();
+    // The school year that the step's options choose.
+    int NewClassYear() const;
+    // The code tests of the step: allowed characters, reserved characters, a class of the same
+    // code in the folder and school year shown. True when the code passes; each refusal is shown.
+    bool ClassCodeAccepted(const QString &code);
+    // Next after the folder's configuration and password: the code tested against the folder and
+    // year in which the class is made, then the class list editor.
+    void ContinueNewClassNext();
+    // The password prompt in the panel shown (the open-class panel or the new-class panel).
+    void ShowPasswordPrompt(QWidget *panel);
 
     int m_helpContext = 30;
     QShortcut *m_f1 = nullptr;
@@ -215,6 +246,13 @@ private:
     bool m_passwordSubmitted = false;
     QString m_submittedPassword;
     int16_t m_submittedCheckNumber = 0;
+    // The wizard's first step.
+    bool m_yearChoiceOffered = false; // the two school-year options are shown
+    bool m_codeRefused = false;       // the code as it stands was refused when the field was left
+    bool m_promptForNext = false;     // the password prompt asks for the folder chosen at Next
+    // The data folder whose password was last accepted (or which has none) and whose teacher's
+    // configuration is in memory.
+    QString m_checkedFolder;
 };
 
 } // namespace QZ07_98

@@ -40,12 +40,15 @@ void frmLoadClass::CheckPasswordThenOpen()
     LoadSchemeFiles();
     // 3.
     if (!PasswordStored.isEmpty()) {
-        pnlPassword->show();
-        vb::SetFocus(txtPassword);
+        ShowPasswordPrompt(p3dOpenClass);
         return;
     }
-    // 4. (The new-class wizard, when it runs, takes over here.)
-    OpenSelectedClass();
+    // 4.
+    m_checkedFolder = DataRoot;
+    if (NewClassInProgress == 1)
+        StartNewClass();
+    else
+        OpenSelectedClass();
 }
 
 void frmLoadClass::txtPassword_GotFocus()
@@ -70,6 +73,15 @@ void frmLoadClass::txtPassword_LostFocus()
     ValidateChars(WorkText, PasswordCharacters, 2);
     // 3. The prompt closes and the teacher chooses again, from the panel the Open came from.
     if (WorkText.isEmpty()) {
+        if (m_promptForNext) {
+            // The folder chosen for the new class keeps the step waiting until its password is given.
+            pnlPassword->hide();
+            m_promptForNext = false;
+            vb::SetFocus(txtCode);
+            return;
+        }
+        // A new class asked for is not started: the teacher chooses again.
+        NewClassInProgress = 0;
         ReturnToChoosing(!cboClassCode->Text().isEmpty());
         return;
     }
@@ -103,7 +115,16 @@ void frmLoadClass::txtPassword_LostFocus()
     vb::SetBackColor(pnlPassword, vb::vbGreen);
     pnlPassword->repaint();
     QCoreApplication::processEvents();
-    OpenSelectedClass();
+    m_checkedFolder = DataRoot;
+    if (m_promptForNext) {
+        m_promptForNext = false;
+        pnlPassword->hide();
+        ContinueNewClassNext();
+    } else if (NewClassInProgress == 1) {
+        StartNewClass();
+    } else {
+        OpenSelectedClass();
+    }
 }
 
 void frmLoadClass::OpenSelectedClass()

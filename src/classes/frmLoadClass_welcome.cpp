@@ -477,7 +477,8 @@ void frmLoadClass::cmdWelcomeNext_Click(int Index)
     // 1.
     p3dwelcome(3)->hide();
     ApplyWelcomeSettings();
-    // 6. The new-class wizard continues from here once it is part of the program.
+    // 6.
+    StartNewClass();
 }
 
 void frmLoadClass::ApplyWelcomeSettings()
@@ -589,8 +590,8 @@ void frmLoadClass::cmdNewPW_Click()
                    QStringLiteral("Password Match Error"));
         return;
     }
-    // 2.
-    const int typed = int(txtNewPW1->Text().size());
+    // 2. Blanks around the password are not part of it.
+    const int typed = int(first.size());
     if (typed > 0 && typed < 3) {
         vb::MsgBox(QStringLiteral("A password must be at least three characters long.\n\nPlease try again."),
                    vb::vbCritical, QStringLiteral("Password Length Error"));

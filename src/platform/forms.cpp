@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vb {
 
@@ -41,6 +42,8 @@ struct FormRegistry {
     std::unordered_map<std::type_index, QPointer<Form>> byType;
     QPointer<Form> active;
     QPointer<Form> main;
+    // Windows whose modal loop was told to end and has not returned yet.
+    std::unordered_set<const Form *> endingModalLoops;
     std::function<void(Form &)> modalHook;
     int screenPointer = vbDefault;
 };
@@ -235,6 +238,7 @@ Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
 Form::~Form()
 {
     Forget(this);
+    Registry().endingModalLoops.erase(this);
     if (m_modalLoop)
         m_modalLoop->quit();
 }
@@ -301,6 +305,11 @@ void Form::DeliverActivation()
 {
     if (!m_activationPending)
         return;
+    // A modal window that handed over by hiding itself (Next, Back) is still inside its loop until
+    // the loop returns. A window shown modelessly then waits, so that its activation cannot show
+    // that window modally again before its loop has ended; the loop's end delivers it.
+    if (!m_modalLoop && !Registry().endingModalLoops.empty())
+        return;
     m_activationPending = false;
     if (m_unloading || !isVisible() || Registry().active.data() != this)
         return;
@@ -338,6 +347,7 @@ void Form::Show(int modal)
         if (!self)
             return;
         m_modalLoop = nullptr;
+        Registry().endingModalLoops.erase(this);
         setWindowModality(Qt::NonModal);
         // The window that opened this one becomes active again, unless another was shown.
         FormRegistry &r = Registry();
@@ -345,6 +355,14 @@ void Form::Show(int modal)
             opener->isVisible()) {
             r.active = nullptr;
             MakeActive(opener);
+        }
+        // An activation that waited for this loop to end.
+        if (Form *next = r.active.data(); next && next->m_activationPending) {
+            QPointer<Form> guard(next);
+            QTimer::singleShot(0, next, [guard] {
+                if (guard)
+                    guard->DeliverActivation();
+            });
         }
         return;
     }
@@ -361,8 +379,10 @@ void Form::Show(int modal)
 
 void Form::EndModalLoop()
 {
-    if (m_modalLoop)
-        m_modalLoop->quit();
+    if (!m_modalLoop)
+        return;
+    Registry().endingModalLoops.insert(this);
+    m_modalLoop->quit();
 }
 
 void Form::Hide()

@@ -65,12 +65,12 @@ TEST_F(WelcomeTest, FirstRunShowsTheFirstPageWithTheBuiltInSettings)
     EXPECT_EQ(f.optDFormat(1)->Caption(), "Year Month Day  (2007 10 16)");
     EXPECT_EQ(f.tabWelcomeSetup->currentIndex(), 0);
 
-    // Next and Back move between the pages; the wizard's Next on the last page is not offered.
+    // Next and Back move between the pages; Next on the last page starts the new class.
     ui::Click(f.cmdWelcomeNext(1));
     EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("p3dwelcome(2)")));
     ui::Click(f.cmdWelcomeNext(2));
     EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("p3dwelcome(3)")));
-    EXPECT_FALSE(f.cmdWelcomeNext(3)->isEnabled());
+    EXPECT_TRUE(f.cmdWelcomeNext(3)->isEnabled());
     ui::Click(f.cmdWelcomeBack(3));
     EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("p3dwelcome(2)")));
 }
@@ -148,7 +148,9 @@ TEST_F(WelcomeTest, PasswordTabKeepsOnlyTheHashOfAMatchingPassword)
     };
     const Case refused[] = {{"abc", "abd", "Password Match Error"},
                             {"ab", "abc", "Password Match Error"},
-                            {"ab", "AB", "Password Length Error"}};
+                            {"ab", "AB", "Password Length Error"},
+                            // The blank before it is not part of the password.
+                            {" ab", " ab", "Password Length Error"}};
     for (const Case &c : refused) {
         f.txtNewPW1->SetText(QString::fromLatin1(c.first));
         f.txtNewPW2->SetText(QString::fromLatin1(c.second));
