@@ -7,10 +7,115 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <algorithm>
+
 namespace QZ07_98 {
+
+namespace {
+
+// One item of the index read as a whole number: an empty item is 0, any other text that is not a
+// number is a type mismatch, as a number field read from such a file would be.
+int16_t ReadIndexNumber(vb::TextReader &in)
+{
+    const QString text = vb::Trim(in.readItem());
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        vb::Raise(vb::errTypeMismatch);
+    return vb::CInt(value);
+}
+
+void ClearCommentSets()
+{
+    for (int i = 0; i <= MaxCommentSets; ++i) {
+        CommentSetTitles[i].clear();
+        CommentSetFontName[i].clear();
+        CommentSetFitMode[i] = 0; // an unset fit mode counts as 0
+        CommentSetFontSize[i] = 0;
+        CommentSetFrameWidth[i] = 0;
+        CommentSetFrameLines[i] = 0;
+        CommentSetMaxChars[i] = 0;
+    }
+}
+
+// The set in use within 1..CommentSetCount (0 when there are no sets).
+void ClampCurrentCommentSet()
+{
+    if (CurrentCommentSet <= 0)
+        CurrentCommentSet = 1;
+    if (CurrentCommentSet > CommentSetCount)
+        CurrentCommentSet = CommentSetCount;
+}
+
+// A set number beyond the tables fails the reading where the tables end.
+void CheckCommentSetNumber(int i)
+{
+    if (i > MaxCommentSets)
+        vb::Raise(vb::errSubscriptOutOfRange);
+}
+
+} // namespace
+
+void LoadCommentIndex(const QString &base)
+{
+    ClearCommentSets();
+    const QString path = SideFilePath(base + QStringLiteral(".IDX"));
+    try {
+        vb::TextReader in(path);
+        const QString first = in.readItem();
+        const double firstValue = vb::Val(first);
+        if (firstValue > 0) {
+            // The older layout: the count, the set in use and one title per set.
+            CommentSetCount = vb::CInt(firstValue);
+            CurrentCommentSet = ReadIndexNumber(in);
+            ClampCurrentCommentSet();
+            for (int i = 1; i <= CommentSetCount; ++i) {
+                CheckCommentSetNumber(i);
+                CommentSetTitles[i] = in.readItem();
+                CommentSetFitMode[i] = 0;
+            }
+            ReleaseSideFile(path);
+            return;
+        }
+        in.skipItems(1);
+        const int16_t layout = ReadIndexNumber(in);
+        in.skipItems(2);
+        CurrentMaxChars = ReadIndexNumber(in);
+        CommentSetCount = ReadIndexNumber(in);
+        if (CommentSetCount < 0)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        CurrentCommentSet = ReadIndexNumber(in);
+        ClampCurrentCommentSet();
+        for (int i = 1; i <= CommentSetCount; ++i) {
+            CheckCommentSetNumber(i);
+            CommentSetTitles[i] = in.readItem();
+            CommentSetFitMode[i] = ReadIndexNumber(in);
+            CommentSetFontSize[i] = ReadIndexNumber(in);
+            CommentSetFrameWidth[i] = ReadIndexNumber(in);
+            CommentSetFrameLines[i] = ReadIndexNumber(in);
+            CommentSetFontName[i] = in.readItem();
+            if (i == 1)
+                SetBankFileName = in.readItem();
+            else
+                in.skipItems(1);
+        }
+        if (layout > 0) {
+            in.skipItems(2);
+            for (int i = 1; i <= CommentSetCount; ++i)
+                CommentSetMaxChars[i] = std::max<int16_t>(ReadIndexNumber(in), 100);
+        }
+        ReleaseSideFile(path);
+    } catch (const vb::VbError &) {
+        CurrentCommentSet = 0;
+        GuardSideFile(path);
+    }
+}
 
 void LoadStudentComments(const QString &fileName, int16_t kind)
 {

@@ -2,6 +2,7 @@
 // The files of per-student texts in the class folder: a report-card comment set (".R1" ...) or
 // the anecdotal notes (ClassCode + "Note.txt"), both in one layout: seven header lines,
 // "[Comments]" among them, the number of student records, then one quoted text per record.
+// Also the comment index (base name + ".IDX") that lists the comment sets of one scope.
 #include <QString>
 #include <cstdint>
 
@@ -17,5 +18,13 @@ void LoadStudentComments(const QString &fileName, int16_t kind);
 // user refuses to replace a file that could not be read, writes nothing and sets ReplyCode 7. On
 // success ReplyCode is untouched.
 void SaveStudentComments(const QString &fileName);
+
+// Reads the comment index base + ".IDX" of the class folder into CommentSetCount,
+// CurrentCommentSet (brought into 1..CommentSetCount), the comment-set tables and, in the current
+// layout, CurrentMaxChars and SetBankFileName. The tables are cleared first. An index whose first
+// line is a count above 0 has the older layout: titles only. Any failure (no file, a missing or
+// non-numeric number, more than ten sets) sets CurrentCommentSet to 0 and shows nothing; what was
+// read before it stays.
+void LoadCommentIndex(const QString &base);
 
 } // namespace QZ07_98

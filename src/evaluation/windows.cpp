@@ -2,6 +2,7 @@
 #include "core/window_table.h"
 
 #include "evaluation/frmEVC.h"
+#include "evaluation/frmEVA.h"
 #include "evaluation/frmTTDisplay.h"
 
 namespace QZ07_98 {
@@ -9,6 +10,7 @@ namespace QZ07_98 {
 void RegisterEvaluationWindows()
 {
     RegisterWindowType<frmEVC>(QStringLiteral("frmEVC"));
+    RegisterWindowType<frmEVA>(QStringLiteral("frmEVA"));
     RegisterWindowType<frmTTDisplay>(QStringLiteral("frmTTDisplay"));
 }
 

@@ -591,4 +591,21 @@ bool MSGrid::filterEvent(QObject *watched, QEvent *e)
     return QFrame::eventFilter(watched, e);
 }
 
+void PlaceBoxOverCell(QWidget *box, MSGrid *grid, int row, int col, int width, int left)
+{
+    box->hide();
+    if (row < grid->FixedRows() || row >= grid->Rows())
+        return;
+    QRect cell = grid->CellRect(row, col);
+    if (cell.isEmpty()) {
+        // The row is scrolled out of view: reckon its place from the first row shown.
+        const QRect first = grid->CellRect(grid->TopRow(), col);
+        if (first.isEmpty())
+            return;
+        cell = first.translated(0, (row - grid->TopRow()) * (first.height() + 1));
+    }
+    const int x = left >= 0 ? Px(left) : cell.center().x() - Px(width) / 2;
+    Move(box, LeftOf(grid) + Twips(x), TopOf(grid) + Twips(cell.top()) - 60, width, Twips(cell.height()) + 120);
+}
+
 } // namespace vb

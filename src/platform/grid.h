@@ -134,4 +134,10 @@ private:
     friend class GridDelegate;
 };
 
+// Places an edit box that shares the grid's container over a cell: `width` twips wide, centred
+// over the cell or at `left` twips within the grid, 60 twips above the row's top and 120 twips
+// higher than the row, so that it covers the cell as the row is shown (also when the row is
+// scrolled out of view). The box is hidden first and stays hidden over a heading row.
+void PlaceBoxOverCell(QWidget *box, MSGrid *grid, int row, int col, int width, int left = -1);
+
 } // namespace vb

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <algorithm>
 
 using namespace QZ07_98;
 
@@ -129,3 +130,66 @@ TEST_F(StudentCommentsTest, AFailedSaveReportsAndLeavesTheAnswerInReplyCode)
 }
 
 } // namespace
+
+// The comment index of one scope: the current layout, the older one, and the failures that leave
+// no set in use.
+TEST_F(StudentCommentsTest, ReadingCommentIndexes)
+{
+    const QByteArray head = "[Tessolin 2007 - test]\r\n[Version 1.0] \r\n1\r\n"
+                            "[This Comment Index File belongs to...    (updated: 2006 10 16)]\r\n"
+                            "Folder: QZ9A06    Class File: CL9A.Y06\r\n";
+    auto sets = [](int count) {
+        QByteArray out;
+        for (int i = 1; i <= count; ++i)
+            out += "\"Term " + QByteArray::number(i) + "\"\r\n" + QByteArray::number(i % 3) + ",10,120,4\r\n\"Frame " +
+                   QByteArray::number(i) + "\"\r\n" + (i == 1 ? "\"Bank.txt\"\r\n" : "\"\"\r\n");
+        return out;
+    };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int16_t count;
+        int16_t current; // 0: no index loaded
+        const char *lastTitle;
+        int16_t maxChars;  // of set 2
+    };
+    const Case cases[] = {
+        {"current layout", head + " 300 \r\n 2 \r\n 2 \r\n" + sets(2) + "\"\"\r\n\"[Max Characters for each Comment Set]\"\r\n250\r\n40\r\n",
+         2, 2, "Term 2", 100},
+        // The set in use is brought into 1..count.
+        {"set in use beyond the count", head + " 300 \r\n 2 \r\n 7 \r\n" + sets(2) + "\"\"\r\n\"x\"\r\n250\r\n400\r\n", 2,
+         2, "Term 2", 400},
+        // The older layout: the count, the set in use, then titles only.
+        {"older layout", "3\r\n0\r\n\"One\"\r\nTwo\r\n\"Three\"\r\n", 3, 1, "Three", 0},
+        {"no sets", head + " 300 \r\n 0 \r\n 0 \r\n\"\"\r\n\"x\"\r\n", 0, 0, "", 0},
+        {"eleven sets", head + " 300 \r\n 11 \r\n 1 \r\n" + sets(11), 11, 0, "Term 10", 0},
+        {"a word where a number belongs", head + " 300 \r\n 2 \r\n 1 \r\n\"Term 1\"\r\nwide,10,120,4\r\n", 2, 0, "", 0},
+        {"cut short", head + " 300 \r\n 2 \r\n 1 \r\n" + sets(1), 2, 0, "", 0},
+    };
+    for (const Case &c : cases) {
+        writeBytes(classFile(QStringLiteral("ALL!9A.IDX")), c.bytes);
+        CurrentCommentSet = 5;
+        LoadCommentIndex(QStringLiteral("ALL!9A"));
+        EXPECT_EQ(CommentSetCount, c.count) << c.name;
+        EXPECT_EQ(CurrentCommentSet, c.current) << c.name;
+        EXPECT_EQ(CommentSetTitles[std::min<int>(std::max<int>(c.count, 1), MaxCommentSets)],
+                  QString::fromLatin1(c.lastTitle))
+            << c.name;
+        EXPECT_EQ(CommentSetMaxChars[2], c.maxChars) << c.name;
+    }
+    // The fields of the current layout, and an index that is missing.
+    writeBytes(classFile(QStringLiteral("ALL!9A.IDX")), cases[0].bytes);
+    LoadCommentIndex(QStringLiteral("ALL!9A"));
+    EXPECT_EQ(CurrentMaxChars, 300);
+    EXPECT_EQ(SetBankFileName, QStringLiteral("Bank.txt"));
+    EXPECT_EQ(CommentSetFitMode[2], 2);
+    EXPECT_EQ(CommentSetFontSize[2], 10);
+    EXPECT_EQ(CommentSetFrameWidth[2], 120);
+    EXPECT_EQ(CommentSetFrameLines[2], 4);
+    EXPECT_EQ(CommentSetFontName[2], QStringLiteral("Frame 2"));
+    EXPECT_EQ(CommentSetMaxChars[1], 250);
+    QFile::remove(classFile(QStringLiteral("ALL!9A.IDX")));
+    LoadCommentIndex(QStringLiteral("ALL!9A"));
+    EXPECT_EQ(CurrentCommentSet, 0);
+    EXPECT_EQ(CommentSetTitles[1], QString());
+}

@@ -43,6 +43,8 @@ int16_t AcrossSetsCount = 0;
 int16_t AcrossSetsIncluded[MarkSetStride] = {};
 float AcrossSetsWeightTotals[StudentStride] = {};
 int16_t AcrossSetsModeLevel[StudentStride] = {};
+float SavedSetWeights[MarkSetStride] = {};
+QList<int16_t> CombinedRanks;
 
 AcrossSetsProgressHooks AcrossSetsProgress;
 

@@ -64,6 +64,14 @@ extern int16_t AcrossSetsIncluded[MarkSetStride];   // their numbers, ascending,
 extern float AcrossSetsWeightTotals[StudentStride]; // weight of the included sets with a result
 extern int16_t AcrossSetsModeLevel[StudentStride];  // combined mode level
 
+// ---------------------------------------------------------------- kept by the combined evaluation
+// The working set weights as they stood after the combined evaluation's first calculation; its
+// "Undo All Changes" returns to them. Per set 1..MarkSetCount.
+extern float SavedSetWeights[MarkSetStride];
+// Rank of each active student by his combined result, 1 the highest, students without a combined
+// result after all others; 0 for every other record. Index 0..StudentCount + 1.
+extern QList<int16_t> CombinedRanks;
+
 // Where CalcAllMarkSets shows its progress, one caption per set ("Loading: " + the set's
 // description). The windows concerned set these; the core calls a hook only when it is set.
 struct AcrossSetsProgressHooks {

@@ -32,6 +32,7 @@ float ClassMedian = 0;
 float TermWeightShare = 0;
 QList<float> RankValues;
 QList<int16_t> RankIndexes;
+QList<int16_t> ChartValues;
 float BumpedValue = 0;
 QString CalcMethodCaption;
 QString CalcMethodShortCaption;

@@ -58,6 +58,7 @@ extern float ClassMedian;
 extern float TermWeightShare;                      // percent of the entry weight in the term
 extern QList<float> RankValues;                    // ranking scratch, 0..StudentCount + 1
 extern QList<int16_t> RankIndexes;
+extern QList<int16_t> ChartValues;                 // the charts' counts or shares, sized by each chart
 extern float BumpedValue;                          // ApplyBump
 extern QString CalcMethodCaption;                  // CalcMethodName
 extern QString CalcMethodShortCaption;

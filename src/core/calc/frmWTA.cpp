@@ -46,26 +46,6 @@ QPixmap BusyPicture(const QString &text, const QColor &colour)
     return pic;
 }
 
-// Places an edit box over a grid cell: `width` twips wide, centred over the cell or at `left`
-// twips within the grid, 60 twips above the row's top and 120 twips higher than the row.
-void PlaceBoxOverCell(QWidget *box, vb::MSGrid *grid, int row, int col, int width, int left = -1)
-{
-    box->hide();
-    if (row < grid->FixedRows() || row >= grid->Rows())
-        return;
-    QRect cell = grid->CellRect(row, col);
-    if (cell.isEmpty()) {
-        // The row is scrolled out of view: reckon its place from the first row shown.
-        const QRect first = grid->CellRect(grid->TopRow(), col);
-        if (first.isEmpty())
-            return;
-        cell = first.translated(0, (row - grid->TopRow()) * (first.height() + 1));
-    }
-    const int x = left >= 0 ? vb::Px(left) : cell.center().x() - vb::Px(width) / 2;
-    vb::Move(box, vb::LeftOf(grid) + vb::Twips(x), vb::TopOf(grid) + vb::Twips(cell.top()) - 60, width,
-             vb::Twips(cell.height()) + 120);
-}
-
 } // namespace
 
 frmWTA::frmWTA() : vb::Form(QStringLiteral("frmWTA"))
@@ -619,7 +599,7 @@ void frmWTA::FillCategoryGrid()
 
 void frmWTA::PlaceTargetEditBox()
 {
-    PlaceBoxOverCell(txtAllCatWeight, grdAllCat, m_catRow, 2, 735);
+    vb::PlaceBoxOverCell(txtAllCatWeight, grdAllCat, m_catRow, 2, 735);
     m_catBoxRow = m_catRow;
 }
 

@@ -1,0 +1,267 @@
+#pragma once
+// The combined evaluation window: the open class over all of its mark sets, each student's
+// combined result being the weighted mean of his results in the included sets. Its first
+// activation loads and calculates every mark set (CalcAllMarkSets), checks the set weights and
+// combines the sets (CalcCombinedClassStats); later activations, view switches and option changes
+// only redraw from the across-sets tables.
+//
+// Seven views share the window, one panel each (p3deva(n), button cmdEVA(n)): 0 Summary,
+// 1 Distribution, 2 Seating, 3 Set Weighting, 4 Student Report, 5 Modal Analysis, 6 Class Report.
+// Each view has its own file (frmEVA_<view>.cpp); a view whose file reports it not ready
+// (ViewReady) keeps its button disabled.
+//
+// The main window opens it modally with ScreenCode 3; "< &Back" saves what changed and hides it,
+// showing the main window while ScreenCode is still 3. The comment screen and the notes window
+// are opened by name.
+#include "platform/charts.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/tab_control.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmEVA : public vb::Form {
+    Q_OBJECT
+public:
+    frmEVA();
+
+    // ---- frame: view buttons, ways out, top panel, options, loading label
+    vb::ControlArray<vb::CommandButton> cmdEVA{QStringLiteral("cmdEVA")};
+    vb::CommandButton *cmdEVAComments;
+    vb::CommandButton *cmdEVANotes;
+    vb::CommandButton *cmdEVAExit;
+    vb::Panel3D *p3dEVATop;
+    vb::Label *lblEVA_CalcMeth;
+    vb::ControlArray<vb::Label> lblMSet{QStringLiteral("lblMSet")};
+    vb::Label *lblEVCAvg100;
+    vb::Label *lblEVCMedian;
+    vb::Label *lblEVCAvg100Val;
+    vb::Label *lblEVCMedianVal;
+    vb::Label *lblModeMessage;
+    vb::Panel3D *p3devaXtra;
+    vb::Label *lblListBy;
+    vb::ComboBox *cboListBy;
+    vb::CheckBox *chkEVARoff;
+    vb::CheckBox *chkEVAModePC;
+    vb::Label *lblAttendance;
+    vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
+    vb::Label *lblEVALoading;
+    vb::ControlArray<vb::Panel3D> p3deva{QStringLiteral("p3deva")};
+    vb::Panel3D *pnlEVAOVR;
+
+    // ---- view 0: summary
+    vb::MSGrid *grdEVA1;
+    vb::PictureBox *picOrder;
+    vb::Label *Label11;
+    vb::ControlArray<vb::OptionButton> optEVARanked{QStringLiteral("optEVARanked")};
+    vb::PictureBox *picCAFormat;
+    vb::ControlArray<vb::OptionButton> optCAFormat{QStringLiteral("optCAFormat")};
+    vb::MSGrid *grdEVA2;
+    vb::Frame *fraKidData;
+    vb::Label *lblKDSubj;
+    vb::Label *lblKDMark;
+    vb::MSGrid *grdEVA3;
+
+    // ---- view 1: distribution
+    vb::PegoLite *pegoeva_Dist;
+    vb::PictureBox *picDistFormat;
+    vb::ControlArray<vb::OptionButton> optEVADistFormat{QStringLiteral("optEVADistFormat")};
+    vb::Label *lblEVADistMsg;
+
+    // ---- view 2: seating
+    vb::Label *lblEVASeat;
+    vb::PictureBox *picSeatRange;
+    vb::ControlArray<vb::OptionButton> optEVASeat{QStringLiteral("optEVASeat")};
+    vb::TextBox *txtMarkLow;
+    vb::TextBox *txtMarkHigh;
+    vb::PictureBox *picSeatFormat;
+    vb::ControlArray<vb::OptionButton> optEVASeatFormat{QStringLiteral("optEVASeatFormat")};
+    vb::Label *lblNotPlaced;
+    vb::ListBox *lstXPlaced;
+
+    // ---- view 3: set weighting
+    vb::Label *lblSetWt;
+    vb::MSGrid *grdEVAWt;
+    vb::TextBox *txtEVATarget;
+    vb::Label *lblSetWeight;
+    vb::Label *lblEVAWTHelp1;
+    vb::Label *lblEVAWTHelp2;
+    vb::CommandButton *cmdEVAWtCancel;
+    vb::PepcoLite *pieMSetMix;
+
+    // ---- view 4: combined student reports
+    vb::Label *lblEVCHCTitle;
+    vb::TabControl *tabEVAHC;
+    vb::Frame *fraHCIRange;
+    vb::ControlArray<vb::OptionButton> optHCI_Range{QStringLiteral("optHCI_Range")};
+    vb::ComboBox *cboHCI_Class;
+    vb::ControlArray<vb::ComboBox> cboHCI_Seq{QStringLiteral("cboHCI_Seq")};
+    vb::ControlArray<vb::TextBox> txtRange{QStringLiteral("txtRange")};
+    vb::Frame *fraHCITitle;
+    vb::ComboBox *cboEVAIHCTitle;
+    vb::Frame *fraHCIFormat;
+    vb::ControlArray<vb::OptionButton> optEVAI_HCFormat{QStringLiteral("optEVAI_HCFormat")};
+    vb::Frame *fraHCIInclude;
+    vb::CheckBox *chkHCI_LS;
+    vb::ControlArray<vb::OptionButton> optHCI_Comment{QStringLiteral("optHCI_Comment")};
+    vb::ComboBox *cboEVAComments;
+    vb::Frame *fraEmailTo;
+    vb::ControlArray<vb::OptionButton> optEVAI_EmailTo{QStringLiteral("optEVAI_EmailTo")};
+    vb::Frame *fraEmailCC;
+    vb::ControlArray<vb::OptionButton> optEVAEmailCC{QStringLiteral("optEVAEmailCC")};
+    vb::Frame *fraEmailFormat;
+    vb::ControlArray<vb::OptionButton> optEmailFormat{QStringLiteral("optEmailFormat")};
+    vb::Label *lblESMTP_PW;
+    vb::TextBox *txtESMTP_EVA_Password;
+    vb::CheckBox *chkHCI_EmailCats;
+    vb::CheckBox *chkHCI_edlCats;
+    vb::CheckBox *chkHTML_IndividualCodes;
+    vb::TextBox *txtHTML_Course;
+    vb::TextBox *txtHTML_School;
+    vb::TextBox *txtHTML_File_Sep1;
+    vb::TextBox *txtHTML_File_Sep2;
+    vb::ComboBox *cboHTML_FileNameOrder;
+
+    // ---- view 5: modal analysis
+    vb::ComboBox *cboModeAnal;
+    vb::MSGrid *grdEVALevels;
+
+    // ---- view 6: class report
+    vb::Label *lblHTMLReport;
+    vb::TabControl *tabEVAC_HC;
+    vb::Frame *fraHCFormat;
+    vb::ControlArray<vb::OptionButton> optEVA_HCFormat{QStringLiteral("optEVA_HCFormat")};
+    vb::Frame *fraHCUsing;
+    vb::ControlArray<vb::OptionButton> optEVAHCUsing{QStringLiteral("optEVAHCUsing")};
+    vb::Frame *fraHTMLFormat;
+    vb::ControlArray<vb::OptionButton> optHTMLEntFormat{QStringLiteral("optHTMLEntFormat")};
+
+    // ---- window state: lives as long as the program runs; loading sets only what it names
+    static int16_t CurrentView;   // 0..6
+    static int16_t LastView;      // 6
+    static int16_t DisplayFormat; // 0 percent, 1 grade (report levels), 2 mode
+    static QString ResultNumberFormat; // "##0  " with Round Off, else "##0.0"
+    static float CombinedClassAverage;
+    static float CombinedClassMedian;
+    static int16_t CombinedResultCount;
+    static int16_t CurrentStudentIndex;   // record of the student a name helper named last
+    static int16_t PickedStudentPosition; // list position of the picked student; 0 none
+    static QString StudentNameText;       // GetStudentName's name
+    static int16_t OptionsReady;          // 0 while the student-report range lists are filled
+    static int16_t LayoutStale;           // 1: a set weight changed, lay the grids out again
+    static int16_t ReportIdentifyMode;    // printed class report: 0 name, 1 code name, 2 number
+    static int16_t ReportLinesPerPage;    // combined student report page: 57 lines
+    static int16_t SummaryColumn;         // summary grid cell of the last mouse press
+    static int16_t SummaryRow;
+    static float TotalSetWeight;          // weights of the valid sets
+    static int16_t PieSetCount;           // slices of the weight pie
+    static QStringList PieSetCodes;       // their short codes, 1..PieSetCount
+    static int16_t WeightAlertShown;      // the zero-weight alert was shown since loading
+    static int16_t WeightRow;             // current row of the weights grid (set number)
+    static int16_t TargetBoxRow;          // row the target box was last placed over
+
+    // ---- the frame
+    void evaControl();
+    void ShowListByOption();
+    void SyncFormatOptions();
+    void ATTRepVis();
+    void ATTRepNotVis();
+    QString GetListName(int16_t position);
+    QString GetReportName(int16_t position);
+    void GetStudentName(int16_t position);
+    void FindStudentRow();
+    bool ViewReady(int view) const;
+
+    // ---- class figures and distribution counts
+    void CalcCombinedClassStats();
+    void ShowClassAverageMedian();
+    void EVA_CountDistribution();
+
+    // ---- summary view and grid layout
+    void SetupEvaGrids();
+    void ShowSummary();
+    void EVA_FillSummaryAlpha();
+    void EVA_FillSummaryRanked();
+    QString ResultText(int student, int set) const;
+
+    // ---- set weighting
+    void RefreshSetWeighting();
+    void SetupWeightGrid();
+    void CheckSetWeights();
+    void PlaceTargetBox();
+
+    // ---- charts
+    void eva_Graph_Dist();
+    void eva_Graph_MSetMix();
+
+    // ---- what the other views add (their own files)
+    void FillMarkSetList();
+    void ShowStudentData();
+    void FillSeatingSetList();
+    void ShowSeatingChart();
+    void RefreshSeatingView();
+    void RefreshStudentReportView();
+    void RefreshModalView();
+    void RefreshClassReportView();
+    void ApplyClassReportOptions();
+    void ReadClassReportOptions();
+    void ApplyStudentReportOptions();
+    void ReadStudentReportOptions();
+    void evaiScanSettings();
+    void ShowStudentPageCount();
+
+    // ---- events
+    void cmdEVA_Click(int index);
+    void cboListBy_Click();
+    void chkEVAModePC_MouseUp();
+    void chkEVARoff_MouseUp();
+    void optATTRep_MouseUp(int index);
+    void optCAFormat_MouseUp(int index);
+    void optEVADistFormat_MouseUp(int index);
+    void optEVARanked_MouseUp();
+    void grdEVA1_MouseDown();
+    void grdEVA1_Click();
+    void grdEVAWt_MouseDown();
+    void grdEVAWt_Click();
+    void txtEVATarget_LostFocus();
+    void cmdEVAWtCancel_Click();
+    void cmdEVAComments_Click();
+    void cmdEVANotes_Click();
+    void cmdEVAExit_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
+
+private:
+    void BuildTopPanel();
+    void BuildOptionPanel();
+    // Each view's controls (their own files).
+    void BuildSummaryView();
+    void BuildDistributionView();
+    void BuildSeatingView();
+    void BuildWeightingView();
+    void BuildStudentReportView();
+    void BuildModalView();
+    void BuildClassReportView();
+    void BuildAdjustPanel();
+    // The student-report view's part of loading.
+    void LoadStudentReportView();
+    void FillStudentReportLists();
+    void SetUpStudentReportFields();
+
+    void RefreshCommentSetList();
+    void SaveBeforeLeaving();
+    QString SummaryName(int student) const;
+    void WriteSummaryHeading(const QString &order);
+    void WriteSetCells(int row, int student);
+    bool m_committing = false;
+};
+
+} // namespace QZ07_98
