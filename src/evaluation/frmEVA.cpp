@@ -614,7 +614,7 @@ void frmEVA::cmdEVAExit_Click()
     if (ProgramConfigChanged > 0)
         SaveProgramConfig();
     if (HtmlSettingsChanged > 0)
-        SaveHtmlReportSettings(QStringLiteral("All"));
+        SaveHtmlSettingsOnLeaving(QStringLiteral("All"));
     if (ClassChanged == 1)
         SaveClassFile();
     Hide();
