@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qtkeychain-qt6-dev
+  libcurl4-openssl-dev ca-certificates
+  python3-aiosmtpd openssl
   fonts-liberation fonts-liberation2
   xvfb xauth
   poppler-utils

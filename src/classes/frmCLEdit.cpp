@@ -88,6 +88,7 @@ frmCLEdit::frmCLEdit() : vb::Form(EditorName)
     BuildAttachPanel();
     BuildBirthdayPanel();
     BuildTimetablePanel();
+    BuildEmailPanel();
     ConnectStudentPanel();
 }
 
@@ -215,6 +216,9 @@ void frmCLEdit::Form_Load()
     vb::SetHeight(lstClassList, ShowStudentPhotos == 1 ? 3180 : 7080);
     imgMugShot->hide();
     picNoPic->hide();
+
+    // 5.
+    LoadEmailPanel();
 
     // 6.
     lblAtTheLimit1->SetCaption(QStringLiteral("Active names limit is ") + QString::number(200) + u'.');

@@ -126,6 +126,23 @@ public:
     vb::TextBox *txtLMPartner;
     vb::CommandButton *cmdLM;
     vb::CommonDialog *CMDialog1;
+    // --- E-mail panel (pnlClass(6)) ---------------------------------------------------------
+    vb::ListBox *lstEmail; // a check box per row: the checked students are the recipients
+    vb::CheckBox *chkEmailKid;
+    vb::CheckBox *chkEMailParent;
+    vb::CheckBox *chkCL_BCC;
+    vb::SpellText *txtEMailSubject;
+    vb::SpellText *txtEmailMessage;
+    vb::Label *lblESMTP_Password;
+    vb::TextBox *txtESMTP_Password;
+    vb::CommandButton *cmdEMail;
+    vb::CommandButton *cmdEMailNone;
+    vb::Label *lblEmailAction;
+    vb::Label *lblEMailTo;
+    vb::Label *lblEMailSubject;
+    vb::Label *lblEMailMessage;
+    vb::Label *lblEMailHelp;
+    vb::Label *Label8;
 
     // --- Window-level state (zero each time the window loads) ------------------------------
     int16_t AttachSetIndex = 0;          // mark set shown on the attach panel
@@ -252,6 +269,16 @@ public:
     void ShowMugShot();
     void chkShowPhoto_MouseUp();
 
+    // --- E-mail panel ----------------------------------------------------------------------
+    void EmailList();
+    void CL_EMailConnect();
+    void CL_EMailSend();
+    void cmdEMail_Click();
+    void cmdEMailNone_Click();
+    void lstEmail_MouseUp(int row);
+    void txtESMTP_Password_LostFocus();
+    void lblESMTP_Password_DblClick();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -278,6 +305,10 @@ private:
     // "&Enter Name".
     void WarnPendingNewStudent();
     void ShowMainWindow();
+    void BuildEmailPanel();
+    void LoadEmailPanel();
+    // The status line of a sending run, repainted at once.
+    void ShowEmailStatus(const QString &text);
     void ConnectStudentPanel();
     void PlaceBirthDateBoxes();
     void SetStudentHelpTopics(int topic);
@@ -303,6 +334,19 @@ private:
     int m_yearBox = 0;
     int m_monthBox = 1;
     int m_dayBox = 2;
+    // One sending run (CL_EMailConnect and CL_EMailSend).
+    struct EmailRun {
+        QString body;
+        QString subject;
+        QString sender;
+        QString copy;        // the sender while the copy has not gone out, else empty
+        QString recipient;
+        int16_t student = 0;
+        QString kind;        // " (Student)" or " (Parent)"
+        int16_t sentCount = 0;
+        int16_t refusedCount = 0;
+        QString noAddressList;
+    } m_email;
     bool m_holdingFocus = false;
     int m_dragLine = -1; // the attach-list line a drag started on
     bool m_filling = false;

@@ -675,12 +675,14 @@ void frmCLEdit::FillClassLists()
     m_filling = true;
     lstClassList->Clear();
     lstTTClassList->Clear();
+    lstEmail->Clear();
     for (int n = 1; n <= ActiveStudentCount; ++n) {
         const int s = StudentOrder[n];
         const QString line = (n < 10 ? QStringLiteral("  ") : QString()) + QString::number(n) + QStringLiteral(". ") +
                              StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
         lstClassList->AddItem(line);
         lstTTClassList->AddItem(line);
+        lstEmail->AddItem(line);
     }
     // 4.
     int found = -1;
@@ -694,6 +696,7 @@ void frmCLEdit::FillClassLists()
         }
     }
     // 5.
+    EmailList();
     ShowGenderCount();
     if (found >= 0) {
         lstClassList->SetListIndex(found);

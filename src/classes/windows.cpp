@@ -15,14 +15,11 @@ void RegisterClassesWindows()
     // ends in the mark-set window.
     RegisterWindowType<frmLoadClass>(NewClassWizard);
     // The class list editor with its names panel (modes 0 and 1), its description panel (mode 2),
-    // its restore panel (mode 3), its attach panel (mode 4), its birth-date list (mode 5) and its
-    // timetable and locker panel (mode 7).
+    // its restore panel (mode 3), its attach panel (mode 4), its birth-date list (mode 5), its
+    // e-mail panel (mode 6) and its timetable and locker panel (mode 7).
     RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit"));
-    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(2)"));
-    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(3)"));
-    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(4)"));
-    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(5)"));
-    RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(7)"));
+    for (int mode = 2; mode <= 7; ++mode)
+        RegisterWindowType<frmCLEdit>(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode));
 }
 
 } // namespace QZ07_98

@@ -1,0 +1,332 @@
+// The class list editor's e-mail panel: choosing students and parents as recipients, the checks
+// before sending, and the sending run, one message per address through the SMTP library.
+#include "classes/frmCLEdit.h"
+
+#include "core/class_orders.h"
+#include "core/class_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "platform/mail.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+
+#include <QTimer>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+// The library's text buffers hold this many characters.
+constexpr int TextBufferSize = 80;
+
+// "<" + address + ">" unless the address already has its brackets.
+QString Bracketed(const QString &address)
+{
+    return address.contains(u'<') ? address : QStringLiteral("<") + address + u'>';
+}
+
+QString LibraryErrorText(int code)
+{
+    QString buffer;
+    const int n = vb::seeErrorText(0, code, buffer, TextBufferSize);
+    return buffer.left(n);
+}
+
+} // namespace
+
+void frmCLEdit::BuildEmailPanel()
+{
+    using vb::Move;
+    vb::Panel3D *panel = pnlClass(6);
+    lblEMailTo = new vb::Label(panel, QStringLiteral("lblEMailTo"), QStringLiteral("Send To:"));
+    Move(lblEMailTo, 240, 600, 1200, 285);
+    chkEmailKid = new vb::CheckBox(panel, QStringLiteral("chkEmailKid"), QStringLiteral("Students"));
+    Move(chkEmailKid, 240, 900, 1500, 300);
+    chkEMailParent = new vb::CheckBox(panel, QStringLiteral("chkEMailParent"), QStringLiteral("Parents "));
+    Move(chkEMailParent, 1920, 900, 1500, 300);
+    lstEmail = new vb::ListBox(panel, QStringLiteral("lstEmail"), 1);
+    Move(lstEmail, 240, 1260, 3720, 5160);
+    lblEMailHelp = new vb::Label(panel, QStringLiteral("lblEMailHelp"),
+                                 QStringLiteral("Checked names are 'selected'. Click box to change."));
+    Move(lblEMailHelp, 240, 6480, 3720, 480);
+    cmdEMailNone = new vb::CommandButton(panel, QStringLiteral("cmdEMailNone"), QStringLiteral("Clear All"));
+    Move(cmdEMailNone, 240, 7020, 1500, 375);
+
+    lblEMailSubject = new vb::Label(panel, QStringLiteral("lblEMailSubject"), QStringLiteral("Subject:"));
+    Move(lblEMailSubject, 4200, 600, 1200, 285);
+    txtEMailSubject = new vb::SpellText(panel, QStringLiteral("txtEMailSubject"));
+    Move(txtEMailSubject, 4200, 900, 4680, 420);
+    txtEMailSubject->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtEMailSubject->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtEMailSubject->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblEMailMessage = new vb::Label(panel, QStringLiteral("lblEMailMessage"), QStringLiteral("Message:"));
+    Move(lblEMailMessage, 4200, 1440, 1200, 285);
+    txtEmailMessage = new vb::SpellText(panel, QStringLiteral("txtEmailMessage"));
+    Move(txtEmailMessage, 4200, 1740, 4680, 3780);
+    chkCL_BCC = new vb::CheckBox(panel, QStringLiteral("chkCL_BCC"), QStringLiteral("Send a copy to me too."));
+    Move(chkCL_BCC, 4200, 5640, 3000, 300);
+    lblESMTP_Password = new vb::Label(panel, QStringLiteral("lblESMTP_Password"), QStringLiteral("ESMTP Password:"));
+    Move(lblESMTP_Password, 4200, 6090, 1500, 285);
+    txtESMTP_Password = new vb::TextBox(panel, QStringLiteral("txtESMTP_Password"));
+    Move(txtESMTP_Password, 5760, 6030, 1800, 345);
+    txtESMTP_Password->SetPasswordChar(QStringLiteral("*"));
+    cmdEMail = new vb::CommandButton(panel, QStringLiteral("cmdEMail"), QStringLiteral("Send"));
+    Move(cmdEMail, 7680, 5580, 1200, 375);
+    lblEmailAction = new vb::Label(panel, QStringLiteral("lblEmailAction"));
+    Move(lblEmailAction, 4200, 6540, 4680, 480);
+    vb::SetFontBold(lblEmailAction, true);
+    Label8 = new vb::Label(panel, QStringLiteral("Label8"),
+                           QStringLiteral("Users are solely responsible for the accuracy, subject matter and content "
+                                          "of email and must ensure that such communication complies in all respects "
+                                          "with the policies of their Board or District."));
+    Move(Label8, 4200, 7080, 4680, 960);
+    vb::SetFontSize(Label8, 7.5);
+
+    connect(cmdEMail, &vb::CommandButton::Click, this, [this] { cmdEMail_Click(); });
+    connect(cmdEMailNone, &vb::CommandButton::Click, this, [this] { cmdEMailNone_Click(); });
+    // A check box takes its new value after the release is seen, so its MouseUp runs after it.
+    for (vb::CheckBox *kind : {chkEmailKid, chkEMailParent})
+        connect(vb::On(kind), &vb::ControlEvents::MouseUp, this,
+                [this] { QTimer::singleShot(0, this, [this] { EmailList(); }); });
+    // The same for a row's check box: the refusal unchecks what the click checked.
+    connect(vb::On(lstEmail), &vb::ControlEvents::MouseUp, this, [this](int, int, float X, float Y) {
+        const QPoint at = lstEmail->viewport()->mapFrom(lstEmail, QPoint(int(X / vb::TwipsPerPixel), int(Y / vb::TwipsPerPixel)));
+        const QListWidgetItem *item = lstEmail->itemAt(at);
+        const int row = item ? lstEmail->row(item) : -1;
+        QTimer::singleShot(0, this, [this, row] { lstEmail_MouseUp(row); });
+    });
+    vb::EnterMovesToNextField(txtEMailSubject);
+    vb::EnterMovesToNextField(txtESMTP_Password);
+    connect(vb::On(txtESMTP_Password), &vb::ControlEvents::GotFocus, this, [this] { txtESMTP_Password->selectAll(); });
+    connect(vb::On(txtESMTP_Password), &vb::ControlEvents::LostFocus, this, [this] {
+        if (!m_holdingFocus)
+            txtESMTP_Password_LostFocus();
+    });
+    connect(vb::On(lblESMTP_Password), &vb::ControlEvents::DblClick, this, [this] { lblESMTP_Password_DblClick(); });
+}
+
+void frmCLEdit::LoadEmailPanel()
+{
+    chkCL_BCC->SetValue(EmailReportCc > 0 ? vb::vbChecked : vb::vbUnchecked);
+    const bool esmtp = EsmtpAuthType > 0;
+    lblESMTP_Password->setVisible(esmtp);
+    txtESMTP_Password->setVisible(esmtp);
+    txtESMTP_Password->SetText(esmtp ? EsmtpPassword : QString());
+}
+
+void frmCLEdit::EmailList()
+{
+    const bool kids = chkEmailKid->Value() == vb::vbChecked;
+    const bool parents = chkEMailParent->Value() == vb::vbChecked;
+    for (int r = 0; r < lstEmail->ListCount(); ++r) {
+        const int s = StudentOrder[r + 1];
+        lstEmail->SetSelected(r, (kids && !StudentEmails[s].isEmpty()) || (parents && !ParentEmails[s].isEmpty()));
+    }
+}
+
+void frmCLEdit::lstEmail_MouseUp(int row)
+{
+    if (row < 0 || row >= lstEmail->ListCount())
+        return;
+    const int s = StudentOrder[row + 1];
+    const bool kids = chkEmailKid->Value() == vb::vbChecked;
+    const bool parents = chkEMailParent->Value() == vb::vbChecked;
+    const bool noKid = StudentEmails[s].isEmpty();
+    const bool noParent = ParentEmails[s].isEmpty();
+    const QString name = StudentFirstNames[s] + u' ' + StudentLastNames[s];
+    QString who;
+    if (kids && !parents && noKid)
+        who = name;
+    else if (parents && !kids && noParent)
+        who = QStringLiteral("the parent(s) of ") + name;
+    else if (kids && parents && noKid && noParent)
+        who = name + QStringLiteral(" or ") + (StudentGenders[s] == QStringLiteral("F") ? QStringLiteral("her")
+                                                                                           : QStringLiteral("his")) +
+              QStringLiteral(" parent(s)");
+    if (who.isEmpty())
+        return;
+    lstEmail->SetSelected(row, false);
+    vb::MsgBox(QStringLiteral("Sorry! There is no email address available for ") + who + u'.', vb::vbCritical,
+               QStringLiteral("NO EMAIL ADDRESS"));
+}
+
+void frmCLEdit::cmdEMailNone_Click()
+{
+    for (int r = 0; r < lstEmail->ListCount(); ++r)
+        lstEmail->SetSelected(r, false);
+}
+
+void frmCLEdit::cmdEMail_Click()
+{
+    QString reasons;
+    if (lstEmail->SelCount() == 0)
+        reasons = QStringLiteral("   - You have not selected any recipients.") + LF;
+    if (txtEMailSubject->Text().isEmpty())
+        reasons += QStringLiteral("   - Your message does not have a subject.") + LF;
+    if (txtEmailMessage->Text().isEmpty())
+        reasons += QStringLiteral("   - There is no message to send.") + LF;
+    if (ReturnEmailAddress.isEmpty() || SmtpHost.isEmpty())
+        reasons += QStringLiteral("   - Missing SMTP Host Name and/or return email address.") + LF;
+    if (EsmtpAuthType > 0 && (EsmtpAccount.isEmpty() || EsmtpPassword.isEmpty()))
+        reasons = QStringLiteral("   - An account name (see Setup > Email) and password are needed to use an ESMTP "
+                                 "server.");
+    if (!reasons.isEmpty()) {
+        vb::MsgBox(QStringLiteral("Sorry, your message cannot be sent for the following reason(s).") + LF + LF +
+                       reasons,
+                   vb::vbCritical, QStringLiteral("CAN'T SEND EMAIL"));
+        return;
+    }
+    cmdFinish->setEnabled(false);
+    cmdEMail->setEnabled(false);
+    CL_EMailConnect();
+    cmdFinish->setEnabled(true);
+    cmdEMail->setEnabled(true);
+}
+
+void frmCLEdit::ShowEmailStatus(const QString &text)
+{
+    lblEmailAction->SetCaption(text);
+    vb::DoEvents();
+}
+
+void frmCLEdit::CL_EMailConnect()
+{
+    m_email = EmailRun{};
+    m_email.body = txtEmailMessage->Text();
+    // The subject box takes pasted lines; a header is one line, so line breaks become blanks.
+    QString subject = txtEMailSubject->Text();
+    subject.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    subject.replace(u'\r', u' ');
+    subject.replace(u'\n', u' ');
+    m_email.subject = subject;
+
+    if (vb::seeAttach(1, 0) < 0) {
+        vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
+        return;
+    }
+    if (EsmtpAuthType > 0) {
+        const int type = std::clamp<int>(EsmtpAuthType, 1, 3);
+        ShowEmailStatus(QStringLiteral("Attempting ESMTP Connection - ") + EsmtpAuthNames[type]);
+        static const int methods[4] = {0, vb::SEE_AUTH_PLAIN, vb::SEE_AUTH_LOGIN, vb::SEE_AUTH_CRAM_MD5};
+        vb::seeIntegerParam(0, vb::SEE_ENABLE_ESMTP, 1);
+        vb::seeIntegerParam(0, vb::SEE_AUTHENTICATE, methods[type]);
+        vb::seeStringParam(0, vb::SEE_SET_PASSWORD, EsmtpPassword);
+        vb::seeStringParam(0, vb::SEE_SET_ACCOUNT, EsmtpAccount);
+    }
+    m_email.sender = Bracketed(ReturnEmailAddress);
+    m_email.copy = chkCL_BCC->Value() == vb::vbChecked ? m_email.sender : QString();
+
+    ShowEmailStatus(QStringLiteral("Connecting to server ") + SmtpHost);
+    const int connected = vb::seeSmtpConnect(0, SmtpHost, m_email.sender, QString());
+    if (connected < 0) {
+        vb::MsgBox(LibraryErrorText(connected), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
+        vb::seeRelease();
+        return;
+    }
+    QString ip;
+    const int n = vb::seeDebug(0, vb::SEE_GET_SERVER_IP, ip, TextBufferSize);
+    ShowEmailStatus(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
+
+    try {
+        const bool kids = chkEmailKid->Value() == vb::vbChecked;
+        const bool parents = chkEMailParent->Value() == vb::vbChecked;
+        for (int r = 0; r < lstEmail->ListCount(); ++r) {
+            if (!lstEmail->Selected(r))
+                continue;
+            m_email.student = StudentOrder[r + 1];
+            if (kids) {
+                m_email.recipient = StudentEmails[m_email.student];
+                m_email.kind = QStringLiteral(" (Student)");
+                CL_EMailSend();
+            }
+            if (parents) {
+                m_email.recipient = ParentEmails[m_email.student];
+                m_email.kind = QStringLiteral(" (Parent)");
+                CL_EMailSend();
+            }
+        }
+        vb::seeClose(0);
+        vb::seeRelease();
+
+        QString summary = QStringLiteral("Done! The message has been sent to ") +
+                          (m_email.sentCount == 1 ? QStringLiteral("1 recipient")
+                                                  : QString::number(m_email.sentCount) + QStringLiteral(" recipients")) +
+                          QStringLiteral(". The SMTP connection is closed, however, you are still connected to the "
+                                         "Internet.");
+        if (m_email.refusedCount > 0)
+            summary += LF + LF +
+                       (m_email.refusedCount == 1
+                            ? QStringLiteral("1 message was refused and has not been sent.")
+                            : QString::number(m_email.refusedCount) +
+                                  QStringLiteral(" messages were refused and have not been sent."));
+        if (!m_email.noAddressList.isEmpty())
+            summary += LF + LF +
+                       QStringLiteral("Messages to the following recipients could not be sent because there is no "
+                                      "email address available.") +
+                       LF + m_email.noAddressList;
+        vb::MsgBox(summary, vb::vbInformation, QStringLiteral("EMAIL MESSAGE"));
+        ShowEmailStatus(QStringLiteral("Ready"));
+    } catch (const vb::VbError &e) {
+        ShowEmailStatus(QStringLiteral("Not Ready - Error!"));
+        vb::seeClose(0);
+        vb::seeRelease();
+        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
+                       QString::number(e.number()) + QStringLiteral(") occured. Email messages cannot be completed."),
+                   vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+    }
+}
+
+void frmCLEdit::CL_EMailSend()
+{
+    const int s = m_email.student;
+    const QString recipient = Bracketed(m_email.recipient);
+    if (recipient == QStringLiteral("<>") || recipient.isEmpty()) {
+        m_email.noAddressList += QStringLiteral("     ") + StudentLastNames[s] + QStringLiteral(", ") +
+                                 StudentFirstNames[s] + m_email.kind + LF;
+        return;
+    }
+    ShowEmailStatus(QStringLiteral("Sending email to ") + StudentLastNames[s] + u',' + StudentFirstNames[s] +
+                    m_email.kind);
+    const int result =
+        vb::seeSendEmail(0, recipient, QString(), m_email.copy, m_email.subject, m_email.body, QString());
+    if (result < 0) {
+        ++m_email.refusedCount;
+        vb::MsgBox(LibraryErrorText(result), vb::vbOKOnly);
+        return;
+    }
+    m_email.sentCount = vb::CheckedInt16(m_email.sentCount + 1);
+    // The copy rides on the first message the server takes.
+    m_email.copy.clear();
+}
+
+void frmCLEdit::txtESMTP_Password_LostFocus()
+{
+    QString typed = vb::Trim(txtESMTP_Password->Text());
+    // A refusal names the refused character only: the password itself is never shown.
+    QString cleaned = typed;
+    ValidateTextLine(cleaned, 0, 0, QString(), 1);
+    QString masked = typed;
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (i < cleaned.size() && cleaned[i] == masked[i])
+            masked[i] = u'*';
+    }
+    ValidateTextLine(masked, 0, 0, QString(), 0);
+    if (ReplyCode != 0) {
+        HoldFocus(txtESMTP_Password);
+        return;
+    }
+    EsmtpPassword = typed;
+}
+
+void frmCLEdit::lblESMTP_Password_DblClick()
+{
+    txtESMTP_Password->SetPasswordChar(txtESMTP_Password->echoMode() == QLineEdit::Password ? QString()
+                                                                                             : QStringLiteral("*"));
+}
+
+} // namespace QZ07_98
