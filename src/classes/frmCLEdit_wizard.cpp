@@ -5,6 +5,7 @@
 #include "classes/frmCLEdit.h"
 
 #include "core/class_tables.h"
+#include "core/new_class_cancel.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
@@ -15,8 +16,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 vb::Label *WizardLabel(QWidget *parent, const QString &name, const QString &text, int top, int height)
 {
@@ -196,20 +195,15 @@ void frmCLEdit::cmdImport_Click()
 
 void frmCLEdit::CancelNewClass()
 {
-    // On the first run there is no class to go back to.
-    if (FirstRunState > 0) {
-        if (vb::MsgBox(QStringLiteral("If you CANCEL now, you will exit the program!") + LF + LF +
-                           QStringLiteral("Are you sure you want to QUIT?"),
-                       vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton2,
-                       QStringLiteral("QUIT ") + vb::UCase(ProductName)) == vb::vbYes)
-            vb::EndProgram();
+    switch (AskCancelNewClass()) {
+    case NewClassCancel::QuitProgram:
+        vb::EndProgram();
         return;
+    case NewClassCancel::KeepGoing:
+        return;
+    case NewClassCancel::DropClass:
+        break;
     }
-    if (vb::MsgBox(QStringLiteral("If you CANCEL now, ALL the names and other information entered for this NEW class "
-                                  "WILL BE LOST!") +
-                       LF + LF + QStringLiteral("Are you sure you want to CANCEL this new class?"),
-                   vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton2, QStringLiteral("CANCEL NEW CLASS")) != vb::vbYes)
-        return;
     NewClassInProgress = 0;
     NextAction = 1;
     ClassChanged = 0;

@@ -7,6 +7,7 @@
 #include "core/class_tables.h"
 #include "core/heading_templates.h"
 #include "core/markset_tables.h"
+#include "core/new_class_cancel.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
@@ -402,21 +403,16 @@ void frmLoadClass::cmdWizBack_Click()
 
 void frmLoadClass::cmdWizCancel_Click()
 {
-    // On the first run there is no class to go back to.
-    if (FirstRunState > 0) {
-        if (vb::MsgBox(QStringLiteral("If you CANCEL now, you will exit the program!") + LF + LF +
-                           QStringLiteral("Are you sure you want to QUIT?"),
-                       vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton2,
-                       QStringLiteral("QUIT ") + ProductName.toUpper()) == vb::vbYes)
-            EndTheProgram();
+    // Nothing is lost while no code was typed, so the class is then dropped without asking.
+    switch (AskCancelNewClass(!txtCode->Text().isEmpty())) {
+    case NewClassCancel::QuitProgram:
+        EndTheProgram();
         return;
+    case NewClassCancel::KeepGoing:
+        return;
+    case NewClassCancel::DropClass:
+        break;
     }
-    if (!txtCode->Text().isEmpty() &&
-        vb::MsgBox(QStringLiteral("If you CANCEL now, ALL the names and other information entered for this NEW class "
-                                  "WILL BE LOST!") +
-                       LF + LF + QStringLiteral("Are you sure you want to CANCEL this new class?"),
-                   vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton2, QStringLiteral("CANCEL NEW CLASS")) != vb::vbYes)
-        return;
     spnSyear->setEnabled(true);
     SetHelpTopic(30);
     NewClassInProgress = 0;

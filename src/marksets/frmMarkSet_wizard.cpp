@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/course_codes.h"
 #include "core/markset_tables.h"
+#include "core/new_class_cancel.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
@@ -159,24 +160,15 @@ void frmMarkSet::cmdWizCancel4_MouseDown() { CancelNewClass(); }
 
 void frmMarkSet::CancelNewClass()
 {
-    // 2. On the very first run there is no class to go back to.
-    if (FirstRunState > 0) {
-        const int answer =
-            vb::MsgBox(QStringLiteral("If you CANCEL now, you will exit the program!") + Blank +
-                           QStringLiteral("Are you sure you want to QUIT?"),
-                       vb::vbYesNo | vb::vbDefaultButton2 | vb::vbCritical, QStringLiteral("QUIT ") + vb::UCase(ProductName));
-        if (answer == vb::vbYes)
-            vb::EndProgram();
+    switch (AskCancelNewClass()) {
+    case NewClassCancel::QuitProgram:
+        vb::EndProgram();
         return;
+    case NewClassCancel::KeepGoing:
+        return;
+    case NewClassCancel::DropClass:
+        break;
     }
-    // 1.
-    const int answer = vb::MsgBox(
-        QStringLiteral("If you CANCEL now, ALL the names and other information entered for this NEW class WILL BE "
-                       "LOST!") +
-            Blank + QStringLiteral("Are you sure you want to CANCEL this new class?"),
-        vb::vbYesNo | vb::vbDefaultButton2 | vb::vbCritical, QStringLiteral("CANCEL NEW CLASS"));
-    if (answer != vb::vbYes)
-        return;
     WeightingMethod = SavedWeighting;
     CalcMethod = SavedCalcMethod;
     SelectMethodOptions();
