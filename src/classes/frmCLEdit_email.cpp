@@ -9,6 +9,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "platform/application.h"
 #include "platform/mail.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -92,13 +93,13 @@ void frmCLEdit::BuildEmailPanel()
     // A check box takes its new value after the release is seen, so its MouseUp runs after it.
     for (vb::CheckBox *kind : {chkEmailKid, chkEMailParent})
         connect(vb::On(kind), &vb::ControlEvents::MouseUp, this,
-                [this] { QTimer::singleShot(0, this, [this] { EmailList(); }); });
+                [this] { QTimer::singleShot(0, this, vb::Guarded([this] { EmailList(); })); });
     // The same for a row's check box: the refusal unchecks what the click checked.
     connect(vb::On(lstEmail), &vb::ControlEvents::MouseUp, this, [this](int, int, float X, float Y) {
         const QPoint at = lstEmail->viewport()->mapFrom(lstEmail, QPoint(int(X / vb::TwipsPerPixel), int(Y / vb::TwipsPerPixel)));
         const QListWidgetItem *item = lstEmail->itemAt(at);
         const int row = item ? lstEmail->row(item) : -1;
-        QTimer::singleShot(0, this, [this, row] { lstEmail_MouseUp(row); });
+        QTimer::singleShot(0, this, vb::Guarded([this, row] { lstEmail_MouseUp(row); }));
     });
     vb::EnterMovesToNextField(txtEMailSubject);
     vb::EnterMovesToNextField(txtESMTP_Password);

@@ -11,6 +11,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -225,7 +226,7 @@ void frmCLEdit::ConnectStudentPanel()
     connect(cmdShow, &vb::CommandButton::Click, this, [this] { cmdShow_Click(); });
     // The box takes its new value as the button is released, after the release is seen here.
     connect(vb::On(chkShowPhoto), &vb::ControlEvents::MouseUp, this,
-            [this] { QTimer::singleShot(0, this, [this] { chkShowPhoto_MouseUp(); }); });
+            [this] { QTimer::singleShot(0, this, vb::Guarded([this] { chkShowPhoto_MouseUp(); })); });
     connect(vb::On(lstClassList), &vb::ControlEvents::MouseUp, this, [this] { lstClassList_MouseUp(); });
     connect(vb::On(lstClassList), &vb::ControlEvents::KeyDown, this,
             [this](int &KeyCode, int) { lstClassList_KeyDown(KeyCode); });

@@ -335,11 +335,11 @@ void frmKidNotes::MenuOpening(QMenu *menu)
         StoreNote();
         return;
     }
-    QTimer::singleShot(0, this, [this, menu] {
+    QTimer::singleShot(0, this, vb::Guarded([this, menu] {
         menu->hide();
         StoreNote();
         RefocusNote();
-    });
+    }));
 }
 
 void frmKidNotes::InsertAtCaret(const QString &text)

@@ -16,6 +16,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -81,7 +82,7 @@ void frmLoadClass::BuildNewClassControls()
         Move(option, 240, 2220 + i * 360, 2055, 330);
         // A release is seen before the option takes its new value.
         connect(vb::On(option), &vb::ControlEvents::MouseUp, this,
-                [this, i] { QTimer::singleShot(0, this, [this, i] { optNewSY_MouseUp(i); }); });
+                [this, i] { QTimer::singleShot(0, this, vb::Guarded([this, i] { optNewSY_MouseUp(i); })); });
     }
     auto *note = StepLabel(p3dNewWiz, QStringLiteral("lblNewWizNote"), QStringLiteral("Note:"), 120, 3300, 2175, 285);
     vb::SetFontBold(note, true);

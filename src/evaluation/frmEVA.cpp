@@ -20,6 +20,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -173,16 +174,16 @@ void frmEVA::BuildOptionPanel()
     chkEVARoff = new vb::CheckBox(x, QStringLiteral("chkEVARoff"), QStringLiteral("Round Off"));
     vb::Move(chkEVARoff, 2340, 120, 1080, 285);
     // MouseUp of the original reads the box's new value: the user's click, after the toggle.
-    connect(chkEVARoff, &QAbstractButton::clicked, this, &frmEVA::chkEVARoff_MouseUp);
+    connect(chkEVARoff, &QAbstractButton::clicked, this, vb::Guarded([this] { chkEVARoff_MouseUp(); }));
     chkEVAModePC = new vb::CheckBox(x, QStringLiteral("chkEVAModePC"), QStringLiteral("Mode as %"));
     vb::Move(chkEVAModePC, 3480, 120, 1140, 285);
-    connect(chkEVAModePC, &QAbstractButton::clicked, this, &frmEVA::chkEVAModePC_MouseUp);
+    connect(chkEVAModePC, &QAbstractButton::clicked, this, vb::Guarded([this] { chkEVAModePC_MouseUp(); }));
     lblAttendance = vb::NewLabel(x, QStringLiteral("lblAttendance"), QStringLiteral("Attendance:"), 4740, 150, 960, 255);
     lblAttendance->SetAlignment(1);
     for (int i = 0; i <= 2; ++i) {
         auto *o = optATTRep.Add(i, new vb::OptionButton(x, QString()));
         vb::Move(o, 5760 + i * 1050, 120, 1020, 285);
-        connect(o, &QAbstractButton::clicked, this, [this, i] { optATTRep_MouseUp(i); });
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optATTRep_MouseUp(i); }));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/calc/level_tables.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ void frmEVA::BuildDistributionView()
         auto *o = optEVADistFormat.Add(i, new vb::OptionButton(picDistFormat, QString(),
                                                                QString::fromLatin1(formats[i])));
         vb::Move(o, i * 1200, 60, 1140, 285);
-        connect(o, &QAbstractButton::clicked, this, [this, i] { optEVADistFormat_MouseUp(i); });
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optEVADistFormat_MouseUp(i); }));
     }
     lblEVADistMsg = vb::NewLabel(panel, QStringLiteral("lblEVADistMsg"),
                                  QStringLiteral("Bracketed number is that level's lower limit (%)."), 240, 5475, 6000,

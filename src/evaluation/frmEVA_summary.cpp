@@ -7,6 +7,7 @@
 #include "core/calc/level_tables.h"
 #include "core/class_tables.h"
 #include "core/user_config.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void frmEVA::BuildSummaryView()
         auto *o = optEVARanked.Add(i, new vb::OptionButton(picOrder, QString(), QString::fromLatin1(orders[i])));
         vb::Move(o, 720 + i * 1020, 60, 960, 285);
         // MouseUp of the original sees the new choice: the user's click, after it took effect.
-        connect(o, &QAbstractButton::clicked, this, &frmEVA::optEVARanked_MouseUp);
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this] { optEVARanked_MouseUp(); }));
     }
 
     picCAFormat = new vb::PictureBox(panel, QStringLiteral("picCAFormat"));
@@ -55,7 +56,7 @@ void frmEVA::BuildSummaryView()
     for (int i = 0; i <= 2; ++i) {
         auto *o = optCAFormat.Add(i, new vb::OptionButton(picCAFormat, QString(), QString::fromLatin1(formats[i])));
         vb::Move(o, i * 1140, 60, 1080, 285);
-        connect(o, &QAbstractButton::clicked, this, [this, i] { optCAFormat_MouseUp(i); });
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optCAFormat_MouseUp(i); }));
     }
 
     grdEVA2 = new vb::MSGrid(panel, QStringLiteral("grdEVA2"));

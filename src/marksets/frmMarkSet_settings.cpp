@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -120,12 +121,12 @@ void frmMarkSet::SetListClicked(vb::ComboBox *combo)
 {
     if (m_filling || !combo->isVisible())
         return;
-    QTimer::singleShot(0, this, [this, combo] {
+    QTimer::singleShot(0, this, vb::Guarded([this, combo] {
         if (combo->hasFocus())
             focusNextChild();
         else
             ChooseMarkSet(combo);
-    });
+    }));
 }
 
 void frmMarkSet::cboSubjFiles_Click() { SetListClicked(cboSubjFiles); }
