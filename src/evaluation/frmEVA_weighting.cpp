@@ -300,31 +300,16 @@ void frmEVA::cmdEVAWtCancel_Click()
 
 void frmEVA::eva_Graph_MSetMix()
 {
-    vb::PepcoLite *pie = pieMSetMix;
-    pie->Subsets = 1;
-    pie->Points = PieSetCount;
-    pie->XData.clear();
-    pie->PointLabels.clear();
-    for (int i = 0; i <= PieSetCount - 1; ++i) {
-        pie->XData(0, i) = ChartValues.value(i + 1);
-        pie->PointLabels(i) = PieSetCodes.value(i + 1);
+    std::vector<double> values;
+    QStringList labels;
+    for (int i = 1; i <= PieSetCount; ++i) {
+        values.push_back(ChartValues.value(i));
+        labels << PieSetCodes.value(i);
     }
-    pie->MainTitle.clear();
-    pie->SubTitle.clear();
-    pie->FocalRect = false;
-    pie->DataPrecision = 1;
-    pie->GroupingPercent = 4;
-    pie->DataShadows = 2;
-    pie->Disable3dShadow = false;
-    pie->AutoExplode = 1;
-    pie->PrepareImages = true;
-    pie->CacheBmp = true;
-    pie->FontSize = vb::PEFS_SMALL;
-    pie->FixedFonts = true;
-    pie->BorderTypes = 2;
-    pie->ShowPieLabels = vb::PEPL_LABEL;
-    pie->BitmapGradientMode = false;
-    pie->PEactions(0);
+    vb::FillWeightPie(pieMSetMix, values, labels);
+    pieMSetMix->BorderTypes = 2;
+    pieMSetMix->ShowPieLabels = vb::PEPL_LABEL;
+    pieMSetMix->PEactions(0);
 }
 
 } // namespace QZ07_98

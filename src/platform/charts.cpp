@@ -523,4 +523,29 @@ void PepcoLite::PrintOn(PrinterDevice &printer, double x, double y, double width
                          [pie = m_drawn](QPainter &p, const QRectF &r) { PaintPie(p, r, pie, 15); });
 }
 
+void FillWeightPie(PepcoLite *pie, const std::vector<double> &values, const QStringList &labels)
+{
+    pie->Subsets = 1;
+    pie->Points = int(values.size());
+    pie->XData.clear();
+    pie->PointLabels.clear();
+    for (int i = 0; i < pie->Points; ++i) {
+        pie->XData(0, i) = values[size_t(i)];
+        pie->PointLabels(i) = labels.value(i);
+    }
+    pie->MainTitle.clear();
+    pie->SubTitle.clear();
+    pie->FocalRect = false;
+    pie->DataPrecision = 1;
+    pie->GroupingPercent = 4;
+    pie->DataShadows = 2;
+    pie->Disable3dShadow = false;
+    pie->AutoExplode = 1;
+    pie->PrepareImages = true;
+    pie->CacheBmp = true;
+    pie->FontSize = PEFS_SMALL;
+    pie->FixedFonts = true;
+    pie->BitmapGradientMode = false;
+}
+
 } // namespace vb

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -168,6 +169,11 @@ private:
     PieProperties m_drawn;
     bool m_built = false;
 };
+
+// Fills a pie of one subset with the values and their labels in the small, flat look of the
+// weight pies: no titles, percents with one decimal, slices under 4% joined, slices apart.
+// The caller sets what its pie does differently and draws it with PEactions(0).
+void FillWeightPie(PepcoLite *pie, const std::vector<double> &values, const QStringList &labels);
 
 // The slices a pie draws: its points in order, those under the grouping share joined into one
 // slice labelled "Other" at the end. Shares are fractions of the total (0 when the total is 0).

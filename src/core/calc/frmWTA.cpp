@@ -605,29 +605,14 @@ void frmWTA::PlaceTargetEditBox()
 
 void frmWTA::wt_Graph_mix()
 {
-    vb::PepcoLite *pie = pieALLCat;
-    pie->Subsets = 1;
-    pie->Points = PieCount;
-    pie->XData.clear();
-    pie->PointLabels.clear();
-    for (int i = 0; i <= PieCount - 1; ++i) {
-        pie->XData(0, i) = PieValues[i + 1];
-        pie->PointLabels(i) = PieLabels[i + 1];
+    std::vector<double> values;
+    QStringList labels;
+    for (int i = 1; i <= PieCount; ++i) {
+        values.push_back(PieValues.value(i));
+        labels << PieLabels.value(i);
     }
-    pie->MainTitle.clear();
-    pie->SubTitle.clear();
-    pie->FocalRect = false;
-    pie->DataPrecision = 1;
-    pie->GroupingPercent = 4;
-    pie->DataShadows = 2;
-    pie->Disable3dShadow = false;
-    pie->AutoExplode = 1;
-    pie->PrepareImages = true;
-    pie->CacheBmp = true;
-    pie->FontSize = vb::PEFS_SMALL;
-    pie->FixedFonts = true;
-    pie->BitmapGradientMode = false;
-    pie->PEactions(0);
+    vb::FillWeightPie(pieALLCat, values, labels);
+    pieALLCat->PEactions(0);
 }
 
 // ------------------------------------------------------------------ editing a target
