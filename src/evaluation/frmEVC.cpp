@@ -100,9 +100,9 @@ using namespace evc;
 
 namespace {
 
-// The views whose content the program has. The entries, categories, distribution, seating and
-// comparison views join when they are built; until then their buttons stay disabled.
-constexpr bool kViewBuilt[9] = {true, false, false, false, false, true, true, true, false};
+// The views whose content the program has. The seating view joins when it is built; until then
+// its button stays disabled.
+constexpr bool kViewBuilt[9] = {true, true, true, true, false, true, true, true, true};
 
 } // namespace
 
@@ -275,6 +275,7 @@ void frmEVC::Form_Load()
     optATTDetails(1)->SetCaption(late);
 
     pnlEVCTop->SetCaption(QStringLiteral(" ") + CurrentSetDescription);
+    lblMF2Term->SetCaption(BlockHeading + QStringLiteral(":"));
     lblEVCTerm->SetCaption(BlockHeading + QStringLiteral(":"));
 
     // The level option of every format group, and the Zero! options.
@@ -450,15 +451,31 @@ void frmEVC::EVC_RefreshCurrentView()
     case 0:
         EVC_ShowClassSummary();
         break;
+    case 1:
+        EVC_LayoutEntriesGrid();
+        EVC_FillEntriesGrid();
+        break;
+    case 2:
+        if (SelectedCategory == All) {
+            EVC_LayoutCategoryGrids();
+            EVC_FillCategoryAnalysisGrid();
+        }
+        break;
+    case 3:
+        evc_Graph_Dist();
+        break;
     case 6:
         EVCModeLoad();
         break;
     case 7:
         EVC_FillHtmlView();
         break;
+    case 8:
+        CompareCalc();
+        break;
     default:
-        // The print view is kept up to date by the view switch and the filters; the other
-        // views are drawn by their own routines once the program has them.
+        // The print view is kept up to date by the view switch and the filters; the seating
+        // view is drawn by its own routine once the program has it.
         break;
     }
     if (SelectedCategory != All) {

@@ -12,10 +12,13 @@
 // 4 seating, 5 print options, 6 modal analysis, 7 web page options, 8 method comparison. Each
 // view lives in its own file frmEVC_<view>.cpp; a view whose content is not part of the program
 // yet keeps its button disabled (ViewBuilt).
+#include "core/class_tables.h"
+#include "platform/charts.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -66,16 +69,39 @@ public:
     vb::ControlArray<vb::OptionButton> optAlphaRank{QStringLiteral("optAlphaRank")};
     vb::Label *lblOVRSumm;
 
-    // ---- view 1: entries (format choice; the grids come with the entries view)
+    // ---- view 1: entries (marks grid, titles grid, details of the chosen entry)
+    vb::MSGrid *grdEVCMarkFile;
+    vb::MSGrid *grdEVCMarkFile2;
+    vb::PictureBox *picMF2;
+    vb::Label *lblMF2Title;
+    vb::Label *lblMF2Cat;
+    vb::Label *lblMF2CatTxt;
+    vb::Label *lblMF2Term;
+    vb::Label *lblMF2TermTxt;
+    vb::Label *lblMF2Date;
+    vb::Label *lblMF2DateTxt;
+    vb::Label *lblMF2Avg;
+    vb::Label *lblMF2AvgTxt;
+    vb::Label *lblMF2Wt;
+    vb::Label *lblMF2WtTxt;
+    vb::Label *lblWtFactor;
+    vb::Label *lblMF2WTCat;
+    vb::Label *lblMF2WtOver;
     QWidget *picMFFormat;
     vb::ControlArray<vb::OptionButton> optMFFormat{QStringLiteral("optMFFormat")};
     vb::CheckBox *chkEVCLow;
 
-    // ---- view 2: categories (format choice)
+    // ---- view 2: categories (analysis grid, summary grid, the student's entries)
+    vb::MSGrid *grdEVCCatAnal;
+    vb::MSGrid *grdEVCCatAnal2;
+    vb::Frame *fraCatEntries;
+    vb::MSGrid *grdevcCatEnt;
     QWidget *picCAFormat;
     vb::ControlArray<vb::OptionButton> optCAFormat{QStringLiteral("optCAFormat")};
 
-    // ---- view 3: distribution (format choice)
+    // ---- view 3: distribution chart
+    vb::PegoLite *Pego1;
+    vb::Label *lblEVCDistMsg;
     QWidget *picDistFormat;
     vb::ControlArray<vb::OptionButton> optDistribution{QStringLiteral("optDistribution")};
 
@@ -144,9 +170,12 @@ public:
     vb::CommandButton *cmdHTMLBackColour;
     vb::CommandButton *cmdMakeHTML;
 
-    // ---- view 8: method comparison (the ticks; the grid comes with the comparison view)
+    // ---- view 8: method comparison
+    vb::Frame *fraCompare;
+    vb::MSGrid *grdEVC_Compare;
     vb::ControlArray<vb::CheckBox> chkEVC_Compare{QStringLiteral("chkEVC_Compare")};
     vb::Label *lblBlendCalc;
+    vb::CommandButton *cmdComparePrint;
 
     // ---- pop-up panels over the views (their content comes with the pop-ups)
     vb::Panel3D *p3dATTDetails;
@@ -170,6 +199,26 @@ public:
     int16_t EvcSeatShow = 0;
     int16_t EvcSummaryRow = 0;
     QString EvcPopupStudentName;
+    // Entries view: the lowest marks flagged at entry * StudentStride + student (0 none, k the
+    // student's k-th lowest), the cells under the last presses of both grids.
+    QList<int16_t> EvcLowestEntryFlags;
+    int16_t EvcEntriesGridCol = 0;
+    int16_t EvcEntriesGridRow = 0;
+    int16_t EvcEntriesGrid2Row = 0;
+    // Categories view: the cells under the last presses, the entries listed for the student.
+    int16_t EvcCatGridCol = 0;
+    int16_t EvcCatGridRow = 0;
+    int16_t EvcCatSummaryRow = 0;
+    QList<int16_t> EvcCatEntries;
+    // Distribution: the counts of the last format counted (0..25).
+    int16_t EvcDistCounts[26] = {};
+    // Method comparison: the cells of every compared method and their overall by student
+    // record, the two heading lines of each column, per student the number of methods that gave
+    // a value and their sum.
+    QString EvcCompareCells[6][MaxStudents + 1];
+    QString EvcCompareHeaders[6][2];
+    float EvcCompareTally[MaxStudents + 1][2] = {};
+    int16_t EvcCompareMethodCount = 0;
     // The print options as EVC_ReadPrintOptions last read them.
     int16_t EvcPrintInProgress = 0;
     int16_t EvcPrintRank = 0;
@@ -246,6 +295,44 @@ public:
     // Leaving the window: the HTML settings are written when they changed.
     void EVC_SaveHtmlSettings();
 
+    // ---- entries view (frmEVC_entries.cpp)
+    void EVC_LayoutEntriesGrid();
+    void EVC_FillEntriesGrid();
+    void EVC_FillEntryTitles();
+    void EVC_ShowEntryDetails();
+    void EVC_RankEntries();
+    void optMFFormat_MouseUp(int index);
+    void chkEVCLow_MouseUp();
+    void grdEVCMarkFile_MouseDown();
+    void grdEVCMarkFile_Click();
+    void grdEVCMarkFile_DblClick();
+    void grdEVCMarkFile2_MouseDown();
+    void grdEVCMarkFile2_Click();
+    void grdEVCMarkFile2_DblClick();
+
+    // ---- categories view (frmEVC_categories.cpp)
+    void EVC_LayoutCategoryGrids();
+    void EVC_FillCategoryAnalysisGrid();
+    void EVC_FillCategorySummaryGrid();
+    void EVC_ShowStudentCategoryEntries();
+    void optCAFormat_MouseUp(int index);
+    void grdEVCCatAnal_MouseDown();
+    void grdEVCCatAnal_Click();
+    void grdEVCCatAnal_DblClick();
+    void grdEVCCatAnal2_MouseDown();
+    void grdEVCCatAnal2_Click();
+    void grdevcCatEnt_MouseDown();
+
+    // ---- distribution view (frmEVC_distribution.cpp)
+    void EVC_CalcDist();
+    void evc_Graph_Dist();
+    void optDistribution_MouseUp(int index);
+
+    // ---- method comparison view (frmEVC_compare.cpp)
+    void CompareCalc();
+    void CompareGrid(int16_t columns);
+    void chkEVC_Compare_MouseUp(int index);
+
     // ---- pop-ups and the attendance display (frmEVC_popups.cpp)
     void ATTRep_Show();
     void ATTRep_Hide();
@@ -283,6 +370,20 @@ private:
     void SetAttendanceCells(vb::MSGrid *grid, int row, int absentCol, int16_t student, bool modeLayout);
     void SetAgeCell(vb::MSGrid *grid, int row, int col, int16_t student);
     void PlaceStudentGrid(vb::MSGrid *grid, int gridWidth, int students);
+    // A result cell of the entries and categories views: the zero text, the report level, the
+    // mode level (or its mid-point with "Mode as %") or the number; `format` 0 percent, 1 level,
+    // 2 mode.
+    QString ResultCell(float value, int16_t modeLevel, int format) const;
+    // The student grids of the entries and categories views: a row per student under a heading
+    // of two lines, the position, name and overall columns fixed, `columns` value columns of a
+    // width and an empty spacer; at most 20 rows high and 7935 twips wide.
+    void LayoutResultGrid(vb::MSGrid *grid, int columns, int columnWidth);
+    static int ResultGridWidth(int columns, int columnWidth);
+    // Selects a column of a student grid from row 1 to the last row.
+    static void SelectGridColumn(vb::MSGrid *grid, int col);
+    // Makes the student of a list position current and opens a window for it modally when the
+    // program has that window.
+    void OpenForStudent(int position, const QString &window);
     // Shows the main window when the window was opened from it (ScreenCode 1).
     void ReturnToMain();
     bool m_leftWindow = false; // hidden by a filter that found no entries

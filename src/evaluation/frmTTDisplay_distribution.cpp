@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"
+#include "evaluation/distribution_chart.h"
 #include "platform/application.h"
 #include "platform/charts.h"
 #include "platform/runtime.h"
@@ -15,13 +16,6 @@
 #include <cmath>
 
 namespace QZ07_98 {
-
-namespace {
-
-const char *const PercentRanges[11] = {"0 to 9",   "10 to 19", "20 to 29", "30 to 39", "40 to 49", "50 to 59",
-                                       "60 to 69", "70 to 79", "80 to 89", "90 to 99", "100 +"};
-
-} // namespace
 
 void frmTTDisplay::BuildDistributionPanel()
 {
@@ -92,65 +86,10 @@ void frmTTDisplay::TT_CountDistribution()
 
 void frmTTDisplay::tt_Graph_Dist()
 {
-    vb::PegoLite *g = pegoTT_Dist;
-    g->MainTitle = QStringLiteral("DISTRIBUTION");
-    g->PrepareImages = true;
-    g->Subsets = 1;
-    g->PointLabels.clear();
-    g->YData.clear();
-    int barColour;
-    if (optDistribution(0)->Value()) {
-        g->Points = 11;
-        for (int k = 0; k <= 10; ++k)
-            g->PointLabels(k) = QString::fromLatin1(PercentRanges[k]);
-        g->XAxisLabel = QStringLiteral("Percent Ranges");
-        for (int k = 0; k <= 10; ++k)
-            g->YData(0, k) = DistributionCounts[k + 1];
-        lblTTDistMsg->hide();
-        barColour = vb::RGB(0, 0, 198);
-    } else {
-        const int levels = std::clamp<int>(ReportLevelCount, 0, LevelRowTop);
-        g->Points = levels + 1;
-        g->XAxisLabel = ReportLevelCaption;
-        for (int l = 0; l <= levels; ++l) {
-            g->PointLabels(l) = ReportLevelCodes[l] + QStringLiteral("  (") + vb::NumberText(ReportLevelCutOffs[l]) +
-                                u')';
-            g->YData(0, l) = DistributionCounts[l];
-        }
-        lblTTDistMsg->show();
-        barColour = vb::RGB(0, 198, 0);
-    }
-    g->SubsetColors(0) = vb::ToQColor(barColour);
-    g->DataShadows = 1;
-    g->FontSize = vb::PEFS_SMALL;
-    g->SubTitle.clear();
-    g->YAxisLabel = QStringLiteral("Number of Students");
-    g->FocalRect = false;
-    g->PlottingMethod = vb::GPM_BAR;
-    g->GridLineControl = vb::PEGLC_NONE;
-    g->AllowRibbon = true;
-    g->AllowZooming = 3;
-    g->ZoomStyle = 1;
-    g->YAxisWholeNumbers = true;
-    g->GridLineControl = vb::PEGLC_YAXIS;
-    g->SubsetLineTypes(0) = 5;
-    g->SubsetPointTypes(0) = 3;
-    g->NoStackedData = true;
-    g->FixedFonts = false;
-    g->BitmapGradientMode = false;
-    g->QuickStyle = 1;
-    g->SimplePointLegend = true;
-    g->SimpleLineLegend = true;
-    g->LegendStyle = 1;
-    g->GradientBars = 8;
-    g->TextShadows = 1;
-    g->MainTitleFont = QStringLiteral("arial");
-    g->MainTitleBold = true;
-    g->SubTitleBold = true;
-    g->LabelBold = true;
-    g->LineShadows = true;
-    g->FontSize = vb::PEFS_MEDIUM;
-    g->PEactions(0);
+    const bool levels = DrawDistributionChart(pegoTT_Dist, QStringLiteral("DISTRIBUTION"),
+                                              optDistribution(0)->Value() ? 0 : 1,
+                                              [this](int band) { return double(DistributionCounts[band]); });
+    lblTTDistMsg->setVisible(levels);
 }
 
 void frmTTDisplay::optDistribution_MouseUp()
