@@ -18,6 +18,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/window_table.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ void AfterMouseUp(QWidget *control, QObject *context, std::function<void()> hand
     QObject::connect(vb::On(control), &vb::ControlEvents::MouseUp, context, [context, handler] {
         // The platform's MouseUp comes after the control took the click: run once Qt is done
         // with the release, so a check box or option button already shows its new value.
-        QTimer::singleShot(0, context, handler);
+        QTimer::singleShot(0, context, vb::Guarded(handler));
     });
 }
 
