@@ -19,8 +19,6 @@ namespace QZ07_98 {
 
 int16_t SectionLoadFailedEntry = 0;
 
-namespace {
-
 void ClearSectionTables()
 {
     std::fill(std::begin(SectionTitles), std::end(SectionTitles), QString());
@@ -29,7 +27,31 @@ void ClearSectionTables()
     std::fill(std::begin(SectionMarks), std::end(SectionMarks), 0.0f);
 }
 
-} // namespace
+SectionTablesCopy SectionTablesCopy::Take()
+{
+    SectionTablesCopy c;
+    c.count = SectionCount;
+    c.regularOutOf = RegularSectionsOutOf;
+    c.bonusOutOf = BonusSectionsOutOf;
+    c.failedEntry = SectionLoadFailedEntry;
+    c.titles = QVector<QString>(std::begin(SectionTitles), std::end(SectionTitles));
+    c.outOf = QVector<int16_t>(std::begin(SectionOutOf), std::end(SectionOutOf));
+    c.bonus = QVector<int16_t>(std::begin(SectionBonusFlags), std::end(SectionBonusFlags));
+    c.marks = QVector<float>(std::begin(SectionMarks), std::end(SectionMarks));
+    return c;
+}
+
+void SectionTablesCopy::Restore() const
+{
+    SectionCount = count;
+    RegularSectionsOutOf = regularOutOf;
+    BonusSectionsOutOf = bonusOutOf;
+    SectionLoadFailedEntry = failedEntry;
+    std::copy(titles.begin(), titles.end(), std::begin(SectionTitles));
+    std::copy(outOf.begin(), outOf.end(), std::begin(SectionOutOf));
+    std::copy(bonus.begin(), bonus.end(), std::begin(SectionBonusFlags));
+    std::copy(marks.begin(), marks.end(), std::begin(SectionMarks));
+}
 
 void LoadEntrySections(const int16_t &entry)
 {

@@ -4,12 +4,32 @@
 // entry of several sections) through which an entry with its marks is copied into another mark
 // set of the class.
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 namespace QZ07_98 {
 
 // The section-data file of entry e: SectionFilePrefix + e ("MATH7B.7").
 QString SectionFileName(int entry);
+
+// Empties the section tables (titles, out-ofs, bonus flags, marks).
+void ClearSectionTables();
+
+// A copy of the loaded entry's section tables, for work that reads other entries' sections
+// through the same tables and must leave the loaded entry's as they were.
+struct SectionTablesCopy {
+    int16_t count = 0;
+    int16_t regularOutOf = 0;
+    int16_t bonusOutOf = 0;
+    int16_t failedEntry = 0;
+    QVector<QString> titles;
+    QVector<int16_t> outOf;
+    QVector<int16_t> bonus;
+    QVector<float> marks;
+
+    static SectionTablesCopy Take();
+    void Restore() const;
+};
 
 // Fills the section tables for the entry: from the entry itself when it has one section, else
 // from its section-data file; then the entry's statistics (SumSectionOutOf, CalcEntryStats).

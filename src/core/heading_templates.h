@@ -1,7 +1,8 @@
 #pragma once
 // The heading templates of a template file: up to 1000 stored entry headings (title, category,
 // term, weight, sections with their out-of and bonus flags) that the heading editor offers for a
-// new entry. The templates subsystem writes the file; LoadHeadingTemplates reads it.
+// new entry. The file lives in the data folder so that every class of the teacher shares it; after
+// its slots it carries the setup block of the mark set that wrote it last.
 #include "core/class_tables.h"
 
 #include <QString>
@@ -27,7 +28,25 @@ struct TemplateSlot {
 extern TemplateSlot TemplateSlots[MaxTemplates + 1];
 
 // Reads the template file at path into TemplateSlots. TemplatesLoaded := 1 when every slot of the
-// file's count was read, 0 when the read failed (silently; the slots read so far stay).
+// file's count was read, 0 when the read failed (silently; the slots read so far stay). A slot
+// whose section count lies outside 0..12 or whose weight lies outside 0..999 fails the read.
 void LoadHeadingTemplates(const QString &path);
+
+// Writes all 1000 slots and the loaded mark set's setup block to path, replacing the file;
+// TemplatesLoaded := 1. A write error is reported in a box naming MarkSetTemplateFile;
+// ReplyCode := its answer and TemplatesLoaded := 0.
+void SaveTemplateFile(const QString &path);
+
+// Empties every slot.
+void ClearTemplateSlots();
+
+// The template file of that name in the data folder, spelled as the file on disk when one of that
+// name exists in any letter case. Empty when the name is empty or not a plain file name (it holds
+// a folder, a drive or ".."): such a name counts as no template file.
+QString TemplateFilePath(const QString &name);
+
+// The name proposed for a new template file: the mark set's description with every character
+// that may not stand in a file name or on a text line replaced by "~", and ".MTP" appended.
+QString DefaultTemplateFileName();
 
 } // namespace QZ07_98

@@ -185,13 +185,15 @@ void frmHeading::BuildSideArea()
         NewPlacedButton(fraClone, QStringLiteral("cmdClone"), QStringLiteral("Load &Clone"), 240, 300, 1800, 375);
     lblClone = NewPlacedLabel(fraClone, QStringLiteral("lblClone"), QString(), 2220, 360, 3600);
     connect(cmdClone, &vb::CommandButton::Click, this, &frmHeading::cmdClone_Click);
+    BuildTemplateFrame();
     fraSelect = new vb::Frame(this, QStringLiteral("fraSelect"), QStringLiteral("Entries"));
     lstEntries = new vb::ListBox(fraSelect, QStringLiteral("lstEntries"));
-    vb::Move(lstEntries, 240, 300, 5535, 3120);
+    vb::Move(lstEntries, 240, 300, 3120, 3120);
     connect(vb::On(lstEntries), &vb::ControlEvents::MouseUp, this, [this](int Button) {
         if (Button == vb::vbLeftButton)
             lstEntries_MouseUp();
     });
+    BuildTemplateSetMaker();
 
     cmdSelect = NewPlacedButton(this, QStringLiteral("cmdSelect"), QStringLiteral("Select a Different Entry"), 1680,
                                 7560, 3510, 375);
@@ -265,6 +267,8 @@ void frmHeading::Form_Load()
     for (int i = 1; i <= MaxSections; ++i)
         cboTHSect->AddItem(QString::number(i));
 
+    LayoutTemplateGrid();
+    optMask(1)->setEnabled(true);
     UpdateWeightBoxState();
     m_filling = false;
 }
@@ -274,7 +278,7 @@ void frmHeading::Form_Activate()
     m_changesAtActivation = MarkSetChanged;
     m_keepChangesRaised = false;
     m_scaledEntry = 0;
-    ShowTemplateFrameCaption();
+    ChooseTemplateFile();
 
     int16_t shown = CurrentEntry;
     if (NewEntryMode == 1) {
@@ -290,33 +294,19 @@ void frmHeading::Form_Activate()
         std::fill(std::begin(SectionBonusFlags), std::end(SectionBonusFlags), int16_t(0));
         cmdTHOkay->setFocusPolicy(Qt::StrongFocus);
 
-        // The cloned entry can be loaded once the templates and clone frames are built.
+        CheckCloneFile();
         cmdClone->SetCaption(QStringLiteral("Load &Clone"));
-        cmdClone->setEnabled(false);
-        lblClone->SetCaption(QStringLiteral("Not Available"));
+        cmdClone->setEnabled(ReplyCode == 0);
+        lblClone->SetCaption(ReplyCode == 0 ? InputLine : QStringLiteral("Not Available"));
 
-        EntryDates[n] = vb::Today().toString(QStringLiteral("yyyy MM dd"));
-        EntryTerms[n] = n == 1 ? QStringLiteral("1") : EntryTerms[n - 1];
-        EntryTitles[n].clear();
-        EntryWeights[n] = 1;
-        EntrySectionCounts[n] = 1;
-        EntryOutOf[n] = 0;
+        NewEntryDefaults(n);
         ShownSectionCount = 1;
-        // A category left in the slot by an entry that no longer exists is not the new one's.
-        EntryCategories[n].clear();
-        if (!DefaultCategory.isEmpty()) {
-            for (int k = 1; k <= CategoryCount; ++k)
-                if (CategoryNames[k].compare(DefaultCategory, Qt::CaseInsensitive) == 0) {
-                    EntryCategories[n] = DefaultCategory;
-                    break;
-                }
-        }
-        if (EntryCategories[n].isEmpty() && CategoryCount > 0)
-            EntryCategories[n] = CategoryNames[1];
 
         ProposeEntryWeight();
         EntryWeights[n] = float(vb::Val(txtTHWeight->Text()));
 
+        optMask(0)->setEnabled(true);
+        optMask(0)->SetValue(true);
         cboTHSect->setEnabled(true);
         HeadingChangeCount = 0;
         EntryListShown = 0;
@@ -325,6 +315,11 @@ void frmHeading::Form_Activate()
         ToggleHeadingSidePanel();
         shown = int16_t(n);
     } else {
+        optMask(1)->SetValue(true);
+        optMask(0)->setEnabled(false);
+        txtSTemplate(0)->SetText(QStringLiteral("1"));
+        txtSTemplate(1)->SetText(QString::number(EntryCount));
+        optTSave(0)->SetValue(true);
         FillEntryList(true);
         EntryListShown = 1;
         ToggleHeadingSidePanel();
@@ -333,12 +328,6 @@ void frmHeading::Form_Activate()
     ShowEntryHeading(shown);
     if (txtTHTitle->isVisible())
         txtTHTitle->setFocus(Qt::OtherFocusReason);
-}
-
-void frmHeading::ShowTemplateFrameCaption()
-{
-    // The heading templates come with the template frame's grid; until then none are loaded.
-    fraMask->SetCaption(QStringLiteral("Templates (NONE)"));
 }
 
 void frmHeading::PlaceDateLists()

@@ -12,6 +12,11 @@
 #include <QVector>
 #include <cstdint>
 
+namespace vb {
+class CommonDialog;
+class MSGrid;
+} // namespace vb
+
 namespace QZ07_98 {
 
 class frmHeading : public vb::Form {
@@ -56,12 +61,24 @@ public:
     vb::ControlArray<vb::TextBox> txtTHSectMarks{QStringLiteral("txtTHSectMarks")};
     vb::ControlArray<vb::CheckBox> chkBonus{QStringLiteral("chkBonus")};
 
-    vb::Frame *fraMask;  // heading templates
+    vb::Frame *fraMask; // heading templates
+    vb::MSGrid *grdTHMask;
+    vb::ControlArray<vb::OptionButton> optMask{QStringLiteral("optMask")};
+    vb::Label *lblMaskCount;
+    vb::Label *lblMaskHint;
+    vb::CommandButton *cmdTOpen;
+    vb::CommandButton *cmdTSave;
+    vb::CommonDialog *dlgTemplate;
     vb::Frame *fraClone; // the cloned entry
     vb::CommandButton *cmdClone;
     vb::Label *lblClone;
     vb::Frame *fraSelect; // the mark set's entries
     vb::ListBox *lstEntries;
+    vb::ControlArray<vb::OptionButton> optTSave{QStringLiteral("optTSave")};
+    vb::ControlArray<vb::TextBox> txtSTemplate{QStringLiteral("txtSTemplate")};
+    vb::Label *lblSTemplateTo;
+    vb::CommandButton *cmdMakeTemplates;
+    vb::Label *lblTInstruct;
 
     vb::CommandButton *cmdSelect;
     vb::CommandButton *cmdImportMarks;
@@ -79,6 +96,8 @@ public:
     int16_t HeadingChangeCount = 0;
     int16_t EntryFromClone = 0;
     int16_t EntryListShown = 0;
+    int16_t TemplateCount = 0;        // used slots as last counted; while a set is made, slots filled
+    int16_t SelectedTemplateSlot = 0; // the slot of the grid row under the last mouse press
     // The categories and weights the share line counts with: entries 1..EntryCount and the new
     // entry at EntryCount + 1.
     QVector<QString> EntryCategorySnapshot;
@@ -99,6 +118,19 @@ public:
     void StoreHeading(int16_t entry);
     void RebuildEntryList();
     void ToggleHeadingSidePanel();
+
+    // ---- heading templates and their file
+    void LayoutTemplateGrid();
+    void FillTemplateGrid();
+    void ApplyTemplate(int slot);
+    void StoreHeadingInTemplate(int slot);
+    void MaskClearAll();
+    void ChooseTemplateFile();
+    void SaveTemplatesWithHeading();
+
+    // ---- the cloned entry
+    void CheckCloneFile();
+    void LoadClonedEntry();
 
     // ---- weight share line
     void ShowHeadingWeightInfo();
@@ -126,6 +158,14 @@ public:
     void cmdImportMarks_Click();
     void cmdHVLHeading_Click();
     void cmdClone_Click();
+    void grdTHMask_MouseDown();
+    void grdTHMask_DblClick();
+    void cmdTOpen_Click();
+    void cmdTSave_Click();
+    void cmdMakeTemplates_Click();
+    void optTSave_MouseUp();
+    void txtSTemplate_GotFocus(int index);
+    void txtSTemplate_LostFocus(int index);
 
 protected:
     void Form_Load() override;
@@ -136,10 +176,15 @@ private:
     void BuildHeadingFields();
     void BuildSectionRows();
     void BuildSideArea();
+    void BuildTemplateFrame();
+    void BuildTemplateSetMaker();
     void PlaceDateLists();
     void FillMonthList();
     void FillTermList();
     void ShowTemplateFrameCaption();
+    void ResetTemplateAction();
+    bool AskTemplateFile(bool save, const QString &previous, QString &chosen, QString &folder);
+    void NewEntryDefaults(int entry);
     // the entry list
     void FillEntryList(bool rounded);
     QString EntryListLine(int entry, bool counts) const;

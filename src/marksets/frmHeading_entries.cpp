@@ -1,5 +1,5 @@
 // The entry heading editor's ways out and its entry list: Save, Cancel, choosing another entry,
-// handing over to the import windows, and the clone button of an existing entry.
+// and handing over to the import windows.
 #include "marksets/frmHeading.h"
 
 #include "core/calc/calculation.h"
@@ -116,7 +116,7 @@ void frmHeading::cmdTHOkay_Click()
             }
         }
     }
-    // The heading templates are written with the template frame; the teacher's settings always.
+    SaveTemplatesWithHeading();
     SaveUserConfig();
     CloseHeading();
 }
@@ -231,6 +231,9 @@ void frmHeading::cmdSelect_Click()
 
 void frmHeading::lstEntries_MouseUp()
 {
+    // While entries are picked for a template set, a click only marks its line.
+    if (optTSave(1)->Value())
+        return;
     const int line = lstEntries->ListIndex();
     ValidateHeading();
     if (ReplyCode != 0)
@@ -285,15 +288,6 @@ void frmHeading::cmdHVLHeading_Click()
 {
     NextAction = 7;
     CloseHeading();
-}
-
-void frmHeading::cmdClone_Click()
-{
-    // A new heading loads the cloned entry with the clone frame; an existing entry is saved as
-    // the class's cloned entry, as the tables hold it.
-    if (NewEntryMode == 1)
-        return;
-    SaveCloneEntry();
 }
 
 } // namespace QZ07_98

@@ -1,7 +1,7 @@
 // The entry heading editor on class 8C (mark set MAT, today 2006-10-16): a new heading and its
 // hand-over to mark entry, an edited heading written at once, the field checks, rescaled marks,
 // Cancel, and the weight share line with the proposed weight.
-#include "entry_windows_fixture.h"
+#include "heading_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/calc/calculation.h"
@@ -15,29 +15,7 @@ using namespace QZ07_98;
 
 namespace {
 
-class HeadingEditorTest : public EntryWindowsTest {
-protected:
-    // Each opening loads the window afresh, as the main window's refresh makes it.
-    frmHeading &openNew()
-    {
-        closeWindow();
-        NewEntryMode = 1;
-        return ui::Open<frmHeading>();
-    }
-    frmHeading &openExisting(int16_t entry)
-    {
-        closeWindow();
-        NewEntryMode = 0;
-        CurrentEntry = entry;
-        LoadEntrySections(entry);
-        return ui::Open<frmHeading>();
-    }
-    static void closeWindow()
-    {
-        vb::Unload<frmHeading>();
-        ui::Settle();
-    }
-};
+class HeadingEditorTest : public HeadingWindowTest {};
 
 TEST_F(HeadingEditorTest, NewEntryShowsDefaultsAndNextAddsItInMemoryOnly)
 {
