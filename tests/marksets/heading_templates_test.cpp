@@ -148,6 +148,18 @@ TEST_F(HeadingTemplatesWindowTest, StoredHeadingGoesToANewFileAndFillsANewEntry)
     useSlot(g, 10);
     EXPECT_EQ(shownBoxTitles().last(), "LOAD TEMPLATE ERROR");
     EXPECT_EQ(shownBoxTexts().last(), "Sorry!  Template #10 is empty!");
+
+    // "Clear that Row" empties the slot in memory only; the file follows at its next write.
+    const QByteArray written = readBytes(dataPath("Template.mtp"));
+    ui::Click(g.optMask(2));
+    answerBoxes({vb::vbYes});
+    useSlot(g, 3);
+    EXPECT_TRUE(shownBoxTexts().last().startsWith("Template #3 is currently used for:\n" + CurrentSetShortCode +
+                                                  " - Lab report"));
+    EXPECT_TRUE(TemplateSlots[3].Title.isEmpty());
+    EXPECT_EQ(TemplateSlots[3].SectionCount, 0);
+    EXPECT_EQ(g.lblMaskCount->Caption(), "Used: 2  -  Free: 998");
+    EXPECT_EQ(readBytes(dataPath("Template.mtp")), written);
 }
 
 TEST_F(HeadingTemplatesWindowTest, TemplateFileChosenWhenTheEditorOpens)
