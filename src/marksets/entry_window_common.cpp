@@ -1,13 +1,16 @@
 // What the entry heading editor and the data-entry window have in common.
 #include "marksets/entry_window_common.h"
 
+#include "core/class_tables.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/validation.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace QZ07_98 {
 
@@ -77,6 +80,34 @@ bool AcceptTypedWeight(vb::TextBox *box)
         box->SetText(QStringLiteral("0"));
     }
     return true;
+}
+
+bool AcceptUnitText(QString &text)
+{
+    const QString heading = vb::UCase(BlockHeading);
+    if (vb::UCase(text) == QStringLiteral("[ALL]")) {
+        vb::MsgBox(QStringLiteral("Sorry! ") + text + QStringLiteral(" is reserved."), vb::vbCritical,
+                   QStringLiteral("RESERVED ") + heading);
+        return false;
+    }
+    if (text.isEmpty() || text.size() > 6) {
+        vb::MsgBox(QStringLiteral("A '") + BlockHeading + QStringLiteral("' may be from 1 to 6 characters in length.") +
+                       QStringLiteral("\n\n") + QStringLiteral("Please Re-Enter"),
+                   vb::vbCritical, heading + QStringLiteral(" ERROR"));
+        return false;
+    }
+    ProperCaseName(text, EntryLetterStyles[3], 0);
+    text = WorkText;
+    ValidateTextLine(text, 0, 0, QString(), 0);
+    return ReplyCode == 0;
+}
+
+QString ShownStudentName(int16_t student)
+{
+    const int s = std::clamp<int>(student, 0, MaxStudents);
+    const QString &last = StudentLastNames[s], &first = StudentFirstNames[s];
+    return last.size() + first.size() < 21 ? last + QStringLiteral(", ") + first
+                                           : last + QStringLiteral(", ") + first.left(1) + QStringLiteral(". ");
 }
 
 } // namespace QZ07_98

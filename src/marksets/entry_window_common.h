@@ -1,11 +1,12 @@
 #pragma once
-// What the entry heading editor and the data-entry window have in common: placing their labels and
+// What the entry heading editor and the mark-entry windows have in common: placing their labels and
 // buttons, the small "saving" picture, giving the focus back to a box that refused its text, and
-// the check of a typed entry weight.
+// the checks of a typed entry weight and unit.
 #include "platform/controls.h"
 
 #include <QPixmap>
 #include <QString>
+#include <cstdint>
 
 namespace QZ07_98 {
 
@@ -21,5 +22,12 @@ void RefocusLater(QWidget *box);
 // notice when the weight becomes 0 (an empty box then reads "0"). The box keeps the focus after
 // a refusal. True when the weight is accepted; the caller compares the box with its tag.
 bool AcceptTypedWeight(vb::TextBox *box);
+// The check of a unit (the block heading's field) typed for an entry, on the trimmed text: not
+// the reserved "[ALL]", 1 to 6 characters, then set in the units' letter style and checked for
+// refused characters. Shows each message. True when accepted; `text` is then the styled unit.
+bool AcceptUnitText(QString &text);
+// The shown student's name: "Last, First", or "Last, F. " when the two names together have 21
+// characters or more.
+QString ShownStudentName(int16_t student);
 
 } // namespace QZ07_98

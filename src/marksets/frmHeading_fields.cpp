@@ -162,24 +162,11 @@ void frmHeading::cboTHTerm_LostFocus()
         return;
     QString text = vb::Trim(cboTHTerm->Text());
     vb::SetBackColor(cboTHTerm, vb::vbWhite);
-    const QString heading = vb::UCase(BlockHeading);
-    auto restore = [this] { cboTHTerm->SetText(vb::TagOf(cboTHTerm)); };
-    if (vb::UCase(text) == QStringLiteral("[ALL]")) {
-        vb::MsgBox(QStringLiteral("Sorry! ") + text + QStringLiteral(" is reserved."), vb::vbCritical,
-                   QStringLiteral("RESERVED ") + heading);
-        return restore();
+    if (!AcceptUnitText(text)) {
+        cboTHTerm->SetText(vb::TagOf(cboTHTerm));
+        return;
     }
-    if (text.isEmpty() || text.size() > 6) {
-        vb::MsgBox(QStringLiteral("A '") + BlockHeading + QStringLiteral("' may be from 1 to 6 characters in length.") +
-                       TwoLF + QStringLiteral("Please Re-Enter"),
-                   vb::vbCritical, heading + QStringLiteral(" ERROR"));
-        return restore();
-    }
-    text = StyledText(text, 3);
-    ValidateTextLine(text, 0, 0, QString(), 0);
     cboTHTerm->SetText(text);
-    if (ReplyCode != 0)
-        return restore();
 
     int exact = -1, other = -1;
     for (int i = 0; i < cboTHTerm->ListCount(); ++i) {

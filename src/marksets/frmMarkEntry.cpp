@@ -478,10 +478,7 @@ void frmMarkEntry::ShowStudentMarks()
     ListPosition = int16_t(std::clamp<int>(ListPosition, 1, SetStudentCount));
     ListStudent = StudentOrder[ListPosition];
     const int s = ListStudent;
-    const QString last = StudentLastNames[s], first = StudentFirstNames[s];
-    p3dName->SetCaption(last.size() + first.size() < 21
-                            ? last + QStringLiteral(", ") + first
-                            : last + QStringLiteral(", ") + first.left(1) + QStringLiteral(". "));
+    p3dName->SetCaption(ShownStudentName(ListStudent));
     ShowEntryStatistics();
 
     auto shown = [](float v) {

@@ -3,6 +3,7 @@
 #include "marksets/frmHeading.h"
 #include "marksets/frmMarkEntry.h"
 #include "marksets/frmMarkSet.h"
+#include "marksets/frmMultiEntry.h"
 
 namespace QZ07_98 {
 
@@ -11,6 +12,7 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmMarkSet>(QStringLiteral("frmMarkSet"));
     RegisterWindowType<frmHeading>(QStringLiteral("frmHeading"));
     RegisterWindowType<frmMarkEntry>(QStringLiteral("frmMarkEntry"));
+    RegisterWindowType<frmMultiEntry>(QStringLiteral("frmMultiEntry"));
     // The parts of the mark-set window that are built: category editing and attaching names.
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dAttach"));
