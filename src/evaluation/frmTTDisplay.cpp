@@ -284,7 +284,7 @@ bool frmTTDisplay::PanelReady(int panel) const
     case 1: return SectionDataPanelReady();
     case 2: return DistributionPanelReady();
     case 3: return SeatingPanelReady();
-    case 4: return ReportPanelReady();
+    case 4: return true;
     default: return false;
     }
 }

@@ -135,7 +135,9 @@ public:
     vb::Label *Label2;
     vb::TextBox *txtTTHC_Trigger2;
     vb::Label *Label1;
+    vb::CommandButton *cmdTTHC_Print;
     vb::ListBox *lstHTMLClass;
+    vb::CommandButton *cmdHTML = nullptr; // the web page's command, once the window has it
 
     // ---- window state
     int16_t CurrentPanel = 0; // 0 Summary, 1 Section Data, 2 Distribution, 3 Seating, 4 Report
@@ -168,6 +170,13 @@ public:
     int16_t SeatOccupants[101] = {};
     QList<int16_t> NotPlacedStudents;
     int16_t NotPlacedCount = 0;
+    // Printed entry report: the running vertical position of the page, where the columns right
+    // of the name block begin and how wide they may be, and the gap between the columns of the
+    // block being laid out (twips).
+    float PrintCursorY = 0;
+    int32_t DataAreaLeft = 4176;
+    int32_t DataAreaWidth = 0;
+    int32_t ColumnGap = 0;
 
     // ---- the window
     void TTDControl();
@@ -197,7 +206,8 @@ public:
     void ShowSectionDetail();
 
     // ---- distribution panel
-    void TT_CountDistribution();
+    void TT_CountDistribution(); // by the view the panel shows
+    void TT_CountDistribution(int16_t byLevel); // 0 by percent range, 1 by report level
     void tt_Graph_Dist();
 
     // ---- seating panel
@@ -208,6 +218,14 @@ public:
     void RefreshReportPanel();
     void TT_HTML_CListMessage();
     void TT_UpdatePrintButton();
+
+    // ---- printed entry report and seating plan (each draws on vb::Printer())
+    void PrintEntryPageHeader();
+    void PrintEntrySummary(int16_t &first, int16_t &last);
+    void PrintEntryDistribution();
+    void PrintSectionAnalysis();
+    void PrintSectionMarks(int16_t &first, int16_t &last);
+    void PrintSeatingMarks();
 
     // ---- events
     void cboEntries_Click();
@@ -243,6 +261,15 @@ public:
     void lstXPlaced_MouseDown();
     void cmdEditSeats_Click();
     void cmdHCSeat_Click();
+    void cmdTTHC_Print_Click();
+    void chkTTHC_Parts_MouseUp();
+    void chkTTHC_Column_MouseUp();
+    void chkTTHC_BelowAvg_MouseUp();
+    void chkTTHC_Remarks_MouseUp();
+    void txtTTHC_Trigger_GotFocus();
+    void txtTTHC_Trigger2_GotFocus();
+    void txtTTHC_Trigger_LostFocus();
+    void txtTTHC_Trigger2_LostFocus();
 
 protected:
     void Form_Load() override;
@@ -265,10 +292,10 @@ private:
     bool SectionDataPanelReady() const;
     bool DistributionPanelReady() const;
     bool SeatingPanelReady() const;
-    bool ReportPanelReady() const;
-    bool SeatingPrintReady() const;
     void ChooseHighlightRule(int index);
-    void TakeThreshold(vb::TextBox *box, int16_t &threshold);
+    bool TakeThreshold(vb::TextBox *box, int16_t &threshold);
+    void RefreshHighlights();
+    void PrintStudentPages(bool sectionMarks);
     void TakeMarkRange(vb::TextBox *box);
     void ChooseSeatView(int view);
     void OpenMarkUpdateFor(int16_t student);

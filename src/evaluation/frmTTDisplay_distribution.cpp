@@ -47,13 +47,15 @@ void frmTTDisplay::SetUpDistributionPanel()
 
 bool frmTTDisplay::DistributionPanelReady() const { return true; }
 
-void frmTTDisplay::TT_CountDistribution()
+void frmTTDisplay::TT_CountDistribution() { TT_CountDistribution(optDistribution(0)->Value() ? 0 : 1); }
+
+void frmTTDisplay::TT_CountDistribution(int16_t byLevel)
 {
     std::fill(std::begin(DistributionCounts), std::end(DistributionCounts), int16_t(0));
     const int e = CurrentEntry;
     if (e < 1 || e > MaxEntries)
         return;
-    const bool byPercent = optDistribution(0)->Value();
+    const bool byPercent = byLevel == 0;
     const int levels = std::clamp<int>(ReportLevelCount, 0, LevelRowTop);
     for (int i = 1; i <= std::clamp<int>(StudentCount, 0, MaxStudents); ++i) {
         if (StudentMembership[CurrentMarkSet * StudentStride + i] != 1)

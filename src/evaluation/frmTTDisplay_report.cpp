@@ -8,6 +8,7 @@
 #include "core/markset_tables.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -104,6 +105,35 @@ void frmTTDisplay::BuildReportPanel()
     txtTTHC_Trigger2->setAlignment(Qt::AlignRight);
     Label1 = new vb::Label(fraTTHC_SectData, QStringLiteral("Label1"), QStringLiteral("% in that section."));
     vb::Move(Label1, 1830, 1005, 3480, 255);
+
+    cmdTTHC_Print = new vb::CommandButton(panel, QStringLiteral("cmdTTHC_Print"), QStringLiteral("&Print - 1 page"));
+    vb::Move(cmdTTHC_Print, 240, 4080, 2700, 450);
+    vb::SetFontBold(cmdTTHC_Print, true);
+    connect(cmdTTHC_Print, &vb::CommandButton::Click, this, &frmTTDisplay::cmdTTHC_Print_Click);
+
+    // The parts of the report change the print button; the columns and the naming are read when
+    // the report is printed. MouseUp of the original sees the box's new value.
+    auto onMouseUp = [this](QAbstractButton *b, void (frmTTDisplay::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, vb::Guarded([this, handler] { (this->*handler)(); }));
+    };
+    onMouseUp(chkTTHC_SectAnal, &frmTTDisplay::chkTTHC_Parts_MouseUp);
+    onMouseUp(chkTTHC_SectMarks, &frmTTDisplay::chkTTHC_Parts_MouseUp);
+    onMouseUp(chkTTHC_Rank, &frmTTDisplay::chkTTHC_Column_MouseUp);
+    onMouseUp(chkTTHC_abc, &frmTTDisplay::chkTTHC_Column_MouseUp);
+    onMouseUp(chkTTHC_BelowAvg, &frmTTDisplay::chkTTHC_BelowAvg_MouseUp);
+    onMouseUp(chkTTHC_Remarks, &frmTTDisplay::chkTTHC_Remarks_MouseUp);
+    optTTDHCKid.ForEach([&](int, vb::OptionButton *o) { onMouseUp(o, &frmTTDisplay::chkTTHC_Column_MouseUp); });
+
+    // Three digits at most: thresholds above 100 are meaningful in the report's rules.
+    for (vb::TextBox *box : {txtTTHC_Trigger, txtTTHC_Trigger2}) {
+        box->SetMaxLength(3);
+        vb::EnterMovesToNextField(box);
+    }
+    connect(vb::On(txtTTHC_Trigger), &vb::ControlEvents::GotFocus, this, &frmTTDisplay::txtTTHC_Trigger_GotFocus);
+    connect(vb::On(txtTTHC_Trigger2), &vb::ControlEvents::GotFocus, this, &frmTTDisplay::txtTTHC_Trigger2_GotFocus);
+    connect(vb::On(txtTTHC_Trigger), &vb::ControlEvents::LostFocus, this, &frmTTDisplay::txtTTHC_Trigger_LostFocus);
+    connect(vb::On(txtTTHC_Trigger2), &vb::ControlEvents::LostFocus, this,
+            &frmTTDisplay::txtTTHC_Trigger2_LostFocus);
 
     lstHTMLClass = new vb::ListBox(panel, QStringLiteral("lstHTMLClass"), 1);
     vb::Move(lstHTMLClass, 8700, 600, 2760, 4800);

@@ -198,7 +198,7 @@ void frmTTDisplay::ShowSeatingMarks()
         cmdHCSeat->setEnabled(false);
     } else {
         cmdHCSeat->SetCaption(view == ActualAll ? QStringLiteral("P&rint 'Actual'") : QStringLiteral("P&rint 'Percent'"));
-        cmdHCSeat->setEnabled(SeatingPrintReady());
+        cmdHCSeat->setEnabled(true);
     }
     switch (view) {
     case ActualAll: lblSeatPlan->SetCaption(QStringLiteral("ACTUAL MARKS - ALL STUDENTS")); break;

@@ -374,29 +374,44 @@ void frmTTDisplay::txtTT_Trigger2_GotFocus()
     ChooseHighlightRule(1);
 }
 
-void frmTTDisplay::txtTT_Trigger_LostFocus() { TakeThreshold(txtTT_Trigger, HighlightLow); }
+void frmTTDisplay::txtTT_Trigger_LostFocus()
+{
+    if (TakeThreshold(txtTT_Trigger, HighlightLow))
+        RefreshHighlights();
+}
 
-void frmTTDisplay::txtTT_Trigger2_LostFocus() { TakeThreshold(txtTT_Trigger2, HighlightHigh); }
+void frmTTDisplay::txtTT_Trigger2_LostFocus()
+{
+    if (TakeThreshold(txtTT_Trigger2, HighlightHigh))
+        RefreshHighlights();
+}
 
-// A threshold box gives up the focus: digits become the threshold (a teacher's setting), an
-// empty box shows the threshold again, anything else is reported and the box keeps the focus.
-void frmTTDisplay::TakeThreshold(vb::TextBox *box, int16_t &threshold)
+void frmTTDisplay::RefreshHighlights()
+{
+    TT_ReadReportOptions();
+    FillSectionDataGrid();
+}
+
+// A threshold box (of this panel or of the Report panel) gives up the focus: digits become the
+// threshold (a teacher's setting), an empty box shows the threshold again, anything else is
+// reported and the box keeps the focus. Returns whether the threshold was taken. The boxes hold
+// three digits at most, so the value always fits.
+bool frmTTDisplay::TakeThreshold(vb::TextBox *box, int16_t &threshold)
 {
     QString text = vb::Trim(box->Text());
     if (text.isEmpty()) {
         box->SetText(QString::number(threshold));
-        return;
+        return false;
     }
     ValidateChars(text, Digits, 1);
     if (ReplyCode > 0) {
         if (box->isVisible() && box->isEnabled())
             vb::SetFocus(box);
-        return;
+        return false;
     }
-    threshold = int16_t(vb::Val(text));
+    threshold = vb::CInt(std::min(vb::Val(text), 999.0));
     UserConfigChanged = 1;
-    TT_ReadReportOptions();
-    FillSectionDataGrid();
+    return true;
 }
 
 } // namespace QZ07_98

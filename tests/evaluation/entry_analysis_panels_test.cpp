@@ -458,7 +458,7 @@ TEST_F(EntryAnalysisPanelsTest, SeatingShowsEachSeatsStudentAndMarkByView)
         EXPECT_EQ(caption(f.optTTDSeat(3)), QStringLiteral("Voidel  (1)"));
         EXPECT_EQ(caption(f.optTTDSeat(4)), QStringLiteral("Zero!  (1)"));
         EXPECT_EQ(caption(f.cmdHCSeat), QStringLiteral("P&rint 'Percent'"));
-        EXPECT_FALSE(f.cmdHCSeat->isEnabled()); // printing comes with the printed reports
+        EXPECT_TRUE(f.cmdHCSeat->isEnabled());
         EXPECT_FALSE(f.cmdEditSeats->isEnabled()); // no seating plan editor yet
 
         ui::Click(f.chkTTDRoff);

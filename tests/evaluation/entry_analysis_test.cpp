@@ -71,13 +71,12 @@ TEST_F(EntryAnalysisTest, ShowsTheEntryFiguresAndEveryStudentsMarkAndLeavesThrou
         EXPECT_TRUE(f.lblTTPCOverAll->isVisible());
         EXPECT_FALSE(f.lblCatWtZero->isVisible());
 
-        // The Summary panel is shown; the Report panel, whose commands are not part of the
-        // window, and the notes (no notes window yet) are not offered.
+        // The Summary panel is shown and every other panel is offered; the notes only once
+        // the program has its window.
         EXPECT_TRUE(f.pnlTTD(0)->isVisible());
         EXPECT_TRUE(vb::FontBoldOf(f.cmdTTD(0)));
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 4; ++i)
             EXPECT_TRUE(f.cmdTTD(i)->isEnabled()) << "panel " << i;
-        EXPECT_FALSE(f.cmdTTD(4)->isEnabled());
         EXPECT_TRUE(f.cmdTTAdjWt->isEnabled());
         EXPECT_EQ(f.cmdTTNotes->isEnabled(), IsWindowBuilt(QStringLiteral("frmKidNotes")));
         EXPECT_TRUE(f.cboListBy->isVisible());
@@ -385,7 +384,6 @@ TEST_F(EntryAnalysisTest, ReportChoicesAreReadIntoTheSettingsAndAppliedAtLoading
     EXPECT_EQ(QList<int16_t>(EntryReportOptions, EntryReportOptions + 8), QList<int16_t>({0, 0, 1, 1, 1, 2, 1, 1}));
 }
 
-// The Report panel is not offered yet; its refresh is driven directly.
 TEST_F(EntryAnalysisTest, ReportPanelRefreshFollowsTheEntrysSectionsAndListsTheClassForHtml)
 {
     frmMain &main = openOn(1);
