@@ -20,8 +20,7 @@
 // Fox 22, Gray 23; Evans not placed.
 // By hand for Test 1: members with a mark 5, mean 50 / 5 = 10.0 of 20 = 50.0%; percents Adams 80,
 // Chan 80, Baker 57.5, Fox 32.5, Diaz 0 (Zero!): median 57.5%.
-#include "fixture.h"
-#include "windows.h"
+#include "opened_class_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/class_file.h"
@@ -36,48 +35,12 @@
 #include <QFile>
 #include <functional>
 
-class EntryAnalysisFixture : public TessolinTest {
+class EntryAnalysisFixture : public OpenedClassFixture {
 protected:
-    void SetUp() override
-    {
-        TessolinTest::SetUp();
-        QZ07_98::ProductName = QStringLiteral("Tessolin");
-        QZ07_98::ProgramTitle = QStringLiteral("Tessolin 2007");
-        QZ07_98::VersionText = QStringLiteral("Version 9.7.5");
-        vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
-    }
-    void TearDown() override
-    {
-        vb::SetScreenSizeSource(nullptr);
-        TessolinTest::TearDown();
-    }
-
-    QString classFolder() const { return dataPath(QStringLiteral("QZTT06")); }
-    QString classFile(const QString &name) const { return classFolder() + u'/' + name; }
+    EntryAnalysisFixture() : OpenedClassFixture("QZTT06", "TT") {}
 
     // Loads the main window and opens QZTT06 in it; `prepare` may change the copied files first.
-    QZ07_98::frmMain &openClass(const std::function<void()> &prepare = {})
-    {
-        using namespace QZ07_98;
-        frmMain &main = vb::FormOf<frmMain>();
-        ui::Settle();
-        const QString from = fixturePath(QStringLiteral("QZTT06"));
-        QDir().mkpath(classFolder());
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, classFile(name));
-        if (prepare)
-            prepare();
-        DataRoot = dataFolder();
-        SchoolYear = QStringLiteral("2006");
-        SchoolYearShort = QStringLiteral("06");
-        WorkText = QStringLiteral("TT");
-        SetClassFileNames();
-        LoadClassFile();
-        main.Hide();
-        main.Show();
-        ui::Settle();
-        return main;
-    }
+    QZ07_98::frmMain &openClass(const std::function<void()> &prepare = {}) { return openFixtureClass({}, prepare); }
 
     // Makes the entry current in the main window's entry list, as the teacher's click does.
     static void chooseEntry(QZ07_98::frmMain &main, int entry)

@@ -7,8 +7,7 @@
 // with two more mark sets and two more students; QZEVA06.md works its combined results by hand.
 // Mark sets and weights: 1 Science (SCI) 1, 2 History (HIS) 3, 3 Mathematics (MTH) 2, 4 French
 // (FRE) 5, which has no entry and so never counts.
-#include "fixture.h"
-#include "windows.h"
+#include "opened_class_fixture.h"
 
 #include "app/frmMain.h"
 #include "core/calc/across_sets.h"
@@ -33,48 +32,15 @@
 // Texts in failure messages as text.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-class EvaFixture : public TessolinTest {
+class EvaFixture : public OpenedClassFixture {
 protected:
-    void SetUp() override
-    {
-        TessolinTest::SetUp();
-        QZ07_98::ProductName = QStringLiteral("Tessolin");
-        QZ07_98::ProgramTitle = QStringLiteral("Tessolin 2007");
-        QZ07_98::VersionText = QStringLiteral("Version 9.7.5");
-        vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
-    }
-    void TearDown() override
-    {
-        vb::SetScreenSizeSource(nullptr);
-        TessolinTest::TearDown();
-    }
-
-    QString classFolder() const { return dataPath(QStringLiteral("QZEVA06")); }
-    QString classFile(const QString &name) const { return classFolder() + u'/' + name; }
+    EvaFixture() : OpenedClassFixture("QZEVA06", "EVA") {}
 
     // Loads the main window and opens QZEVA06 in it; `prepare` may change the copied files first.
     QZ07_98::frmMain &openClass(const std::function<void()> &prepare = {})
     {
-        using namespace QZ07_98;
-        frmMain &main = vb::FormOf<frmMain>();
-        ui::Settle();
-        RoundOff = 0; // the main window sets the built-in settings (Round Off on) as it loads
-        const QString from = fixturePath(QStringLiteral("QZEVA06"));
-        QDir().mkpath(classFolder());
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, classFile(name));
-        if (prepare)
-            prepare();
-        DataRoot = dataFolder();
-        SchoolYear = QStringLiteral("2006");
-        SchoolYearShort = QStringLiteral("06");
-        WorkText = QStringLiteral("EVA");
-        SetClassFileNames();
-        LoadClassFile();
-        main.Hide();
-        main.Show();
-        ui::Settle();
-        return main;
+        // The main window sets the built-in settings (Round Off on) as it loads.
+        return openFixtureClass([] { QZ07_98::RoundOff = 0; }, prepare);
     }
 
     // Replaces a text in a copied class file (weights, marks) before the class is opened.
