@@ -28,6 +28,7 @@ int16_t HtmlClassListStatus[301] = {};
 int16_t HtmlSettingsLoaded = 0;
 int16_t HtmlSettingsChanged = 0;
 QString HtmlFileName;
+QString HtmlClassPagePath;
 QString EdlineClassId;
 QString EdlineFolder;
 QString EdlineReportTitle;

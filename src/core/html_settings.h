@@ -18,6 +18,7 @@ extern int16_t HtmlClassListStatus[301];  // students 1..300
 extern int16_t HtmlSettingsLoaded;
 extern int16_t HtmlSettingsChanged;
 extern QString HtmlFileName;              // the last name built, before the safe-name rule
+extern QString HtmlClassPagePath;         // the web page last chosen (class page or entry report)
 
 extern QString EdlineClassId;
 extern QString EdlineFolder;

@@ -20,9 +20,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace vb {
+class CommonDialog;
 class PegoLite;
 }
 
@@ -136,8 +138,14 @@ public:
     vb::TextBox *txtTTHC_Trigger2;
     vb::Label *Label1;
     vb::CommandButton *cmdTTHC_Print;
+    // the entry report as a web page: the students it lists and its command
+    vb::Frame *fraHTMLClassList;
     vb::ListBox *lstHTMLClass;
-    vb::CommandButton *cmdHTML = nullptr; // the web page's command, once the window has it
+    vb::Label *lblHTMLClass1;
+    vb::Label *lblHTMLClass2;
+    vb::Label *lblHTMLCodeName;
+    vb::CommandButton *cmdHTML = nullptr;
+    vb::CommonDialog *CMDialog1;
 
     // ---- window state
     int16_t CurrentPanel = 0; // 0 Summary, 1 Section Data, 2 Distribution, 3 Seating, 4 Report
@@ -177,6 +185,8 @@ public:
     int32_t DataAreaLeft = 4176;
     int32_t DataAreaWidth = 0;
     int32_t ColumnGap = 0;
+    // The class list of the web page is being filled: its ticks are not the teacher's.
+    bool HtmlListFilling = false;
 
     // ---- the window
     void TTDControl();
@@ -218,6 +228,11 @@ public:
     void RefreshReportPanel();
     void TT_HTML_CListMessage();
     void TT_UpdatePrintButton();
+
+    // ---- the entry report as a web page
+    void TT_HTML_Report();
+    // The page's lines, without their line ends.
+    QStringList EntryHtmlLines();
 
     // ---- printed entry report and seating plan (each draws on vb::Printer())
     void PrintEntryPageHeader();
@@ -270,6 +285,9 @@ public:
     void txtTTHC_Trigger2_GotFocus();
     void txtTTHC_Trigger_LostFocus();
     void txtTTHC_Trigger2_LostFocus();
+    void cmdHTML_Click();
+    void lstHTMLClass_MouseUp();
+    void lstHTMLClass_ItemCheck(int line);
 
 protected:
     void Form_Load() override;
@@ -283,6 +301,7 @@ private:
     void BuildHeadArea();
     void BuildSummaryPanel();
     void BuildReportPanel();
+    void BuildHtmlClassList();
     // The other panels' controls and their settings at loading (their own files).
     void BuildSectionDataPanel();
     void BuildDistributionPanel();

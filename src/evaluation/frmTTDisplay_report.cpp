@@ -135,8 +135,7 @@ void frmTTDisplay::BuildReportPanel()
     connect(vb::On(txtTTHC_Trigger2), &vb::ControlEvents::LostFocus, this,
             &frmTTDisplay::txtTTHC_Trigger2_LostFocus);
 
-    lstHTMLClass = new vb::ListBox(panel, QStringLiteral("lstHTMLClass"), 1);
-    vb::Move(lstHTMLClass, 8700, 600, 2760, 4800);
+    BuildHtmlClassList();
 }
 
 void frmTTDisplay::TT_ReadReportOptions()
@@ -226,6 +225,9 @@ void frmTTDisplay::RefreshReportPanel()
 
     if (HtmlSettingsLoaded == 0)
         LoadHtmlReportSettings(CurrentSetShortCode);
+    // The ticks set here are the stored ones: they neither count as the teacher's change nor
+    // copy the half-filled list back.
+    HtmlListFilling = true;
     lstHTMLClass->Clear();
     const int students = std::clamp<int>(SetStudentCount, 0, MaxStudents);
     for (int p = 1; p <= students; ++p) {
@@ -235,6 +237,7 @@ void frmTTDisplay::RefreshReportPanel()
     }
     for (int p = 1; p <= students; ++p)
         lstHTMLClass->SetSelected(p - 1, HtmlClassListStatus[StudentOrder[p]] != 0);
+    HtmlListFilling = false;
     TT_HTML_CListMessage();
     TT_UpdatePrintButton();
 }
