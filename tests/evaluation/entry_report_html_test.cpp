@@ -277,6 +277,38 @@ TEST_F(EntryReportHtmlTest, DataIsEscapedAndOneSectionWritesNoSectionBlocks)
               QStringLiteral("a&lt;b&gt;&amp;&#39;&quot;é€&#128512;"));
 }
 
+TEST_F(EntryReportHtmlTest, WeightNoteOnlyForAWeightedEntryUnderTheAverage)
+{
+    frmMain &main = openOnTest1();
+    withWindow(main, [&](frmTTDisplay &f) {
+        showReportPanel(f);
+        choose(f, true, false, false, false);
+        const QString note = QStringLiteral("<font size = 1 color = \"#0000FF\">Note: A weight of ");
+        struct Case {
+            const char *name;
+            std::function<void()> change;
+            QString line; // empty: no note
+        };
+        const Case cases[] = {
+            {"median", [] { CalcMethod = 1; }, QString()},
+            {"weight 0", [] { CalcMethod = 0; EntryWeights[1] = 0; }, QString()},
+            {"equal weighting", [] { EntryWeights[1] = 2; WeightingMethod = 2; },
+             note + QStringLiteral("n/a represents All entries are and Equally Weighted.")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            c.change();
+            f.LoadEntryAnalysis();
+            makePage(f, pagePath());
+            QStringList notes;
+            for (const QString &l : pageLines(pagePath()))
+                if (l.startsWith(note))
+                    notes << l;
+            EXPECT_EQ(notes, c.line.isEmpty() ? QStringList() : QStringList{c.line});
+        }
+    });
+}
+
 // ------------------------------------------------------------------ the class list
 
 TEST_F(EntryReportHtmlTest, UntickedStudentsAreLeftOutAndTheTicksAreKept)
