@@ -3,7 +3,6 @@
 #include "core/markset_setup_block.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
-#include "core/validation.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -100,12 +99,6 @@ QString TemplateFilePath(const QString &name)
     return vb::ResolveExistingPath(vb::JoinPath(DataRoot, name));
 }
 
-QString DefaultTemplateFileName()
-{
-    QString description = CurrentSetDescription;
-    WorkText.clear(); // an empty description leaves it untouched
-    ValidateTextLine(description, 0, 0, QStringLiteral("/\\:*?<>| "), 1);
-    return WorkText + QStringLiteral(".MTP");
-}
+QString DefaultTemplateFileName() { return DescriptionFileName() + QStringLiteral(".MTP"); }
 
 } // namespace QZ07_98

@@ -135,6 +135,8 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
     BuildCategoriesFrame();
     ConnectCategoriesFrame();
     BuildAttachPanel();
+    BuildCourseCodePanel();
+    BuildSetupButtons();
     BuildSidePanel();
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
@@ -466,6 +468,10 @@ void frmMarkSet::Form_Activate()
         cboSubjFiles->AddItem(MarkSetTable[1 * MarkSetStride + j]);
         cboSubjDesc->AddItem(MarkSetTable[2 * MarkSetStride + j]);
     }
+    cboICC_Copy->Clear();
+    cboICC_Copy->AddItem(QStringLiteral("Combined"));
+    for (int j = 1; j <= MarkSetCount; ++j)
+        cboICC_Copy->AddItem(MarkSetTable[1 * MarkSetStride + j]);
     m_filling = false;
 
     // 7., 8.
@@ -503,11 +509,14 @@ void frmMarkSet::Form_Activate()
 
 bool frmMarkSet::ShowModePanel(int16_t mode)
 {
-    // The loaned-items (3) and course-code (6) panels are opened here by the part of the program
-    // that builds each one; until then the window shows the current mark set. Names are attached
-    // to a loaded set only.
+    // The loaned-items panel (3) is opened here once it is built; until then the window shows
+    // the current mark set. Names are attached to a loaded set only.
     if (mode == 4 && PanelBuilt("p3dAttach") && CurrentMarkSet >= 1) {
         ShowAttachPanel();
+        return true;
+    }
+    if (mode == 6 && PanelBuilt("p3dICC")) {
+        ICC_Start();
         return true;
     }
     return false;
@@ -548,6 +557,7 @@ void frmMarkSet::ResetMarkSetPanels()
     for (QWidget *w : {static_cast<QWidget *>(cmdPrintedForms), static_cast<QWidget *>(lblSetInfo2),
                        static_cast<QWidget *>(lblMode), static_cast<QWidget *>(lblTargetInfo)})
         w->hide();
+    PlaceSetInfoLabels(false);
     // 4. A class holds at most 100 mark sets.
     const bool room = MarkSetCount < MaxMarkSets;
     vb::SetFontBold(cmdNewSubj, room);

@@ -6,12 +6,12 @@
 // Edits stay in memory; Back/Save and the choice of another set write what changed.
 //
 // Openers set MarkSetEditMode (and ScreenCode 15 from the main window) and show the window
-// modally by name. The attach-names, loaned-items and course-code panels, the category editing
-// and the setup files join the window later: each registers its name (PanelName) in the window
-// table, which enables its buttons here and its commands in the main window.
+// modally by name. Each panel and part of the window registers its name (PanelName) in the window
+// table once it is built, which enables its buttons here and its commands in the main window.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/grid.h"
 
 #include <QString>
 #include <cstdint>
@@ -41,6 +41,10 @@ public:
     // Where the drag under way began: the master list (123), the category list (987), the
     // Attached list (798) or the Not Attached list (321).
     int16_t DragSource = 0;
+    int16_t ICCMarkSet = 0;     // the set the course-code panel shows, 0 the combined report
+    int16_t ICCPosition = 0;    // the current student's position in that panel's list, from 1
+    int16_t ICCStudent = 0;     // the current student's record; 0 while the set lists nobody
+    int16_t ICCActiveCount = 0; // the class's active students when the panel opened
 
     // ---- mode buttons and general buttons
     vb::CommandButton *cmdNewSubj;
@@ -126,6 +130,23 @@ public:
     vb::CommandButton *cmdUnAttachSome_Linux;
     vb::Label *lblAttachHelp;
 
+    // individual course codes
+    vb::Label *lblICCMarkSet;
+    vb::ComboBox *cboICCMarkSet;
+    vb::Label *lblMstrCC;
+    vb::TextBox *txtMstrCC;
+    vb::MSGrid *grdICC;
+    vb::Label *lblICC_Kid;
+    vb::ComboBox *cboICC_Kid;
+    vb::Label *lblICCCode;
+    vb::TextBox *txtICC;
+    vb::CheckBox *chkICCEnter;
+    vb::Label *lblICCUpDown;
+    vb::Label *lblICC_Copy;
+    vb::ComboBox *cboICC_Copy;
+    vb::CommandButton *cmdICC_Clear;
+    vb::Label *lblICC_Attached;
+
     // "Mark Set Options": the setup files
     vb::Frame *fraMSOptions;
     vb::CommandButton *cmdAttachTemplate;
@@ -187,6 +208,21 @@ public:
     void FillAttachLists();
     void AttachSelectedNames();
     void DetachSelectedNames();
+
+    // ---- individual course codes
+    void ICC_Start();
+    void ICC_GridLoad();
+    void ICC_ThisMS();
+    void ICC_ThisKid();
+    // 1 moves to the previous student, 2 to the next.
+    void ICC_Spin(int16_t direction);
+
+    // ---- setup files
+    // Applies the setup block of the file at path to the mark set on screen; true when it was
+    // applied (false after "NO SETUP INFO" or a file that could not be read).
+    bool dl_MkSetSetup(const QString &path);
+    // Asks before a setup is applied; the answer goes to MsgAnswer (1 OK, 2 Cancel).
+    void MSS_Warn();
 
     // ---- the new-class wizard
     void CancelNewClass();
@@ -255,6 +291,25 @@ public:
     void lstXAttached_DragDrop();
     void lstXAttached_MouseDown(float x, float y);
 
+    void cmdICC_Click();
+    void cboICCMarkSet_Click();
+    void cboICC_Kid_Click();
+    void cboICC_Copy_Click();
+    void cmdICC_Clear_Click();
+    void chkICCEnter_MouseUp();
+    void grdICC_Click();
+    void txtICC_GotFocus();
+    void txtICC_KeyDown(int &KeyCode);
+    void txtICC_KeyPress(int &KeyAscii);
+    void txtICC_LostFocus();
+    void txtMstrCC_Change();
+    void txtMstrCC_GotFocus();
+    void txtMstrCC_LostFocus();
+
+    void cmdSaveMSS_Click();
+    void cmdLoadMSS_Click();
+    void cmdAttachTemplate_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -267,6 +322,8 @@ private:
     void BuildSidePanel();
     void ConnectCategoriesFrame();
     void BuildAttachPanel();
+    void BuildCourseCodePanel();
+    void BuildSetupButtons();
     // The panels of the later parts, when built; false when the mode's panel is not built.
     bool ShowModePanel(int16_t mode);
     void MarkChanged();
@@ -301,6 +358,19 @@ private:
     void TrashDrop();
     // The row under a press at x, y twips in the list, else its current row.
     static int PressedRow(const vb::ListBox *list, float x, float y);
+
+    // Course codes.
+    void ICC_GridSetup();
+    // Stores the code box's text as the current student's code; false when it was refused.
+    bool StoreIndividualCode();
+    void ShowListHint(bool end, const QString &text);
+    QString CourseCodeSetName(int set) const;
+    // The information labels of the set panel, back in their places on it.
+    void PlaceSetInfoLabels(bool onCourseCodes);
+
+    // Setup files.
+    bool SetupTargetReady() const;
+    bool AskForSetupFile(const QString &title, const QString &filter, const QString &proposed);
 
     // Wizard.
     bool MakeClassFolder();

@@ -13,9 +13,12 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmHeading>(QStringLiteral("frmHeading"));
     RegisterWindowType<frmMarkEntry>(QStringLiteral("frmMarkEntry"));
     RegisterWindowType<frmMultiEntry>(QStringLiteral("frmMultiEntry"));
-    // The parts of the mark-set window that are built: category editing and attaching names.
+    // The parts of the mark-set window that are built: category editing, attaching names,
+    // individual course codes and the setup files.
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dAttach"));
+    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dICC"));
+    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraMSOptions"));
 }
 
 } // namespace QZ07_98
