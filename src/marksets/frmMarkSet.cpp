@@ -434,9 +434,7 @@ void frmMarkSet::Form_Load()
     for (QWidget *w : {static_cast<QWidget *>(cboCatHead), static_cast<QWidget *>(txtCatName),
                        static_cast<QWidget *>(txtCatVal), static_cast<QWidget *>(lstMstrCat)})
         w->setEnabled(categories);
-    const bool setupFiles = PanelBuilt("fraMSOptions");
-    for (vb::CommandButton *b : {cmdAttachTemplate, cmdSaveMSS, cmdLoadMSS})
-        b->setEnabled(setupFiles);
+    EnableSetupButtons(true);
     cmdPrintedForms->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
     // Help and the manual only where the program has them; F1 does nothing without help.
     m_helpFile = ProgramFileExists(HelpFilePath);
@@ -622,6 +620,7 @@ void frmMarkSet::EnableSetFields()
     for (QWidget *w : {static_cast<QWidget *>(txtCatName), static_cast<QWidget *>(txtCatVal),
                        static_cast<QWidget *>(lstMstrCat)})
         w->setEnabled(categories);
+    EnableSetupButtons(true);
 }
 
 void frmMarkSet::DisableSetFields()
@@ -635,6 +634,9 @@ void frmMarkSet::DisableSetFields()
         w->setEnabled(false);
     lblSFDflt->hide();
     cmdSFDflt->hide();
+    // With no set loaded there is no setup to save or to change; the new-set page has one.
+    if (MarkSetEditMode != 1)
+        EnableSetupButtons(false);
 }
 
 // Every handler that changes data turns Back into Save.

@@ -370,6 +370,8 @@ private:
 
     // Setup files.
     bool SetupTargetReady() const;
+    // The three setup buttons on (when the setup files are built) or off.
+    void EnableSetupButtons(bool on);
     bool AskForSetupFile(const QString &title, const QString &filter, const QString &proposed);
 
     // Wizard.

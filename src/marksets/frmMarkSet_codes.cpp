@@ -96,8 +96,9 @@ void frmMarkSet::BuildCourseCodePanel()
             cboICC_Copy_Click();
     });
     connect(cmdICC_Clear, &vb::CommandButton::Click, this, &frmMarkSet::cmdICC_Clear_Click);
-    connect(vb::On(chkICCEnter), &vb::ControlEvents::MouseUp, this, [this](int button, int, float, float) {
-        if (button == vb::vbLeftButton)
+    // The box's value has changed by the time its click is handled, by mouse or by key.
+    connect(chkICCEnter, &vb::CheckBox::Click, this, [this] {
+        if (!m_filling)
             chkICCEnter_MouseUp();
     });
     connect(grdICC, &vb::MSGrid::Click, this, &frmMarkSet::grdICC_Click);

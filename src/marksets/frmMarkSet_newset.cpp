@@ -132,6 +132,7 @@ void frmMarkSet::ShowNewMarkSetStep()
         ShowDeletedMarkSets();
     // 10.
     MarkSetEditMode = 1;
+    EnableSetupButtons(true);
     txtNSCode->setFocus(Qt::OtherFocusReason);
 }
 

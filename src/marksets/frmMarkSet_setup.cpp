@@ -43,8 +43,15 @@ void frmMarkSet::BuildSetupButtons()
 }
 
 // A setup applies to the new-set page or to a loaded set; with no set loaded there is nothing
-// to save or to change.
+// to save or to change, and the buttons are off.
 bool frmMarkSet::SetupTargetReady() const { return MarkSetEditMode == 1 || CurrentMarkSet >= 1; }
+
+void frmMarkSet::EnableSetupButtons(bool on)
+{
+    const bool enabled = on && PanelBuilt("fraMSOptions");
+    for (vb::CommandButton *b : {cmdAttachTemplate, cmdSaveMSS, cmdLoadMSS})
+        b->setEnabled(enabled);
+}
 
 // ------------------------------------------------------------------ saving
 

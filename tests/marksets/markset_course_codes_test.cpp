@@ -240,3 +240,37 @@ TEST_F(CourseCodesTest, ASetThatListsNobodyStoresNothing)
             EXPECT_EQ(CourseCodes[set * StudentStride + s], "") << set << " " << s;
     EXPECT_EQ(CourseCodes[3 * StudentStride], "MPM1D");
 }
+
+TEST_F(CourseCodesTest, ALongListScrollsAndEnterCanMoveToTheNextField)
+{
+    openClass();
+    // Records 7 to 30: 24 more active students, so that the combined report lists 29.
+    for (int s = 7; s <= 30; ++s) {
+        StudentLastNames[s] = QStringLiteral("Zed%1").arg(s, 2, 10, QChar(u'0'));
+        StudentFirstNames[s] = QStringLiteral("Pat");
+        StudentMembership[s] = 1;
+    }
+    StudentCount = 30;
+    LoanEnterNext = 1;
+    frmMarkSet &f = open(6);
+    ui::Pick(f.cboICCMarkSet, 0);
+    EXPECT_EQ(f.grdICC->TextAt(0, 1), " - ");
+    EXPECT_EQ(f.grdICC->Rows(), 30);
+    EXPECT_FALSE(f.lblICC_Attached->isVisible());
+    EXPECT_LE(f.grdICC->height() * vb::TwipsPerPixel, 5055);
+
+    // From the 23rd student the list scrolls so that the current one stays in view.
+    ui::Pick(f.cboICC_Kid, 21);
+    typeCode(f, QStringLiteral("x"), Qt::Key_Down);
+    EXPECT_EQ(f.ICCPosition, 23);
+    EXPECT_EQ(f.grdICC->TopRow(), 5);
+
+    // The check box turns Enter into a move to the next field.
+    ui::Click(f.chkICCEnter);
+    EXPECT_EQ(LoanEnterNext, 0);
+    EXPECT_GT(UserConfigChanged, 0);
+    typeCode(f, QStringLiteral("y"), Qt::Key_Return);
+    EXPECT_EQ(f.ICCPosition, 23);
+    EXPECT_FALSE(f.txtICC->hasFocus());
+    EXPECT_EQ(CourseCodes[StudentOrder[23]], "Y");
+}

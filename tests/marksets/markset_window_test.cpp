@@ -237,6 +237,9 @@ TEST_F(MarkSetWindowTest, WhenTheFallbackFailsTooNoSetIsLoadedAndNothingIsWritte
     EXPECT_EQ(titles[1], "MARK FILE LOAD ERROR");
     EXPECT_EQ(CurrentMarkSet, 0);
     EXPECT_FALSE(f.txtFullCode->isEnabled());
+    // Nor is there a setup to save or to change.
+    EXPECT_FALSE(f.cmdSaveMSS->isEnabled());
+    EXPECT_FALSE(f.cmdLoadMSS->isEnabled());
     EXPECT_EQ(readBytes(markFile("M18C.Y06")), other);
     // Leaving with no set writes nothing more.
     ui::Click(f.cmdCSExit);
