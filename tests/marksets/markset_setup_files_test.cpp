@@ -7,6 +7,7 @@
 #include "core/settings_defaults.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,16 @@ TEST_F(SetupFilesTest, ASavedSetupIsAddedToAnotherSetAndBackWritesIt)
     EXPECT_EQ(save.flags, 5122);
     EXPECT_EQ(readBytes(path), MatSetup);
     EXPECT_EQ(f.cmdCSExit->Caption(), "< &Back");
+    // A file that cannot be written is reported.
+    const QString nowhere = dataPath(QStringLiteral("missing/Mathematics.MSS"));
+    answerDialogs({vb::DialogAnswer::File(nowhere)});
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdSaveMSS);
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("Mark Set Setup SAVE ERROR: ")));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save Mark Set Setup file [") +
+                                      vb::ShownPath(nowhere) +
+                                      QStringLiteral("] \n\nThere may be a Floppy or Hard Disk problem."));
 
     loadScience(f);
     answerBoxes({vb::vbOK, vb::vbOK});
@@ -78,11 +89,11 @@ TEST_F(SetupFilesTest, ASavedSetupIsAddedToAnotherSetAndBackWritesIt)
     EXPECT_EQ(open.title, "Open a Mark Set Setup File");
     EXPECT_EQ(open.flags, 5126);
     EXPECT_EQ(open.fileName, "");
-    EXPECT_EQ(shownBoxTitles(), QStringList({"Mark Set Setup", "MARK SET CHANGE"}));
-    EXPECT_EQ(shownBoxTexts().value(0), "This routine may:\n  - change the 'Block Heading'\n  - change the term "
+    EXPECT_EQ(shownBoxTitles().mid(1), QStringList({"Mark Set Setup", "MARK SET CHANGE"}));
+    EXPECT_EQ(shownBoxTexts().value(1), "This routine may:\n  - change the 'Block Heading'\n  - change the term "
                                         "'Category / Strand'\n  - change the Calculation and/or Weighting Method'\n  "
                                         "- add new categories and their Targets'\n\nDo you want to continue?");
-    EXPECT_EQ(shownBoxTexts().value(1), "The following Categories have been added to this Mark Set\n   - Homework\n"
+    EXPECT_EQ(shownBoxTexts().value(2), "The following Categories have been added to this Mark Set\n   - Homework\n"
                                         "   - Quizzes\n   - Tests\n\nIf needed, please adjust Targets.");
     EXPECT_EQ(categories(), QStringList({"Homework 20", "Labs 100", "Quizzes 30", "Tests 50"}));
     EXPECT_EQ(DefaultCategory, "Tests");
@@ -140,8 +151,13 @@ TEST_F(SetupFilesTest, AFileThatIsNotAWholeSetupChangesAsLittleAsItMust)
         int16_t calc;      // MAT's is 0
         int16_t weighting; // MAT's is 1
         QString heading;   // MAT's is Unit
+        QString added;     // the start of the last box's text
     } const cases[] = {
-        {"forty categories stop at thirty", forty, {"CATEGORY LIMIT", "MARK SET CHANGE"}, 30, 1, 2, "Term"},
+        {"forty categories stop at thirty", forty, {"CATEGORY LIMIT", "MARK SET CHANGE"}, 30, 1, 2, "Term",
+         "The following Strands have been added to this Mark Set\n   - C01\n"},
+        {"a name within a longer one is skipped",
+         "[Mark Set Setup]\r\n\"X\",\"X\",\"Term\",1,1,0,2,\"Test\"\r\n\"Test\",10\r\n\"work\",10\r\n", {}, 3, 1, 1,
+         "Term"},
         {"an unknown method keeps MAT's",
          "[Mark Set Setup]\r\n\"X\",\"X\",\"Term\",7,2,0,1,\"Labs\"\r\n\"Labs\",10\r\n", {"MARK SET CHANGE"}, 4, 0,
          2, "Term"},
@@ -169,6 +185,8 @@ TEST_F(SetupFilesTest, AFileThatIsNotAWholeSetupChangesAsLittleAsItMust)
         EXPECT_EQ(CalcMethod, c.calc);
         EXPECT_EQ(WeightingMethod, c.weighting);
         EXPECT_EQ(BlockHeading, c.heading);
+        if (!c.added.isEmpty())
+            EXPECT_TRUE(shownBoxTexts().last().startsWith(c.added)) << shownBoxTexts().last().toStdString();
     }
 }
 
@@ -218,10 +236,14 @@ TEST_F(SetupFilesTest, AttachingCopiesTheTemplateIntoTheDataFolder)
     EXPECT_EQ(shownBoxTitles().last(), "TEMPLATE COPY ERROR");
     EXPECT_EQ(MarkSetTemplateFile, "Plain.MTP");
 
-    // Cancelling keeps it too.
+    // Cancelling the dialog keeps it too; cancelling the question shows no dialog.
     answerBoxes({vb::vbOK});
     answerDialogs({vb::DialogAnswer::Cancel()});
     ui::Click(f.cmdAttachTemplate);
     EXPECT_EQ(MarkSetTemplateFile, "Plain.MTP");
+    const qsizetype dialogs = vb::DialogScript::Shown().size();
+    answerBoxes({vb::vbCancel});
+    ui::Click(f.cmdLoadMSS);
+    EXPECT_EQ(vb::DialogScript::Shown().size(), dialogs);
     EXPECT_EQ(ui::PendingModalAnswers(), 0);
 }
