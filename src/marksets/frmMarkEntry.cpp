@@ -481,32 +481,11 @@ void frmMarkEntry::ShowStudentMarks()
     p3dName->SetCaption(ShownStudentName(ListStudent));
     ShowEntryStatistics();
 
-    auto shown = [](float v) {
-        if (v == 0)
-            return QString();
-        return vb::Format(v, IsWhole(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
-    };
-    const float r = RawMarks[e * StudentStride + s];
+    QString texts[MaxSections + 1];
+    StudentBoxTexts(int16_t(e), int16_t(s), count, texts);
     m_filling = true;
     for (int i = 1; i <= count; ++i)
-        txtMESectMark(i)->SetText(QString());
-    if (count == 1) {
-        txtMESectMark(1)->SetText(r > 0 ? shown(SectionMarks[StudentStride + s])
-                                        : (r == 0 ? QString() : QStringLiteral("0")));
-    } else {
-        int firstShown = 1;
-        if (r == -1) {
-            float sum = 0;
-            for (int i = 2; i <= count; ++i)
-                sum = float(vb::CLng(sum + std::abs(SectionMarks[i * StudentStride + s])));
-            if (sum == 0) {
-                txtMESectMark(1)->SetText(QStringLiteral("0"));
-                firstShown = 2;
-            }
-        }
-        for (int i = firstShown; i <= count; ++i)
-            txtMESectMark(i)->SetText(shown(SectionMarks[i * StudentStride + s]));
-    }
+        txtMESectMark(i)->SetText(texts[i]);
     for (int i = 1; i <= count; ++i)
         vb::SetTag(txtMESectMark(i), txtMESectMark(i)->Text());
     cboRemarks->SetText(EntryRemarks[e * StudentStride + s]);
@@ -543,10 +522,7 @@ void frmMarkEntry::StoreStudentMark()
         box->SetText(text);
         if (text.isEmpty())
             continue;
-        QString reading = text;
-        const qsizetype comma = reading.indexOf(u',');
-        if (comma >= 0)
-            reading[comma] = u'.';
+        QString reading = CommaAsPoint(text);
         ValidateChars(reading, QStringLiteral("0123456789") + QStringLiteral("-.,"), 1);
         if (ReplyCode != 0) {
             // A refused text gives back what the box held before, so that no later move stores

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <cmath>
 
 namespace QZ07_98 {
 
@@ -22,15 +23,6 @@ namespace {
 
 const QString TwoBreaks = QStringLiteral("\n\n");
 const QString MarkChars = QStringLiteral("0123456789-.");
-
-// The text with its first comma read as a decimal point.
-QString CommaAsPoint(QString text)
-{
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
-    return text;
-}
 
 bool IsWhole(double value) { return vb::Int(value) == value; }
 
@@ -119,6 +111,14 @@ MarkCheck CheckTypedMark(QString &text, const MarkCheckRules &rules)
 
 // ---------------------------------------------------------------- what a mark text means
 
+QString CommaAsPoint(QString text)
+{
+    const qsizetype comma = text.indexOf(u',');
+    if (comma >= 0)
+        text[comma] = u'.';
+    return text;
+}
+
 float MarkTextNumber(const QString &text) { return float(vb::Val(CommaAsPoint(text))); }
 
 float SingleMarkValue(const QString &text)
@@ -138,7 +138,37 @@ QString MarkBoxText(float mark)
     return vb::Format(mark, IsWhole(mark) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
 }
 
-// ---------------------------------------------------------------- storing one student
+// ---------------------------------------------------------------- showing and storing one student
+
+void StudentBoxTexts(int16_t entry, int16_t student, int count, QString texts[])
+{
+    count = std::clamp(count, 1, MaxSections);
+    auto shown = [](float v) {
+        if (v == 0)
+            return QString();
+        return vb::Format(v, IsWhole(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
+    };
+    for (int i = 1; i <= count; ++i)
+        texts[i].clear();
+    const float r = RawMarks[entry * StudentStride + student];
+    if (count == 1) {
+        texts[1] = r > 0 ? shown(SectionMarks[StudentStride + student]) : (r == 0 ? QString() : QStringLiteral("0"));
+        return;
+    }
+    int firstShown = 1;
+    if (r == -1) {
+        // A Zero! typed as "0" in box 1 leaves the other sections at 0.
+        float sum = 0;
+        for (int i = 2; i <= count; ++i)
+            sum = float(vb::CLng(sum + std::abs(SectionMarks[i * StudentStride + student])));
+        if (sum == 0) {
+            texts[1] = QStringLiteral("0");
+            firstShown = 2;
+        }
+    }
+    for (int i = firstShown; i <= count; ++i)
+        texts[i] = shown(SectionMarks[i * StudentStride + student]);
+}
 
 void StoreSectionTexts(QString texts[], int count, int16_t student)
 {
@@ -150,7 +180,9 @@ void StoreSectionTexts(QString texts[], int count, int16_t student)
     for (int i = 1; i <= count; ++i) {
         if (texts[i].isEmpty())
             continue;
-        const float v = MarkTextNumber(texts[i]);
+        float v = MarkTextNumber(texts[i]);
+        if (v == 0)
+            v = 0; // "-0" and "-.0" read as a plain zero
         values[i] = v;
         texts[i] = vb::Format(v, IsWhole(v) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
         total += v;

@@ -47,6 +47,8 @@ int AskOverMaximum(const QString &maximumLine, const QString &text, bool withNot
 bool LevelCodeValue(const QString &text, int16_t midRange, float outOf, QString &value);
 
 // ---------------------------------------------------------------- what a mark text means
+// The text with its first comma read as a decimal point.
+QString CommaAsPoint(QString text);
 // The number in a mark text, its first comma read as a decimal point; 0 for an empty text.
 float MarkTextNumber(const QString &text);
 // A single mark: 0 (Voidel) for an empty box, -1 (Zero!) for zero or a negative value, else the
@@ -56,7 +58,11 @@ float SingleMarkValue(const QString &text);
 // no decimals when whole and one decimal otherwise.
 QString MarkBoxText(float mark);
 
-// ---------------------------------------------------------------- storing one student
+// ---------------------------------------------------------------- showing and storing one student
+// The texts of one student's section boxes texts[1..count] for the stored mark in the entry
+// (the section rows hold the entry's sections): empty for no mark, "0" in box 1 for a Zero!,
+// else each section's mark with no decimals when whole and one decimal otherwise.
+void StudentBoxTexts(int16_t entry, int16_t student, int count, QString texts[]);
 // Reads one student's section boxes texts[1..count] as the data-entry and update windows store
 // them, and puts the values into the student's section rows. The texts come back as the boxes
 // show them: each value rewritten, a Zero! as "0" in box 1 with the other boxes empty.

@@ -4,6 +4,7 @@
 #include "marksets/frmMarkEntry.h"
 #include "marksets/frmMarkSet.h"
 #include "marksets/frmMultiEntry.h"
+#include "marksets/frmMarkUpdate.h"
 
 namespace QZ07_98 {
 
@@ -13,6 +14,7 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmHeading>(QStringLiteral("frmHeading"));
     RegisterWindowType<frmMarkEntry>(QStringLiteral("frmMarkEntry"));
     RegisterWindowType<frmMultiEntry>(QStringLiteral("frmMultiEntry"));
+    RegisterWindowType<frmMarkUpdate>(QStringLiteral("frmMarkUpdate"));
     // The parts of the mark-set window that are built: category editing, attaching names,
     // individual course codes and the setup files.
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
