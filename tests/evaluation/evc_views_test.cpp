@@ -217,7 +217,8 @@ TEST_F(EvcViews, EntryDetailsOfTheFirstEntryAndHiddenWeightsUnderEqualWeighting)
         ui::ClickCell(w.grdEVCMarkFile, Chen, 5);
         EXPECT_EQ(w.grdEVCMarkFile2->SelStartRow(), 3);
         EXPECT_EQ(w.lblMF2Title->Caption(), "Lab 2");
-        // No student window nor mark window exists: a double click only picks the student.
+        // A double click on a mark opens the mark window on that student and entry.
+        ui::WhenShown(QStringLiteral("frmMarkUpdate"), [](vb::Form &f) { f.Hide(); });
         ui::DblClickCell(w.grdEVCMarkFile, Chen, 5);
         EXPECT_EQ(CurrentEntry, 3);
         EXPECT_EQ(w.EvcCurrentStudent, RecChen);
