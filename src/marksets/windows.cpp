@@ -3,8 +3,8 @@
 #include "marksets/frmHeading.h"
 #include "marksets/frmMarkEntry.h"
 #include "marksets/frmMarkSet.h"
-#include "marksets/frmMultiEntry.h"
 #include "marksets/frmMarkUpdate.h"
+#include "marksets/frmMultiEntry.h"
 
 namespace QZ07_98 {
 

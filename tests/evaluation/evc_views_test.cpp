@@ -218,11 +218,19 @@ TEST_F(EvcViews, EntryDetailsOfTheFirstEntryAndHiddenWeightsUnderEqualWeighting)
         EXPECT_EQ(w.grdEVCMarkFile2->SelStartRow(), 3);
         EXPECT_EQ(w.lblMF2Title->Caption(), "Lab 2");
         // A double click on a mark opens the mark window on that student and entry.
-        ui::WhenShown(QStringLiteral("frmMarkUpdate"), [](vb::Form &f) { f.Hide(); });
+        // (Coming back, the view is filled afresh, as after any window opened from here.)
+        QString title, student;
+        ui::WhenShown(QStringLiteral("frmMarkUpdate"), [&](vb::Form &f) {
+            EXPECT_EQ(CurrentEntry, 3);
+            EXPECT_EQ(w.EvcCurrentStudent, RecChen);
+            EXPECT_EQ(CurrentStudentPos, Chen);
+            title = f.findChild<vb::Label *>(QStringLiteral("lblMKUPTT"))->Caption();
+            student = f.findChild<vb::Panel3D *>(QStringLiteral("p3dKName"))->Caption();
+            f.Hide();
+        });
         ui::DblClickCell(w.grdEVCMarkFile, Chen, 5);
-        EXPECT_EQ(CurrentEntry, 3);
-        EXPECT_EQ(w.EvcCurrentStudent, RecChen);
-        EXPECT_EQ(CurrentStudentPos, Chen);
+        EXPECT_EQ(title, "Lab 2");
+        EXPECT_TRUE(student.startsWith("Chen")) << student.toStdString();
     });
     WeightingMethod = 2;
     onView(1, [](frmEVC &w) {
