@@ -223,12 +223,10 @@ void frmEVC::Form_Load()
     chkEVCHC_CatAnal->SetCaption(CategoryWordForm(0) + QStringLiteral(" Analysis"));
     lblBlendCalc->SetCaption(QStringLiteral("use [ALL] ") + CategoryWordForm(1) + QStringLiteral(" and their Weights."));
 
-    // A double click on the method opens the method pop-up once the program has it.
-    if (MethodPopupBuilt()) {
-        for (vb::Label *l : {lblEvalMode, lblEVCCalcMethHeading}) {
-            l->setToolTip(QStringLiteral("Double click to change method"));
-            l->setCursor(Qt::PointingHandCursor);
-        }
+    // A double click on the method opens the method pop-up.
+    for (vb::Label *l : {lblEvalMode, lblEVCCalcMethHeading}) {
+        l->setToolTip(QStringLiteral("Double click to change method"));
+        l->setCursor(Qt::PointingHandCursor);
     }
 
     EvcResultFormat = ReportFormat >= 0 && ReportFormat <= 2 ? ReportFormat : int16_t(0);
@@ -272,8 +270,8 @@ void frmEVC::Form_Load()
     optATTRep(1)->SetCaption(QStringLiteral("% ") + absent + u'/' + late);
     optATTRep(2)->SetCaption(QStringLiteral("% ") + PresentTerm + u'/' + late);
     SelectOption(optATTRep, AttendanceDisplay);
-    optATTDetails(0)->SetCaption(absent);
-    optATTDetails(1)->SetCaption(late);
+    p3dATTDetails->optATTDetails(0)->SetCaption(absent);
+    p3dATTDetails->optATTDetails(1)->SetCaption(late);
 
     pnlEVCTop->SetCaption(QStringLiteral(" ") + CurrentSetDescription);
     lblMF2Term->SetCaption(BlockHeading + QStringLiteral(":"));
@@ -284,7 +282,7 @@ void frmEVC::Form_Load()
                                 optDistribution(1), optHTMLEntFormat(2), optEVC_Seat_Format(1), optSummCAFormat(1)})
         o->SetCaption(ReportLevelCaption);
     optEVCSeat(3)->SetCaption(vb::Trim(ZeroMarkText));
-    optEVCNMZShow(1)->SetCaption(vb::Trim(ZeroMarkText));
+    p3dNMZ->optNMZShow(1)->SetCaption(vb::Trim(ZeroMarkText));
 
     // The HTML settings of this mark set are read when the HTML view is first drawn.
     HtmlSettingsLoaded = 0;
@@ -326,6 +324,7 @@ void frmEVC::Form_Activate()
     p3dATTDetails->hide();
     p3dNMZ->hide();
     pnlEVCOVR->hide();
+    p3dCalcMarkPop->hide();
 
     // The entries format follows a grade result format.
     if (EvcResultFormat == 1)

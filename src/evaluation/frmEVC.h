@@ -13,6 +13,10 @@
 // view lives in its own file frmEVC_<view>.cpp; a view whose content is not part of the program
 // yet keeps its button disabled (ViewBuilt).
 #include "core/class_tables.h"
+#include "evaluation/adjust_results_panel.h"
+#include "evaluation/attendance_details_panel.h"
+#include "evaluation/method_panel.h"
+#include "evaluation/voidel_zero_panel.h"
 #include "platform/charts.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -177,13 +181,14 @@ public:
     vb::Label *lblBlendCalc;
     vb::CommandButton *cmdComparePrint;
 
-    // ---- pop-up panels over the views (their content comes with the pop-ups)
-    vb::Panel3D *p3dATTDetails;
-    vb::ControlArray<vb::OptionButton> optATTDetails{QStringLiteral("optATTDetails")};
-    vb::Panel3D *p3dNMZ;
-    vb::ControlArray<vb::OptionButton> optEVCNMZShow{QStringLiteral("optEVCNMZShow")};
-    vb::Panel3D *p3dCalcMarkPop;
-    vb::Panel3D *pnlEVCOVR;
+    // ---- pop-up panels over the views (the student evaluation window hosts the same panels)
+    AttendanceDetailsPanel *p3dATTDetails;
+    VoidelZeroPanel *p3dNMZ;
+    CalcMethodPanel *p3dCalcMarkPop;
+    AdjustResultsPanel *pnlEVCOVR;
+    // The point at which the pop-up being dragged was grabbed, in twips from its top left corner.
+    int16_t EvcDragOffsetX = 0;
+    int16_t EvcDragOffsetY = 0;
 
     // ---- window state (reset when the window is loaded again)
     int16_t EvcCurrentView = 0;
@@ -338,9 +343,22 @@ public:
     void ATTRep_Hide();
     void optATTRep_MouseUp(int index);
     void EVC_HideListPopups();
-    // The Voidel / Zero! list and the attendance details of the current student.
-    void EVC_FillVoidelZeroList(int16_t kind);
+    // The attendance details of EvcCurrentStudent: tallied afresh, listed, shown when there are any.
+    void EVC_ShowAttendanceDetails();
     void EVC_RefreshAttendanceDetails();
+    // The Voidel (0) or Zero! (1) entries of EvcCurrentStudent; the kind listed is written back.
+    void EVC_FillVoidelZeroList(int16_t &kind);
+    void EVC_SetVoidelZeroCaption();
+    // The Voidel and Zero! list opened from the seating view for EvcCurrentStudent.
+    void EVC_OpenVoidelZeroPopup();
+    void optEVCNMZShow_MouseUp(int index);
+    void EVC_ShowCalcMethodPopup();
+    // The adjust results panel for AdjustMode, and its list.
+    void OverRideSetup();
+    void OverRideClassList();
+    void cmdEVC_OVR_Click();
+    void lblOVRSumm_Click();
+    void lblOVRMode_Click();
 
 protected:
     void Form_Load() override;
@@ -361,6 +379,9 @@ private:
     void BuildHtmlView();
     void BuildCompareView();
     void BuildPopups();
+    // Every pop-up but the calculation method's moves by a drag; the controls of the drop table
+    // take the drop, every other control ignores it.
+    void MakePopupsMovable();
 
     // One student row of the summary in Percent or GRADE format for EvcCurrentStudent.
     void FillSummaryRow(int row, const QString &firstCell);

@@ -41,8 +41,6 @@ void frmEVC::BuildModeView()
     lblOVRMode = NewLabel(p, "lblOVRMode", QStringLiteral("Click here to adjust calculated modes."), 8400, 5595,
                           3000, 255);
     vb::SetForeColor(lblOVRMode, vb::RGB(0, 0, 160));
-    // The adjust results panel comes with the evaluation pop-ups.
-    lblOVRMode->setEnabled(false);
 }
 
 void frmEVC::EVC_LayoutModeGrid()

@@ -45,8 +45,4 @@ QString Today8();
 // The month before the school year's first month: the last month of the tallies.
 int16_t MonthBeforeStart();
 
-// The calculation-method pop-up, opened by a double click on the method caption, comes with the
-// evaluation pop-ups; until then the caption offers nothing.
-inline bool MethodPopupBuilt() { return false; }
-
 } // namespace QZ07_98::evc

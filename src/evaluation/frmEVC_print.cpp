@@ -99,8 +99,6 @@ void frmEVC::BuildPrintView()
     chkEVCHC_Mark = NewCheck(fraEVCHCFormat, "chkEVCHC_Mark", QStringLiteral("Include Overall ABC"), 240, 780, 3780);
     cmdEVC_OVR = NewButton(fraEVCHCFormat, QStringLiteral("cmdEVC_OVR"), QStringLiteral("Adjust Results"), 240, 1140,
                            3000, 360);
-    // The adjust results panel comes with the evaluation pop-ups.
-    cmdEVC_OVR->setEnabled(false);
     NewLabel(fraEVCHCFormat, "lblHCMarkNote", QStringLiteral(" Note:"), 240, 1680, 600, 255);
     lblHC_Mark = NewLabel(fraEVCHCFormat, "lblHC_Mark", QStringLiteral("The overall is always included in the Summary"),
                           840, 1680, 3240, 600);

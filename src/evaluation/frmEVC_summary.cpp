@@ -79,8 +79,6 @@ void frmEVC::BuildSummaryView()
     lblOVRSumm = NewLabel(p, "lblOVRSumm", QStringLiteral("Click here to adjust calculated results."), 7500, 5595,
                           3900, 255);
     vb::SetForeColor(lblOVRSumm, vb::RGB(0, 0, 160));
-    // The adjust results panel comes with the evaluation pop-ups.
-    lblOVRSumm->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ layout and filling
@@ -442,19 +440,20 @@ void frmEVC::grdEVCSummary_MouseUp()
     const int v = grdEVCSummary->Col() - (EvcResultFormat == 2 ? 3 : 6);
     if (v == 0 || v == 1) {
         p3dATTDetails->hide();
-        SelectOption(optEVCNMZShow, v);
-        if ((v == 0 ? VoidelCounts[s] : ZeroCounts[s]) != 0)
-            EVC_FillVoidelZeroList(int16_t(v));
-        else
+        SelectOption(p3dNMZ->optNMZShow, v);
+        if ((v == 0 ? VoidelCounts[s] : ZeroCounts[s]) != 0) {
+            int16_t kind = int16_t(v);
+            EVC_FillVoidelZeroList(kind);
+        } else
             p3dNMZ->hide();
     } else {
         p3dNMZ->hide();
     }
     if ((v == 2 || v == 3) && AttendanceLoaded == 1) {
         if (v == 2 && AttendanceCounts[s] > 0)
-            SelectOption(optATTDetails, 0);
+            SelectOption(p3dATTDetails->optATTDetails, 0);
         if (v == 3 && AttendanceCounts[AttendanceKindStride + s] > 0)
-            SelectOption(optATTDetails, 1);
+            SelectOption(p3dATTDetails->optATTDetails, 1);
         CalcAttendanceStats(s, Today8(), SchoolYearStartMonth, MonthBeforeStart());
         EVC_RefreshAttendanceDetails();
     } else {

@@ -23,6 +23,13 @@ void EntryCategoryWeight(int16_t entry);
 // method forces Category weighting and sets the caller's category to "[ALL]". noBump nonzero:
 // nothing is bumped.
 void CalcMarkSet(QString &term, QString &category, int16_t noBump);
+// StudentRanks from the results in RankValues 1..count of the students in RankIndexes 1..count:
+// sorted ascending (QuickSortSingles), the student at sorted position i gets count - i + 1.
+// RankValues is left sorted.
+void RankResults(int count);
+// StudentRanks afresh from the overall results in StudentResults, for the students that still
+// have a result (above 0, with a class mean to compare with), as after results were overruled.
+void RankOverruledResults();
 // BumpedValue := the value after the bump rules. With RoundOff 1 and a bump option on, the
 // value passed in is also rounded to a whole number (half up).
 void ApplyBump(float &value);

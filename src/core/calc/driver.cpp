@@ -109,9 +109,7 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     // 5. Class average, ranks and class median.
     if (n > 0) {
         ClassAverage = ClassAverage / n;
-        QuickSortSingles(RankValues, RankIndexes, 1, n);
-        for (int i = 1; i <= n; ++i)
-            StudentRanks[RankIndexes[i]] = static_cast<int16_t>(n - i + 1);
+        RankResults(n);
         // Position i from the highest is RankValues[n - i + 1].
         auto fromTop = [n](int i) { return RankValues[n - i + 1]; };
         if (n == 1)
@@ -150,6 +148,31 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
         if (total > 0)
             TermWeightShare = termSum / total * 100;
     }
+}
+
+void RankResults(int count)
+{
+    QuickSortSingles(RankValues, RankIndexes, 1, count);
+    for (int i = 1; i <= count; ++i)
+        StudentRanks[RankIndexes[i]] = static_cast<int16_t>(count - i + 1);
+}
+
+void RankOverruledResults()
+{
+    const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
+    std::fill(std::begin(StudentRanks), std::end(StudentRanks), int16_t(0));
+    RankValues = QList<float>(students + 2, 0.0f);
+    RankIndexes = QList<int16_t>(students + 2, 0);
+    int n = 0;
+    for (int s = 1; s <= students; ++s) {
+        if (StudentResults[s] > 0 && CategoryClassMeans[s] > 0) {
+            ++n;
+            RankValues[n] = StudentResults[s];
+            RankIndexes[n] = static_cast<int16_t>(s);
+        }
+    }
+    if (n > 0)
+        RankResults(n);
 }
 
 void ApplyBump(float &value)
