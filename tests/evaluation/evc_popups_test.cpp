@@ -200,11 +200,33 @@ TEST_F(EvcPopupsTest, VoidelAndZeroEntriesOfAStudent)
         EXPECT_EQ(rows(p->lstNMZ), QStringList({" 1. Unit 1 Test", " 7. Quiz"}));
         EXPECT_EQ(CurrentEntry, 1);
 
-        // The update window is not part of the program: "&Update" is off, a row press does nothing.
-        EXPECT_FALSE(p->cmdNMZUpdate->isEnabled());
-        ui::Pick(p->lstNMZ, 1);
+        // A press below the rows, before any row was chosen, has no entry to open.
+        ui::ClickAt(p->lstNMZ, QPoint(20, vb::Px(vb::HeightOf(p->lstNMZ)) - 10));
         EXPECT_TRUE(p->isVisible());
-        EXPECT_EQ(CurrentEntry, 1);
+        // A press on a row opens the update window on that entry, for the student of the row.
+        int16_t entry = 0, position = 0;
+        bool panelShown = true;
+        ui::WhenShown(QStringLiteral("frmMarkUpdate"), [&](vb::Form &f) {
+            entry = CurrentEntry;
+            position = CurrentStudentPos;
+            panelShown = p->isVisible();
+            f.Hide();
+        });
+        ui::Pick(p->lstNMZ, 1);
+        EXPECT_EQ(entry, 7);
+        EXPECT_EQ(position, Bell);
+        EXPECT_FALSE(panelShown);
+        EXPECT_FALSE(p->isVisible());
+        // "&Update" opens it on the first row's entry.
+        ui::ClickCell(w.grdEVCSummary, Bell, VoidelCol);
+        ASSERT_TRUE(p->cmdNMZUpdate->isEnabled());
+        ui::WhenShown(QStringLiteral("frmMarkUpdate"), [&](vb::Form &f) {
+            entry = CurrentEntry;
+            f.Hide();
+        });
+        ui::Click(p->cmdNMZUpdate);
+        EXPECT_EQ(entry, 6);
+        ui::ClickCell(w.grdEVCSummary, Bell, ZeroCol);
         ui::Click(p->cmdNMZClose);
         EXPECT_FALSE(p->isVisible());
 
