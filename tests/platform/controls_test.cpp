@@ -166,12 +166,23 @@ TEST_F(ControlsTest, PicturesLoadAndTheProgressBarFillsFromTheLeft)
 }
 
 namespace {
-// Where a scroll bar paints its handle and its groove.
-struct PaintedBar : QScrollBar {
+// Where a scroll bar paints its handle and its groove (the option filled as the bar fills its own).
+struct PaintedBar {
     static QRect Part(QScrollBar *bar, QStyle::SubControl part)
     {
         QStyleOptionSlider opt;
-        static_cast<PaintedBar *>(bar)->initStyleOption(&opt);
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal)
+            opt.state |= QStyle::State_Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
     }
 };
