@@ -39,6 +39,7 @@ AttendanceDetailsPanel::AttendanceDetailsPanel(QWidget *parent, const Options &o
     : vb::Panel3D(parent, QStringLiteral("p3dATTDetails")), m_options(options)
 {
     SetAlignment(0);
+    vb::Move(this, 0, 0, 4035, 3000);
     lstATTDetails = new vb::ListBox(this, QStringLiteral("lstATTDetails"));
     vb::Move(lstATTDetails, 120, 300, 2640, 1800);
     auto *holder = evc::NewOptionHolder(this, "picATTDetails", 2880, 300, 1020, 600);
@@ -62,7 +63,7 @@ AttendanceDetailsPanel::AttendanceDetailsPanel(QWidget *parent, const Options &o
     cmdATTDetailsClose = evc::NewButton(this, QStringLiteral("cmdATTDetailsClose"), QStringLiteral("Close"), 2880,
                                         1740, 1020, 360);
     connect(cmdATTDetailsClose, &vb::CommandButton::Click, this, [this] { hide(); });
-    lblATTDetailsHint = evc::NewLabel(this, "lblATTDetailsHint", m_options.hint, 2880, 1140, 1035, 450);
+    lblATTDetailsHint = evc::NewLabel(this, "lblATTDetailsHint", m_options.hint, 2880, 1140, 1035, 420);
     vb::SetFontItalic(lblATTDetailsHint, true);
     lblATTDetailsHint->setWordWrap(true);
     if (m_options.summaryLines) {
@@ -72,6 +73,37 @@ AttendanceDetailsPanel::AttendanceDetailsPanel(QWidget *parent, const Options &o
         lblATT_DetailLate->setWordWrap(false);
     }
     connect(lstATTDetails, &vb::ListBox::DblClick, this, vb::Guarded([this] { lstATTDetails_DblClick(); }));
+    Layout();
+}
+
+void AttendanceDetailsPanel::resizeEvent(QResizeEvent *e)
+{
+    vb::Panel3D::resizeEvent(e);
+    Layout();
+}
+
+void AttendanceDetailsPanel::Layout()
+{
+    // From the bottom up: the total lines (when the panel has them), the weekday sums and their
+    // letters; the list fills the rest, "Close" level with its foot.
+    const int h = vb::HeightOf(this);
+    const int totals = h - 315;
+    const int sums = m_options.summaryLines ? totals - 285 : h - 315;
+    const int names = sums - 225;
+    const int listHeight = names - 90 - 300;
+    vb::Move(lstATTDetails, 120, 300, 2640, listHeight);
+    for (int i = 0; i <= 6; ++i) {
+        vb::Move(lblDName(i), 120 + i * 375, names);
+        vb::Move(lblADay(i), 120 + i * 375, sums);
+    }
+    const int close = 300 + listHeight - 360;
+    vb::Move(cmdATTDetailsClose, 2880, close);
+    const int hint = std::max(900, close - 450);
+    vb::Move(lblATTDetailsHint, 2880, hint, 1035, std::min(420, close - 15 - hint));
+    if (m_options.summaryLines) {
+        vb::Move(lblATT_DetailAb, 120, totals);
+        vb::Move(lblATT_DetailLate, 2040, totals);
+    }
 }
 
 bool AttendanceDetailsPanel::HasRecords() { return AbsenceRecordCount + LateRecordCount > 0; }

@@ -43,7 +43,12 @@ public:
     // The absence and late records of the last tally.
     static bool HasRecords();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    // Places the controls for the panel's size (the windows give it different heights).
+    void Layout();
     void FillRows();
     void FillWeekdaySums();
     void FillSummaryLines(int16_t student);

@@ -38,19 +38,20 @@ CalcMethodPanel::CalcMethodPanel(QWidget *parent, const QString &bumpLabelName)
     : vb::Panel3D(parent, QStringLiteral("p3dCalcMarkPop"), QStringLiteral(" Calculation Method"))
 {
     SetAlignment(0);
-    auto *intro = evc::NewLabel(this, "lblCalcMethIntro",
+    vb::Move(this, 0, 0, 4035, 3000);
+    m_intro = evc::NewLabel(this, "lblCalcMethIntro",
                                 QStringLiteral("Select a method from the list below. Changes affect results in this Mark "
                                                "Set only."),
                                 240, 360, 3555, 450);
-    intro->setWordWrap(true);
+    m_intro->setWordWrap(true);
     cboCalcMarkPop = new vb::ComboBox(this, QStringLiteral("cboCalcMarkPop"), 2);
     vb::Move(cboCalcMarkPop, 240, 960, 2400, 315);
     lblBump = evc::NewLabel(this, bumpLabelName.toLatin1().constData(), QString(), 240, 1440, 2400, 255);
     vb::SetFontBold(lblBump, true);
-    auto *vary = evc::NewLabel(this, "lblCalcMethVary",
+    m_vary = evc::NewLabel(this, "lblCalcMethVary",
                                QStringLiteral("Results may vary considerably from one method to another."), 240, 1860,
                                3555, 450);
-    vary->setWordWrap(true);
+    m_vary->setWordWrap(true);
     cmdCalcMethPopApply = evc::NewButton(this, QStringLiteral("cmdCalcMethPopApply"), QStringLiteral("Apply"), 1560,
                                          2460, 1035, 375);
     cmdCalcMethPopCancel = evc::NewButton(this, QStringLiteral("cmdCalcMethPopCancel"), QStringLiteral("Cancel"), 2760,
@@ -61,6 +62,28 @@ CalcMethodPanel::CalcMethodPanel(QWidget *parent, const QString &bumpLabelName)
     imgDS_MKF->hide();
     connect(cmdCalcMethPopApply, &vb::CommandButton::Click, this, &CalcMethodPanel::cmdCalcMethPopApply_Click);
     connect(cmdCalcMethPopCancel, &vb::CommandButton::Click, this, [this] { hide(); });
+    Layout();
+}
+
+void CalcMethodPanel::resizeEvent(QResizeEvent *e)
+{
+    vb::Panel3D::resizeEvent(e);
+    Layout();
+}
+
+void CalcMethodPanel::Layout()
+{
+    // The rows close up in a panel lower than 3000 twips; the buttons stay at the foot.
+    const int h = vb::HeightOf(this);
+    const bool roomy = h >= 3000;
+    const int buttons = h - 540;
+    vb::Move(m_intro, 240, roomy ? 360 : 300);
+    vb::Move(cboCalcMarkPop, 240, roomy ? 960 : 840);
+    vb::Move(imgDS_MKF, 3120, roomy ? 900 : 780);
+    vb::Move(lblBump, 240, roomy ? 1440 : 1230);
+    vb::Move(m_vary, 240, roomy ? 1860 : 1530);
+    vb::Move(cmdCalcMethPopApply, 1560, buttons);
+    vb::Move(cmdCalcMethPopCancel, 2760, buttons);
 }
 
 int CalcMethodPanel::ListIndexOfMethod(int method) { return method >= 3 ? method - 1 : method; }

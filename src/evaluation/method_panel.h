@@ -35,8 +35,15 @@ public:
     // The tool tip of the bumping label from the bumping settings.
     static QString BumpRules();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    // Places the controls for the panel's size (the windows give it different heights).
+    void Layout();
     void cmdCalcMethPopApply_Click();
+    vb::Label *m_intro;
+    vb::Label *m_vary;
 };
 
 } // namespace QZ07_98

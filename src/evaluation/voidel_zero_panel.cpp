@@ -23,22 +23,27 @@ const QString UpdateWindow = QStringLiteral("frmMarkUpdate");
 
 } // namespace
 
-VoidelZeroPanel::VoidelZeroPanel(QWidget *parent, const QString &optionName)
+VoidelZeroPanel::VoidelZeroPanel(QWidget *parent, const QString &optionName, bool chooseOnPress)
     : vb::Panel3D(parent, QStringLiteral("p3dNMZ")), optNMZShow(optionName)
 {
     SetAlignment(0);
+    vb::Move(this, 0, 0, 4035, 3000);
     lstNMZ = new vb::ListBox(this, QStringLiteral("lstNMZ"));
-    vb::Move(lstNMZ, 120, 300, 3780, 2100);
     QFont fixed(QStringLiteral("Liberation Mono"));
     fixed.setPointSizeF(8);
     lstNMZ->setFont(fixed);
-    auto *holder = evc::NewOptionHolder(this, "picNMZShow", 120, 2520, 1860, 285);
-    evc::AddOptions(optNMZShow, holder, {QStringLiteral("Voidel"), QStringLiteral("Zero!")}, 930, 285);
-    for (int i = 0; i <= 1; ++i)
-        evc::AfterMouseUp(optNMZShow(i), this, [this, i] {
+    m_optionHolder = evc::NewOptionHolder(this, "picNMZShow", 120, 2520, 1860, 285);
+    evc::AddOptions(optNMZShow, m_optionHolder, {QStringLiteral("Voidel"), QStringLiteral("Zero!")}, 930, 285);
+    for (int i = 0; i <= 1; ++i) {
+        auto choose = [this, i] {
             if (kindChosen)
                 kindChosen(int16_t(i));
-        });
+        };
+        if (chooseOnPress)
+            connect(vb::On(optNMZShow(i)), &vb::ControlEvents::MouseDown, this, vb::Guarded(choose));
+        else
+            evc::AfterMouseUp(optNMZShow(i), this, choose);
+    }
     cmdNMZUpdate = evc::NewButton(this, QStringLiteral("cmdNMZUpdate"), QStringLiteral("&Update"), 2040, 2490, 900, 360);
     cmdNMZClose = evc::NewButton(this, QStringLiteral("cmdNMZClose"), QStringLiteral("&Close"), 3000, 2490, 900, 360);
     connect(cmdNMZUpdate, &vb::CommandButton::Click, this, &VoidelZeroPanel::cmdNMZUpdate_Click);
@@ -46,6 +51,24 @@ VoidelZeroPanel::VoidelZeroPanel(QWidget *parent, const QString &optionName)
     // The row under the press is current once the list has taken the press.
     connect(vb::On(lstNMZ), &vb::ControlEvents::MouseDown, this,
             [this] { QTimer::singleShot(0, this, vb::Guarded([this] { lstNMZ_MouseDown(); })); });
+    Layout();
+}
+
+void VoidelZeroPanel::resizeEvent(QResizeEvent *e)
+{
+    vb::Panel3D::resizeEvent(e);
+    Layout();
+}
+
+void VoidelZeroPanel::Layout()
+{
+    // The list fills the panel above one row of the option buttons and the two commands.
+    const int w = vb::WidthOf(this);
+    const int bottom = vb::HeightOf(this) - 510;
+    vb::Move(lstNMZ, 120, 300, w - 255, bottom - 390);
+    vb::Move(m_optionHolder, 120, bottom + 30);
+    vb::Move(cmdNMZUpdate, w - 1995, bottom);
+    vb::Move(cmdNMZClose, w - 1035, bottom);
 }
 
 int16_t VoidelZeroPanel::Fill(int16_t kind, int16_t student, bool enableBoth)

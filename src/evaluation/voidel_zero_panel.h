@@ -15,8 +15,9 @@ namespace QZ07_98 {
 class VoidelZeroPanel : public vb::Panel3D {
     Q_OBJECT
 public:
-    // `optionName` is the window's name of the two list choices.
-    VoidelZeroPanel(QWidget *parent, const QString &optionName);
+    // `optionName` is the window's name of the two list choices; `chooseOnPress` makes them
+    // react on the mouse's press rather than its release.
+    VoidelZeroPanel(QWidget *parent, const QString &optionName, bool chooseOnPress = false);
 
     vb::ListBox *lstNMZ;
     vb::ControlArray<vb::OptionButton> optNMZShow;
@@ -37,7 +38,13 @@ public:
     // `enableBoth` enables both option buttons before the checks.
     int16_t Fill(int16_t kind, int16_t student, bool enableBoth);
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    // Places the controls for the panel's size (the windows give it different heights).
+    void Layout();
+    QWidget *m_optionHolder;
     void lstNMZ_MouseDown();
     void cmdNMZUpdate_Click();
 };

@@ -673,3 +673,37 @@ TEST_F(EvcPopupsTest, PicturesOfThePanels)
         EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_adjust_grade.png")));
     });
 }
+
+// The student evaluation window hosts the same panels at other sizes: every control stays inside.
+TEST(EvcPopupsLayout, ThePanelsFitTheStudentWindowsSizesToo)
+{
+    QWidget window;
+    vb::Move(&window, 0, 0, 12000, 9000);
+    auto *details = new AttendanceDetailsPanel(&window, {QStringLiteral("Double click to update"), false, false});
+    auto *withLines = new AttendanceDetailsPanel(&window, {QStringLiteral("Double click on list to update"), true, true});
+    auto *nmz = new VoidelZeroPanel(&window, QStringLiteral("optEVINMZShow"), true);
+    auto *method = new CalcMethodPanel(&window, QStringLiteral("lblEVIBump"));
+    const struct {
+        QWidget *panel;
+        int width, height;
+    } cases[] = {{details, 4095, 2295}, {withLines, 4035, 3000}, {nmz, 4095, 2295}, {nmz, 4035, 3000},
+                 {method, 4095, 2535}, {method, 4035, 3000}};
+    for (const auto &c : cases) {
+        vb::Move(c.panel, 0, 0, c.width, c.height);
+        c.panel->show();
+        window.show();
+        QCoreApplication::processEvents();
+        const QRect inside = c.panel->rect();
+        QList<QRect> placed;
+        for (QWidget *child : c.panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            EXPECT_TRUE(inside.contains(child->geometry()))
+                << c.panel->objectName().toStdString() << " " << c.height << ": " << child->objectName().toStdString();
+            for (const QRect &other : placed)
+                EXPECT_FALSE(other.intersects(child->geometry()))
+                    << c.panel->objectName().toStdString() << " " << c.height << ": " << child->objectName().toStdString();
+            placed << child->geometry();
+        }
+    }
+}
