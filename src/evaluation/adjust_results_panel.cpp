@@ -72,6 +72,11 @@ AdjustResultsPanel::AdjustResultsPanel(QWidget *parent, const QString &panelName
 
 QString AdjustResultsPanel::TrimmedFormat() const { return vb::Trim(m_hooks.numberFormat()); }
 
+float AdjustResultsPanel::ResultOf(int student) const
+{
+    return m_hooks.result ? m_hooks.result(student) : StudentResults[student];
+}
+
 void AdjustResultsPanel::OverRideSetup()
 {
     if (m_hooks.hideOtherPopups)
@@ -82,7 +87,8 @@ void AdjustResultsPanel::OverRideSetup()
 
     std::fill(std::begin(AdjustedValues), std::end(AdjustedValues), 0.0f);
     for (int s = 1; s <= StudentCount && s <= MaxStudents; ++s)
-        AdjustedValues[s] = AdjustMode == 2 ? float(StudentModeLevels[s]) : StudentResults[s];
+        AdjustedValues[s] = AdjustMode == 2 ? float(m_hooks.modeLevel ? m_hooks.modeLevel(s) : StudentModeLevels[s])
+                                            : ResultOf(s);
 
     // Filling the combo chooses nothing while no student is chosen.
     OverrideIndex = -1;
@@ -131,7 +137,7 @@ QString AdjustResultsPanel::RowText(int position) const
     const int16_t s = StudentOrder[position];
     const float v = AdjustedValues[s];
     // Mode levels carry no zero: the calculated result tells whether the student has one.
-    const float test = AdjustMode == 2 ? StudentResults[s] : v;
+    const float test = AdjustMode == 2 ? ResultOf(s) : v;
     QString value;
     if (test == 0) {
         value = QStringLiteral("Voidel");
@@ -172,7 +178,7 @@ void AdjustResultsPanel::lstOverride_MouseUp()
     OverrideListPosition = int16_t(row + 1);
     OverrideIndex = StudentOrder[OverrideListPosition];
     const int16_t s = OverrideIndex;
-    lblOVR_Who->SetCaption(StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]);
+    lblOVR_Who->SetCaption(StudentLastNames[s] + m_hooks.nameSeparator + StudentFirstNames[s]);
     vb::SetFontSize(lblOVR_Who, 10);
     const float v = AdjustedValues[s];
 
@@ -202,8 +208,9 @@ void AdjustResultsPanel::lstOverride_MouseUp()
         cboOVRMode->SetListIndex(std::min(index, cboOVRMode->ListCount() - 1));
         vb::SetFocus(cboOVRMode);
     } else {
-        if (StudentResults[s] <= 0.01f) {
-            vb::MsgBox(QStringLiteral("Sorry! A Mode for 'No Mark' or '") + ZeroMarkText +
+        if (ResultOf(s) <= 0.01f) {
+            vb::MsgBox(QStringLiteral("Sorry! A Mode for '") + m_hooks.noResultWord + QStringLiteral("' or '") +
+                           ZeroMarkText +
                            QStringLiteral("' cannot be assigned."),
                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Can't Edit Mode"));
             cboOVRMode->SetListIndex(-1);
@@ -270,18 +277,22 @@ void AdjustResultsPanel::cboOVRMode_Click()
 
 void AdjustResultsPanel::cmdOVR_Apply_Click()
 {
-    for (int s = 1; s <= StudentCount && s <= MaxStudents; ++s) {
-        const float v = AdjustedValues[s];
-        if (AdjustMode == 2) {
-            StudentModeLevels[s] = ModeLevelAt(v);
-        } else {
-            StudentResults[s] = v;
-            CategoryClassMeans[s] = v != 0 ? ClassAverage : 0.0f;
+    if (m_hooks.apply) {
+        m_hooks.apply();
+    } else {
+        for (int s = 1; s <= StudentCount && s <= MaxStudents; ++s) {
+            const float v = AdjustedValues[s];
+            if (AdjustMode == 2) {
+                StudentModeLevels[s] = ModeLevelAt(v);
+            } else {
+                StudentResults[s] = v;
+                CategoryClassMeans[s] = v != 0 ? ClassAverage : 0.0f;
+            }
         }
+        // The ranks follow the overruled results, so that the Ranked order has one student a row.
+        if (AdjustMode != 2)
+            RankOverruledResults();
     }
-    // The ranks follow the overruled results, so that the Ranked order has one student a row.
-    if (AdjustMode != 2)
-        RankOverruledResults();
     ResultsAdjusted = 1;
     hide();
     if (m_hooks.redraw)

@@ -18,6 +18,14 @@ public:
         std::function<void()> hideOtherPopups; // before the panel opens
         std::function<void()> recalculate;     // "Restore"
         std::function<void()> redraw;          // after "Apply" and "Restore"
+        // The results the panel starts from and writes; unset, the loaded mark set's overall
+        // results (StudentResults, StudentModeLevels). `result` also tells in mode 2 whether a
+        // student has a result at all; `apply` writes AdjustedValues over the results.
+        std::function<float(int student)> result;
+        std::function<int16_t(int student)> modeLevel;
+        std::function<void()> apply;
+        QString nameSeparator = QStringLiteral(", "); // between last and first name once picked
+        QString noResultWord = QStringLiteral("No Mark"); // in the message refusing a mode
     };
     // `panelName` is the window's name of the panel, `noMarkItem` the first item of the grades.
     AdjustResultsPanel(QWidget *parent, const QString &panelName, const QString &noMarkItem, Hooks hooks);
@@ -45,6 +53,7 @@ public:
 
 private:
     QString TrimmedFormat() const;
+    float ResultOf(int student) const;
     // The row of list position p.
     QString RowText(int position) const;
     void ReplaceChosenRow();

@@ -3,6 +3,7 @@
 // window-wide options (list-by, result format, Round Off, Mode as %, attendance display), the
 // display-name helpers, and the ways out.
 #include "evaluation/frmEVA.h"
+#include "evaluation/adjust_results_panel.h"
 
 #include "core/calc/across_sets.h"
 #include "core/calc/level_tables.h"
@@ -266,6 +267,7 @@ void frmEVA::Form_Load()
     CurrentView = 0;
     SummaryColumn = 0;
     SummaryRow = 0;
+    MarkSetListRow = 0;
     optEVAHCUsing(std::clamp<int16_t>(ReportIdentifyMode, 0, 2))->SetValue(true);
     lstXPlaced->hide();
     lblNotPlaced->hide();
@@ -428,9 +430,9 @@ void frmEVA::evaControl()
 
 bool frmEVA::ViewReady(int view) const
 {
-    // Seating, the student reports, the modal analysis and the class report come with their
-    // own parts of the window; until then their buttons stay disabled.
-    return view == 0 || view == 1 || view == 3;
+    // The student reports and the class report come with their own parts of the window; until
+    // then their buttons stay disabled.
+    return view != 4 && view != 6;
 }
 
 void frmEVA::ShowListByOption()

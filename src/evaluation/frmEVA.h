@@ -22,8 +22,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace QZ07_98 {
+
+class AdjustResultsPanel;
 
 class frmEVA : public vb::Form {
     Q_OBJECT
@@ -52,7 +55,7 @@ public:
     vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
     vb::Label *lblEVALoading;
     vb::ControlArray<vb::Panel3D> p3deva{QStringLiteral("p3deva")};
-    vb::Panel3D *pnlEVAOVR;
+    AdjustResultsPanel *pnlEVAOVR;
 
     // ---- view 0: summary
     vb::MSGrid *grdEVA1;
@@ -66,6 +69,7 @@ public:
     vb::Label *lblKDSubj;
     vb::Label *lblKDMark;
     vb::MSGrid *grdEVA3;
+    vb::Label *lblOVR_Marks;
 
     // ---- view 1: distribution
     vb::PegoLite *pegoeva_Dist;
@@ -79,10 +83,19 @@ public:
     vb::ControlArray<vb::OptionButton> optEVASeat{QStringLiteral("optEVASeat")};
     vb::TextBox *txtMarkLow;
     vb::TextBox *txtMarkHigh;
-    vb::PictureBox *picSeatFormat;
+    vb::PictureBox *pnlSeatFormat;
+    vb::Label *lblSeatFormat;
     vb::ControlArray<vb::OptionButton> optEVASeatFormat{QStringLiteral("optEVASeatFormat")};
     vb::Label *lblNotPlaced;
     vb::ListBox *lstXPlaced;
+    vb::MSGrid *grdEVCSeat;
+    vb::Label *lblSeatMissing;
+    vb::ListBox *lstEVASeatSubj;
+    vb::Label *lblAll;
+    vb::Label *Label5;
+    vb::CommandButton *cmdEVAEditSeat;
+    vb::CommandButton *cmdHCSeat;
+    vb::Image *imgHCSeat;
 
     // ---- view 3: set weighting
     vb::Label *lblSetWt;
@@ -130,6 +143,8 @@ public:
     // ---- view 5: modal analysis
     vb::ComboBox *cboModeAnal;
     vb::MSGrid *grdEVALevels;
+    vb::Label *lblModeLimit;
+    vb::Label *lblOVR_Mode;
 
     // ---- view 6: class report
     vb::Label *lblHTMLReport;
@@ -164,6 +179,14 @@ public:
     static int16_t WeightAlertShown;      // the zero-weight alert was shown since loading
     static int16_t WeightRow;             // current row of the weights grid (set number)
     static int16_t TargetBoxRow;          // row the target box was last placed over
+    // ---- mark-set list, student data panel, modal analysis, seating view, adjusting results
+    static int16_t MarkSetListRow;        // mark-set list row of the last mouse press
+    static QList<int16_t> RankedRowStudents; // student on each row of the ranked summary
+    static int16_t SeatingMarkSet;        // set shown on the seating plan; 0 the combination
+    static int16_t SeatGridSeats[10][10]; // seat number of each seat grid cell [column][row]
+    static int16_t SeatStudents[101];     // active student in each seat; 0 nobody
+    static QList<int16_t> UnplacedListStudents; // student on each line of the not-placed list
+    static int16_t UnplacedShownCount;    // lines of the not-placed list
 
     // ---- the frame
     void evaControl();
@@ -179,6 +202,7 @@ public:
 
     // ---- class figures and distribution counts
     void CalcCombinedClassStats();
+    int RankCombinedResults(const std::function<bool(int)> &hasResult);
     void ShowClassAverageMedian();
     void EVA_CountDistribution();
 
@@ -233,6 +257,29 @@ public:
     void cmdEVAComments_Click();
     void cmdEVANotes_Click();
     void cmdEVAExit_Click();
+    void grdEVA2_MouseDown();
+    void grdEVA2_Click();
+    void grdEVA2_DblClick();
+    void cboModeAnal_Click();
+    void ShowModalAnalysis();
+    void lblOVR_Mode_Click();
+    void lblOVR_Marks_Click();
+    void cmdClassOVR_Click();
+    void ApplyAdjustedResults();
+    bool SeatHasResult(int student) const;
+    QString SeatValueText(int student, const QString &missing) const;
+    bool SeatPassesRange(int student) const;
+    QString SeatShortName(int student) const;
+    void lstEVASeatSubj_MouseUp();
+    void optEVASeat_MouseUp();
+    void optEVASeatFormat_MouseUp(int index);
+    void lblAll_MouseUp();
+    void SeatRange_LostFocus(vb::TextBox *box);
+    void PickSeatStudent(int student);
+    void grdEVCSeat_Click();
+    void lstXPlaced_Click();
+    void cmdEVAEditSeat_Click();
+    void cmdHCSeat_Click();
 
 protected:
     void Form_Load() override;

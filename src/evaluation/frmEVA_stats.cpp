@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace QZ07_98 {
 
@@ -30,53 +31,39 @@ bool Counts(int student) { return StudentMembership[student] == 1 && AcrossSetsW
 void frmEVA::CalcCombinedClassStats()
 {
     // 1.-2.
-    const int students = Students();
-    CombinedRanks = QList<int16_t>(students + 2, 0);
-    RankValues = QList<float>(students + 2, 0.0f);
-    RankIndexes = QList<int16_t>(students + 2, 0);
-    QList<float> descending(students + 2, 0.0f);
     CombinedClassAverage = 0;
     CalcAcrossSets();
 
-    // 3.-4. The active students in record order; those without a combined result rank last.
-    int n = 0;
+    // 3.-4. The sum and count of the combined results, in record order; 6.-7. the ranks.
     int withResult = 0;
-    for (int s = 1; s <= students; ++s) {
-        if (StudentMembership[s] != 1)
-            continue;
-        ++n;
-        RankIndexes[n] = int16_t(s);
-        if (AcrossSetsWeightTotals[s] > 0) {
+    for (int s = 1; s <= Students(); ++s) {
+        if (Counts(s)) {
             CombinedClassAverage += AcrossSetsResults[s];
             ++withResult;
-            RankValues[n] = AcrossSetsResults[s];
-        } else {
-            RankValues[n] = -9999;
         }
     }
     CombinedResultCount = int16_t(withResult);
+    const int n = RankCombinedResults([](int s) { return AcrossSetsWeightTotals[s] > 0; });
 
-    // 5.-8. Without a student the median of an earlier calculation (perhaps of another class)
-    // must not stand: both figures are 0 and read "n/a".
+    // 5., 8. Without a student the median of an earlier calculation (perhaps of another class)
+    // must not stand: both figures are 0 and read "n/a". The results from highest to lowest are
+    // those of the ranks 1..withResult.
     CombinedClassMedian = 0;
-    if (n > 0) {
-        QuickSortSingles(RankValues, RankIndexes, 1, n);
+    if (n > 0 && withResult > 0) {
+        QList<float> descending(n + 2, 0.0f);
         for (int b = 1; b <= n; ++b) {
             const int s = RankIndexes[b];
-            CombinedRanks[s] = int16_t(n - b + 1);
             if (AcrossSetsWeightTotals[s] != 0)
                 descending[n - b + 1] = AcrossSetsResults[s];
         }
         const int i = withResult;
-        if (i > 0) {
-            CombinedClassAverage /= float(i);
-            if (i == 1)
-                CombinedClassMedian = descending[1];
-            else if (i % 2 == 1)
-                CombinedClassMedian = descending[i / 2 + 1];
-            else
-                CombinedClassMedian = RoundOneDecimal((descending[i / 2] + descending[i / 2 + 1]) / 2);
-        }
+        CombinedClassAverage /= float(i);
+        if (i == 1)
+            CombinedClassMedian = descending[1];
+        else if (i % 2 == 1)
+            CombinedClassMedian = descending[i / 2 + 1];
+        else
+            CombinedClassMedian = RoundOneDecimal((descending[i / 2] + descending[i / 2 + 1]) / 2);
     }
     ShowClassAverageMedian();
 
@@ -85,6 +72,31 @@ void frmEVA::CalcCombinedClassStats()
         vb::MsgBox(QStringLiteral("Calculated values have been restored."), vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("CALCULATED MARKS RESTORED"));
     ResultsAdjusted = 0;
+}
+
+// Ranks the active students by their combined results, 1 the highest; those for whom hasResult
+// is false take the ranks after all others. Leaves the sorted students in RankIndexes(1..n) and
+// returns n, the number of active students.
+int frmEVA::RankCombinedResults(const std::function<bool(int)> &hasResult)
+{
+    const int students = Students();
+    CombinedRanks = QList<int16_t>(students + 2, 0);
+    RankValues = QList<float>(students + 2, 0.0f);
+    RankIndexes = QList<int16_t>(students + 2, 0);
+    int n = 0;
+    for (int s = 1; s <= students; ++s) {
+        if (StudentMembership[s] != 1)
+            continue;
+        ++n;
+        RankIndexes[n] = int16_t(s);
+        RankValues[n] = hasResult(s) ? AcrossSetsResults[s] : -9999.0f;
+    }
+    if (n > 0) {
+        QuickSortSingles(RankValues, RankIndexes, 1, n);
+        for (int b = 1; b <= n; ++b)
+            CombinedRanks[RankIndexes[b]] = int16_t(n - b + 1);
+    }
+    return n;
 }
 
 void frmEVA::ShowClassAverageMedian()

@@ -61,6 +61,9 @@ void frmEVA::BuildSummaryView()
 
     grdEVA2 = new vb::MSGrid(panel, QStringLiteral("grdEVA2"));
     vb::Move(grdEVA2, 7920, 1020, 3540, 2430);
+    connect(grdEVA2, &vb::MSGrid::MouseDown, this, &frmEVA::grdEVA2_MouseDown);
+    connect(grdEVA2, &vb::MSGrid::Click, this, &frmEVA::grdEVA2_Click);
+    connect(grdEVA2, &vb::MSGrid::DblClick, this, &frmEVA::grdEVA2_DblClick);
     fraKidData = new vb::Frame(panel, QStringLiteral("fraKidData"), QStringLiteral("Student Data"));
     vb::Move(fraKidData, 7920, 3300, 3615, 2520);
     lblKDSubj = vb::NewLabel(fraKidData, QStringLiteral("lblKDSubj"), QString(), 120, 240, 3375, 225);
@@ -201,6 +204,8 @@ void frmEVA::EVA_FillSummaryRanked()
     WriteSummaryHeading(QStringLiteral("(RANKED ORDER)"));
     const int students = std::clamp<int>(SetStudentCount, 0, g->Rows() - 1);
     QStringList unranked;
+    QList<int16_t> unrankedStudents;
+    RankedRowStudents = QList<int16_t>(students + 1, 0);
     int ranked = 0;
     for (int p = 1; p <= students; ++p) {
         GetListName(int16_t(p));
@@ -208,12 +213,14 @@ void frmEVA::EVA_FillSummaryRanked()
         const QString name = SummaryName(s);
         if (!(ClassMean(s, 0) > 0)) {
             unranked << name;
+            unrankedStudents << int16_t(s);
             continue;
         }
         ++ranked;
         const int r = CombinedRanks.value(s);
         if (r < 1 || r > students)
             continue;
+        RankedRowStudents[r] = int16_t(s);
         g->SetTextAt(r, 0, QString());
         g->SetTextAt(r, 1, u' ' + name);
         g->SetTextAt(r, 2, QString::number(r));
@@ -223,6 +230,7 @@ void frmEVA::EVA_FillSummaryRanked()
     const int n = Sets();
     for (int i = 0; i < unranked.size() && ranked + 1 + i <= students; ++i) {
         const int row = ranked + 1 + i;
+        RankedRowStudents[row] = unrankedStudents[i];
         g->SetTextAt(row, 0, QString());
         g->SetTextAt(row, 1, unranked[i]);
         g->SetTextAt(row, 2, QString());

@@ -25,8 +25,6 @@ namespace {
 // The views of optTTDSeat.
 enum SeatViewKind : int { PercentAll = 0, PercentFrom = 1, ActualAll = 2, MissingMarks = 3, ZeroMarks = 4 };
 
-const QString Digits = QStringLiteral("0123456789");
-
 bool Member(int student)
 {
     return student >= 1 && student <= MaxStudents &&
@@ -293,23 +291,8 @@ void frmTTDisplay::txtMarkHigh_LostFocus() { TakeMarkRange(txtMarkHigh); }
 // but digits is reported and the box is emptied and keeps the focus.
 void frmTTDisplay::TakeMarkRange(vb::TextBox *box)
 {
-    QString text = vb::Trim(box->Text());
-    if (text.isEmpty())
+    if (!TakeSeatRange(box, txtMarkLow, txtMarkHigh))
         return;
-    ValidateChars(text, Digits, 1);
-    if (ReplyCode > 0) {
-        box->SetText(QString());
-        if (box->isVisible() && box->isEnabled())
-            vb::SetFocus(box);
-        return;
-    }
-    if (vb::Trim(txtMarkLow->Text()).isEmpty() || vb::Trim(txtMarkHigh->Text()).isEmpty())
-        return;
-    if (vb::Val(txtMarkLow->Text()) > vb::Val(txtMarkHigh->Text())) {
-        const QString low = txtMarkLow->Text();
-        txtMarkLow->SetText(txtMarkHigh->Text());
-        txtMarkHigh->SetText(low);
-    }
     ChooseSeatView(PercentFrom);
     if (SeatingLoaded == 1)
         ShowSeatingMarks();

@@ -1,8 +1,12 @@
 // The seat grid's shape for the plan and the grid's size.
 #include "evaluation/seat_grid.h"
 
+#include "core/shared_values.h"
+#include "core/validation.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "platform/runtime.h"
 
 #include <algorithm>
 
@@ -41,6 +45,29 @@ void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow)
     }
     for (int r = 0; r < shape.rows; ++r)
         grid->SetRowHeight(r, shape.rowHeight);
+}
+
+bool TakeSeatRange(vb::TextBox *box, vb::TextBox *low, vb::TextBox *high)
+{
+    QString text = vb::Trim(box->Text());
+    if (text.isEmpty())
+        return false;
+    ReplyCode = 0;
+    ValidateChars(text, QStringLiteral("0123456789"), 1);
+    if (ReplyCode > 0) {
+        box->SetText(QString());
+        if (box->isVisible() && box->isEnabled())
+            vb::SetFocus(box);
+        return false;
+    }
+    if (vb::Trim(low->Text()).isEmpty() || vb::Trim(high->Text()).isEmpty())
+        return false;
+    if (vb::Val(low->Text()) > vb::Val(high->Text())) {
+        const QString first = low->Text();
+        low->SetText(high->Text());
+        high->SetText(first);
+    }
+    return true;
 }
 
 } // namespace QZ07_98

@@ -4,6 +4,7 @@
 // to fill the grid control, with scroll bars once the plan is too large for it.
 namespace vb {
 class MSGrid;
+class TextBox;
 }
 
 namespace QZ07_98 {
@@ -27,5 +28,17 @@ void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow);
 
 // The seat number (row × 10 + position, rows from 0) that grid cell (col, row) shows.
 constexpr int SeatAtCell(int col, int row, int seatsPerRow) { return col * 10 + seatsPerRow - row; }
+
+// A range box of a seating view gave up the focus. Anything but digits is reported and the box
+// is emptied and keeps the focus; an empty box leaves the range unfinished. A whole range (its
+// ends put in order) gives true: the view then chooses "From" and redraws.
+bool TakeSeatRange(vb::TextBox *box, vb::TextBox *low, vb::TextBox *high);
+
+// Whether a seat number lies on a plan of seatRows rows of seatsPerRow seats: row (seat − 1) / 10
+// below seatRows, position (seat − 1) % 10 + 1 up to seatsPerRow.
+constexpr bool SeatInPlan(int seat, int seatRows, int seatsPerRow)
+{
+    return seat >= 1 && seat <= 100 && (seat - 1) / 10 < seatRows && (seat - 1) % 10 + 1 <= seatsPerRow;
+}
 
 } // namespace QZ07_98
