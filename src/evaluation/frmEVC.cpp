@@ -101,9 +101,8 @@ using namespace evc;
 
 namespace {
 
-// The views whose content the program has. The seating view joins when it is built; until then
-// its button stays disabled.
-constexpr bool kViewBuilt[9] = {true, true, true, true, false, true, true, true, true};
+// The views whose content the program has; the button of any other view stays disabled.
+constexpr bool kViewBuilt[9] = {true, true, true, true, true, true, true, true, true};
 
 } // namespace
 
@@ -464,6 +463,10 @@ void frmEVC::EVC_RefreshCurrentView()
     case 3:
         evc_Graph_Dist();
         break;
+    case 4:
+        if (SeatingLoaded == 1)
+            EVC_FillSeatingView();
+        break;
     case 6:
         EVCModeLoad();
         break;
@@ -474,8 +477,7 @@ void frmEVC::EVC_RefreshCurrentView()
         CompareCalc();
         break;
     default:
-        // The print view is kept up to date by the view switch and the filters; the seating
-        // view is drawn by its own routine once the program has it.
+        // The print view is kept up to date by the view switch and the filters.
         break;
     }
     if (SelectedCategory != All) {

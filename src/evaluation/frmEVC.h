@@ -109,14 +109,25 @@ public:
     QWidget *picDistFormat;
     vb::ControlArray<vb::OptionButton> optDistribution{QStringLiteral("optDistribution")};
 
-    // ---- view 4: seating (title, filter and format choices, range boxes)
+    // ---- view 4: seating (the plan's grid, filter and format choices, range boxes, the
+    // students without a seat, editing and printing the plan)
     vb::Label *lblSeatPlan;
+    vb::MSGrid *grdEVCSeat;
+    vb::Label *lblAll;
+    vb::Label *lblSeatMissing;
     QWidget *picSeatShow;
     vb::ControlArray<vb::OptionButton> optEVCSeat{QStringLiteral("optEVCSeat")};
     vb::TextBox *txtMarkLow;
+    vb::Label *lblTo;
     vb::TextBox *txtMarkHigh;
+    vb::Label *lblSeatFormat;
     QWidget *picevcSPFormat;
     vb::ControlArray<vb::OptionButton> optEVC_Seat_Format{QStringLiteral("optEVC_Seat_Format")};
+    vb::Label *lblNotPlaced;
+    vb::ListBox *lstXPlaced;
+    vb::CommandButton *cmdEditSeats;
+    vb::CommandButton *cmdHCSeat;
+    vb::Image *imgHCSeat;
 
     // ---- view 5: print options
     vb::Label *lblEVCPrint;
@@ -201,7 +212,34 @@ public:
     int16_t EvcCategoryCount = 0;
     int16_t EvcCategoryEntryTotal = 0;
     int16_t EvcSelectedCategoryPos = 1;
-    int16_t EvcSeatShow = 0;
+    int16_t EvcSeatShow = 0;  // seating filter: 0 all, 1 from, 2 Voidel, 3 Zero!, 4 both
+    // Seating view, rebuilt by every fill: the seat of each cell [grid column][grid row], the
+    // student in each seat (0 none), the students of the not-placed list line by line.
+    int16_t EvcSeatOfCell[11][11] = {};
+    int16_t EvcStudentOfSeat[101] = {};
+    QList<int16_t> EvcNotPlacedStudents;
+    int16_t EvcNotPlacedCount = 0;
+    // The page geometry of the class printouts, set by EVC_PrintPageHeader on every page (twips).
+    int32_t LeftMargin = 432;
+    int32_t NameColumnWidth = 3600;
+    int32_t NameColumnGap = 144;
+    int32_t RightMargin = 504;
+    int32_t RightBorderInset = 72;
+    int32_t NumberIndent = 144;
+    int32_t BlockTop = 360;
+    int32_t FirstDataColumnX = 4176;
+    int32_t DataAreaWidth = 0;
+    int32_t PrintY = 0;      // bottom edge of the heading box, then the next free y
+    int32_t ColumnGap = 0;
+    int16_t ColumnLeft[26] = {};
+    int16_t ColumnMid[26] = {};
+    int16_t ColumnRight[26] = {};
+    int32_t PrintColumns[6] = {}; // y of the title line and of the two information rows
+    // Page counters of the class report: the block's page count and number, and the last-10
+    // entries state (2 while the last ten entries print).
+    int16_t BlockPageCount = 0;
+    int16_t BlockPageNumber = 0;
+    int16_t LastTenState = 0;
     int16_t EvcSummaryRow = 0;
     QString EvcPopupStudentName;
     // Entries view: the lowest marks flagged at entry * StudentStride + student (0 none, k the
@@ -333,6 +371,21 @@ public:
     void evc_Graph_Dist();
     void optDistribution_MouseUp(int index);
 
+    // ---- seating view (frmEVC_seating.cpp) and its printout (frmEVC_seatprint.cpp)
+    void EVC_FillSeatingView();
+    void optEVCSeat_MouseUp(int index);
+    void lblAll_MouseUp();
+    void optEVC_Seat_Format_MouseUp(int index);
+    void txtMarkLow_LostFocus();
+    void txtMarkHigh_LostFocus();
+    void grdEVCSeat_MouseDown();
+    void lstXPlaced_MouseDown();
+    void cmdEditSeats_Click();
+    void cmdHCSeat_Click();
+    void EVC_PrintSeatingPlan();
+    // The heading of every class printout page; `withAverages` is cleared for format 2.
+    void EVC_PrintPageHeader(int16_t &withAverages, int16_t format);
+
     // ---- method comparison view (frmEVC_compare.cpp)
     void CompareCalc();
     void CompareGrid(int16_t columns);
@@ -383,6 +436,13 @@ private:
     // take the drop, every other control ignores it.
     void MakePopupsMovable();
 
+    // Seating view: the range check of a range box; the student's short name, value and
+    // whether the From range takes him; opening a student from a seat or the list.
+    void TakeSeatRange(vb::TextBox *box);
+    QString SeatShortName(int16_t s) const;
+    float SeatValue(int16_t s) const;
+    bool SeatInRange(int16_t s) const;
+    void OpenSeatStudent(int16_t s);
     // One student row of the summary in Percent or GRADE format for EvcCurrentStudent.
     void FillSummaryRow(int row, const QString &firstCell);
     // Helpers shared by the views.
