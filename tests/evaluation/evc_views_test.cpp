@@ -515,8 +515,13 @@ TEST_F(EvcViews, ViewButtonsOfTheBuiltViews)
 {
     classReport([](frmEVC &w) {
         for (int i = 0; i <= 8; ++i)
-            EXPECT_EQ(w.cmdEVC(i)->isEnabled(), i != 4) << "view " << i;
+            EXPECT_TRUE(w.cmdEVC(i)->isEnabled()) << "view " << i;
         ui::Pick(w.cboEVCCat, QStringLiteral("Tests"));
         EXPECT_FALSE(w.cmdEVC(2)->isEnabled());
+        // The seating view needs a seating plan.
+        SeatingLoaded = 0;
+        ui::Click(w.cmdEVC(1));
+        EXPECT_FALSE(w.cmdEVC(4)->isEnabled());
+        SeatingLoaded = 1;
     });
 }

@@ -49,7 +49,7 @@ TEST_F(EvcWindowTest, SummaryOpensInPercentAlphaOrderWithEveryStudentsResult)
 
         // The views that the program has, and the commands whose windows it has.
         for (int i = 0; i <= 8; ++i)
-            EXPECT_EQ(w.cmdEVC(i)->isEnabled(), i != 4) << "view " << i;
+            EXPECT_TRUE(w.cmdEVC(i)->isEnabled()) << "view " << i;
         EXPECT_TRUE(w.cmdEVCAdjWt->isEnabled());
         EXPECT_TRUE(w.cmdEVCNotes->isEnabled());
         EXPECT_TRUE(w.cboListBy->isVisible());
