@@ -489,6 +489,7 @@ void frmMarkEntry::ShowStudentMarks()
     for (int i = 1; i <= count; ++i)
         vb::SetTag(txtMESectMark(i), txtMESectMark(i)->Text());
     cboRemarks->SetText(EntryRemarks[e * StudentStride + s]);
+    vb::SetTag(cboRemarks, cboRemarks->Text());
     m_filling = false;
 
     if (NameSelectionMode == 1 && grdMEClassList->isVisible()) {

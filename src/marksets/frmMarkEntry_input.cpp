@@ -177,7 +177,7 @@ void frmMarkEntry::cboRemarks_LostFocus()
 {
     if (!Live())
         return;
-    if (!RemarkAccepted(cboRemarks->Text())) {
+    if (!RemarkAccepted(cboRemarks->Text(), vb::TagOf(cboRemarks))) {
         RefocusLater(cboRemarks);
         return;
     }

@@ -494,6 +494,7 @@ void frmMarkUpdate::ShowChosenStudent()
     for (int i = 1; i <= count; ++i)
         vb::SetTag(txtMKUPSectMark(i), txtMKUPSectMark(i)->Text());
     cboMKUPRemarks->SetText(EntryRemarks[e * StudentStride + s]);
+    vb::SetTag(cboMKUPRemarks, cboMKUPRemarks->Text());
     m_filling = false;
 
     SelectListRow(grdMKUPClass, CurrentStudentPos - 1);

@@ -205,7 +205,7 @@ void frmMarkUpdate::cboMKUPRemarks_LostFocus()
 {
     if (!Live())
         return;
-    if (!RemarkAccepted(cboMKUPRemarks->Text())) {
+    if (!RemarkAccepted(cboMKUPRemarks->Text(), vb::TagOf(cboMKUPRemarks))) {
         RefocusLater(cboMKUPRemarks);
         m_refused = true;
         return;

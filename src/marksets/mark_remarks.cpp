@@ -21,9 +21,11 @@ void PrepareRemarkBox(vb::ComboBox *box, QWidget *remarkLabel)
                                                   : QString());
 }
 
-bool RemarkAccepted(const QString &text)
+bool RemarkAccepted(const QString &text, const QString &stored)
 {
     QString trimmed = vb::Trim(text);
+    if (!trimmed.isEmpty() && trimmed == vb::Trim(stored))
+        return true;
     ValidateTextLine(trimmed, 1, 0, QString(), 0);
     bool ok = ReplyCode == 0;
     if (trimmed.size() > ShortRemarkLength && AllowLongRemarks == 0) {

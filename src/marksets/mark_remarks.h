@@ -20,8 +20,9 @@ void PrepareRemarkBox(vb::ComboBox *box, QWidget *remarkLabel);
 // The check of the data-entry and update windows, on the trimmed text: no quotation marks, line
 // breaks or other non-printable characters (commas are allowed), and at most 15 characters
 // unless long remarks are allowed. Shows each message; both may follow one another. True when
-// the remark may be stored.
-bool RemarkAccepted(const QString &text);
+// the remark may be stored. The remark the mark already holds (`stored`), left as it is, is
+// accepted without a check: it may have been made while long remarks were allowed.
+bool RemarkAccepted(const QString &text, const QString &stored = QString());
 // The check of the multiple-entries window: the length first (a message of its own), then
 // commas too are refused. `text` is trimmed in place. True when the remark may be stored.
 bool FrameRemarkAccepted(QString &text);

@@ -274,6 +274,12 @@ TEST_F(MarkInputTest, RemarkChecks)
     AllowLongRemarks = 1;
     EXPECT_TRUE(RemarkAccepted(QStringLiteral("Sixteen chars!!!")));
     AllowLongRemarks = 0;
+    // The long remark a mark already holds, left as it is, is not refused; changed, it is.
+    vb::BoxScript::ClearShown();
+    EXPECT_TRUE(RemarkAccepted(QStringLiteral("Sixteen chars!!!"), QStringLiteral("Sixteen chars!!! ")));
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+    answerBoxes({vb::vbOK});
+    EXPECT_FALSE(RemarkAccepted(QStringLiteral("Sixteen chars!!?"), QStringLiteral("Sixteen chars!!!")));
 
     // The multiple-entries window refuses commas, and checks the length first.
     QString frame = QStringLiteral(" Late, Absent ");

@@ -293,6 +293,25 @@ TEST_F(MarkUpdateTest, LevelButtonsServeAOneSectionEntry)
     EXPECT_FLOAT_EQ(raw(1, Adams), 77);
 }
 
+// A long remark made while long remarks were allowed is shown and kept without a message once
+// they are not; a new long remark is still refused.
+TEST_F(MarkUpdateTest, AStoredLongRemarkIsKeptWithoutAMessage)
+{
+    openClass8C();
+    const QString stored = QStringLiteral("Handed in two days late");
+    EntryRemarks[1 * StudentStride + Adams] = stored;
+    AllowLongRemarks = 0;
+    frmMarkUpdate &f = open(1, 1);
+    EXPECT_EQ(f.cboMKUPRemarks->Text(), stored);
+    typeAndLeave(f.cboMKUPRemarks, stored);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+    EXPECT_EQ(remark(1, Adams), stored);
+    answerBoxes({vb::vbOK});
+    typeAndLeave(f.cboMKUPRemarks, QStringLiteral("Handed in three days late"));
+    EXPECT_EQ(shownBoxTitles(), QStringList({"REMARK IS TOO LONG."}));
+    EXPECT_EQ(remark(1, Adams), stored);
+}
+
 TEST_F(MarkUpdateTest, EntryGridMarksTheEntriesThatDoNotCount)
 {
     openClass8C();
