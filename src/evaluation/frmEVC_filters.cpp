@@ -20,9 +20,6 @@ using namespace evc;
 
 namespace {
 
-// Terms and category names are compared without surrounding blanks and in upper case.
-QString Key(const QString &text) { return vb::UCase(vb::Trim(text)); }
-
 // The target weight of the category named like the entry's category (upper case), or -1 when
 // the mark set has no such category.
 float CategoryWeightOf(const QString &category)
@@ -40,7 +37,7 @@ void SelectMatching(vb::ComboBox *combo, const QString &wanted)
 {
     int chosen = 0;
     for (int i = 0; i < combo->ListCount(); ++i) {
-        if (Key(combo->List(i)) == Key(wanted)) {
+        if (FilterKey(combo->List(i)) == FilterKey(wanted)) {
             chosen = i;
             break;
         }
@@ -50,12 +47,24 @@ void SelectMatching(vb::ComboBox *combo, const QString &wanted)
 
 } // namespace
 
-void frmEVC::EVC_FillTermCombo()
+QString evc::TermShareTip()
+{
+    if (SelectedTerm == All || !(TermWeightShare > 0))
+        return QString();
+    const QString scope = SelectedCategory != All ? CategoryWordForm(0) + QStringLiteral(": ") + SelectedCategory
+                                                  : QStringLiteral("all ") + CategoryWordForm(1);
+    return QStringLiteral(" ") + BlockHeading + QStringLiteral(": ") + SelectedTerm + QStringLiteral(" is ") +
+           vb::Format(TermWeightShare, QStringLiteral("###.0")) + QStringLiteral("% of ") + scope + QStringLiteral(". ");
+}
+
+QString evc::FilterKey(const QString &text) { return vb::UCase(vb::Trim(text)); }
+
+QStringList evc::OfferedTerms()
 {
     QStringList terms;
     QStringList keys;
     for (int e = 1; e <= EntryCount && e <= MaxEntries; ++e) {
-        const QString key = Key(EntryTerms[e]);
+        const QString key = FilterKey(EntryTerms[e]);
         if (keys.contains(key))
             continue;
         if (EntryWeights[e] == 0)
@@ -65,9 +74,34 @@ void frmEVC::EVC_FillTermCombo()
         keys << key;
         terms << EntryTerms[e];
     }
+    return terms;
+}
+
+QList<int16_t> evc::OfferedCategories(const QString &term)
+{
+    QList<int16_t> listed;
+    const QString key = FilterKey(term);
+    for (int k = 1; k <= CategoryCount && k <= MaxCategories; ++k) {
+        if (CategoryWeights[k] == 0 && WeightingMethod == 1)
+            continue;
+        if (FilterKey(CategoryNames[k]) == QLatin1String("BONUS"))
+            continue;
+        const QString name = vb::UCase(CategoryNames[k]);
+        bool found = false;
+        for (int e = 1; e <= EntryCount && e <= MaxEntries && !found; ++e)
+            found = (term == All || FilterKey(EntryTerms[e]) == key) && EntryWeights[e] > 0 &&
+                    vb::UCase(EntryCategories[e]) == name;
+        if (found)
+            listed << int16_t(k);
+    }
+    return listed;
+}
+
+void frmEVC::EVC_FillTermCombo()
+{
     cboEVCTerm->Clear();
     cboEVCTerm->AddItem(All);
-    for (const QString &t : terms)
+    for (const QString &t : OfferedTerms())
         cboEVCTerm->AddItem(t);
     SelectMatching(cboEVCTerm, SelectedTerm);
     SelectedTerm = cboEVCTerm->Text();
@@ -79,21 +113,9 @@ void frmEVC::EVC_FillCategoryCombo()
     std::fill(std::begin(EvcCategoryList), std::end(EvcCategoryList), int16_t(0));
     cboEVCCat->Clear();
     cboEVCCat->AddItem(All);
-    const QString term = Key(SelectedTerm);
-    for (int k = 1; k <= CategoryCount && k <= MaxCategories; ++k) {
-        if (CategoryWeights[k] == 0 && WeightingMethod == 1)
-            continue;
-        const QString name = vb::UCase(CategoryNames[k]);
-        if (Key(CategoryNames[k]) == QLatin1String("BONUS"))
-            continue;
-        bool listed = false;
-        for (int e = 1; e <= EntryCount && e <= MaxEntries && !listed; ++e)
-            listed = (SelectedTerm == All || Key(EntryTerms[e]) == term) && EntryWeights[e] > 0 &&
-                     vb::UCase(EntryCategories[e]) == name;
-        if (listed) {
-            EvcCategoryList[++EvcCategoryCount] = int16_t(k);
-            cboEVCCat->AddItem(CategoryNames[k]);
-        }
+    for (int16_t k : OfferedCategories(SelectedTerm)) {
+        EvcCategoryList[++EvcCategoryCount] = k;
+        cboEVCCat->AddItem(CategoryNames[k]);
     }
     SelectMatching(cboEVCCat, SelectedCategory);
     SelectedCategory = cboEVCCat->Text();
@@ -118,15 +140,7 @@ void frmEVC::EVC_RecalculateClass()
         total += CategoryEntryCounts[EvcCategoryList[i]];
     EvcCategoryEntryTotal = int16_t(total);
     // The term's share of the weight.
-    QString tip;
-    if (SelectedTerm != All && TermWeightShare > 0) {
-        const QString scope = SelectedCategory != All
-                                  ? CategoryWordForm(0) + QStringLiteral(": ") + SelectedCategory
-                                  : QStringLiteral("all ") + CategoryWordForm(1);
-        tip = QStringLiteral(" ") + BlockHeading + QStringLiteral(": ") + SelectedTerm + QStringLiteral(" is ") +
-              vb::Format(TermWeightShare, QStringLiteral("###.0")) + QStringLiteral("% of ") + scope +
-              QStringLiteral(". ");
-    }
+    const QString tip = TermShareTip();
     cboEVCTerm->setToolTip(tip);
     lblEVCTerm->setToolTip(tip);
     // The last-10 print option.

@@ -3,6 +3,7 @@
 
 #include "evaluation/frmEVC.h"
 #include "evaluation/frmEVA.h"
+#include "evaluation/frmEVI.h"
 #include "evaluation/frmTTDisplay.h"
 
 namespace QZ07_98 {
@@ -11,6 +12,7 @@ void RegisterEvaluationWindows()
 {
     RegisterWindowType<frmEVC>(QStringLiteral("frmEVC"));
     RegisterWindowType<frmEVA>(QStringLiteral("frmEVA"));
+    RegisterWindowType<frmEVI>(QStringLiteral("frmEVI"));
     RegisterWindowType<frmTTDisplay>(QStringLiteral("frmTTDisplay"));
 }
 

@@ -1,0 +1,7 @@
+#include "core/student_report_state.h"
+
+namespace QZ07_98 {
+
+int16_t ShowMarkPercent = 0;
+
+} // namespace QZ07_98
