@@ -59,6 +59,7 @@ frmEVI::frmEVI() : vb::Form(QStringLiteral("frmEVI"))
     BuildModeView();
     BuildBottom();
     BuildPopups();
+    MakePopupsMovable();
 }
 
 void frmEVI::BuildTop()
@@ -184,7 +185,8 @@ void frmEVI::BuildBottom()
         l->SetAlignment(1);
     for (int i = 0; i <= 2; ++i) {
         auto *o = optATTRep.Add(i, new vb::OptionButton(pnlEVIBottom, QString()));
-        vb::Move(o, 1320, 150 + 210 * i, 1815, 195);
+        vb::Move(o, 7860, 360 + 210 * i, 1815, 195);
+        AfterMouseUp(o, this, [this, i] { optATTRep_MouseUp(i); });
         o->hide();
     }
     lblEVIAge = NewLabel(pnlEVIBottom, "lblEVIAge", QStringLiteral("Age:"), 10080, 90, 1440, 255);
@@ -211,22 +213,6 @@ void frmEVI::BuildModeView()
     PegoEVI_Mode->setObjectName(QStringLiteral("PegoEVI_Mode"));
     vb::Move(PegoEVI_Mode, 120, 240, 11415, 4860);
     lblModeLimit = NewLabel(pnlEVI(4), "lblModeLimit", QString(), 120, 5160, 11415, 255);
-}
-
-void frmEVI::BuildPopups()
-{
-    // Their contents come with the evaluation pop-ups; loading places them, hidden.
-    p3dATTDetails = new vb::Panel3D(this, QStringLiteral("p3dATTDetails"));
-    for (int i = 0; i <= 1; ++i)
-        optAttDetails.Add(i, new vb::OptionButton(p3dATTDetails, QString()));
-    p3dNMZ = new vb::Panel3D(this, QStringLiteral("p3dNMZ"));
-    optEVINMZShow.Add(0, new vb::OptionButton(p3dNMZ, QString(), QStringLiteral("Voidel")));
-    optEVINMZShow.Add(1, new vb::OptionButton(p3dNMZ, QString(), QStringLiteral("Zero!")));
-    p3dCalcMarkPop = new vb::Panel3D(this, QStringLiteral("p3dCalcMarkPop"));
-    pnlEVIOVR = new vb::Panel3D(this, QStringLiteral("pnlEVIOVR"));
-    for (QWidget *w : {static_cast<QWidget *>(p3dATTDetails), static_cast<QWidget *>(p3dNMZ),
-                       static_cast<QWidget *>(p3dCalcMarkPop), static_cast<QWidget *>(pnlEVIOVR)})
-        w->hide();
 }
 
 // ------------------------------------------------------------------ loading
@@ -375,10 +361,13 @@ void frmEVI::Form_Load()
     ResultsAdjusted = 0;
 
     lblEVIAvg100Val->setToolTip(QStringLiteral(" Double click to adjust calculated mark. "));
-    for (vb::Label *l : {lblSelected, lblEvalMode, lblCalcMeth})
-        l->setToolTip(PopupsHosted ? QStringLiteral(" Double click to change method. ") : QString());
-    optAttDetails(0)->SetCaption(AbsentDescriptions[0]);
-    optAttDetails(1)->SetCaption(LateDescriptions[0]);
+    lblEVIModeVal->setToolTip(QStringLiteral(" Double click to adjust calculated mode. "));
+    for (vb::Label *l : {lblSelected, lblEvalMode, lblCalcMeth}) {
+        l->setToolTip(QStringLiteral(" Double click to change method. "));
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    p3dATTDetails->optATTDetails(0)->SetCaption(AbsentDescriptions[0]);
+    p3dATTDetails->optATTDetails(1)->SetCaption(LateDescriptions[0]);
 
     LoadStudentLists();
     txtRange(1)->SetText(QStringLiteral("50"));
@@ -437,7 +426,7 @@ void frmEVI::Form_Load()
 
     const QString zero = vb::Trim(ZeroMarkText);
     lblEVI_NMZ->SetCaption(zero + QStringLiteral(":"));
-    optEVINMZShow(1)->SetCaption(zero);
+    p3dNMZ->optNMZShow(1)->SetCaption(zero);
     c3dEVIHC(13)->SetCaption(QStringLiteral("[") + zero + QStringLiteral("] Entry list. "));
     c3dEVIHC(21)->SetCaption(QStringLiteral("with [") + zero + QStringLiteral("] entry count."));
 
@@ -495,6 +484,8 @@ void frmEVI::LoadStudentLists()
 
 void frmEVI::Form_Activate()
 {
+    HidePopups();
+    pnlEVIOVR->hide();
     for (int i = 0; i <= EviLastView; ++i)
         pnlEVI(i)->hide();
     SelectOption(optEVI_CAFormat, EviResultFormat);
@@ -587,13 +578,6 @@ void frmEVI::Form_Unload(int &Cancel)
 }
 
 // ------------------------------------------------------------------ views
-
-void frmEVI::HidePopups()
-{
-    p3dATTDetails->hide();
-    p3dNMZ->hide();
-    p3dCalcMarkPop->hide();
-}
 
 void frmEVI::cmdEVI_Click(int index)
 {

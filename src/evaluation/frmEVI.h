@@ -15,6 +15,10 @@
 // frmEVI_options.cpp (the report options of the print view).
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
+#include "evaluation/adjust_results_panel.h"
+#include "evaluation/attendance_details_panel.h"
+#include "evaluation/method_panel.h"
+#include "evaluation/voidel_zero_panel.h"
 #include "platform/charts.h"
 #include "platform/controls.h"
 #include "platform/folder_controls.h"
@@ -171,17 +175,13 @@ public:
     vb::PegoLite *PegoEVI_Mode;
     vb::Label *lblModeLimit;
 
-    // ---- pop-up panels (their content comes with the evaluation pop-ups)
-    vb::Panel3D *p3dATTDetails;
-    vb::ControlArray<vb::OptionButton> optAttDetails{QStringLiteral("optAttDetails")};
-    vb::Panel3D *p3dNMZ;
-    vb::ControlArray<vb::OptionButton> optEVINMZShow{QStringLiteral("optEVINMZShow")};
-    vb::Panel3D *p3dCalcMarkPop;
-    vb::Panel3D *pnlEVIOVR;
-
-    // The pop-up panels' ways in (method, counts, attendance values, adjusting) are on once the
-    // window hosts the evaluation pop-ups.
-    static constexpr bool PopupsHosted = false;
+    // ---- pop-up panels over the views, movable but for the method pop-up
+    AttendanceDetailsPanel *p3dATTDetails;
+    vb::Label *lblATTAbDetail;
+    vb::Label *lblATTLDetail;
+    VoidelZeroPanel *p3dNMZ;
+    CalcMethodPanel *p3dCalcMarkPop;
+    AdjustResultsPanel *pnlEVIOVR;
 
     // ---- window state (fresh when the window is loaded)
     int16_t EviResultFormat = 0;
@@ -201,8 +201,15 @@ public:
     QList<int16_t> EviZeroEntries;
     int16_t EviZeroCount = 0;
     int16_t EviMarkCountTotal = 0;
+    // The bracketed attendance ratios of the strip when attendance shows in percent, else empty.
+    QString EviAbsentRatioText;
+    QString EviLateRatioText;
     int16_t EviChosenCategory = 0;
     QList<int16_t> EviCategoryEntries; // 0-based
+    QList<int16_t> EviNmzEntries;
+    int16_t EviNmzCount = 0;
+    int16_t EviDragOffsetX = 0;
+    int16_t EviDragOffsetY = 0;
     int16_t EviPrintViewReady = 0;
     int16_t EviLinesPerPage = 50;
     int16_t EviWeightFactorCol = 5;
@@ -231,6 +238,19 @@ public:
     void chkEVIRank_MouseUp();
     void chkModePercent_MouseUp();
     void HidePopups();
+
+    // ---- pop-ups (frmEVI_popups.cpp)
+    void NMZ(int16_t &kind);
+    void ShowCalcMethodPopup();
+    void OverRideSetup();
+    void OverRideClassList();
+    void EVI_ShowAttendanceDetails();
+    void FillAttendanceDetails();
+    void lblAttend_Click();
+    void optATTRep_MouseUp(int index);
+    void lblEVIAbsentVal_MouseUp();
+    void lblEVILateVal_MouseUp();
+    void cmdOverRide_Click();
 
     // ---- student and filters, results strip (frmEVI_student.cpp)
     void cboEVIClass_Click();
@@ -288,6 +308,7 @@ private:
     void BuildPrintView();
     void BuildModeView();
     void BuildPopups();
+    void MakePopupsMovable();
     void LoadStudentLists();
     // Opens a window of another area modally, when the program has it.
     void OpenModal(const QString &window);

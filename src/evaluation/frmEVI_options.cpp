@@ -151,7 +151,6 @@ void frmEVI::BuildPrintView()
     c3dEVIHC(14)->show();
     cmdOverRide = NewButton(fraHCHead, QStringLiteral("cmdOverRide"), QStringLiteral("Adjust Results"), 120, 2640,
                             1560, 375);
-    cmdOverRide->setEnabled(false); // the adjust results panel comes with the evaluation pop-ups
     cmdSetup = NewButton(fraHCHead, QStringLiteral("cmdSetup"), QStringLiteral("Set&up"), 1800, 2640, 1560, 375);
     connect(cmdSetup, &vb::CommandButton::Click, this, &frmEVI::cmdSetup_Click);
 

@@ -311,7 +311,11 @@ void frmEVI::ShowStudentResults()
         // The counts open their pop-up once the program has it.
         auto count = [](vb::Label *l, int k) {
             l->SetCaption(k > 0 ? QString::number(k) : QStringLiteral("None"));
-            l->setToolTip(k > 0 && PopupsHosted ? QStringLiteral(" Click for details. ") : QString());
+            l->setToolTip(k > 0 ? QStringLiteral(" Click for details. ") : QString());
+            if (k > 0)
+                l->setCursor(Qt::PointingHandCursor);
+            else
+                l->unsetCursor();
         };
         count(lblEVIMissingNM, EviVoidelCount);
         count(lblEVIMissingZ, EviZeroCount);
@@ -324,6 +328,8 @@ void frmEVI::ShowStudentResults()
         lblEVIMissingNM->SetCaption(QStringLiteral("All"));
         lblEVIMissingZ->SetCaption(QStringLiteral("None"));
         lblEVIMissingZ->setToolTip(QString());
+        lblEVIMissingZ->unsetCursor();
+        lblEVIMissingNM->setCursor(Qt::PointingHandCursor);
         EviEntryOrders[4] = EviEntryOrders[0];
         EviEntryOrders[5] = EviEntryOrders[1];
     }
@@ -339,25 +345,41 @@ void frmEVI::ShowStudentResults()
         switch (AttendanceDisplay) {
         case 1:
         case 2: {
-            AttendanceRatioText(AttendanceDisplay == 1 ? a : d - a, d);
+            const bool present = AttendanceDisplay == 2;
+            AttendanceRatioText(present ? d - a : a, d);
+            const QString code = present ? PresentTerm.left(1).toUpper() : AbsentCodes[0];
             lblEVIAbsentVal->SetCaption(WorkText + QStringLiteral("%"));
+            lblATTAbDetail->SetCaption(QStringLiteral("%") + code + QStringLiteral(" = ") + WorkText +
+                                       QStringLiteral("%\n(") + InputLine + QStringLiteral(")"));
             absentTip = QStringLiteral(" ") + InputLine + QStringLiteral(" = ") + WorkText + QStringLiteral("% -");
+            EviAbsentRatioText = QStringLiteral("(") + InputLine + QStringLiteral(")");
             AttendanceRatioText(l, d);
             lblEVILateVal->SetCaption(WorkText + QStringLiteral("%"));
+            lblATTLDetail->SetCaption(QStringLiteral("%") + LateCodes[0] + QStringLiteral(" = ") + WorkText +
+                                      QStringLiteral("%\n(") + InputLine + QStringLiteral(")"));
             lateTip = QStringLiteral(" ") + InputLine + QStringLiteral(" = ") + WorkText + QStringLiteral("% -");
+            EviLateRatioText = QStringLiteral("(") + InputLine + QStringLiteral(")");
             break;
         }
         default:
             lblEVIAbsentVal->SetCaption(FormatHalves(a));
+            lblATTAbDetail->SetCaption(QStringLiteral("Total: ") + lblEVIAbsentVal->text());
             lblEVILateVal->SetCaption(FormatHalves(l));
+            lblATTLDetail->SetCaption(QStringLiteral("Total: ") + lblEVILateVal->text());
+            EviAbsentRatioText.clear();
+            EviLateRatioText.clear();
             break;
         }
-        // The details pop-up comes with the evaluation pop-ups; until then the values offer no
-        // click.
-        lblEVIAbsentVal->setToolTip(AbsenceRecordCount > 0 && PopupsHosted ? absentTip + QStringLiteral(" Click for Details ")
-                                                                                 : absentTip);
-        lblEVILateVal->setToolTip(LateRecordCount > 0 && PopupsHosted ? lateTip + QStringLiteral(" Click for Details ")
-                                                                            : lateTip);
+        // The values open the attendance details when the student has such records.
+        auto clickable = [](vb::Label *label, bool records, const QString &tip) {
+            label->setToolTip(records ? tip + QStringLiteral(" Click for Details ") : tip);
+            if (records)
+                label->setCursor(Qt::PointingHandCursor);
+            else
+                label->unsetCursor();
+        };
+        clickable(lblEVIAbsentVal, AbsenceRecordCount > 0, absentTip);
+        clickable(lblEVILateVal, LateRecordCount > 0, lateTip);
     }
 
     if (AverageAgeYears > 0 && s > 0) {

@@ -3,6 +3,7 @@
 // categories views, the rank message and the stored report options.
 #include "evc_fixture.h"
 
+#include "core/adjusted_results.h"
 #include "core/calc/calc_results.h"
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
@@ -422,4 +423,40 @@ TEST_F(EviWindow, ChangedOptionsAreWrittenAndReadBack)
     EXPECT_EQ(StudentReportOptions[4], 1);
     vb::Unload(vb::FindForm(QStringLiteral("frmEVI")));
     studentReport(Abernathy, [](frmEVI &w) { EXPECT_EQ(w.c3dEVIHC(4)->Value(), 1); });
+}
+
+TEST_F(EviWindow, PopupsOpenFromTheStrips)
+{
+    studentReport(Bell, [](frmEVI &w) {
+        // Bell's two Zero! marks.
+        ui::Click(w.lblEVIMissingZ);
+        ASSERT_TRUE(w.p3dNMZ->isVisible());
+        EXPECT_TRUE(w.p3dNMZ->optNMZShow(1)->Value());
+        EXPECT_EQ(w.EviNmzCount, 2);
+        EXPECT_EQ(w.p3dNMZ->lstNMZ->List(0), QStringLiteral(" 1. Unit 1 Test"));
+        EXPECT_EQ(w.p3dNMZ->lstNMZ->List(1), QStringLiteral(" 7. Quiz"));
+        // The method pop-up closes the list.
+        ui::DblClick(w.lblSelected);
+        EXPECT_TRUE(w.p3dCalcMarkPop->isVisible());
+        EXPECT_FALSE(w.p3dNMZ->isVisible());
+        // Adjusting the mark closes the method pop-up.
+        ui::DblClick(w.lblEVIAvg100Val);
+        EXPECT_TRUE(w.pnlEVIOVR->isVisible());
+        EXPECT_FALSE(w.p3dCalcMarkPop->isVisible());
+        EXPECT_EQ(AdjustMode, 0);
+        // Another student closes every pop-up.
+        w.cboEVIClass->SetListIndex(Chen - 1);
+        EXPECT_FALSE(w.pnlEVIOVR->isVisible());
+
+        // The attendance display: the three choices stand in place of the values until one is
+        // chosen.
+        ui::Click(w.lblAttend);
+        EXPECT_TRUE(w.optATTRep(1)->isVisible());
+        EXPECT_FALSE(w.lblEVIAbsentVal->isVisible());
+        ui::Click(w.optATTRep(1));
+        EXPECT_EQ(AttendanceDisplay, 1);
+        EXPECT_FALSE(w.optATTRep(1)->isVisible());
+        EXPECT_TRUE(w.lblEVIAbsentVal->isVisible());
+        EXPECT_EQ(w.lblEVIAbsent->text(), QStringLiteral("% Absent:"));
+    });
 }
