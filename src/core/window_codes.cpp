@@ -30,6 +30,7 @@ int16_t FormReady = 0;
 int16_t ResultsAdjusted = 0;
 int16_t PageFirstStudent = 0;
 int16_t PageLastStudent = 0;
+QList<int32_t> PrintColumns;
 int16_t IdentifyBy = 0;
 
 QString HandheldName;

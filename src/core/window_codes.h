@@ -2,6 +2,7 @@
 // The small integers and texts through which the windows tell one another what to show and what
 // to do next, the main window's start-up values, and the caption tables that the main window
 // fills once for the other windows.
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -39,6 +40,8 @@ extern int16_t ResultsAdjusted;        // 1 while results adjusted by hand are s
                                        // recalculation of an evaluation window restores them
 extern int16_t PageFirstStudent;       // list positions of the first and last student row of
 extern int16_t PageLastStudent;        // the page being printed
+extern QList<int32_t> PrintColumns;    // y positions (twips) of the text lines of the block being
+                                       // printed; a printout's page set-up sizes it 0..20
 extern int16_t IdentifyBy;             // the printed entry report names students by 0 real name,
                                        // 1 code name, 2 student number
 

@@ -268,7 +268,9 @@ void frmEVA::Form_Load()
     SummaryColumn = 0;
     SummaryRow = 0;
     MarkSetListRow = 0;
-    optEVAHCUsing(std::clamp<int16_t>(ReportIdentifyMode, 0, 2))->SetValue(true);
+    // "Real Name and Student Number" is held as real names with the number column.
+    if (CombinedReportOptions[5] != 3)
+        optEVAHCUsing(std::clamp<int16_t>(ReportIdentifyMode, 0, 2))->SetValue(true);
     lstXPlaced->hide();
     lblNotPlaced->hide();
     optEVARanked(0)->SetValue(true);
@@ -430,9 +432,9 @@ void frmEVA::evaControl()
 
 bool frmEVA::ViewReady(int view) const
 {
-    // The student reports and the class report come with their own parts of the window; until
-    // then their buttons stay disabled.
-    return view != 4 && view != 6;
+    // The student reports come with their own part of the window; until then its button stays
+    // disabled.
+    return view != 4;
 }
 
 void frmEVA::ShowListByOption()

@@ -14,6 +14,7 @@
 // showing the main window while ScreenCode is still 3. The comment screen and the notes window
 // are opened by name.
 #include "platform/charts.h"
+#include "platform/dialogs.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -146,15 +147,47 @@ public:
     vb::Label *lblModeLimit;
     vb::Label *lblOVR_Mode;
 
-    // ---- view 6: class report
+    // ---- view 6: class report; tab 0 the printed report
     vb::Label *lblHTMLReport;
     vb::TabControl *tabEVAC_HC;
-    vb::Frame *fraHCFormat;
+    vb::CommandButton *cmdEVAHC_Print;
+    vb::Frame *f3dEVAHC_Class;
+    vb::CheckBox *chkEVACHC_Overall;
+    vb::CheckBox *chkEVAHC_Rank;
+    vb::CheckBox *chkEVACHC_OverallAvg;
+    vb::CheckBox *chkEVACHC_Avg;
+    vb::CheckBox *chkEVACHC_Age;
+    vb::Label *Label4;
+    vb::Label *Label3;
+    vb::Frame *f3dEVAC_type;
     vb::ControlArray<vb::OptionButton> optEVA_HCFormat{QStringLiteral("optEVA_HCFormat")};
-    vb::Frame *fraHCUsing;
+    vb::CommandButton *cmdClassOVR;
+    vb::Frame *p3dEVCHCAllUsing;
     vb::ControlArray<vb::OptionButton> optEVAHCUsing{QStringLiteral("optEVAHCUsing")};
-    vb::Frame *fraHTMLFormat;
+    vb::Image *imgEVCHCIcon;
+    vb::Label *lblEVAHC1Pages;
+    // tab 1: the class page in HTML
+    vb::Frame *fraHTMLOptions;
+    vb::Label *lblHTMLInclude;
+    vb::CheckBox *chkHTML_Missing;
+    vb::CheckBox *chkHTML_Attend;
+    vb::CheckBox *chkHTML_Weight;
+    vb::CheckBox *chkHTML_Avg;
+    vb::Label *lblHTMLFormat;
     vb::ControlArray<vb::OptionButton> optHTMLEntFormat{QStringLiteral("optHTMLEntFormat")};
+    vb::Frame *fraHTMLMsg;
+    vb::SpellText *txtHTMLMsg;
+    vb::Label *lblHTMLMsg;
+    vb::CommandButton *cmdHTMLMsgClear;
+    vb::CommandButton *cmdHTMLBackColour;
+    vb::Frame *fraHTMLClassList;
+    vb::ListBox *lstHTMLClass;
+    vb::Label *lblHTMLClass1;
+    vb::Label *lblHTMLClass2;
+    vb::Label *lblHTMLCodeName;
+    vb::Label *lblHTMLNotice;
+    vb::CommandButton *cmdMakeHTML;
+    vb::CommonDialog *CMDialog1;
 
     // ---- window state: lives as long as the program runs; loading sets only what it names
     static int16_t CurrentView;   // 0..6
@@ -187,6 +220,35 @@ public:
     static int16_t SeatStudents[101];     // active student in each seat; 0 nobody
     static QList<int16_t> UnplacedListStudents; // student on each line of the not-placed list
     static int16_t UnplacedShownCount;    // lines of the not-placed list
+
+    // ---- printed class report: options read from the check boxes (ReadClassReportOptions)
+    static int16_t SummaryCombinedMark;   // combined column and distribution; 5 sets a group, else 6
+    static int16_t SummaryRankOrder;      // rank list under the distribution
+    static int16_t SummaryClassAvgMedian; // class average and median in the page header
+    static int16_t SummarySetAverages;    // each set's class figure under its code
+    static int16_t SummaryAge;            // age column
+    static int16_t SummaryNumberColumn;   // 3: student numbers beside real names
+    static int16_t SummaryNameFontSize;   // point size of the name of the row being printed
+    // ---- page geometry of the printouts (twips), set at the start of every page
+    static float LeftMarginInches;
+    static int16_t PrintLeftMargin;
+    static float NameColumnInches;
+    static int16_t NameColumnWidth;
+    static int16_t NameColumnGap;
+    static int16_t RightMargin;
+    static int16_t RuleOverhang;
+    static int16_t DataAreaGap;
+    static int16_t TopMargin;
+    static int16_t DataAreaLeft;
+    static int16_t DataAreaWidth;
+    static int16_t BlockTop;              // top rule of the block being printed
+    static int16_t BlockBottom;           // bottom rule of the block printed last
+    static int16_t ColumnLeft[26];
+    static int16_t ColumnTextX[26];
+    static int16_t ColumnRight[26];
+    static int16_t ColumnStep;
+    static int16_t PageCount;             // page groups of the class report
+    static int16_t PageNumber;            // the group being printed, from 1
 
     // ---- the frame
     void evaControl();
@@ -238,6 +300,33 @@ public:
     void ReadStudentReportOptions();
     void evaiScanSettings();
     void ShowStudentPageCount();
+
+    // ---- printed class report (frmEVA_classreport.cpp, frmEVA_classprint.cpp)
+    void ShowClassReportPages();
+    void EVA_SetupReportPrinter();
+    void PrintCombinedHeader();
+    void CountReportPages(int16_t setsPerPage);
+    void PrintMarkSetList(int16_t first, int16_t last);
+    void PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t pageLast);
+    void PrintDistribution();
+    void cmdEVAHC_Print_Click();
+    void chkEVACHC_Overall_Click();
+    void chkEVAHC_Option_Click();
+    void optEVAHCUsing_Click(int index);
+    void optEVA_HCFormat_Click(int index);
+    void tabEVAC_HC_Click();
+
+    // ---- class page in HTML (frmEVA_classhtml.cpp)
+    void FillHtmlTab();
+    void EVA_HTML_CListMessage();
+    void EVA_HTML();
+    void cmdMakeHTML_Click();
+    void txtHTMLMsg_LostFocus();
+    void cmdHTMLMsgClear_Click();
+    void cmdHTMLBackColour_Click();
+    void chkHTML_Click(vb::CheckBox *box, int16_t &option);
+    void optHTMLEntFormat_MouseUp(int index);
+    void lstHTMLClass_MouseUp();
 
     // ---- events
     void cmdEVA_Click(int index);
@@ -297,6 +386,7 @@ private:
     void BuildStudentReportView();
     void BuildModalView();
     void BuildClassReportView();
+    void BuildHtmlTab(QWidget *page);
     void BuildAdjustPanel();
     // The student-report view's part of loading.
     void LoadStudentReportView();
@@ -309,6 +399,7 @@ private:
     void WriteSummaryHeading(const QString &order);
     void WriteSetCells(int row, int student);
     bool m_committing = false;
+    bool m_fillingHtmlList = false; // the class list is being refilled: its ticks are not the user's
 };
 
 } // namespace QZ07_98

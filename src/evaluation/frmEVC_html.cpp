@@ -4,6 +4,7 @@
 // the class web page; until then the view shows the options without letting them change.
 #include "evaluation/frmEVC.h"
 #include "evaluation/frmEVC_parts.h"
+#include "evaluation/html_class_list.h"
 
 #include "core/class_tables.h"
 #include "core/html_settings.h"
@@ -124,41 +125,12 @@ void frmEVC::EVC_FillHtmlView()
     }
     chkHTML_Weight->SetValue(HtmlShowWeight != 0 ? 1 : 0);
     SelectOption(optHTML_HowMany, std::max<int>(0, HtmlEntriesShown));
-    // One line per student in alphabetical order, ticked when the student is listed.
-    lstHTMLClass->Clear();
-    for (int p = 1; p <= SetStudentCount; ++p) {
-        const int16_t s = StudentOrder[p];
-        const QString number = (p <= 9 ? QStringLiteral("  ") : QString()) + QString::number(p) + QStringLiteral(". ");
-        lstHTMLClass->AddItem(QStringLiteral(" ") + number + StudentLastNames[s] + QStringLiteral(", ") +
-                              StudentFirstNames[s]);
-        lstHTMLClass->SetSelected(p - 1, HtmlClassListStatus[s] != 0);
-    }
+    FillHtmlClassList(lstHTMLClass);
     EVC_HTML_CListMessage();
     evcUpdateFormat(1);
 }
 
-void frmEVC::EVC_HTML_CListMessage()
-{
-    int unticked = 0;
-    for (int p = 1; p <= SetStudentCount; ++p) {
-        const int16_t s = StudentOrder[p];
-        const bool ticked = p - 1 < lstHTMLClass->ListCount() && lstHTMLClass->Selected(p - 1);
-        HtmlClassListStatus[s] = ticked ? 1 : 0;
-        if (!ticked)
-            ++unticked;
-    }
-    if (unticked == 0) {
-        lblHTMLClass1->SetCaption(QStringLiteral("Unchecked names will not be included in the report."));
-        vb::SetFontBold(lblHTMLClass1, false);
-        vb::SetForeColor(lblHTMLClass1, vb::vbBlack);
-    } else {
-        lblHTMLClass1->SetCaption(unticked == 1 ? QStringLiteral("1 name will not be included in the report.")
-                                                : QString::number(unticked) +
-                                                      QStringLiteral(" names will not be included in the report."));
-        vb::SetFontBold(lblHTMLClass1, true);
-        vb::SetForeColor(lblHTMLClass1, vb::vbRed);
-    }
-}
+void frmEVC::EVC_HTML_CListMessage() { ShowHtmlClassListCount(lstHTMLClass, lblHTMLClass1); }
 
 void frmEVC::EVC_SaveHtmlSettings() { SaveHtmlSettingsOnLeaving(CurrentSetShortCode); }
 

@@ -6,6 +6,7 @@
 // Baker 57.5, Fox 32.5, Diaz Zero! (rank 5), Evans no mark. Section averages a 4.8 of 10 (48 %),
 // b 3.6 of 6 (60 %), c 1.6 of 4 (40 %): differences -2, +10, -10 from the class.
 #include "entry_analysis_fixture.h"
+#include "printed_page.h"
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 
 using namespace QZ07_98;
+using namespace printed_page;
 
 namespace {
 
@@ -67,39 +69,6 @@ protected:
     }
     static const QList<vb::PrintedDoc> &docs() { return vb::PrinterRecorder::Docs(); }
 
-    // The texts of a page, in the order printed.
-    static QList<const vb::PrintOp *> texts(const Page &page)
-    {
-        QList<const vb::PrintOp *> out;
-        for (const vb::PrintOp &op : page)
-            if (op.kind == vb::PrintOp::Text)
-                out << &op;
-        return out;
-    }
-    static const vb::PrintOp *find(const Page &page, const QString &text)
-    {
-        for (const vb::PrintOp *op : texts(page))
-            if (op->text == text)
-                return op;
-        return nullptr;
-    }
-    // The texts on the line of the first text that is `text` (names may sit up to 40 twips
-    // lower), left to right; empty when the text is not on the page.
-    static QStringList lineOf(const Page &page, const QString &text)
-    {
-        const vb::PrintOp *at = find(page, text);
-        if (!at)
-            return {};
-        QList<const vb::PrintOp *> line;
-        for (const vb::PrintOp *op : texts(page))
-            if (op->y1 > at->y1 - 45 && op->y1 < at->y1 + 45)
-                line << op;
-        std::sort(line.begin(), line.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
-        QStringList out;
-        for (const vb::PrintOp *op : line)
-            out << op->text;
-        return out;
-    }
     // Label and value printed side by side, as one text.
     static bool hasPair(const Page &page, const QString &label, const QString &value)
     {

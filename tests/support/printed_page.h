@@ -1,0 +1,48 @@
+#pragma once
+// Reading a page back from the recording printer: its texts in print order, the first text of a
+// given content, and the texts on one line.
+#include "platform/printer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+namespace printed_page {
+
+inline QList<const vb::PrintOp *> texts(const vb::PrintPage &page)
+{
+    QList<const vb::PrintOp *> out;
+    for (const vb::PrintOp &op : page)
+        if (op.kind == vb::PrintOp::Text)
+            out << &op;
+    return out;
+}
+
+inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
+{
+    for (const vb::PrintOp *op : texts(page))
+        if (op->text == text)
+            return op;
+    return nullptr;
+}
+
+// The texts on the line of the first text that is `text` (names may sit up to 40 twips lower),
+// left to right; empty when the text is not on the page.
+inline QStringList lineOf(const vb::PrintPage &page, const QString &text)
+{
+    const vb::PrintOp *at = find(page, text);
+    if (!at)
+        return {};
+    QList<const vb::PrintOp *> line;
+    for (const vb::PrintOp *op : texts(page))
+        if (op->y1 > at->y1 - 45 && op->y1 < at->y1 + 45)
+            line << op;
+    std::sort(line.begin(), line.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
+    QStringList out;
+    for (const vb::PrintOp *op : line)
+        out << op->text;
+    return out;
+}
+
+} // namespace printed_page
