@@ -89,24 +89,21 @@ void frmEVI::BuildTop()
     vb::SetFontBold(lblEVIMissingZ, true);
 
     lblEVIAvg100Val = NewLabel(pnlEVCTop, "lblEVIAvg100Val", QStringLiteral("Voidel"), 5400, 60, 2280, 555);
-    lblEVIAvg100Val->SetAlignment(2);
-    {
-        QFont big = lblEVIAvg100Val->font();
-        big.setPointSizeF(18);
-        big.setBold(true);
-        lblEVIAvg100Val->setFont(big);
-    }
-    lblSelected = NewLabel(pnlEVCTop, "lblSelected", QStringLiteral("Selected"), 5400, 690, 2280, 255);
-    lblSelected->SetAlignment(2);
-    lblEVISuggGradeVal = NewLabel(pnlEVCTop, "lblEVISuggGradeVal", QStringLiteral("A+"), 7800, 60, 2055, 555);
-    lblEVIModeVal = NewLabel(pnlEVCTop, "lblEVIModeVal", QStringLiteral("Mode"), 7800, 60, 2055, 555);
-    for (vb::Label *l : {lblEVISuggGradeVal, lblEVIModeVal}) {
+    // The result, the grade and the mode stand out in large bold figures.
+    const auto showLarge = [](vb::Label *l) {
         l->SetAlignment(2);
         QFont big = l->font();
         big.setPointSizeF(18);
         big.setBold(true);
         l->setFont(big);
-    }
+    };
+    showLarge(lblEVIAvg100Val);
+    lblSelected = NewLabel(pnlEVCTop, "lblSelected", QStringLiteral("Selected"), 5400, 690, 2280, 255);
+    lblSelected->SetAlignment(2);
+    lblEVISuggGradeVal = NewLabel(pnlEVCTop, "lblEVISuggGradeVal", QStringLiteral("A+"), 7800, 60, 2055, 555);
+    lblEVIModeVal = NewLabel(pnlEVCTop, "lblEVIModeVal", QStringLiteral("Mode"), 7800, 60, 2055, 555);
+    showLarge(lblEVISuggGradeVal);
+    showLarge(lblEVIModeVal);
     lblMode = NewLabel(pnlEVCTop, "lblMode", QStringLiteral("Mode"), 7800, 690, 2055, 255);
     lblMode->SetAlignment(2);
     lblEVICAvgTxt = NewLabel(pnlEVCTop, "lblEVICAvgTxt", QStringLiteral("Class Avg:"), 9900, 180, 1080, 255);
