@@ -66,6 +66,13 @@ protected:
 
     // Copies the fixture class into the data folder, opens it (mark set 1 "Science") and lets
     // the main window show it.
+    // The fixture class with every term and every category chosen, as the views start.
+    void openFixtureClassWithAll()
+    {
+        openFixtureClass();
+        QZ07_98::SelectedTerm = QStringLiteral("[ALL]");
+        QZ07_98::SelectedCategory = QStringLiteral("[ALL]");
+    }
     void openFixtureClass()
     {
         using namespace QZ07_98;

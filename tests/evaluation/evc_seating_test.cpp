@@ -30,9 +30,7 @@ protected:
     void SetUp() override
     {
         EvcWindowFixture::SetUp();
-        openFixtureClass();
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
+        openFixtureClassWithAll();
         SeatNameOrder = 1;
         ShowPrinterDialog = 0;
         vb::PrinterRecorder::Clear();

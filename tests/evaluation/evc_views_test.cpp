@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         EvcWindowFixture::SetUp();
-        openFixtureClass();
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
+        openFixtureClassWithAll();
     }
     // Opens the window on a view and runs the steps there.
     void onView(int view, std::function<void(frmEVC &)> steps)

@@ -29,9 +29,7 @@ protected:
     void SetUp() override
     {
         EvcWindowFixture::SetUp();
-        openFixtureClass();
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
+        openFixtureClassWithAll();
         ActiveEvaluationView = 0;
     }
 
