@@ -285,8 +285,10 @@ void AdjustResultsPanel::cmdOVR_Apply_Click()
             if (AdjustMode == 2) {
                 StudentModeLevels[s] = ModeLevelAt(v);
             } else {
+                // A result shows beside the class average; no mark leaves the student without one.
                 StudentResults[s] = v;
                 CategoryClassMeans[s] = v != 0 ? ClassAverage : 0.0f;
+                StudentClassMeans[s] = CategoryClassMeans[s];
             }
         }
         // The ranks follow the overruled results, so that the Ranked order has one student a row.

@@ -261,6 +261,8 @@ public:
     void FillTermList();
     void BuildCategoryList();
     void RecalculateSelection();
+    // EviRankedCount: the members of the set with a result.
+    void CountRankedStudents();
     void SelectStudent();
     void ShowStudentResults();
     void ShowGradeOrMode();

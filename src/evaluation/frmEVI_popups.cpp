@@ -53,10 +53,13 @@ void frmEVI::BuildPopups()
     hooks.hideOtherPopups = [this] { HidePopups(); };
     hooks.recalculate = [this] { RecalculateSelection(); };
     hooks.redraw = [this] {
+        // The rank line counts the students with a result after the overruled values too.
+        CountRankedStudents();
         SelectStudent();
         eviUpdate();
     };
-    pnlEVIOVR = new AdjustResultsPanel(this, QStringLiteral("pnlEVIOVR"), QStringLiteral("Vd"), hooks);
+    hooks.noResultWord = QStringLiteral("Voidel");
+    pnlEVIOVR = new AdjustResultsPanel(this, QStringLiteral("pnlEVIOVR"), QStringLiteral("NM"), hooks);
     vb::Move(pnlEVIOVR, 120 + (11655 - 5895) / 2, 2040, 5895, 3735);
 
     for (QWidget *w : {static_cast<QWidget *>(p3dNMZ), static_cast<QWidget *>(p3dCalcMarkPop),

@@ -154,11 +154,9 @@ void frmEVI::RecalculateSelection()
 {
     CalcMarkSet(SelectedTerm, SelectedCategory, 0);
     CalcMethodName(CalcMethod, WeightingMethod);
-
-    EviRankedCount = 0;
-    for (int s = 1; s <= StudentCount && s < StudentStride; ++s)
-        if (StudentMembership[CurrentMarkSet * StudentStride + s] == 1 && CategoryClassMeans[s] > 0)
-            ++EviRankedCount;
+    // Working values taken before the recalculation would be applied over the new results.
+    pnlEVIOVR->hide();
+    CountRankedStudents();
 
     if (CalcMethod == 3 || CalcMethod == 4) {
         EviWeightFactorNote.clear();
@@ -185,6 +183,14 @@ void frmEVI::RecalculateSelection()
     const QString tip = TermShareTip();
     cboEVITerm->setToolTip(tip);
     lblEVITerm->setToolTip(tip);
+}
+
+void frmEVI::CountRankedStudents()
+{
+    EviRankedCount = 0;
+    for (int s = 1; s <= StudentCount && s < StudentStride; ++s)
+        if (StudentMembership[CurrentMarkSet * StudentStride + s] == 1 && CategoryClassMeans[s] > 0)
+            ++EviRankedCount;
 }
 
 // ------------------------------------------------------------------ the shown student
@@ -332,6 +338,11 @@ void frmEVI::ShowStudentResults()
         lblEVIMissingNM->setCursor(Qt::PointingHandCursor);
         EviEntryOrders[4] = EviEntryOrders[0];
         EviEntryOrders[5] = EviEntryOrders[1];
+        // Every selected entry lacks a mark, so the reports read "All" and "None" here too and
+        // never the counts of the student shown before.
+        EviVoidelEntries = EviEntryOrders[0];
+        EviVoidelCount = int16_t(n);
+        EviZeroCount = 0;
     }
 
     if (AttendanceLoaded == 1 && s > 0) {
@@ -372,7 +383,7 @@ void frmEVI::ShowStudentResults()
         }
         // The values open the attendance details when the student has such records.
         auto clickable = [](vb::Label *label, bool records, const QString &tip) {
-            label->setToolTip(records ? tip + QStringLiteral(" Click for Details ") : tip);
+            label->setToolTip(records ? tip + QStringLiteral(" Click for Details ") : QString());
             if (records)
                 label->setCursor(Qt::PointingHandCursor);
             else

@@ -1,7 +1,7 @@
 // The student evaluation window on the fixture class QZEV06 (fixtures/QZEV06.md holds the
 // hand-worked results): opening and leaving, the student chooser, the filters, the entries and
 // categories views, the rank message and the stored report options.
-#include "evc_fixture.h"
+#include "evi_fixture.h"
 
 #include "core/adjusted_results.h"
 #include "core/calc/calc_results.h"
@@ -18,73 +18,9 @@ using namespace QZ07_98;
 
 namespace {
 
-// Alphabetical list positions of the five members of "Science".
-enum Pos { Abernathy = 1, Bell, Chen, Diaz, Fitzgerald };
-enum Rec { RecAbernathy = 1, RecFitzgerald, RecChen, RecDiaz, RecBell };
-
 const QString LF = QStringLiteral("\n");
 
-class EviWindow : public EvcWindowFixture {
-protected:
-    void SetUp() override
-    {
-        EvcWindowFixture::SetUp();
-        openFixtureClassWithAll();
-        ActiveEvaluationView = 0;
-    }
-
-    // Runs `steps` once the student window has been drawn; "< &Back" leaves it afterwards
-    // unless the steps did. The opener comes after this call.
-    static void whenReady(std::function<void(frmEVI &)> steps, bool &ran)
-    {
-        FormReady = 0;
-        ui::WhenShown(QStringLiteral("frmEVI"), [steps, &ran](vb::Form &f) {
-            QPointer<frmEVI> w = static_cast<frmEVI *>(&f);
-            auto run = [w, steps, &ran] {
-                if (!w)
-                    return;
-                ran = true;
-                steps(*w);
-                if (w && w->isVisible())
-                    ui::Click(w->cmdEVIExit);
-            };
-            if (FormReady == 1) {
-                run();
-                return;
-            }
-            auto once = std::make_shared<QMetaObject::Connection>();
-            *once = QObject::connect(w.data(), &vb::Form::Activated, w.data(), [once, run] {
-                QObject::disconnect(*once);
-                QTimer::singleShot(0, run);
-            });
-        });
-    }
-    // Opens the window from the main window at a list position and runs `steps` in it.
-    void studentReport(int position, std::function<void(frmEVI &)> steps)
-    {
-        bool ran = false;
-        whenReady(steps, ran);
-        m_main->lstCLMain->SetListIndex(position - 1);
-        ui::Click(m_main->cmdEVI);
-        EXPECT_TRUE(ran);
-    }
-    static int category(const QString &name)
-    {
-        for (int k = 1; k <= CategoryCount; ++k)
-            if (CategoryNames[k] == name)
-                return k;
-        return 0;
-    }
-    // The row of the entries grid that lists an entry.
-    static int entryRow(const vb::MSGrid *g, int entry)
-    {
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextAt(r, 0) == QString::number(entry) + u' ')
-                return r;
-        return -1;
-    }
-    static QStringList cells(const vb::MSGrid *g, int r) { return row(g, r, 0, g->Cols() - 1); }
-};
+using EviWindow = EviWindowFixture;
 
 } // namespace
 
