@@ -336,6 +336,7 @@ void frmEVI::ShowStudentResults()
         lblEVIMissingZ->setToolTip(QString());
         lblEVIMissingZ->unsetCursor();
         lblEVIMissingNM->setCursor(Qt::PointingHandCursor);
+        lblEVIMissingNM->setToolTip(QStringLiteral(" Click for details. "));
         EviEntryOrders[4] = EviEntryOrders[0];
         EviEntryOrders[5] = EviEntryOrders[1];
         // Every selected entry lacks a mark, so the reports read "All" and "None" here too and
