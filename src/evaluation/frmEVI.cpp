@@ -665,6 +665,7 @@ void frmEVI::eviControl()
             FillCategoryEntriesGrid();
         break;
     case 3: {
+        EviPrintViewReady = 0;
         if (CurrentCommentSet == 0)
             LoadCommentIndex(SetFileBase);
         cboComments->Clear();
@@ -687,6 +688,8 @@ void frmEVI::eviControl()
             optComment(2)->setEnabled(false);
         }
         cboEVISort->SetListIndex(StudentReportSortOrder);
+        CountSummaryLines();
+        FitLastEntries();
         if (SelectedEntryCount == 1) {
             SelectOption(optLastX, 0);
             optLastX(1)->setEnabled(false);
@@ -697,7 +700,9 @@ void frmEVI::eviControl()
             cboEVISeq(0)->SetListIndex(0);
             cboEVISeq(1)->SetListIndex(cboEVIClass->ListCount() - 1);
         }
+        ShowReportRange();
         imgEVIHCIcon->hide();
+        PlanReportPages();
         lblPage1->show();
         EviPrintViewReady = 1;
         break;

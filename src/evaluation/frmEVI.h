@@ -13,11 +13,13 @@
 // frmEVI_student.cpp (student, term and category choice, the results strip, the rank message),
 // frmEVI_entries.cpp (entries view), frmEVI_categories.cpp (category analysis view),
 // frmEVI_options.cpp (the report options of the print view).
+// frmEVI_pages.cpp: the range of students of a report batch and the page plan.
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "evaluation/adjust_results_panel.h"
 #include "evaluation/attendance_details_panel.h"
 #include "evaluation/method_panel.h"
+#include "evaluation/student_report_layout.h"
 #include "evaluation/voidel_zero_panel.h"
 #include "platform/charts.h"
 #include "platform/controls.h"
@@ -139,6 +141,7 @@ public:
     QWidget *picLastX;
     vb::ControlArray<vb::OptionButton> optLastX{QStringLiteral("optLastX")};
     vb::TextBox *txtLastX;
+    vb::Label *lblLastX;
     QWidget *picComment;
     vb::ControlArray<vb::OptionButton> optComment{QStringLiteral("optComment")};
     vb::ComboBox *cboComments;
@@ -151,6 +154,7 @@ public:
     vb::ListBox *lstEVISelect;
     vb::ControlArray<vb::TextBox> txtRange{QStringLiteral("txtRange")};
     vb::ComboBox *cboSC_Entry;
+    vb::Label *lblSC_Range;
     vb::ComboBox *cboSC_Subj;
     // Delivery tabs' controls that loading fills.
     QWidget *picEmailCC;
@@ -220,6 +224,15 @@ public:
     int16_t EviCommentSource = 0;
     int16_t EviHead[9] = {};           // heading flags 1..8
     int16_t EviShowPercentColumn = 1;
+    // The page plan: lines of the summary sections on the last Detailed page, entries listed and
+    // still to print, pages of one student's report, Mini reports on one page.
+    int16_t EviSummaryLines = 0;
+    int16_t EviLastX = 0;
+    int16_t EviEntriesLeft = 0;
+    int16_t EviPagesPerStudent = 0;
+    int16_t EviMiniPerPage = 10;
+    // The page geometry and the column layout of the student reports.
+    StudentReportLayout ReportLayout;
 
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
@@ -294,6 +307,19 @@ public:
     void cboComments_Click();
     void cmdSetup_Click();
     void cboEVIHCTitle_LostFocus();
+
+    // ---- range of students and page plan (frmEVI_pages.cpp)
+    void CountSummaryLines();
+    void FitLastEntries();
+    void PlanReportPages();
+    void ShowReportRange();
+    void cboEVISeq_Click(int index);
+    void lstEVISelect_MouseDown();
+    void optHCOne_Seq_Click(int index);
+    void optLastX_Click(int index);
+    // The page set-up and the column layout of the Detailed report from the chosen columns;
+    // ReplyCode 1 when they do not fit.
+    void LayOutReportColumns();
 
 protected:
     void Form_Load() override;

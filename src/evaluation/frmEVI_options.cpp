@@ -104,12 +104,15 @@ void frmEVI::BuildPrintView()
     auto *mirror = c3dEVIHC.Add(25, NewCheck(type, "", QString(), 0, 0, 0));
     mirror->hide();
 
-    NewLabel(type, "lblLastX", QStringLiteral("Entries:"), 3600, 480, 900, 255);
+    NewLabel(type, "lblEntries", QStringLiteral("Entries:"), 3600, 480, 900, 255);
     picLastX = NewOptionHolder(type, "picLastX", 3600, 780, 3600, 255);
     AddOptions(optLastX, picLastX, {QStringLiteral("ALL Entries"), QStringLiteral("Last"), QStringLiteral("First")},
                1200, 255);
+    for (int i = 0; i <= 2; ++i)
+        connect(optLastX(i), &QAbstractButton::clicked, this, vb::Guarded([this, i] { optLastX_Click(i); }));
     txtLastX = new vb::TextBox(type, QStringLiteral("txtLastX"));
     vb::Move(txtLastX, 3600, 1080, 600, 285);
+    lblLastX = NewLabel(type, "lblLastX", QStringLiteral("of "), 4260, 1110, 1200, 255);
     NewLabel(type, "lblSort", QStringLiteral("Sort:"), 3600, 1500, 600, 255);
     cboEVISort = new vb::ComboBox(type, QStringLiteral("cboEVISort"), 2);
     vb::Move(cboEVISort, 4200, 1455, 1500, 315);
@@ -120,14 +123,18 @@ void frmEVI::BuildPrintView()
     for (int i = 0; i < range.size(); ++i) {
         auto *o = optHCOne_Seq.Add(i, new vb::OptionButton(picHCOne_Seq, QString(), range[i]));
         vb::Move(o, 0, i * 300, 1500, 255);
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optHCOne_Seq_Click(i); }));
     }
     for (int i = 0; i <= 1; ++i) {
         auto *c = cboEVISeq.Add(i, new vb::ComboBox(type, QString(), 2));
         vb::Move(c, 9000, 420 + i * 360, 2160, 315);
+        connect(c, &vb::ComboBox::Click, this, vb::Guarded([this, i] { cboEVISeq_Click(i); }));
         auto *t = txtRange.Add(i, new vb::TextBox(type, QString()));
         vb::Move(t, 9000 + i * 720, 1140, 600, 285);
     }
     lstEVISelect = new vb::ListBox(type, QStringLiteral("lstEVISelect"), 1);
+    QObject::connect(vb::On(lstEVISelect), &vb::ControlEvents::MouseDown, this,
+                     vb::Guarded([this] { lstEVISelect_MouseDown(); }));
     vb::Move(lstEVISelect, 9000, 1500, 2160, 2100);
 
     fraTitle = new vb::Frame(type, QStringLiteral("fraTitle"), QStringLiteral("Report Title"));
@@ -160,7 +167,12 @@ void frmEVI::BuildPrintView()
     for (int i = 0; i < comment.size(); ++i) {
         auto *o = optComment.Add(i, new vb::OptionButton(picComment, QString(), comment[i]));
         vb::Move(o, 0, i * 300, 1800, 255);
-        connect(o, &QAbstractButton::clicked, this, [] { UserConfigChanged = 1; });
+        connect(o, &QAbstractButton::clicked, this, vb::Guarded([this] {
+                    UserConfigChanged = 1;
+                    CountSummaryLines();
+                    FitLastEntries();
+                    PlanReportPages();
+                }));
     }
     cboComments = new vb::ComboBox(general, QStringLiteral("cboComments"), 2);
     vb::Move(cboComments, 4740, 1275, 2700, 315);
@@ -231,6 +243,9 @@ void frmEVI::BuildPrintView()
     vb::Move(cboSC_Subj, 240, 1440, 3000, 315);
     cboSC_Entry = new vb::ComboBox(sc, QStringLiteral("cboSC_Entry"), 2);
     vb::Move(cboSC_Entry, 3480, 1440, 4200, 315);
+    lblSC_Range = NewLabel(sc, "lblSC_Range", QString(), 240, 1980, 10800, 255);
+    NewLabel(tabEVIPrint->Page(2), "lblAsterisk",
+             QStringLiteral("Columns marked with an asterisk (*) apply to Detailed Reports only."), 240, 3840, 10800, 255);
     lblEdlNotice = NewLabel(tabEVIPrint->Page(7), "lblEdlNotice", QString(), 240, 420, 10800, 900);
     for (vb::Label *l : {lblTWNotice, lblSCNotice, lblEdlNotice})
         l->setWordWrap(true);
@@ -339,6 +354,40 @@ void frmEVI::c3dEVIHC_Click(int index)
     }
     if (Ticked(c3dEVIHC(11)) && Ticked(c3dEVIHC(28)))
         c3dEVIHC(index == 11 ? 28 : 11)->SetValue(0);
+    CountSummaryLines();
+    FitLastEntries();
+    PlanReportPages();
+    LayOutReportColumns();
+    // The clicked box keeps its state; the teacher is told again at every click until it fits.
+    if (EviOpt[3] == 1 && ReplyCode > 0)
+        vb::MsgBox(QStringLiteral("The number of columns you have selected will not fit the available width in the "
+                                  "Detailed Report.\n\nPlease 'uncheck' one or more of the Optional Columns."),
+                   vb::vbCritical | vb::vbOKOnly, QStringLiteral("DETAILED REPORT"));
+}
+
+void frmEVI::LayOutReportColumns()
+{
+    DetailColumnFlags flags;
+    flags.date = EviOpt[5];
+    flags.term = EviOpt[6];
+    flags.category = EviOpt[7];
+    flags.rawWeight = EviOpt[8];
+    flags.weightPercent = EviOpt[9];
+    flags.actualMark = EviOpt[10];
+    flags.markPercent = EviOpt[24];
+    flags.compare = EviOpt[16];
+    flags.grade = EviOpt[11];
+    flags.modeLevel = EviOpt[28];
+    flags.remarks = EviOpt[22];
+    ReportColumnChoices choices;
+    choices.showWeightFactor = EviShowPercentColumn;
+    choices.headMarkPercent = EviHead[6];
+    choices.modalInCategories = EviOpt[27];
+    choices.numberFormat = EviNumberFormat;
+    choices.modeAsPercent = chkModePercent->Value() == 1;
+    choices.categories = EviCategoryList.mid(1, EviCategoryCount);
+    eviHC_PageSetup(ReportLayout);
+    LayoutDetailedColumns(ReportLayout, flags, choices);
 }
 
 void frmEVI::c3dHCHead_Click(int index)
@@ -373,6 +422,7 @@ void frmEVI::chkMiniReport_Click()
         c3dEVIHC(4)->SetValue(0);
     }
     EVI_ReadReportOptions();
+    PlanReportPages();
 }
 
 void frmEVI::cboComments_Click()
@@ -395,6 +445,13 @@ void frmEVI::cmdSetup_Click()
         c3dEVIHC(11)->SetValue(0);
     for (vb::CheckBox *box : {c3dEVIHC(28), c3dEVIHC(23), c3dEVIHC(27)})
         box->SetValue(mode);
+    // The heading takes two of class average, class median and average age.
+    if (Ticked(c3dHCHead(1)) && Ticked(c3dHCHead(2)))
+        c3dHCHead(3)->SetValue(0);
+    CountSummaryLines();
+    FitLastEntries();
+    PlanReportPages();
+    LayOutReportColumns();
 }
 
 void frmEVI::cboEVIHCTitle_LostFocus()
@@ -411,6 +468,8 @@ void frmEVI::cboEVIHCTitle_LostFocus()
         cboEVIHCTitle->setFocus();
         return;
     }
+    // The reports allow 15 characters: the title is kept without its surrounding blanks.
+    cboEVIHCTitle->SetText(title);
     if (title != cboEVIHCTitle->property("Tag").toString()) {
         StudentReportTitle = title;
         cboEVIHCTitle->setProperty("Tag", title);

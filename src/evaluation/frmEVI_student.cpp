@@ -148,6 +148,8 @@ void frmEVI::cboEVICat_Click()
     }
     ShowStudentResults();
     eviUpdate();
+    FitLastEntries();
+    PlanReportPages();
 }
 
 void frmEVI::RecalculateSelection()
@@ -207,6 +209,7 @@ void frmEVI::SelectStudent()
     HidePopups();
     lblEVIHC_Who->SetCaption(EviStudentName);
     ShowStudentResults();
+    ShowReportRange();
 }
 
 QString frmEVI::MethodLine() const
