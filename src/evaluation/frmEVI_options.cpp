@@ -130,8 +130,10 @@ void frmEVI::BuildPrintView()
         vb::Move(c, 9000, 420 + i * 360, 2160, 315);
         connect(c, &vb::ComboBox::Click, this, vb::Guarded([this, i] { cboEVISeq_Click(i); }));
         auto *t = txtRange.Add(i, new vb::TextBox(type, QString()));
-        vb::Move(t, 9000 + i * 720, 1140, 600, 285);
+        vb::Move(t, 9000 + i * 840, 1140, 540, 285);
     }
+    NewLabel(type, "lblRangeTo", QStringLiteral("to"), 9600, 1170, 240, 255);
+    NewLabel(type, "lblRangePercent", QStringLiteral("%"), 10440, 1170, 240, 255);
     lstEVISelect = new vb::ListBox(type, QStringLiteral("lstEVISelect"), 1);
     QObject::connect(vb::On(lstEVISelect), &vb::ControlEvents::MouseDown, this,
                      vb::Guarded([this] { lstEVISelect_MouseDown(); }));
@@ -147,18 +149,18 @@ void frmEVI::BuildPrintView()
 
     QWidget *general = tabEVIPrint->Page(1);
     fraHCHead = new vb::Frame(general, QStringLiteral("fraHCHead"), QStringLiteral("Report Heading"));
-    vb::Move(fraHCHead, 7620, 300, 3600, 3300);
+    vb::Move(fraHCHead, 7620, 420, 3600, 3360);
     for (int i = 1; i <= 8; ++i) {
         auto *box = c3dHCHead.Add(
-            i, NewCheck(fraHCHead, "", QString::fromLatin1(kHeadCaptions[i]), 120, 240 + (i - 1) * 255, 3360));
+            i, NewCheck(fraHCHead, "", QString::fromLatin1(kHeadCaptions[i]), 120, 300 + (i - 1) * 255, 3360));
         connect(box, &QAbstractButton::clicked, this, vb::Guarded([this, i] { c3dHCHead_Click(i); }));
     }
     c3dEVIHC(14)->setParent(fraHCHead);
-    vb::Move(c3dEVIHC(14), 120, 2295, 1800, 255);
+    vb::Move(c3dEVIHC(14), 120, 2355, 1800, 255);
     c3dEVIHC(14)->show();
-    cmdOverRide = NewButton(fraHCHead, QStringLiteral("cmdOverRide"), QStringLiteral("Adjust Results"), 120, 2640,
+    cmdOverRide = NewButton(fraHCHead, QStringLiteral("cmdOverRide"), QStringLiteral("Adjust Results"), 120, 2760,
                             1560, 375);
-    cmdSetup = NewButton(fraHCHead, QStringLiteral("cmdSetup"), QStringLiteral("Set&up"), 1800, 2640, 1560, 375);
+    cmdSetup = NewButton(fraHCHead, QStringLiteral("cmdSetup"), QStringLiteral("Set&up"), 1800, 2760, 1560, 375);
     connect(cmdSetup, &vb::CommandButton::Click, this, &frmEVI::cmdSetup_Click);
 
     NewLabel(general, "lblComment", QStringLiteral("Comments:"), 2880, 420, 1200, 255);
