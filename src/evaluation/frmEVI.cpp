@@ -36,9 +36,8 @@ namespace {
 const QStringList kSortCaptions = {QStringLiteral("Entry +"), QStringLiteral("Entry -"), QStringLiteral("Date +"),
                                    QStringLiteral("Date -"),  QStringLiteral("Mark +"),  QStringLiteral("Mark -")};
 
-// The views whose content the program has. Trends and Modal Analysis draw charts that come
-// with the student charts; until then their buttons stay disabled.
-constexpr bool kViewBuilt[5] = {true, true, false, true, false};
+// The views whose content the program has.
+constexpr bool kViewBuilt[5] = {true, true, true, true, true};
 
 // The output buttons of the print view stay disabled until the student printouts and
 // deliveries are part of the program.
@@ -209,7 +208,10 @@ void frmEVI::BuildModeView()
     PegoEVI_Mode = new vb::PegoLite(pnlEVI(4));
     PegoEVI_Mode->setObjectName(QStringLiteral("PegoEVI_Mode"));
     vb::Move(PegoEVI_Mode, 120, 240, 11415, 4860);
-    lblModeLimit = NewLabel(pnlEVI(4), "lblModeLimit", QString(), 120, 5160, 11415, 255);
+    lblModeLimit = NewLabel(pnlEVI(4), "lblModeLimit",
+                            QStringLiteral("Bracketed number is that level's lower limit (%). The Mode is the "
+                                           "tallest bar."),
+                            120, 5160, 11415, 255);
 }
 
 // ------------------------------------------------------------------ loading
@@ -604,9 +606,14 @@ void frmEVI::eviUpdate()
             grdEVICatAnal->SetTextAt(0, 4, heading);
         }
         break;
+    case 2:
+        evi_Graph_Trends();
+        break;
+    case 4:
+        evi_Graph_Mode();
+        break;
     default:
-        // The trend and modal charts come with the student charts; the print view is prepared
-        // by the view switch.
+        // The print view is prepared by the view switch.
         break;
     }
     HidePopups();
@@ -661,8 +668,12 @@ void frmEVI::eviControl()
         chkEVIMode->setEnabled(true);
         chkEVIABC->setEnabled(true);
         ShowGradeOrMode();
-        if (ActiveEvaluationView == 1 && optCatExtra(2)->Value())
-            FillCategoryEntriesGrid();
+        if (ActiveEvaluationView == 1) {
+            if (optCatExtra(2)->Value())
+                FillCategoryEntriesGrid();
+            else
+                eviCatAnal_TGraph();
+        }
         break;
     case 3: {
         EviPrintViewReady = 0;

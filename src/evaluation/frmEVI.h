@@ -14,6 +14,7 @@
 // frmEVI_entries.cpp (entries view), frmEVI_categories.cpp (category analysis view),
 // frmEVI_options.cpp (the report options of the print view).
 // frmEVI_pages.cpp: the range of students of a report batch and the page plan.
+// frmEVI_charts.cpp: the trend, modal analysis and category charts.
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "evaluation/adjust_results_panel.h"
@@ -37,6 +38,9 @@ namespace QZ07_98 {
 // "Rank: " and the rank with its ordinal suffix, " of " and the number of ranked students; the
 // suffix is "th" for every rank ending in 11, 12 or 13.
 QString eviRankMsg(int rank, int ranked);
+// A line of the trends view's entry list: in date order the short date, " - " and the title;
+// else three blanks (one from entry 10 on), the entry number, ". " and the title.
+QString TrendListLine(int entry, bool byDate);
 
 class frmEVI : public vb::Form {
     Q_OBJECT
@@ -233,6 +237,12 @@ public:
     int16_t EviMiniPerPage = 10;
     // The page geometry and the column layout of the student reports.
     StudentReportLayout ReportLayout;
+    // The entries a trend chart plots, at 1..GraphEntryCount (slot 0 unused): the shown
+    // student's marked entries (Zero! included) in entry order (GraphOrderColumn 0) or date
+    // order (2). The category trend chart leaves its category's entries here.
+    QList<int16_t> GraphEntries{0};
+    int16_t GraphEntryCount = 0;
+    int16_t GraphOrderColumn = 0;
 
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
@@ -297,6 +307,13 @@ public:
     void optEVI_CAFormat_MouseUp(int index);
     void grdeviCatEnt_MouseDown();
     void lstEVITrends_MouseUp();
+
+    // ---- charts (frmEVI_charts.cpp)
+    void evi_Graph_Setup();
+    void evi_Graph_Trends();
+    void evi_Graph_Mode();
+    void evi_Graph_Cat();
+    void eviCatAnal_TGraph();
 
     // ---- report options (frmEVI_options.cpp)
     void EVI_ReadReportOptions();

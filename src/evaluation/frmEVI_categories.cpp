@@ -1,7 +1,8 @@
 // The categories view of the student evaluation window: the shown student's result broken down
 // by the listed categories (marks counted, the student's and the class's result, the category's
 // share of the overall result) in three formats, and the frame with the chosen category's
-// entries. The click on the trends view's entry list opens the single-mark update window.
+// entries, with the category chart and the small trend chart beside it. The click on the trends
+// view's entry list opens the single-mark update window.
 #include "evaluation/frmEVI.h"
 #include "evaluation/frmEVC_parts.h"
 
@@ -19,10 +20,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-// The category chart and the small trend chart come with the student charts; until then both
-// stay hidden and the frame lists the chosen category's entries.
-constexpr bool kChartsBuilt = false;
 
 QString General(float value) { return QString::number(double(value), 'g', 7); }
 
@@ -64,10 +61,8 @@ void frmEVI::BuildCategoriesView()
     lblCatEntries = NewLabel(extra, "lblCatEntries", QStringLiteral("Entries:"), 1980, 0, 660, 255);
     auto *entries = optCatExtra.Add(2, new vb::OptionButton(extra, QString()));
     vb::Move(entries, 2640, 0, 1260, 255);
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; i <= 2; ++i)
         AfterMouseUp(optCatExtra(i), this, [this, i] { optCatExtra_MouseUp(i); });
-        optCatExtra(i)->setEnabled(kChartsBuilt || i == 2);
-    }
     fraeviCatEnt->hide();
 }
 
@@ -217,12 +212,11 @@ void frmEVI::FillCategoryAnalysisGrid()
     EviChosenCategory = EviCategoryList[1];
     optCatExtra(1)->SetCaption(CategoryNames[EviChosenCategory]);
     optCatExtra(2)->SetCaption(CategoryNames[EviChosenCategory]);
-    if (!kChartsBuilt)
-        SelectOption(optCatExtra, 2);
     if (optCatExtra(2)->Value())
         FillCategoryEntriesGrid();
-    g->show();
-    fraeviCatEnt->show();
+    else
+        eviCatAnal_TGraph();
+    evi_Graph_Cat();
 }
 
 void frmEVI::FillCategoryEntriesGrid()
@@ -291,6 +285,8 @@ void frmEVI::grdEVICatAnal_Click()
         return;
     if (optCatExtra(2)->Value())
         FillCategoryEntriesGrid();
+    else
+        eviCatAnal_TGraph();
 }
 
 void frmEVI::optCatExtra_MouseUp(int index)
@@ -318,11 +314,11 @@ void frmEVI::grdeviCatEnt_MouseDown()
 
 void frmEVI::lstEVITrends_MouseUp()
 {
-    // The trend list is filled by the trend chart, which comes with the student charts.
+    // The list holds the plotted entries in order; "No Data" stands for none.
     const int i = lstEVITrends->ListIndex();
-    if (i < 0)
+    if (i < 0 || i >= GraphEntryCount)
         return;
-    CurrentEntry = 0;
+    CurrentEntry = GraphEntries[i + 1];
     OpenModal(QStringLiteral("frmMarkUpdate"));
 }
 

@@ -49,10 +49,8 @@ TEST_F(EviWindow, OpensFromTheMainWindowAndFromTheClassSummary)
         EXPECT_EQ(w.lblEVIMissing->text(), QStringLiteral("Missing of 6"));
         EXPECT_EQ(w.lblSelected->text(), QStringLiteral("Wt. Average"));
         EXPECT_TRUE(w.pnlEVI(0)->isVisible());
-        // The outputs and the unbuilt views stay closed.
+        // The outputs stay closed.
         EXPECT_FALSE(w.cmdEVIHC->isEnabled());
-        EXPECT_FALSE(w.cmdEVI(2)->isEnabled());
-        EXPECT_FALSE(w.cmdEVI(4)->isEnabled());
     });
     EXPECT_TRUE(m_main->isVisible());
 
@@ -240,6 +238,7 @@ TEST_F(EviWindow, CategoryAnalysisGrid)
         EXPECT_EQ(cells(g, 1), QStringList({"Tests", "3", "82.0", "64.3", "60.0", ""}));
         EXPECT_EQ(cells(g, 2), QStringList({"Assign", "2", "85.0", "71.7", "40.0", ""}));
         EXPECT_TRUE(w.fraeviCatEnt->isVisible());
+        ui::Click(w.optCatExtra(2));
         EXPECT_EQ(w.fraeviCatEnt->title(), QStringLiteral("Entries: Tests (3 Entries)"));
         EXPECT_EQ(w.grdeviCatEnt->TextAt(0, 0), QStringLiteral("1. "));
         EXPECT_EQ(w.grdeviCatEnt->TextAt(0, 2), QStringLiteral("90.0"));
