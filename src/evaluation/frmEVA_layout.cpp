@@ -39,6 +39,14 @@ void Align(vb::MSGrid *g, int col, int heading, int cells)
     g->SetColAlignment(col, cells);
 }
 
+// A grid without fixed columns starts at its first column: one scrolled out of view would count
+// for nothing in ColumnsWidth, and the grid would stay too narrow to show it.
+void NoFixedColumns(vb::MSGrid *g)
+{
+    g->SetFixedCols(0);
+    g->SetLeftCol(0);
+}
+
 } // namespace
 
 void frmEVA::SetupEvaGrids()
@@ -77,7 +85,7 @@ void frmEVA::SetupEvaGrids()
     list->SetRows(n + 1);
     list->SetCols(4);
     list->SetFixedRows(1);
-    list->SetFixedCols(0);
+    NoFixedColumns(list);
     list->SetRowHeight(0, 32 * Pixel);
     list->SetScrollBars(vb::flexScrollVertical);
     Align(list, 0, vb::gridAlignCenter, vb::gridAlignCenter);
@@ -97,7 +105,7 @@ void frmEVA::SetupEvaGrids()
     cats->SetScrollBars(vb::flexScrollVertical);
     cats->SetCols(4);
     cats->SetFixedRows(1);
-    cats->SetFixedCols(0);
+    NoFixedColumns(cats);
     Align(cats, 0, vb::gridAlignLeft, vb::gridAlignLeft);
     Align(cats, 1, vb::gridAlignCenter, vb::gridAlignCenter);
     Align(cats, 2, vb::gridAlignCenter, vb::gridAlignCenter);
@@ -113,7 +121,9 @@ void frmEVA::SetupEvaGrids()
     levels->SetFixedRows(1);
     levels->SetFixedCols(1);
     levels->SetRows(m + 1);
-    levels->SetRowHeight(0, 36 * Pixel);
+    // The heading row holds the heading over the list of sets: 42 pixels, so that the list
+    // clears the heading's line.
+    levels->SetRowHeight(0, 42 * Pixel);
     levels->SetScrollBars(vb::flexScrollVertical);
     levels->SetCols(top + 5);
     levels->SetFixedAlignment(0, vb::gridAlignRight);
@@ -136,7 +146,8 @@ void frmEVA::SetupEvaGrids()
     const int students = std::clamp<int>(SetStudentCount, 0, MaxStudents);
     vb::Move(levels, (vb::WidthOf(p3deva(5)) - levelsWidth) / 2, 240, levelsWidth,
              GridHeight(levels, m < 20 ? students : 20, 5370));
-    vb::Move(cboModeAnal, vb::LeftOf(levels) + 360, 465, vb::WidthOf(cboModeAnal), vb::HeightOf(cboModeAnal));
+    vb::Move(cboModeAnal, vb::LeftOf(levels) + 360, 240 + levels->RowHeight(0) - vb::HeightOf(cboModeAnal),
+             vb::WidthOf(cboModeAnal), vb::HeightOf(cboModeAnal));
 }
 
 } // namespace QZ07_98

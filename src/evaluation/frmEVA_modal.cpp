@@ -73,7 +73,8 @@ void frmEVA::ShowModalAnalysis()
     const QString pattern = vb::Trim(ResultNumberFormat);
 
     // 1.-2.
-    g->SetTextAt(0, 1, QStringLiteral("MODAL ANALYSIS"));
+    // The heading takes the upper line; the list of sets sits on the lower one.
+    g->SetTextAt(0, 1, QStringLiteral("MODAL ANALYSIS") + LF);
     g->SetTextAt(0, 2, LF + (ShowModeAsPercent == 1 ? QStringLiteral("Mode %") : QStringLiteral("Mode")));
     lblMSet(6)->show();
     if (t == 0) {

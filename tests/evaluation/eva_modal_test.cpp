@@ -24,7 +24,7 @@ TEST_F(EvaModal, CombinedAndPerSetModes)
         vb::MSGrid *g = w.grdEVALevels;
         EXPECT_EQ(w.cboModeAnal->ListCount(), 4);
         EXPECT_EQ(w.cboModeAnal->List(3), QStringLiteral("Mathematics"));
-        EXPECT_EQ(row(g, 0, 1, 2), QStringList({"MODAL ANALYSIS", LF + "Mode"}));
+        EXPECT_EQ(row(g, 0, 1, 2), QStringList({"MODAL ANALYSIS" + LF, LF + "Mode"}));
         EXPECT_EQ(row(g, 0, 3, 7), QStringList({"R" + LF + "(0)", "1" + LF + "(50)", "2" + LF + "(60)",
                                                 "3" + LF + "(70)", "4" + LF + "(80)"}));
         EXPECT_EQ(ui::Caption(w.lblEVA_CalcMeth), QStringLiteral("---"));

@@ -103,6 +103,17 @@ TEST_F(EvaStudentData, FollowsTheClickedStudentAndSet)
         EXPECT_EQ(w.grdEVA1->SelEndRow(), 8);
         ui::ClickCell(list, 0, 1);
         EXPECT_EQ(panelOf(w).subject, QStringLiteral("History"));
+        // The list and the category grid show all their columns from the first, also after a
+        // click on their last one.
+        ui::ClickCell(list, 3, 3);
+        ui::ClickCell(cats, 1, 3);
+        for (vb::MSGrid *g : {list, cats}) {
+            EXPECT_EQ(g->LeftCol(), 0) << g->objectName().toStdString();
+            int columns = 0;
+            for (int c = 0; c < g->Cols(); ++c)
+                columns += g->ColWidth(c);
+            EXPECT_GT(vb::WidthOf(g), columns) << g->objectName().toStdString();
+        }
 
         // By rank the row's own student shows, also below the ranked ones.
         ui::Click(w.optEVARanked(1));
