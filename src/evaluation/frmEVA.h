@@ -309,6 +309,8 @@ public:
     void PrintMarkSetList(int16_t first, int16_t last);
     void PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t pageLast);
     void PrintDistribution();
+    void PrintSeatingSetList();
+    void PrintSeatingChart();
     void cmdEVAHC_Print_Click();
     void chkEVACHC_Overall_Click();
     void chkEVAHC_Option_Click();

@@ -1,6 +1,7 @@
-// What the printed combined class report draws on a page: the page geometry shared by the combined
-// printouts, the boxed page header, the MARK SETS list, the SUMMARY table of up to 50 students and
-// the DISTRIBUTION block with its rank list. Everything is placed in twips of the page.
+// What the combined printouts draw on a page: the page geometry they share, the boxed page header,
+// and for the class report the MARK SETS list, the SUMMARY table of up to 50 students and the
+// DISTRIBUTION block with its rank list; for the seating summary the sets' shares of the combined
+// result and the plan's seat boxes. Everything is placed in twips of the page.
 #include "evaluation/frmEVA.h"
 
 #include "core/calc/across_sets.h"
@@ -9,11 +10,15 @@
 #include "core/calc/level_tables.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
+#include "core/page_footer.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
+#include "core/seating_timetable.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "evaluation/entry_print_layout.h"
+#include "evaluation/seat_grid.h"
+#include "evaluation/seat_print.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -113,6 +118,46 @@ void DrawBlockFrame(double top, double bottom)
     Rule(divider, top, divider, bottom);
 }
 
+// Opens a MARK SETS block 200 below the block printed last: its three lines (PrintColumns 0 to
+// 2, the last one its bottom rule until the sets need more), the title and the subtitle centred
+// in the name column, the top rule and the right edge. Returns the y of the first line.
+int OpenMarkSetsBlock(const QString &subtitle, double subtitleSize)
+{
+    vb::PrinterDevice &p = P();
+    SetFont(10, false);
+    const double h = p.TextHeight(QStringLiteral("M"));
+    frmEVA::BlockTop = int16_t(frmEVA::BlockBottom + 200);
+    PrintColumns[0] = frmEVA::BlockBottom + 240;
+    PrintColumns[1] = Whole(PrintColumns[0] + h);
+    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
+    frmEVA::BlockBottom = int16_t(PrintColumns[2]);
+
+    SetFont(12, true);
+    PrintInNameColumn(PrintColumns[0], QStringLiteral("MARK SETS"));
+    SetFont(subtitleSize, false);
+    PrintInNameColumn(p.CurrentY, subtitle);
+
+    SetFont(10, false);
+    p.DrawWidth = ThickLineWidth;
+    const double right = RuleEnd();
+    Rule(frmEVA::PrintLeftMargin, frmEVA::BlockTop, right, frmEVA::BlockTop);
+    Rule(right, frmEVA::BlockTop, right, frmEVA::BlockBottom);
+    return PrintColumns[0];
+}
+
+// The right, left and bottom rules of a block under a top rule already drawn, and the name
+// column's divider from the top down to dividerEnd.
+void DrawBlockSides(double top, double bottom, double dividerEnd)
+{
+    P().DrawWidth = ThickLineWidth;
+    const double right = RuleEnd();
+    Rule(right, top, right, bottom);
+    Rule(frmEVA::PrintLeftMargin, top, frmEVA::PrintLeftMargin, bottom);
+    Rule(frmEVA::PrintLeftMargin, bottom, right, bottom);
+    const double divider = frmEVA::PrintLeftMargin + frmEVA::NameColumnWidth;
+    Rule(divider, top, divider, dividerEnd);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ page set-up and header
@@ -156,7 +201,15 @@ void frmEVA::PrintCombinedHeader()
     p.FontSize = 12;
     PrintInNameColumn(p.CurrentY, ClassHeading);
     p.FontSize = 16;
-    const QString title = QStringLiteral("COMBINED REPORT");
+    // The seating summary of one mark set is titled with the set's description.
+    const bool seating = CurrentView == 2;
+    QString title = QStringLiteral("COMBINED REPORT");
+    if (seating) {
+        if (SeatingMarkSet > 0)
+            title = MarkSetTable[2 * MarkSetStride + SeatingMarkSet];
+        if (p.TextWidth(title) > NameColumnWidth)
+            p.FontSize = 12;
+    }
     PrintInNameColumn(p.CurrentY, title);
     BlockBottom = Whole(std::floor(p.CurrentY + 40));
 
@@ -170,6 +223,9 @@ void frmEVA::PrintCombinedHeader()
 
     const double dataRight = DataAreaLeft + DataAreaWidth;
     p.FontSize = 12;
+    if (seating)
+        PrintEndingAt(dataRight, PrintColumns[0],
+                      u'(' + optEVASeatFormat(std::clamp<int>(DisplayFormat, 0, 2))->Caption() + u')');
     const double h = p.TextHeight(QStringLiteral("M"));
     PrintColumns[2] = Whole(BlockBottom - h - 40);
     PrintColumns[1] = Whole(PrintColumns[2] - h);
@@ -224,24 +280,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
 {
     vb::PrinterDevice &p = P();
     ClearColumns();
-    SetFont(10, false);
-    const double h = p.TextHeight(QStringLiteral("M"));
-    BlockTop = int16_t(BlockBottom + 200);
-    PrintColumns[0] = BlockBottom + 240;
-    PrintColumns[1] = Whole(PrintColumns[0] + h);
-    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
-    BlockBottom = int16_t(PrintColumns[2]);
-
-    SetFont(12, true);
-    PrintInNameColumn(PrintColumns[0], QStringLiteral("MARK SETS"));
-    SetFont(6, false);
-    PrintInNameColumn(p.CurrentY, QStringLiteral("(CODE, Description and Calculation Method)"));
-
-    SetFont(10, false);
-    p.DrawWidth = ThickLineWidth;
-    const double right = RuleEnd();
-    Rule(PrintLeftMargin, BlockTop, right, BlockTop);
-    Rule(right, BlockTop, right, BlockBottom);
+    OpenMarkSetsBlock(QStringLiteral("(CODE, Description and Calculation Method)"), 6);
 
     // One long description makes every line of the block smaller, on every page.
     double size = 10;
@@ -282,12 +321,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
     }
 
     // The name column's divider ends where column 2 ended, or at the first line when it is full.
-    const double dividerEnd = p.CurrentY;
-    p.DrawWidth = ThickLineWidth;
-    Rule(right, BlockTop, right, BlockBottom);
-    Rule(PrintLeftMargin, BlockTop, PrintLeftMargin, BlockBottom);
-    Rule(PrintLeftMargin, BlockBottom, right, BlockBottom);
-    Rule(PrintLeftMargin + NameColumnWidth, BlockTop, PrintLeftMargin + NameColumnWidth, dividerEnd);
+    DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
     SetFont(10, false);
 }
 
@@ -631,6 +665,87 @@ void frmEVA::PrintDistribution()
         Rule(PrintLeftMargin, BlockBottom, right, BlockBottom);
     }
     SetFont(10, false);
+}
+
+// ------------------------------------------------------------------ the seating summary
+
+void frmEVA::PrintSeatingSetList()
+{
+    vb::PrinterDevice &p = P();
+    const int y0 = OpenMarkSetsBlock(QStringLiteral("(Percent of Combined)"), 8);
+
+    // One long description makes the whole list smaller.
+    const QString widest = QStringLiteral("888.8%");
+    const int sets = std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets);
+    for (int k = 1; k <= sets; ++k)
+        if (p.TextWidth(SetInfo(2, IncludedSet(k))) > 3528 - p.TextWidth(widest))
+            p.FontSize = 8;
+
+    ColumnLeft[1] = DataAreaLeft;
+    ColumnLeft[2] = Whole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
+    for (int c = 1; c <= 2; ++c) {
+        ColumnRight[c] = int16_t(ColumnLeft[c] + 3528);
+        ColumnTextX[c] = Whole(ColumnRight[c] - p.TextWidth(widest));
+    }
+
+    const int rows = (sets + 1) / 2;
+    int column = 1;
+    int filled = 0;
+    p.CurrentY = y0 + 60;
+    for (int k = 1; k <= sets; ++k) {
+        const int t = IncludedSet(k);
+        p.CurrentX = ColumnLeft[column];
+        p.Print(SetInfo(2, t), false);
+        while (p.CurrentX <= ColumnTextX[column])
+            p.Print(QStringLiteral(". "), false);
+        const float weight = AcrossSetsSetWeights.value(t);
+        const double share = TotalSetWeight > 0 ? double(weight) / double(TotalSetWeight) * 100 : 0;
+        const QString text = share < 0.1 && weight > 0 ? QStringLiteral("<0.1%")
+                                                       : vb::Format(share, QStringLiteral("##0.0")) + u'%';
+        p.CurrentX = ColumnRight[column] - p.TextWidth(text);
+        p.Print(text);
+        if (++filled == rows) {
+            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
+            p.CurrentY = y0 + 60;
+            filled = 0;
+            ++column;
+        }
+    }
+
+    // The name column's divider ends below the last set, or at the first line when it filled its
+    // column.
+    DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
+    SetFont(10, false);
+}
+
+void frmEVA::PrintSeatingChart()
+{
+    const int planRows = std::clamp<int>(SeatRows, 1, 10);
+    const int planSeats = std::clamp<int>(SeatsPerRow, 1, 10);
+    // The active student in each seat on the plan, a later record winning a seat two records hold.
+    int16_t occupant[101] = {};
+    for (int s = 1; s <= std::clamp<int>(StudentCount, 0, MaxStudents); ++s)
+        if (StudentMembership[s] == 1 && SeatInPlan(StudentSeats[s], planRows, planSeats))
+            occupant[StudentSeats[s]] = int16_t(s);
+
+    vb::PrinterDevice &p = P();
+    const double foot = PrintSeatBoxes(PrintLeftMargin, RightMargin, BlockBottom, planRows, planSeats,
+                                       [&](int seat, const SeatBox &box) {
+                                           const int s = occupant[seat];
+                                           if (s < 1 || !SeatPassesRange(s))
+                                               return;
+                                           PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s],
+                                                          SeatNameOrder != 0);
+                                           SetFont(16, true);
+                                           PrintSeatLine(box,
+                                                         SeatHasResult(s) ? ResultText(s, SeatingMarkSet)
+                                                                          : QStringLiteral("Voidel"),
+                                                         9);
+                                       });
+    if (UnplacedShownCount > 0)
+        PrintSeatNote(PrintLeftMargin, foot, UnplacedShownCount);
+    PrintPageFooter(0);
+    p.EndDoc();
 }
 
 } // namespace QZ07_98

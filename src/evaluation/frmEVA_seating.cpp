@@ -9,6 +9,7 @@
 #include "core/calc/calc_results.h"
 #include "core/calc/level_tables.h"
 #include "core/class_tables.h"
+#include "core/frmSelectPrinter.h"
 #include "core/markset_tables.h"
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
@@ -17,8 +18,10 @@
 #include "core/window_table.h"
 #include "evaluation/seat_grid.h"
 #include "platform/application.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 
+#include <QStyle>
 #include <algorithm>
 
 namespace QZ07_98 {
@@ -107,6 +110,7 @@ void frmEVA::BuildSeatingView()
     connect(cmdHCSeat, &vb::CommandButton::Click, this, &frmEVA::cmdHCSeat_Click);
     imgHCSeat = new vb::Image(panel, QStringLiteral("imgHCSeat"));
     vb::Move(imgHCSeat, 10560, 4680, 480, 480);
+    imgHCSeat->SetPicture(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
     imgHCSeat->hide();
 }
 
@@ -126,7 +130,6 @@ void frmEVA::RefreshSeatingView()
     optEVASeat(0)->SetValue(true);
     lblModeMessage->setVisible(DisplayFormat == 2 && SeatingMarkSet == 0);
     cmdEVAEditSeat->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
-    cmdHCSeat->setEnabled(false); // the printed summary comes with the combined printouts
     ShowSeatingChart();
 }
 
@@ -325,6 +328,50 @@ void frmEVA::cmdEVAEditSeat_Click()
         ShowWindowNamed(QStringLiteral("frmSeatingPlan"));
 }
 
-void frmEVA::cmdHCSeat_Click() {}
+// ------------------------------------------------------------------ the printed summary
+
+// One page in one print job: the combined printouts' header, for the combination in percent or
+// by grade the sets' shares, then the plan as the view shows it.
+void frmEVA::cmdHCSeat_Click()
+{
+    if (!ConfirmPrinterChoice())
+        return;
+    cmdHCSeat->setEnabled(false);
+    cmdEVAExit->setEnabled(false);
+    // The buttons come back whatever happens, a failing printer included; the window's handler
+    // reports the failure.
+    struct Enable {
+        frmEVA *w;
+        ~Enable()
+        {
+            w->imgHCSeat->hide();
+            w->cmdHCSeat->setEnabled(true);
+            w->cmdEVAExit->setEnabled(true);
+        }
+    } enableAgain{this};
+    imgHCSeat->show();
+    vb::DoEvents();
+    // Screen and paper show the same students, and the note counts the screen's list.
+    ShowSeatingChart();
+
+    vb::PrintCommand command(QStringLiteral("Seating Summary"));
+    try {
+        EVA_SetupReportPrinter();
+        PageCount = 0;
+        // The class report reads its own options afresh before it prints.
+        const int16_t figures = SeatingMarkSet == 0 && DisplayFormat < 2 ? 1 : 0;
+        SummaryCombinedMark = figures;
+        SummaryClassAvgMedian = figures;
+        PrintCombinedHeader();
+        if (figures == 1)
+            PrintSeatingSetList();
+        PrintSeatingChart();
+    } catch (...) {
+        vb::Printer().KillDoc();
+        throw;
+    }
+    imgHCSeat->hide();
+    vb::DoEvents();
+}
 
 } // namespace QZ07_98

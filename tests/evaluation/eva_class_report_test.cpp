@@ -14,7 +14,6 @@
 #include "platform/printer.h"
 
 #include <QImage>
-#include <QProcess>
 #include <algorithm>
 #include <cmath>
 
@@ -454,10 +453,7 @@ TEST_F(EvaClassReport, ThePdfPrinterWritesTheReportAsOneFile)
         ui::Settle();
         const QStringList files = vb::PdfFilesWritten();
         ASSERT_EQ(files.size(), 1);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), files.first(), QStringLiteral("-")});
-        p.waitForFinished(30000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = pdfText(files.first());
         for (const char *expected : {"COMBINED REPORT", "SUMMARY", "MARK SETS", "DISTRIBUTION", "Bell, Noah",
                                      "Mathematics", "78.9", "Voidl", "1. Evans, R."})
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;

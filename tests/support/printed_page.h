@@ -1,9 +1,10 @@
 #pragma once
 // Reading a page back from the recording printer: its texts in print order, the first text of a
-// given content, and the texts on one line.
+// given content, and the texts on one line; and the text of a PDF file as pdftotext lays it out.
 #include "platform/printer.h"
 
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -43,6 +44,15 @@ inline QStringList lineOf(const vb::PrintPage &page, const QString &text)
     for (const vb::PrintOp *op : line)
         out << op->text;
     return out;
+}
+
+// The text of a PDF file, laid out as on the page.
+inline QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace printed_page
