@@ -297,6 +297,19 @@ TEST_F(EvaSeatingSummary, BoxesOfTheSmallestAndLargestPlans)
             EXPECT_EQ(given->fontSize, 16);
         }
         EXPECT_TRUE(find(page, c.note));
+
+        // One set whose description is wider than the name column: the title at 12 points.
+        const QString title = QStringLiteral("Environmental Science and Geography");
+        MarkSetTable[2 * MarkSetStride + 2] = title;
+        w.lstEVASeatSubj->SetListIndex(2);
+        w.lstEVASeatSubj_MouseUp();
+        vb::PrinterRecorder::Clear();
+        w.cmdHCSeat_Click();
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintOp *heading = find(docs().first().pages.first(), title);
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->fontSize, 12);
+        EXPECT_TRUE(find(docs().first().pages.first(), QStringLiteral("(Percent)")));
         vb::Unload(&w);
         vb::PrinterRecorder::Clear();
     }
