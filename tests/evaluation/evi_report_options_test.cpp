@@ -4,6 +4,7 @@
 #include "evi_fixture.h"
 
 #include "core/calc/calc_results.h"
+#include "core/comment_tables.h"
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
@@ -417,6 +418,34 @@ TEST_F(EviReportOptions, ChoicesKeptAfterBackAndAFreshWindow)
         check(w);
         // A fresh window prints Mini reports for a sequence rather than the shown student.
         EXPECT_TRUE(w.optHCOne_Seq(1)->Value());
+    });
+}
+
+TEST_F(EviReportOptions, CommentChoices)
+{
+    printView(Chen, [](frmEVI &w) {
+        w.tabEVIPrint->SetTab(1);
+        // An empty comment frame costs seven lines of the last page.
+        w.CountSummaryLines();
+        const int lines = w.EviSummaryLines;
+        press(w.optComment(1));
+        EXPECT_EQ(w.EviSummaryLines, lines + 7);
+        EXPECT_EQ(w.EviCommentSource, 1);
+        EXPECT_EQ(UserConfigChanged, 1);
+
+        // Choosing the set in use again keeps its loaded comments; another set is loaded afresh.
+        CommentSetCount = 2;
+        CurrentCommentSet = 1;
+        StudentCommentsLoaded = 1;
+        w.cboComments->Clear();
+        w.cboComments->AddItem(QStringLiteral("Term 1"));
+        w.cboComments->AddItem(QStringLiteral("Term 2"));
+        w.cboComments->setEnabled(true);
+        ui::Pick(w.cboComments, 0);
+        EXPECT_EQ(StudentCommentsLoaded, 1);
+        ui::Pick(w.cboComments, 1);
+        EXPECT_EQ(CurrentCommentSet, 2);
+        EXPECT_EQ(StudentCommentsLoaded, 0);
     });
 }
 
