@@ -712,6 +712,11 @@ void frmEVI::eviControl()
             cboEVISeq(1)->SetListIndex(cboEVIClass->ListCount() - 1);
         }
         ShowReportRange();
+        ScanSettings(0);
+        lblEmailCS->SetCaption(MessageText);
+        lblHTML_CS->SetCaption(MessageText);
+        ScanSettings(1);
+        lbledlCurrentSettings->SetCaption(MessageText);
         imgEVIHCIcon->hide();
         PlanReportPages();
         lblPage1->show();

@@ -15,6 +15,8 @@
 // frmEVI_options.cpp (the report options of the print view).
 // frmEVI_pages.cpp: the range of students of a report batch and the page plan.
 // frmEVI_charts.cpp: the trend, modal analysis and category charts.
+// frmEVI_print.cpp: the delivery tabs, the settings summaries, the entry-count and mark-range
+// boxes and the checks before a batch.
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "evaluation/adjust_results_panel.h"
@@ -178,6 +180,20 @@ public:
     vb::Label *lblTWNotice;
     vb::Label *lblSCNotice;
     vb::Label *lblEdlNotice;
+    // The delivery tabs' own frames and fields (frmEVI_print.cpp builds them).
+    vb::Frame *fraEmailCurrentSettings;
+    vb::Label *lblEmailCS;
+    vb::ControlArray<vb::OptionButton> optedlSave{QStringLiteral("optedlSave")};
+    vb::TextBox *txtedlClassID;
+    vb::TextBox *txtedlFolder;
+    vb::TextBox *txtedlReportTitle;
+    vb::Frame *fraedlCurrentSettings;
+    vb::Label *lbledlCurrentSettings;
+    vb::ControlArray<vb::OptionButton> optTWSID{QStringLiteral("optTWSID")};
+    vb::Frame *fraTWSettings;
+    vb::Label *lblTWCS;
+    vb::Frame *fraHTML_Current;
+    vb::Label *lblHTML_CS;
 
     // ---- view 4: modal analysis
     vb::PegoLite *PegoEVI_Mode;
@@ -243,6 +259,11 @@ public:
     QList<int16_t> GraphEntries{0};
     int16_t GraphEntryCount = 0;
     int16_t GraphOrderColumn = 0;
+    // 6 lets an output batch run, 7 stops it (eviLoadComments, eviHC_ScanB4Print).
+    int16_t BatchReply = 6;
+    // The entries of the Detailed report in print order at positions
+    // SelectedEntryCount - EviLastX + 1 .. SelectedEntryCount; the other positions hold 0.
+    QList<int16_t> ReportEntryOrder;
 
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
@@ -338,6 +359,18 @@ public:
     // ReplyCode 1 when they do not fit.
     void LayOutReportColumns();
 
+    // ---- print / communicate tabs and the checks before a batch (frmEVI_print.cpp)
+    void tabEVIPrint_Click();
+    // Leaves the "Current Settings" text of the report options in MessageText (include 0 for the
+    // e-mail and HTML tabs, 1 for the Edline tab) and the overall-result part in InputLine.
+    void ScanSettings(int16_t include);
+    void txtLastX_LostFocus();
+    void txtRange_LostFocus(int index);
+    void txtRange_MouseDown(int index);
+    void eviLoadComments();
+    void eviHC_ScanB4Print();
+    void eviHC_AdjOrder();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -351,6 +384,7 @@ private:
     void BuildCategoriesView();
     void BuildTrendsView();
     void BuildPrintView();
+    void BuildDeliveryTabs();
     void BuildModeView();
     void BuildPopups();
     void MakePopupsMovable();

@@ -1,7 +1,7 @@
 // The print / communicate view of the student evaluation window: the report options on the tabs
 // "T&ype and Range", "&General Options" and "&Optional Columns" with the rules that tie them
-// together, their reading into the window's copies and the stored tables, and the delivery tabs'
-// controls that loading fills (their outputs come with the student printouts and deliveries).
+// together and their reading into the window's copies and the stored tables. The delivery tabs
+// are built in frmEVI_print.cpp.
 #include "evaluation/frmEVI.h"
 #include "evaluation/frmEVC_parts.h"
 
@@ -84,10 +84,10 @@ void frmEVI::BuildPrintView()
     lblPage1 = NewLabel(panel, "lblPage1", QString(), 9480, 120, 1935, 255);
     tabEVIPrint = new vb::TabControl(panel, QStringLiteral("tabEVIPrint"), 8);
     vb::Move(tabEVIPrint, 120, 420, 11415, 4440);
-    const QStringList tabs = {QStringLiteral("T&ype and Range"), QStringLiteral("&General Options"),
-                              QStringLiteral("&Optional Columns"), QStringLiteral("E-mail"),
-                              QStringLiteral("HTML"), QStringLiteral("TeacherWeb"),
-                              QStringLiteral("SchoolConnects"), QStringLiteral("Edline")};
+    const QStringList tabs = {QStringLiteral("T&ype and Range"), QStringLiteral(" &General Options"),
+                              QStringLiteral("&Optional Columns"), QStringLiteral("Email &Report"),
+                              QStringLiteral("&SchoolConnects"), QStringLiteral("E&dline"),
+                              QStringLiteral("TeacherWeb"), QStringLiteral("&HTML Report")};
     for (int i = 0; i < tabs.size(); ++i)
         tabEVIPrint->SetTabCaption(i, tabs[i]);
 
@@ -185,72 +185,22 @@ void frmEVI::BuildPrintView()
     connect(cmdEVISelectPrinter, &vb::CommandButton::Click, this, &frmEVI::cmdEVISelectPrinter_Click);
     lblEVIHC_Who = NewLabel(panel, "lblEVIHC_Who", QStringLiteral("Student Name"), 2160, 5100, 3360, 255);
     vb::SetFontBold(lblEVIHC_Who, true);
-    cmdEVIHC = NewButton(panel, QStringLiteral("cmdEVIHC"), QStringLiteral("Print Student Reports"), 5640, 4980, 5775, 495);
-    cmdTW = NewButton(panel, QStringLiteral("cmdTW"), QStringLiteral("Upload to TeacherWeb"), 5640, 4980, 5775, 495);
+    cmdEVIHC = NewButton(panel, QStringLiteral("cmdEVIHC"), QStringLiteral("P&rint Detailed and Summary Reports"), 5640,
+                         4980, 5775, 495);
+    cmdTW = NewButton(panel, QStringLiteral("cmdTW"), QStringLiteral("Create TeacherWeb File"), 5640, 4980, 5775, 495);
     cmdSConnects =
         NewButton(panel, QStringLiteral("cmdSConnects"), QStringLiteral("Create SchoolConnects File"), 5640, 4980, 5775, 495);
-    cmdEmail = NewButton(panel, QStringLiteral("cmdEmail"), QStringLiteral("Send E-mail Reports"), 5640, 4980, 5775, 495);
-    cmdEdline = NewButton(panel, QStringLiteral("cmdEdline"), QStringLiteral("Create Edline Files"), 5640, 4980, 5775, 495);
-    cmdHTML_EVI = NewButton(panel, QStringLiteral("cmdHTML_EVI"), QStringLiteral("Create HTML Reports"), 5640, 4980, 5775, 495);
+    cmdEmail = NewButton(panel, QStringLiteral("cmdEmail"), QStringLiteral("Send Email Reports"), 5640, 4980, 5775, 495);
+    cmdEdline = NewButton(panel, QStringLiteral("cmdEdline"), QStringLiteral("Create Edline File"), 5640, 4980, 5775, 495);
+    cmdHTML_EVI =
+        NewButton(panel, QStringLiteral("cmdHTML_EVI"), QStringLiteral("Create HTML Student Reports"), 5640, 4980, 5775, 495);
     imgEVIHCIcon = new vb::Image(panel, QStringLiteral("imgEVIHCIcon"));
     vb::Move(imgEVIHCIcon, 5160, 5040, 360, 360);
     imgEVIHCIcon->hide();
 
-    // E-mail tab.
-    QWidget *mail = tabEVIPrint->Page(3);
-    NewLabel(mail, "lblEmailTo", QStringLiteral("To:"), 240, 420, 600, 255);
-    picEmailTo = NewOptionHolder(mail, "picEmailTo", 900, 420, 2400, 255);
-    AddOptions(opteviEmailTo, picEmailTo, {QStringLiteral("Student"), QStringLiteral("Parent")}, 1200, 255);
-    NewLabel(mail, "lblEmailCC", QStringLiteral("Copy:"), 240, 780, 600, 255);
-    picEmailCC = NewOptionHolder(mail, "picEmailCC", 900, 780, 3000, 255);
-    AddOptions(optEmailCC, picEmailCC, {QStringLiteral("None"), QStringLiteral("CC"), QStringLiteral("BCC")}, 1000, 255);
-    NewLabel(mail, "lblEmailFormat", QStringLiteral("Format:"), 240, 1140, 600, 255);
-    picEmailFormat = NewOptionHolder(mail, "picEmailFormat", 900, 1140, 6000, 900);
-    const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("Text (Summary)"),
-                                 QStringLiteral("Text and HTML as an attachment  (2 separate emails)")};
-    for (int i = 0; i < formats.size(); ++i) {
-        auto *o = optEmailFormat.Add(i, new vb::OptionButton(picEmailFormat, QString(), formats[i]));
-        vb::Move(o, 0, i * 300, 6000, 255);
-    }
-    lblESMTP_EVI_Password =
-        NewLabel(mail, "lblESMTP_EVI_Password", QStringLiteral("ESMTP Password:"), 240, 2280, 1500, 255);
-    txtESMTP_EVI_Password = new vb::TextBox(mail, QStringLiteral("txtESMTP_EVI_Password"));
-    txtESMTP_EVI_Password->SetPasswordChar(QStringLiteral("*"));
-    vb::Move(txtESMTP_EVI_Password, 1800, 2235, 2400, 285);
-
-    // HTML tab.
-    QWidget *html = tabEVIPrint->Page(4);
-    chkHTML_IndividualCodes = NewCheck(html, "chkHTML_IndividualCodes", QStringLiteral("Use individual course codes"),
-                                       240, 420, 3600);
-    NewLabel(html, "lblHTML_Course", QStringLiteral("Course:"), 240, 780, 1200, 255);
-    txtHTML_Course = new vb::TextBox(html, QStringLiteral("txtHTML_Course"));
-    vb::Move(txtHTML_Course, 1500, 735, 1800, 285);
-    NewLabel(html, "lblHTML_School", QStringLiteral("School:"), 240, 1140, 1200, 255);
-    txtHTML_School = new vb::TextBox(html, QStringLiteral("txtHTML_School"));
-    vb::Move(txtHTML_School, 1500, 1095, 1800, 285);
-    NewLabel(html, "lblHTML_Sep", QStringLiteral("Sep1 / Sep2:"), 240, 1500, 1200, 255);
-    txtHTML_File_Sep1 = new vb::TextBox(html, QStringLiteral("txtHTML_File_Sep1"));
-    vb::Move(txtHTML_File_Sep1, 1500, 1455, 600, 285);
-    txtHTML_File_Sep2 = new vb::TextBox(html, QStringLiteral("txtHTML_File_Sep2"));
-    vb::Move(txtHTML_File_Sep2, 2160, 1455, 600, 285);
-    NewLabel(html, "lblHTML_Order", QStringLiteral("File name:"), 240, 1860, 1200, 255);
-    cboHTML_FileNameOrder = new vb::ComboBox(html, QStringLiteral("cboHTML_FileNameOrder"), 2);
-    vb::Move(cboHTML_FileNameOrder, 1500, 1815, 4200, 315);
-
-    // The online services' tabs: their notices, the subject and the entry of the upload.
-    lblTWNotice = NewLabel(tabEVIPrint->Page(5), "lblTWNotice", QString(), 240, 420, 10800, 900);
-    QWidget *sc = tabEVIPrint->Page(6);
-    lblSCNotice = NewLabel(sc, "lblSCNotice", QString(), 240, 420, 10800, 900);
-    cboSC_Subj = new vb::ComboBox(sc, QStringLiteral("cboSC_Subj"), 2);
-    vb::Move(cboSC_Subj, 240, 1440, 3000, 315);
-    cboSC_Entry = new vb::ComboBox(sc, QStringLiteral("cboSC_Entry"), 2);
-    vb::Move(cboSC_Entry, 3480, 1440, 4200, 315);
-    lblSC_Range = NewLabel(sc, "lblSC_Range", QString(), 240, 1980, 10800, 255);
     NewLabel(tabEVIPrint->Page(2), "lblAsterisk",
              QStringLiteral("Columns marked with an asterisk (*) apply to Detailed Reports only."), 240, 3840, 10800, 255);
-    lblEdlNotice = NewLabel(tabEVIPrint->Page(7), "lblEdlNotice", QString(), 240, 420, 10800, 900);
-    for (vb::Label *l : {lblTWNotice, lblSCNotice, lblEdlNotice})
-        l->setWordWrap(true);
+    BuildDeliveryTabs();
 }
 
 // ------------------------------------------------------------------ reading and applying

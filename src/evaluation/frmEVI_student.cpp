@@ -348,6 +348,8 @@ void frmEVI::ShowStudentResults()
         EviVoidelCount = int16_t(n);
         EviZeroCount = 0;
     }
+    // The Detailed report lists the student's entries in the order just built.
+    eviHC_AdjOrder();
 
     if (AttendanceLoaded == 1 && s > 0) {
         const int16_t start = SchoolYearStartMonth;
