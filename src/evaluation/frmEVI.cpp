@@ -557,8 +557,7 @@ void frmEVI::Form_Activate()
     if (ActiveEvaluationView < 0 || ActiveEvaluationView > EviLastView || !kViewBuilt[ActiveEvaluationView] ||
         (ActiveEvaluationView == 1 && SelectedCategory != All))
         ActiveEvaluationView = 0;
-    eviUpdate();
-    eviControl();
+    RefreshActiveView();
 }
 
 bool frmEVI::event(QEvent *e)
@@ -585,8 +584,18 @@ void frmEVI::cmdEVI_Click(int index)
     if (index == ActiveEvaluationView || index < 0 || index > EviLastView || !kViewBuilt[index])
         return;
     ActiveEvaluationView = int16_t(index);
+    RefreshActiveView();
+}
+
+// Fills the active view, then sets the controls around it. Filling the category grid already
+// draws the chosen category's trends (or lists its entries), so the control pass does not draw
+// them again: a student without data would otherwise be told twice that there is none.
+void frmEVI::RefreshActiveView()
+{
     eviUpdate();
+    m_categoryExtrasDrawn = ActiveEvaluationView == 1;
     eviControl();
+    m_categoryExtrasDrawn = false;
 }
 
 void frmEVI::eviUpdate()
@@ -668,7 +677,7 @@ void frmEVI::eviControl()
         chkEVIMode->setEnabled(true);
         chkEVIABC->setEnabled(true);
         ShowGradeOrMode();
-        if (ActiveEvaluationView == 1) {
+        if (ActiveEvaluationView == 1 && !m_categoryExtrasDrawn) {
             if (optCatExtra(2)->Value())
                 FillCategoryEntriesGrid();
             else

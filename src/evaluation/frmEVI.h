@@ -268,6 +268,7 @@ public:
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
     void eviControl();
+    void RefreshActiveView();
     void LeaveStudentReport();
     void cmdEVI_Click(int index);
     void cmdEVIExit_Click();
@@ -393,6 +394,7 @@ private:
     void OpenModal(const QString &window);
     QString FormatResult(float value) const;
     bool m_applying = false; // option boxes being set by the program
+    bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
 };
 
 } // namespace QZ07_98

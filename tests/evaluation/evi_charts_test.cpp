@@ -238,6 +238,16 @@ TEST_F(EviCharts, CategoryBarsOfZeroResultsAndOfNoMarks)
     });
 }
 
+TEST_F(EviCharts, OpeningTheCategoryViewTellsOnceThatAStudentHasNoData)
+{
+    answerBoxes({vb::vbOK});
+    studentReport(Diaz, [this](frmEVI &w) {
+        ui::Click(w.cmdEVI(1));
+        EXPECT_EQ(shownBoxTitles(), QStringList({"TRENDS - NO DATA"}));
+        EXPECT_FALSE(w.pegoEVI_CatTrends->isVisible());
+    });
+}
+
 TEST_F(EviCharts, CategoryChartTitleUsesTheStrandWord)
 {
     CategoryWord = 1;
