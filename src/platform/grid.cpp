@@ -37,6 +37,9 @@ protected:
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         option->text = text;
+        // A text too long for its cell is cut at the cell's edge, as on the platform, not shortened
+        // to an ellipsis: a two-digit number in a narrow number column stays readable.
+        option->textElideMode = Qt::ElideNone;
         option->state &= ~QStyle::State_HasFocus;
         if (fixed) {
             option->state &= ~QStyle::State_Selected;
