@@ -142,7 +142,7 @@ void MSGrid::SetRows(int rows)
         Raise(30004, QStringLiteral("Invalid Row value"));
     const int old = Rows();
     // New rows take the height of the last scrolling row, else the default.
-    const int height = old - 1 >= m_fixedRows && old > 0 ? m_table->rowHeight(old - 1) : Px(kDefaultRowHeight);
+    const int height = old - 1 >= m_fixedRows && old > 0 ? RowPx(old - 1) : Px(kDefaultRowHeight);
     m_table->setRowCount(rows);
     for (int r = old; r < rows; ++r)
         m_table->setRowHeight(r, height);
@@ -235,22 +235,38 @@ void MSGrid::SetTextAt(int row, int col, const QString &text)
 
 void MSGrid::ClearCells() { m_table->clearContents(); }
 
-int MSGrid::ColWidth(int col) const { return col >= 0 && col < Cols() ? Twips(m_table->columnWidth(col)) : 0; }
+int MSGrid::ColWidth(int col) const { return col >= 0 && col < Cols() ? Twips(ColPx(col)) : 0; }
 
 void MSGrid::SetColWidth(int col, int twips)
 {
     if (col < 0 || col >= Cols())
         Raise(30010, QStringLiteral("Invalid Column value"));
+    if (m_table->isColumnHidden(col))
+        m_hiddenColPx.insert(col, std::max(0, Px(twips)));
     m_table->setColumnWidth(col, std::max(0, Px(twips)));
     ApplyScroll();
 }
 
-int MSGrid::RowHeight(int row) const { return row >= 0 && row < Rows() ? Twips(m_table->rowHeight(row)) : 0; }
+int MSGrid::RowHeight(int row) const { return row >= 0 && row < Rows() ? Twips(RowPx(row)) : 0; }
+
+// A row or column scrolled out of view keeps its size: the table keeps it for when the row or
+// column shows again and reports 0 meanwhile, so the size is read from what scrolling stored.
+int MSGrid::RowPx(int row) const
+{
+    return m_table->isRowHidden(row) ? m_hiddenRowPx.value(row) : m_table->rowHeight(row);
+}
+
+int MSGrid::ColPx(int col) const
+{
+    return m_table->isColumnHidden(col) ? m_hiddenColPx.value(col) : m_table->columnWidth(col);
+}
 
 void MSGrid::SetRowHeight(int row, int twips)
 {
     if (row < 0 || row >= Rows())
         Raise(30009, QStringLiteral("Invalid Row value"));
+    if (m_table->isRowHidden(row))
+        m_hiddenRowPx.insert(row, std::max(0, Px(twips)));
     m_table->setRowHeight(row, std::max(0, Px(twips)));
     ApplyScroll();
 }
@@ -284,12 +300,12 @@ int MSGrid::MaxTopRow() const
         return m_fixedRows;
     int fixedHeight = 0;
     for (int r = 0; r < m_fixedRows; ++r)
-        fixedHeight += m_table->rowHeight(r);
+        fixedHeight += RowPx(r);
     const int room = m_table->viewport()->height() - fixedHeight;
     int used = 0;
     int top = rows - 1;
     for (int r = rows - 1; r >= m_fixedRows; --r) {
-        used += m_table->rowHeight(r);
+        used += RowPx(r);
         if (used > room)
             break;
         top = r;
@@ -304,12 +320,12 @@ int MSGrid::MaxLeftCol() const
         return m_fixedCols;
     int fixedWidth = 0;
     for (int c = 0; c < m_fixedCols; ++c)
-        fixedWidth += m_table->columnWidth(c);
+        fixedWidth += ColPx(c);
     const int room = m_table->viewport()->width() - fixedWidth;
     int used = 0;
     int left = cols - 1;
     for (int c = cols - 1; c >= m_fixedCols; --c) {
-        used += m_table->columnWidth(c);
+        used += ColPx(c);
         if (used > room)
             break;
         left = c;
@@ -340,10 +356,18 @@ void MSGrid::SetLeftCol(int col)
 void MSGrid::ApplyScroll()
 {
     // Scrolled-away rows and columns are hidden; fixed ones never are, so they stay in place.
-    for (int r = 0; r < Rows(); ++r)
-        m_table->setRowHidden(r, r >= m_fixedRows && r < m_topRow);
-    for (int c = 0; c < Cols(); ++c)
-        m_table->setColumnHidden(c, c >= m_fixedCols && c < m_leftCol);
+    for (int r = 0; r < Rows(); ++r) {
+        const bool hide = r >= m_fixedRows && r < m_topRow;
+        if (hide && !m_table->isRowHidden(r))
+            m_hiddenRowPx.insert(r, m_table->rowHeight(r));
+        m_table->setRowHidden(r, hide);
+    }
+    for (int c = 0; c < Cols(); ++c) {
+        const bool hide = c >= m_fixedCols && c < m_leftCol;
+        if (hide && !m_table->isColumnHidden(c))
+            m_hiddenColPx.insert(c, m_table->columnWidth(c));
+        m_table->setColumnHidden(c, hide);
+    }
     UpdateScrollBars();
     ShowSelection();
 }

@@ -6,6 +6,7 @@
 // A mouse press sets the current cell (Row, Col, and the selection) to the cell under the
 // pointer, fixed cells included, before MouseDown fires; the release fires MouseUp and Click.
 #include <QFrame>
+#include <QHash>
 #include <QString>
 
 class QTableWidget;
@@ -108,6 +109,8 @@ private:
     void ShowSelection();
     int MaxTopRow() const;
     int MaxLeftCol() const;
+    int RowPx(int row) const;
+    int ColPx(int col) const;
     void MoveCurrent(int row, int col, bool extend);
     void EnsureVisible(int row, int col);
     void ClampState();
@@ -131,6 +134,9 @@ private:
     bool m_syncing = false;
     QList<int> m_colAlign;
     QList<int> m_fixedAlign;
+    // Sizes in pixels of the rows and columns hidden by scrolling: the table reports 0 for them.
+    QHash<int, int> m_hiddenRowPx;
+    QHash<int, int> m_hiddenColPx;
     friend class GridDelegate;
 };
 

@@ -131,6 +131,16 @@ TEST_F(GridTest, ScrollingKeepsFixedRowsAndColumnsInPlace)
     EXPECT_TRUE(g->CellRect(20, 3).isEmpty());
     EXPECT_NEAR(g->CellRect(20, 6).left(), g->CellRect(20, 1).right() + 1, 1);
 
+    // Rows and columns scrolled away keep their sizes, also when set while out of view.
+    EXPECT_EQ(g->RowHeight(5), 240);
+    EXPECT_EQ(g->ColWidth(3), 900);
+    g->SetColWidth(3, 1500);
+    EXPECT_EQ(g->ColWidth(3), 1500);
+    g->SetLeftCol(2);
+    EXPECT_EQ(g->ColWidth(3), 1500);
+    EXPECT_NEAR(g->CellRect(20, 3).width(), 100, 1);
+    g->SetLeftCol(6);
+
     // The top row cannot go past the point where the last row shows at the bottom.
     g->SetTopRow(1000);
     EXPECT_LT(g->TopRow(), 30);
