@@ -8,6 +8,7 @@
 // Mark sets and weights: 1 Science (SCI) 1, 2 History (HIS) 3, 3 Mathematics (MTH) 2, 4 French
 // (FRE) 5, which has no entry and so never counts.
 #include "opened_class_fixture.h"
+#include "when_drawn.h"
 
 #include "app/frmMain.h"
 #include "core/calc/across_sets.h"
@@ -68,17 +69,7 @@ protected:
                 if (eva && eva->isVisible())
                     ui::Click(eva->cmdEVAExit);
             };
-            // The activation lets window events run while it loads every mark set; the steps
-            // start once it has drawn the window.
-            if (QZ07_98::FormReady == 1) {
-                run();
-                return;
-            }
-            auto once = std::make_shared<QMetaObject::Connection>();
-            *once = QObject::connect(eva.data(), &vb::Form::Activated, eva.data(), [once, run] {
-                QObject::disconnect(*once);
-                QTimer::singleShot(0, run);
-            });
+            RunWhenDrawn(eva.data(), run);
         });
         ui::Click(main.cmdEVA);
         ui::Settle();

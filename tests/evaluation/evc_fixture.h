@@ -6,6 +6,7 @@
 // Teacher settings of the fixture: the built-in ones, plus the absent code "H" (half day, 0.5),
 // with results shown to one decimal (Round Off off) unless a test says otherwise.
 #include "fixture.h"
+#include "when_drawn.h"
 #include "windows.h"
 
 #include "app/frmMain.h"
@@ -108,17 +109,7 @@ protected:
                 if (evc && evc->isVisible())
                     ui::Click(evc->cmdEVCExit);
             };
-            // The activation lets window events run while it rebuilds the lists; the steps
-            // start once it has drawn the window.
-            if (QZ07_98::FormReady == 1) {
-                run();
-                return;
-            }
-            auto once = std::make_shared<QMetaObject::Connection>();
-            *once = QObject::connect(evc.data(), &vb::Form::Activated, evc.data(), [once, run] {
-                QObject::disconnect(*once);
-                QTimer::singleShot(0, run);
-            });
+            RunWhenDrawn(evc.data(), run);
         });
         ui::Click(m_main->cmdEVC);
     }

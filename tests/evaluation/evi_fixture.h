@@ -35,15 +35,7 @@ protected:
                 if (w && w->isVisible())
                     ui::Click(w->cmdEVIExit);
             };
-            if (QZ07_98::FormReady == 1) {
-                run();
-                return;
-            }
-            auto once = std::make_shared<QMetaObject::Connection>();
-            *once = QObject::connect(w.data(), &vb::Form::Activated, w.data(), [once, run] {
-                QObject::disconnect(*once);
-                QTimer::singleShot(0, run);
-            });
+            RunWhenDrawn(w.data(), run);
         });
     }
     // Opens the window from the main window at a list position and runs `steps` in it.
