@@ -169,10 +169,7 @@ void frmEVA::EVA_SetupReportPrinter()
     vb::PrinterDevice &p = P();
     p.FontName = PrinterFontName;
     SetFont(10, false);
-    p.ScaleLeft = 0;
-    p.ScaleTop = 0;
-    p.ScaleWidth = p.Width();
-    p.ScaleHeight = p.Height();
+    p.ResetScale();
     LeftMarginInches = 0.3f;
     PrintLeftMargin = Whole(1440 * double(LeftMarginInches));
     NameColumnInches = 2.5f;

@@ -35,10 +35,7 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     p.FontName = PrinterFontName;
     p.FontSize = 10;
     p.FontBold = false;
-    p.ScaleLeft = 0;
-    p.ScaleTop = 0;
-    p.ScaleWidth = p.Width();
-    p.ScaleHeight = p.Height();
+    p.ResetScale();
     const double w = p.Width();
 
     LeftMargin = 432;

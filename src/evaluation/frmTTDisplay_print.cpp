@@ -179,10 +179,7 @@ void frmTTDisplay::PrintEntryPageHeader()
     vb::PrinterDevice &p = P();
     const int e = CurrentEntry;
     p.FontName = PrinterFontName;
-    p.ScaleLeft = 0;
-    p.ScaleTop = 0;
-    p.ScaleWidth = p.Width();
-    p.ScaleHeight = p.Height();
+    p.ResetScale();
     const double pageWidth = p.Width();
 
     p.FontBold = false;

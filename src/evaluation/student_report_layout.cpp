@@ -101,10 +101,7 @@ void eviHC_PageSetup(StudentReportLayout &layout)
     p.FontName = PrinterFontName;
     p.FontSize = 10;
     p.FontBold = false;
-    p.ScaleLeft = 0;
-    p.ScaleTop = 0;
-    p.ScaleWidth = p.Width();
-    p.ScaleHeight = p.Height();
+    p.ResetScale();
 
     layout.LeftMarginInches = 0.25;
     layout.LeftMargin = 360;

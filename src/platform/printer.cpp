@@ -416,6 +416,11 @@ void PrinterDevice::SetOrientation(int16_t orientation)
     if (orientation != vbPRORPortrait && orientation != vbPRORLandscape)
         Raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     m_orientation = orientation;
+    ResetScale();
+}
+
+void PrinterDevice::ResetScale()
+{
     ScaleLeft = 0;
     ScaleTop = 0;
     ScaleWidth = Width();
@@ -621,9 +626,7 @@ void PrinterDevice::resetState()
     DrawStyle = vbSolid;
     FillStyle = vbFSTransparent;
     m_orientation = vbPRORPortrait;
-    ScaleLeft = ScaleTop = 0;
-    ScaleWidth = Width();
-    ScaleHeight = Height();
+    ResetScale();
     CurrentX = CurrentY = 0;
 }
 

@@ -114,6 +114,9 @@ public:
     double Height() const;
     int16_t Orientation() const { return m_orientation; }
     void SetOrientation(int16_t orientation); // 1 portrait, 2 landscape; other values raise 380
+    // Measures the page in twips from its top left corner again (ScaleLeft/Top 0, ScaleWidth/Height
+    // the page's size).
+    void ResetScale();
     int Page() const; // number of the page being drawn, from 1
 
     // Prints text at the current position (top-left of the text). With endLine the position moves
