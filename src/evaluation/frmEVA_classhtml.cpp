@@ -3,6 +3,7 @@
 // under "All", and the page itself, every student's combined result and result in each mark set
 // by code name, followed by the table of the mark sets.
 #include "evaluation/frmEVA.h"
+#include "evaluation/busy_buttons.h"
 #include "evaluation/html_class_list.h"
 
 #include "core/attendance_file.h"
@@ -253,16 +254,7 @@ void frmEVA::cmdHTMLBackColour_Click()
 
 void frmEVA::cmdMakeHTML_Click()
 {
-    cmdMakeHTML->setEnabled(false);
-    cmdEVAExit->setEnabled(false);
-    struct Enable {
-        frmEVA *w;
-        ~Enable()
-        {
-            w->cmdMakeHTML->setEnabled(true);
-            w->cmdEVAExit->setEnabled(true);
-        }
-    } enableAgain{this};
+    const ButtonsOffWhileBusy busy({cmdMakeHTML, cmdEVAExit});
 
     // The class code names the file; a code never carries a folder into the name.
     CMDialog1->FileName = vb::CleanNamePart(ClassCode) + QStringLiteral("_ALL") + QStringLiteral(".htm");

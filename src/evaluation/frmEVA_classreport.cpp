@@ -3,6 +3,7 @@
 // that prints the report in groups of mark-set columns, 50 students a page, every page a print job
 // of its own. The view's second tab, the class page in HTML, is in frmEVA_classhtml.cpp.
 #include "evaluation/frmEVA.h"
+#include "evaluation/busy_buttons.h"
 
 #include "core/calc/across_sets.h"
 #include "core/class_tables.h"
@@ -260,17 +261,7 @@ void frmEVA::ShowClassReportPages()
 
 void frmEVA::cmdEVAHC_Print_Click()
 {
-    cmdEVAHC_Print->setEnabled(false);
-    cmdEVAExit->setEnabled(false);
-    struct Enable {
-        frmEVA *w;
-        ~Enable()
-        {
-            w->imgEVCHCIcon->hide();
-            w->cmdEVAHC_Print->setEnabled(true);
-            w->cmdEVAExit->setEnabled(true);
-        }
-    } enableAgain{this};
+    const ButtonsOffWhileBusy busy({cmdEVAHC_Print, cmdEVAExit}, imgEVCHCIcon);
     if (!ConfirmPrinterChoice())
         return;
 

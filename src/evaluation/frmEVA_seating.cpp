@@ -3,6 +3,7 @@
 // range filter blanks the results outside it, and active students without a seat are listed
 // apart. The view is offered only for one seating plan serving every mark set.
 #include "evaluation/frmEVA.h"
+#include "evaluation/busy_buttons.h"
 
 #include "core/calc/across_sets.h"
 #include "core/calc/calculation.h"
@@ -336,19 +337,7 @@ void frmEVA::cmdHCSeat_Click()
 {
     if (!ConfirmPrinterChoice())
         return;
-    cmdHCSeat->setEnabled(false);
-    cmdEVAExit->setEnabled(false);
-    // The buttons come back whatever happens, a failing printer included; the window's handler
-    // reports the failure.
-    struct Enable {
-        frmEVA *w;
-        ~Enable()
-        {
-            w->imgHCSeat->hide();
-            w->cmdHCSeat->setEnabled(true);
-            w->cmdEVAExit->setEnabled(true);
-        }
-    } enableAgain{this};
+    const ButtonsOffWhileBusy busy({cmdHCSeat, cmdEVAExit}, imgHCSeat);
     imgHCSeat->show();
     vb::DoEvents();
     // Screen and paper show the same students, and the note counts the screen's list.

@@ -3,6 +3,7 @@
 // the front at the bottom), with the name and the result or the missing marks of the student in
 // each seat, as the seating view's filter and format show them.
 #include "evaluation/frmEVC.h"
+#include "evaluation/busy_buttons.h"
 
 #include "core/calc/calc_results.h"
 #include "core/calc/level_tables.h"
@@ -25,19 +26,7 @@ namespace QZ07_98 {
 
 void frmEVC::cmdHCSeat_Click()
 {
-    cmdHCSeat->setEnabled(false);
-    cmdEVCExit->setEnabled(false);
-    // Back and the print button come back whatever happens, a failing printer included; the
-    // window's handler reports the failure.
-    struct Restore {
-        frmEVC *f;
-        ~Restore()
-        {
-            f->imgHCSeat->hide();
-            f->cmdHCSeat->setEnabled(true);
-            f->cmdEVCExit->setEnabled(true);
-        }
-    } restore{this};
+    const ButtonsOffWhileBusy busy({cmdHCSeat, cmdEVCExit}, imgHCSeat);
     if (!ConfirmPrinterChoice())
         return;
     vb::PrintCommand command(QStringLiteral("Seating Plan"));
