@@ -607,8 +607,10 @@ TEST_F(EntryAnalysisPanelsTest, SeatGridFillsTheGridForThePlansSize)
 
 TEST_F(EntryAnalysisPanelsTest, ScreenshotsOfThePanels)
 {
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
     frmMain &main = openOnTest1();
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
     withWindow(main, [&](frmTTDisplay &f) {
         showPanel(f, 1);
         ui::ClickCell(f.grdTTSectMarks2, 2, 1);

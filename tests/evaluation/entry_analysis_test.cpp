@@ -513,8 +513,10 @@ TEST_F(EntryAnalysisTest, HtmlSettingsThatCannotBeSavedAreReported)
 
 TEST_F(EntryAnalysisTest, ScreenshotOfTheSummaryPanel)
 {
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
     frmMain &main = openOn(1);
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
     withWindow(main, [&](frmTTDisplay &f) {
         EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_summary.png")));
         ui::Click(f.optAlphaRank(1));

@@ -655,7 +655,9 @@ TEST_F(EvcPopupsTest, AShortDragOverTheAttendanceListMovesByThePointersWay)
 // Pictures of the panels over the summary, for a look (TESSOLIN_SHOT_DIR names a folder).
 TEST_F(EvcPopupsTest, PicturesOfThePanels)
 {
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
     classReport([&dir](frmEVC &w) {
         ui::ClickCell(w.grdEVCSummary, Abernathy, AbsentCol);
         EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_attendance.png")));

@@ -484,7 +484,9 @@ TEST_F(EviPrintPanel, APanelDroppedOnTheTabsMovesThere)
 // Looked at as a teacher would: TESSOLIN_SHOT_DIR=... xvfb-run ctest -R EviPrintPanel.Screenshots
 TEST_F(EviPrintPanel, Screenshots)
 {
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
     frmEVI &w = open();
     for (int tab = 0; tab < 8; ++tab) {
         w.tabEVIPrint->SetTab(tab);

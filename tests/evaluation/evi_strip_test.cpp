@@ -411,7 +411,9 @@ TEST_F(EviPopups, AdjustingResults)
 // Pictures of the strip and the pop-ups, for a look (TESSOLIN_SHOT_DIR names a folder).
 TEST_F(EviPopups, PicturesOfTheStripAndThePopups)
 {
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR", dataFolder());
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
     studentReport(Bell, [&dir](frmEVI &w) {
         EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_strip.png")));
         ui::Click(w.lblEVIMissingZ);
