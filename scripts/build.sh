@@ -2,13 +2,8 @@
 # Configures and builds Tessolin into ./build (Release with debug info).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-# ccache shares its cache between checkouts of the tree.
-export CCACHE_BASEDIR="$PWD"
+# CMake puts the build through ccache when it is installed.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 jobs="${TESSOLIN_JOBS:-$(nproc)}"
 if ! cmake --build build --parallel "$jobs"; then
   # A reused build folder can miss the moc output of a header that a pull brought in:
