@@ -13,6 +13,7 @@
 #include "platform/vberror.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <vector>
 
 using namespace QZ07_98;
@@ -69,14 +70,19 @@ void LoadAttendance()
         in.skipItems(2);
         in.readItem(); // the start month: always taken from the settings
         in.skipItems(2);
-        for (QString &t : AttendanceDays)
-            t.clear();
+        // The months are read aside and take the tables' place only once the whole file was
+        // read, so that a file that stops half way leaves no month of it behind.
+        std::vector<QString> days(AttendanceDaysSize);
+        QString types[13];
         for (int m = 1; m <= 12; ++m) {
             in.readItem(); // month name, written in the system's language
-            DayTypes[m] = in.readItem();
+            types[m] = in.readItem();
             for (int s = 1; s <= n; ++s)
-                AttendanceDays[m * StudentStride + s] = in.readItem();
+                days[size_t(m * StudentStride + s)] = in.readItem();
         }
+        std::move(days.begin(), days.end(), AttendanceDays);
+        for (int m = 1; m <= 12; ++m)
+            DayTypes[m] = std::move(types[m]);
         AttendanceLoaded = 1;
         AttendanceChanges = 0;
         ReleaseSideFile(path);

@@ -96,6 +96,20 @@ TEST_F(AttendanceFileTest, FileOfFewerStudentsLeavesTheOthersEmptyAndIgnoresItsS
     EXPECT_EQ(AttendanceDays[10 * StudentStride + 5], QString());
 }
 
+// A file cut off in its second month: the month read before the cut must not stay behind.
+TEST_F(AttendanceFileTest, FileThatStopsHalfWayLeavesTheTablesEmpty)
+{
+    writeBytes(classFile(QStringLiteral("9A.ATN")),
+               "[T]\r\n[V]\r\n\"\"\r\n[This]\r\nFolder\r\n\"\"\r\n[LastStudent]\r\n 2 \r\n\"\"\r\n"
+               "[School Year Starts]\r\n 9 \r\n\"\"\r\n[Attendance Data - DO NOT EDIT!!!]\r\n"
+               "\"[January]\"\r\n\"..H\"\r\n\"..A\"\r\n\"..L\"\r\n\"[February]\"\r\n\"...\"\r\n");
+    LoadAttendance();
+    EXPECT_EQ(AttendanceLoaded, 0);
+    EXPECT_EQ(DayTypes[1], QString());
+    EXPECT_EQ(AttendanceDays[1 * StudentStride + 1], QString());
+    EXPECT_EQ(AttendanceDays[1 * StudentStride + 2], QString());
+}
+
 TEST_F(AttendanceFileTest, MissingFileLoadsNothingAndASaveCreatesIt)
 {
     LoadAttendance();
