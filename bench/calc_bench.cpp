@@ -12,7 +12,7 @@
 #include "core/calc/across_sets.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"

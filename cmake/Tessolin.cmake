@@ -1,10 +1,16 @@
-# tessolin_area(NAME DIR [LIBS ...])
-# Builds every .cpp of DIR (not its sub-folders) into the static library tessolin_NAME.
+# tessolin_area(NAME [SUBDIRS ...] [LIBS ...])
+# Builds every .cpp of the folder and of the named sub-folders into the static library tessolin_NAME.
 # A folder without sources yet gets an interface library, so others can link it already.
 function(tessolin_area name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(A "" "" "SUBDIRS;LIBS" ${ARGN})
+  set(sources)
+  set(headers)
+  foreach(dir . ${A_SUBDIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    file(GLOB dir_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${dir_sources})
+    list(APPEND headers ${dir_headers})
+  endforeach()
   if(sources)
     add_library(tessolin_${name} STATIC ${sources} ${headers})
     target_include_directories(tessolin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

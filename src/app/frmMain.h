@@ -2,7 +2,7 @@
 // The main window: the hub through which every other window is opened and to which each returns.
 // It shows the open class (class panel), the loaded mark set with its entries (mark-set panel) and
 // the current entry, and it acts on NextAction each time it becomes active again.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"

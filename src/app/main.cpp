@@ -1,5 +1,5 @@
 #include "app/frmAbout.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
 #include "platform/application.h"
 

@@ -1,9 +1,10 @@
 // The start-up and main windows in the program's window table, and the one call that fills the
 // table with every folder's windows.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmSelectPrinter.h"
 
 namespace QZ07_98 {
 
@@ -11,12 +12,12 @@ void RegisterAppWindows()
 {
     RegisterWindowType<frmAbout>(QStringLiteral("frmAbout"));
     RegisterWindowType<frmMain>(QStringLiteral("frmMain"));
+    RegisterWindowType<frmSelectPrinter>(QStringLiteral("frmSelectPrinter"));
 }
 
 void RegisterProgramWindows()
 {
-    RegisterCoreWindows();
-    RegisterCalcWindows();
+    RegisterWeightingWindows();
     RegisterAppWindows();
     RegisterClassesWindows();
     RegisterMarksetsWindows();

@@ -9,7 +9,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 

@@ -15,7 +15,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

@@ -15,7 +15,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"

@@ -1,5 +1,5 @@
 // The windows of the classes folder in the program's window table.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
 #include "classes/frmCLEdit.h"
 #include "classes/frmKidNotes.h"

@@ -1,7 +1,6 @@
 // The section-data file of an entry of two or more sections.
 #include "core/entry_sections.h"
 
-#include "core/calc/calculation.h"
 #include "core/class_tables.h"
 #include "core/markset_file_lines.h"
 #include "core/markset_tables.h"
@@ -53,7 +52,7 @@ void SectionTablesCopy::Restore() const
     std::copy(marks.begin(), marks.end(), std::begin(SectionMarks));
 }
 
-void LoadEntrySections(const int16_t &entry)
+bool ReadEntrySections(const int16_t &entry)
 {
     const int e = entry;
     ReplyCode = 0;
@@ -109,10 +108,9 @@ void LoadEntrySections(const int16_t &entry)
                        QString::number(error.number()) + QStringLiteral(")"));
         ReplyCode = 99;
         SectionLoadFailedEntry = int16_t(e);
-        return;
+        return false;
     }
-    SumSectionOutOf();
-    CalcEntryStats(entry);
+    return true;
 }
 
 void SaveEntrySections(const int16_t &entry)

@@ -33,8 +33,11 @@ struct SectionTablesCopy {
 
 // Fills the section tables for the entry: from the entry itself when it has one section, else
 // from its section-data file; then the entry's statistics (SumSectionOutOf, CalcEntryStats).
-// ReplyCode := 99 when the file could not be read (no statistics then), else 0.
+// ReplyCode := 99 when the file could not be read (no statistics then), else 0. The calculation
+// engine defines it (beside CalcEntryStats), so that the core never links the engine.
 void LoadEntrySections(const int16_t &entry);
+// LoadEntrySections without the statistics; false (ReplyCode 99) when the file could not be read.
+bool ReadEntrySections(const int16_t &entry);
 // The entry whose section data the last LoadEntrySections could not read (the section tables
 // are then empty); 0 when that load succeeded.
 extern int16_t SectionLoadFailedEntry;

@@ -1,7 +1,7 @@
 #include "core/settings_defaults.h"
 
 #include "core/attendance_stats.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/html_settings.h"

@@ -1,6 +1,6 @@
 #include "core/user_config.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/program_config.h"

@@ -4,7 +4,7 @@
 // with them. Tables are indexed as the file stores them (from 1 for counted lists, from 0 for
 // lists with a top); every size below is the highest index plus one.
 //
-// The level tables live in core/calc/level_tables.h, the passwords in core/stored_passwords.h,
+// The level tables live in core/level_tables.h, the passwords in core/stored_passwords.h,
 // the installation-wide settings in core/program_config.h.
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The distribution bar chart of the evaluation windows.
 #include "evaluation/distribution_chart.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 
 #include <QColor>
 #include <algorithm>

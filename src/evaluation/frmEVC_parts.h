@@ -1,6 +1,10 @@
 #pragma once
-// Small helpers that the files of the class evaluation window share: building controls at
-// positions in twips, option groups, handlers that run on the mouse's release, and a few texts.
+// Small helpers that the files of the class and student evaluation windows share: the names of
+// students, the filters and a few texts. Their controls come from ui/control_helpers.h and
+// ui/option_groups.h.
+#include "ui/control_helpers.h"
+#include "ui/option_groups.h"
+
 #include "platform/controls.h"
 
 #include <QList>
@@ -15,22 +19,6 @@ extern const QString All; // "[ALL]": no filter
 
 // The category word of the teacher's setting: form 0 singular, 1 plural, 2 short, 3 short plural.
 QString CategoryWordForm(int form);
-
-using vb::NewButton;
-using vb::NewLabel;
-vb::CheckBox *NewCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width);
-// A borderless holder of one option group (option buttons of one holder exclude one another).
-QWidget *NewOptionHolder(QWidget *parent, const char *name, int left, int top, int width, int height);
-// Adds option buttons 0..n-1 side by side in the holder, each `width` twips wide.
-void AddOptions(vb::ControlArray<vb::OptionButton> &array, QWidget *holder, const QStringList &captions,
-                int width, int height);
-// Selects option `index` of the group (by program: no MouseUp handler runs).
-void SelectOption(const vb::ControlArray<vb::OptionButton> &array, int index);
-// The index of the selected option, -1 when none is.
-int SelectedOption(const vb::ControlArray<vb::OptionButton> &array);
-// Runs the handler when the mouse button is released over the control, once the control has
-// taken the click (a check box already holds its new value).
-void AfterMouseUp(QWidget *control, QObject *context, std::function<void()> handler);
 
 // A student's identification (0 real name, 1 code name, 2 student number): the whole name and
 // the name to show, the real name shortened to the last name and the first initial when it is

@@ -1,10 +1,10 @@
 // The windows of the evaluation folder in the program's window table.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
-#include "evaluation/frmEVC.h"
-#include "evaluation/frmEVA.h"
-#include "evaluation/frmEVI.h"
-#include "evaluation/frmTTDisplay.h"
+#include "evaluation/class/frmEVC.h"
+#include "evaluation/combined/frmEVA.h"
+#include "evaluation/student/frmEVI.h"
+#include "evaluation/entry/frmTTDisplay.h"
 
 namespace QZ07_98 {
 

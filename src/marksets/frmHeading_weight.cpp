@@ -3,7 +3,7 @@
 // entry. Both count with a snapshot of every entry's category and weight.
 #include "marksets/frmHeading.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"

@@ -1,10 +1,11 @@
 // The data-entry window: its controls, the opening, the section rows, showing and storing the
 // shown student's marks, and the running statistics.
 #include "marksets/frmMarkEntry.h"
+#include "ui/control_helpers.h"
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -12,7 +13,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"
@@ -30,13 +31,6 @@ namespace QZ07_98 {
 namespace {
 
 constexpr int SectionColour = 16576; // red 192, green 64, blue 0
-
-vb::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
-{
-    auto *c = new vb::CheckBox(parent, name, caption);
-    vb::Move(c, left, top, width, 285);
-    return c;
-}
 
 bool IsWhole(float v) { return vb::Int(v) == v; }
 

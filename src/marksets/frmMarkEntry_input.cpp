@@ -3,14 +3,14 @@
 // their share line.
 #include "marksets/frmMarkEntry.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"

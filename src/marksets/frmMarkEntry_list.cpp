@@ -3,7 +3,7 @@
 // which stores the shown student first.
 #include "marksets/frmMarkEntry.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"

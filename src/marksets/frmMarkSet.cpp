@@ -14,7 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 

@@ -4,7 +4,7 @@
 #include "marksets/frmMarkSet.h"
 
 #include "core/class_tables.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"

@@ -1,10 +1,11 @@
 // The single-mark update window: its controls, the opening, the two grids, and showing the chosen
 // entry and student.
 #include "marksets/frmMarkUpdate.h"
+#include "ui/control_helpers.h"
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
@@ -13,7 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr int Navy = vb::RGB(0, 0, 128);
 constexpr int GridRowHeight = 225;
 constexpr int GridMostRows = 12;
-
-vb::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
-{
-    auto *c = new vb::CheckBox(parent, name, caption);
-    vb::Move(c, left, top, width, 285);
-    return c;
-}
 
 bool IsWhole(float v) { return vb::Int(v) == v; }
 

@@ -4,7 +4,7 @@
 #include "marksets/frmMarkUpdate.h"
 
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/entry_sections.h"
 #include "core/mark_file.h"
@@ -13,7 +13,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"

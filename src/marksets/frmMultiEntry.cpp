@@ -1,13 +1,14 @@
 // The multiple-entries window: its controls, the opening in both modes, the five frames and
 // leaving.
 #include "marksets/frmMultiEntry.h"
+#include "ui/control_helpers.h"
 
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_level_buttons.h"
 #include "marksets/mark_remarks.h"
@@ -26,13 +27,6 @@ constexpr int FrameHeight = 1440;
 constexpr int FrameStep = 1500;
 constexpr int RightColumn = 7440;
 constexpr int RightWidth = 4440;
-
-vb::CheckBox *NewCheck(QWidget *parent, const QString &name)
-{
-    auto *c = new vb::CheckBox(parent, name);
-    c->resize(vb::Px(240), vb::Px(255));
-    return c;
-}
 
 // The frame caption's colour. The frame's boxes and labels have their own colours set, so the
 // frame's colour does not reach them.
@@ -74,7 +68,7 @@ void frmMultiEntry::BuildFrame(int i)
     });
 
     // The include box stands just left of the frame's caption; it follows the frame's state.
-    auto *include = chkMEntry.Add(i, NewCheck(this, QString()));
+    auto *include = chkMEntry.Add(i, NewCheck(this, QString(), QString(), 0, 0, 240, 255));
     vb::Move(include, 120, 60 + i * FrameStep - 30, 240, 255);
     connect(include, &vb::CheckBox::Click, this, [this, i] {
         if (!m_filling)
@@ -231,7 +225,7 @@ void frmMultiEntry::BuildButtonPanel()
     // Each option box has a label beside it; a click on the label flips the box.
     auto option = [this](vb::CheckBox *&box, vb::Label *&label, const char *boxName, const char *labelName,
                          const QString &caption) {
-        box = NewCheck(pnlLG, QString::fromLatin1(boxName));
+        box = NewCheck(pnlLG, QString::fromLatin1(boxName), QString(), 0, 0, 240, 255);
         label = new vb::Label(pnlLG, QString::fromLatin1(labelName), caption);
     };
     option(chkMMidRange, lblMidRange, "chkMMidRange", "lblMidRange", QStringLiteral(" Use mid-range"));

@@ -2,7 +2,7 @@
 // student's sections, the percent caption and an entry's running statistics.
 #include "marksets/mark_input.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"

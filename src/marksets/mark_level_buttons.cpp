@@ -1,7 +1,7 @@
 // The level-button panel shared by the mark-entry windows: layout and captions.
 #include "marksets/mark_level_buttons.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/shared_values.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The windows of the marksets folder in the program's window table.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/frmHeading.h"
 #include "marksets/frmMarkEntry.h"
 #include "marksets/frmMarkSet.h"

@@ -1,5 +1,5 @@
 // The windows of the setup folder in the program's window table.
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
 namespace QZ07_98 {
 

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "app/frmMain.h"
-#include "core/calc/frmWTA.h"
+#include "weighting/frmWTA.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/dates.h"

@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "windows.h"
 
-#include "core/frmSelectPrinter.h"
+#include "app/frmSelectPrinter.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the calculation tests: the built-in level tables.
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 
 namespace calctest {
 

@@ -4,7 +4,7 @@
 #include "class_editor_support.h"
 
 #include "app/frmMain.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 
 using namespace QZ07_98;
 

@@ -1,5 +1,5 @@
 #include "config_support.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/user_config.h"

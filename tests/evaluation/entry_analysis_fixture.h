@@ -28,7 +28,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
-#include "evaluation/frmTTDisplay.h"
+#include "evaluation/entry/frmTTDisplay.h"
 #include "platform/controls.h"
 
 #include <QDir>

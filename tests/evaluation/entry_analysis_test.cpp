@@ -2,12 +2,12 @@
 // class and the figures worked by hand), opened from the main window.
 #include "entry_analysis_fixture.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/entry_sections.h"
 #include "core/html_settings.h"
 #include "core/user_config.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/grid.h"
 #include "platform/msgbox.h"
 

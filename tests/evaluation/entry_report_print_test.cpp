@@ -11,7 +11,7 @@
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 #include "core/class_orders.h"
-#include "core/frmSelectPrinter.h"
+#include "app/frmSelectPrinter.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
 #include "core/user_config.h"

@@ -4,9 +4,9 @@
 #include "eva_fixture.h"
 
 #include "core/adjusted_results.h"
-#include "evaluation/adjust_results_panel.h"
+#include "ui/adjust_results_panel.h"
 #include "core/calc/calc_results.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 

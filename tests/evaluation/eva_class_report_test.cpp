@@ -5,9 +5,9 @@
 #include "eva_fixture.h"
 #include "printed_page.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/dates.h"
-#include "core/frmSelectPrinter.h"
+#include "app/frmSelectPrinter.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"

@@ -18,7 +18,7 @@
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
-#include "evaluation/frmEVA.h"
+#include "evaluation/combined/frmEVA.h"
 #include "platform/controls.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // the page's lines.
 #include "eva_fixture.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/html_settings.h"
 #include "core/page_footer.h"

@@ -5,7 +5,7 @@
 #include "eva_fixture.h"
 #include "printed_page.h"
 
-#include "core/frmSelectPrinter.h"
+#include "app/frmSelectPrinter.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
 #include "core/user_config.h"

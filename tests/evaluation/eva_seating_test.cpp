@@ -4,7 +4,7 @@
 #include "eva_fixture.h"
 
 #include "core/adjusted_results.h"
-#include "evaluation/adjust_results_panel.h"
+#include "ui/adjust_results_panel.h"
 #include "core/seating_timetable.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"

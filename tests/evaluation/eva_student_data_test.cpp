@@ -3,7 +3,7 @@
 // panel for the methods, weightings and results that change them.
 #include "eva_fixture.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/user_config.h"
 
 using namespace QZ07_98;

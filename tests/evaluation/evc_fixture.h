@@ -18,7 +18,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "evaluation/frmEVC.h"
+#include "evaluation/class/frmEVC.h"
 #include "platform/grid.h"
 
 #include <QDir>

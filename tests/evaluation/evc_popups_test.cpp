@@ -173,7 +173,7 @@ TEST_F(EvcPopupsTest, AttendanceTotalLinesInEveryDisplayAndTheErrorOfABadRecord)
         AbsenceRecordCount = 2;
         AbsenceRecordDates[1] = QStringLiteral("2006/09/12");
         AbsenceRecordDates[2] = QStringLiteral("2006/13/45");
-        evc::SelectOption(p->optATTDetails, 0);
+        SelectOption(p->optATTDetails, 0);
         answerBoxes({vb::vbOK});
         EXPECT_FALSE(p->Fill(AbernathyRec));
         EXPECT_EQ(shownBoxTitles(), QStringList({"ATTENDANCE ERROR"}));

@@ -3,7 +3,7 @@
 #include "evc_fixture.h"
 
 #include "core/calc/calc_results.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/markset_tables.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"

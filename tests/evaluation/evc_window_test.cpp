@@ -6,7 +6,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/html_settings.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "platform/msgbox.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // the main window at a list position, and the test's steps run once the window is drawn.
 #include "evc_fixture.h"
 
-#include "evaluation/frmEVI.h"
+#include "evaluation/student/frmEVI.h"
 
 class EviWindowFixture : public EvcWindowFixture {
 protected:

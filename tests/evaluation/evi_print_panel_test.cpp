@@ -5,13 +5,13 @@
 #include "evc_fixture.h"
 
 #include "core/calc/calc_results.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/comment_tables.h"
 #include "core/html_settings.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/student_report_state.h"
-#include "evaluation/frmEVI.h"
+#include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 

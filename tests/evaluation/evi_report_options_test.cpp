@@ -8,7 +8,7 @@
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
-#include "evaluation/frmEVI.h"
+#include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 

@@ -7,8 +7,8 @@
 #include "core/calc/calc_results.h"
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
-#include "core/window_table.h"
-#include "evaluation/frmEVI.h"
+#include "ui/window_table.h"
+#include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 

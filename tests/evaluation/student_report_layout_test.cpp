@@ -4,12 +4,12 @@
 #include "fixture.h"
 
 #include "core/calc/calc_results.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "evaluation/student_report_layout.h"
+#include "evaluation/student/student_report_layout.h"
 #include "platform/printer.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // section boxes, the statistics of an entry, the level-button layout and the remark checks.
 #include "entry_windows_fixture.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/settings_defaults.h"

@@ -5,9 +5,9 @@
 
 #include "app/frmMain.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/entry_sections.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/frmMarkUpdate.h"
 #include "platform/grid.h"
 #include "platform/msgbox.h"

@@ -9,7 +9,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "marksets/frmMarkSet.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"

@@ -6,7 +6,7 @@
 
 #include "app/frmMain.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "marksets/frmMultiEntry.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"

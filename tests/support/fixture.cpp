@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "core/window_table.h"
+#include "ui/window_table.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"

@@ -2,7 +2,7 @@
 // --calc calculates under the teacher's configuration when the data folder has one.
 #include "fixture.h"
 
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"

@@ -5,7 +5,7 @@
 #include "qzdump.h"
 
 #include "core/calc/across_sets.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"

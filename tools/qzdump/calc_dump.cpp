@@ -8,7 +8,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"

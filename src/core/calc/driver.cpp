@@ -2,7 +2,7 @@
 // works out the class average, ranks, class median, category class averages and term share.
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 
 #include "core/class_orders.h"
 #include "core/class_tables.h"

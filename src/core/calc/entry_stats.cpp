@@ -1,10 +1,12 @@
 // Statistics of one entry (class mean, percents, ranks, section means, median), the out-of
-// totals of the loaded entry's sections and the question asked when an out-of changes.
+// totals of the loaded entry's sections, the loading of its sections with those statistics, and
+// the question asked when an out-of changes.
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 
 #include "core/class_orders.h"
 #include "core/class_tables.h"
+#include "core/entry_sections.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "platform/msgbox.h"
@@ -15,6 +17,14 @@
 #include <algorithm>
 
 namespace QZ07_98 {
+
+void LoadEntrySections(const int16_t &entry)
+{
+    if (!ReadEntrySections(entry))
+        return;
+    SumSectionOutOf();
+    CalcEntryStats(entry);
+}
 
 void CalcEntryStats(int16_t entry)
 {

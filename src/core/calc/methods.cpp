@@ -3,7 +3,7 @@
 #include "core/calc/calc_keys.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
-#include "core/calc/level_tables.h"
+#include "core/level_tables.h"
 
 #include "core/class_orders.h"
 #include "core/class_tables.h"

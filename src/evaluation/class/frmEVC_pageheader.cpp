@@ -1,0 +1,167 @@
+// The heading of every printed page of the class evaluation window: a ruled box across the top
+// with the school, class and mark set on the left and the teacher, term, category, class figures,
+// print date and page on the right. It also fixes the page geometry the class printouts use.
+#include "evaluation/class/frmEVC.h"
+#include "evaluation/frmEVC_parts.h"
+
+#include "core/calc/calc_results.h"
+#include "core/level_tables.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+
+namespace QZ07_98 {
+
+using namespace evc;
+
+void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    std::fill(std::begin(ColumnLeft), std::end(ColumnLeft), int16_t(0));
+    std::fill(std::begin(ColumnMid), std::end(ColumnMid), int16_t(0));
+    std::fill(std::begin(ColumnRight), std::end(ColumnRight), int16_t(0));
+    std::fill(std::begin(PrintColumns), std::end(PrintColumns), 0);
+    if (format > 1)
+        withAverages = 0;
+
+    p.FontName = PrinterFontName;
+    p.FontSize = 10;
+    p.FontBold = false;
+    p.ResetScale();
+    const double w = p.Width();
+
+    LeftMargin = 432;
+    NameColumnWidth = 3600;
+    NameColumnGap = 144;
+    RightMargin = 504;
+    RightBorderInset = 72;
+    NumberIndent = 144;
+    BlockTop = 360;
+    FirstDataColumnX = LeftMargin + NameColumnWidth + NameColumnGap;
+    DataAreaWidth = int32_t(w) - (LeftMargin + NameColumnWidth + RightMargin + RightBorderInset + NumberIndent);
+    const double right = w - (RightMargin - RightBorderInset);
+
+    // The title block: school, class and mark set centred left of the divider.
+    auto centred = [&](const QString &text) {
+        p.CurrentX = LeftMargin + std::floor((NameColumnWidth - p.TextWidth(text)) / 2);
+        p.Print(text);
+    };
+    p.FontSize = 12;
+    p.FontBold = true;
+    PrintColumns[0] = 400;
+    p.CurrentY = 400;
+    while (p.TextWidth(SchoolName) >= NameColumnWidth && p.FontSize > 8)
+        p.FontSize -= 1;
+    centred(SchoolName);
+    p.FontSize = 12;
+    centred(ClassHeading);
+    p.FontSize = 16;
+    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
+        p.FontSize = 14;
+    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
+        p.FontSize = 12;
+    centred(CurrentSetDescription);
+    const double titleBottom = p.CurrentY;
+    PrintY = int32_t(titleBottom + 40);
+
+    p.DrawWidth = ThickLineWidth + 3;
+    p.ForeColor = Qt::black;
+    p.Line(LeftMargin, BlockTop, right, BlockTop);
+    p.Line(LeftMargin, BlockTop, LeftMargin, PrintY);
+    p.Line(right, BlockTop, right, PrintY);
+    p.Line(LeftMargin, PrintY, right, PrintY);
+    p.Line(4032, BlockTop, 4032, titleBottom);
+
+    // The teacher, and where the class meets, at the top right.
+    p.CurrentY = 400;
+    p.FontSize = 8;
+    MarkSetLocationText();
+    QString teacher = ClassTeacher;
+    if (!MessageText.isEmpty())
+        teacher += QStringLiteral(" - ") + MessageText;
+    p.CurrentX = right - p.TextWidth(teacher + QStringLiteral("  "));
+    p.Print(teacher);
+
+    p.FontSize = 12;
+    const double h = p.TextHeight(QStringLiteral("M"));
+    PrintColumns[2] = int32_t(PrintY - h - 40);
+    PrintColumns[1] = int32_t(PrintColumns[2] - h);
+
+    const QString category = CategoryWordForm(0);
+    const double sample = p.TextWidth(QStringLiteral("Average: ") + category + QStringLiteral(": Printed: 8888 88 88") +
+                                      SelectedCategory + lblEVCAvg100Val->Caption());
+    ColumnGap = int32_t(std::floor((DataAreaWidth - sample) / 2));
+    ColumnLeft[1] = int16_t(FirstDataColumnX);
+    ColumnLeft[2] = int16_t(ColumnLeft[1] + ColumnGap + p.TextWidth(category + QStringLiteral(": ") + SelectedCategory));
+
+    // The seating printout names what its boxes show.
+    if (EvcCurrentView == 4 && (EvcResultFormat == 2 || EvcSeatShow <= 1)) {
+        p.CurrentX = FirstDataColumnX;
+        p.CurrentY = PrintColumns[0];
+        if (EvcResultFormat == 2)
+            p.Print(QStringLiteral("MODAL ANALYSIS - ") +
+                    (WeightingMethod >= 2 ? QStringLiteral("EQUALLY WEIGHTED") : QStringLiteral("WEIGHTED")));
+        else
+            p.Print(QStringLiteral("SUMMARY: ") + CalcMethodCaption);
+    }
+
+    ColumnMid[1] = int16_t(ColumnLeft[1] + p.TextWidth(category + QStringLiteral(":")));
+    ColumnMid[2] = int16_t(ColumnLeft[2] + p.TextWidth(QStringLiteral("Average:")));
+    auto labelled = [&](double edge, double y, const QString &label, const QString &value) {
+        p.CurrentX = edge - p.TextWidth(label);
+        p.CurrentY = y;
+        p.Print(label + u' ' + value, false);
+    };
+    // The class figure of a caption such as "72.5%": as it stands, or as its report level.
+    auto figure = [&](const QString &caption) {
+        if (format != 1)
+            return caption;
+        PercentToLevel(vb::Val(caption.left(caption.size() - 1)));
+        return LevelCodeResult;
+    };
+    const bool averages = withAverages == 1 && chkEVCHC_Avg->Value() == vb::vbChecked;
+    labelled(ColumnMid[1], PrintColumns[1], BlockHeading + u':', SelectedTerm);
+    if (averages)
+        labelled(ColumnMid[2], PrintColumns[1], QStringLiteral("Average:"), figure(lblEVCAvg100Val->Caption()));
+    labelled(ColumnMid[1], PrintColumns[2], category + u':', SelectedCategory);
+    if (averages)
+        labelled(ColumnMid[2], PrintColumns[2], QStringLiteral("Median:"), figure(lblEVCMedianVal->Caption()));
+
+    // The print date, and the page within the block.
+    const double dateEdge = DataAreaWidth + FirstDataColumnX;
+    FormatToday(DateFormat);
+    if ((BlockPageCount <= 1 && LastTenState <= 1) || EvcCurrentView == 4) {
+        p.FontSize = 10;
+        p.CurrentX = dateEdge - p.TextWidth(FormattedDate);
+        p.CurrentY = PrintColumns[2] + 40;
+        p.Print(FormattedDate, false);
+    } else {
+        p.FontSize = 8;
+        p.CurrentX = dateEdge - p.TextWidth(FormattedDate);
+        p.CurrentY = PrintColumns[2] - 80;
+        p.Print(FormattedDate, false);
+        const QString page =
+            LastTenState == 2
+                ? QStringLiteral("Last 10 of ") + QString::number(SelectedEntryCount) + QStringLiteral(" entries")
+                : QStringLiteral("Page: ") + QString::number(BlockPageNumber) + QStringLiteral(" of ") +
+                      QString::number(BlockPageCount);
+        p.CurrentX = dateEdge - p.TextWidth(page);
+        p.CurrentY = PrintColumns[2] + 100;
+        p.Print(page, false);
+    }
+
+    p.FontSize = 10;
+    p.FontBold = false;
+    p.ForeColor = Qt::black;
+    p.DrawWidth = ThickLineWidth;
+}
+
+} // namespace QZ07_98

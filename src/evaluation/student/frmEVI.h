@@ -1,0 +1,400 @@
+#pragma once
+// The student evaluation window: the results of one student of the loaded mark set, with the
+// student chooser, the term and category filters, the results strip and five views (entries,
+// categories, trends, print / communicate, modal analysis). The main window opens it with
+// ScreenCode 2 after storing the wanted list position in CurrentStudentPosition; the class
+// evaluation window opens it from its views and keeps its own screen code, so "< &Back"
+// uncovers the class window again.
+//
+// The window computes no result itself: activation and every filter change have the
+// calculation engine fill the shared result tables, and the strip and views read them.
+//
+// Files: frmEVI.cpp (frame, loading, activation, view switch, commands, bottom strip),
+// frmEVI_student.cpp (student, term and category choice, the results strip, the rank message),
+// frmEVI_entries.cpp (entries view), frmEVI_categories.cpp (category analysis view),
+// frmEVI_options.cpp (the report options of the print view).
+// frmEVI_pages.cpp: the range of students of a report batch and the page plan.
+// frmEVI_charts.cpp: the trend, modal analysis and category charts.
+// frmEVI_print.cpp: the delivery tabs, the settings summaries, the entry-count and mark-range
+// boxes and the checks before a batch.
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
+#include "ui/adjust_results_panel.h"
+#include "ui/attendance_details_panel.h"
+#include "ui/method_panel.h"
+#include "evaluation/student/student_report_layout.h"
+#include "ui/voidel_zero_panel.h"
+#include "platform/charts.h"
+#include "platform/controls.h"
+#include "platform/folder_controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/tab_control.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+// "Rank: " and the rank with its ordinal suffix, " of " and the number of ranked students; the
+// suffix is "th" for every rank ending in 11, 12 or 13.
+QString eviRankMsg(int rank, int ranked);
+// A line of the trends view's entry list: in date order the short date, " - " and the title;
+// else three blanks (one from entry 10 on), the entry number, ". " and the title.
+QString TrendListLine(int entry, bool byDate);
+
+class frmEVI : public vb::Form {
+    Q_OBJECT
+public:
+    frmEVI();
+
+    // ---- top panel: student, filters and the results strip
+    vb::Panel3D *pnlEVCTop;
+    vb::ComboBox *cboEVIClass;
+    vb::SpinButton *spnEVI;
+    vb::Label *lblEVITerm;
+    vb::ComboBox *cboEVITerm;
+    vb::Label *lblEVICat;
+    vb::ComboBox *cboEVICat;
+    vb::Label *lblEVIAvg100Val;
+    vb::Label *lblSelected;
+    vb::Label *lblMode;
+    vb::Label *lblEVISuggGradeVal;
+    vb::Label *lblEVIModeVal;
+    vb::Label *lblEVICAvgTxt;
+    vb::Label *lblEVICavgVal;
+    vb::Label *lblMedian;
+    vb::Label *lblMedianVal;
+    vb::Label *lblEVIMissing;
+    vb::Label *lblEVI_NM;
+    vb::Label *lblEVIMissingNM;
+    vb::Label *lblEVI_NMZ;
+    vb::Label *lblEVIMissingZ;
+
+    // ---- view buttons and commands
+    vb::ControlArray<vb::CommandButton> cmdEVI{QStringLiteral("cmdEVI")};
+    vb::ControlArray<vb::Panel3D> pnlEVI{QStringLiteral("pnlEVI")};
+    vb::CommandButton *cmdEVIExit;
+    vb::CommandButton *cmdEVIAdjWt;
+    vb::CommandButton *cmdEVIComments;
+    vb::CommandButton *cmdEVINotes;
+
+    // ---- bottom strip
+    vb::Panel3D *pnlEVIBottom;
+    vb::CheckBox *chkEVIRoff;
+    vb::CheckBox *chkEVIABC;
+    vb::CheckBox *chkEVIMark;
+    vb::CheckBox *chkEVIRank;
+    vb::CheckBox *chkEVIMode;
+    vb::CheckBox *chkModePercent;
+    vb::Label *lblCalcMeth;
+    vb::Label *lblEvalMode;
+    vb::Label *lblAttend;
+    vb::Label *lblEVIAbsent;
+    vb::Label *lblEVIAbsentVal;
+    vb::Label *lblEVILate;
+    vb::Label *lblEVILateVal;
+    vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
+    vb::Label *lblEVIAge;
+    vb::Label *lblEVIAgeYVal;
+    vb::Label *lblEVIAgeMthVal;
+    vb::Label *lblAvgAge;
+
+    // ---- view 0: entries
+    vb::MSGrid *grdEVIMarks;
+    vb::Label *lblSortBy;
+    vb::ControlArray<vb::OptionButton> optEVISort{QStringLiteral("optEVISort")};
+    vb::Label *lblWtFactor;
+
+    // ---- view 1: categories
+    vb::MSGrid *grdEVICatAnal;
+    vb::Label *lblEVI_CAFormat;
+    QWidget *picEVI_CAFormat;
+    vb::ControlArray<vb::OptionButton> optEVI_CAFormat{QStringLiteral("optEVI_CAFormat")};
+    vb::PegoLite *PegoEVI_Cat;
+    vb::Frame *fraeviCatEnt;
+    vb::ControlArray<vb::OptionButton> optCatExtra{QStringLiteral("optCatExtra")};
+    vb::Label *lblCatTrends;
+    vb::Label *lblCatEntries;
+    vb::PegoLite *pegoEVI_CatTrends;
+    vb::MSGrid *grdeviCatEnt;
+
+    // ---- view 2: trends
+    vb::PegoLite *PegoEVITrends;
+    vb::ListBox *lstEVITrends;
+
+    // ---- view 3: print / communicate
+    vb::TabControl *tabEVIPrint;
+    vb::Label *lblEVIPrint;
+    vb::Label *lblPage1;
+    vb::Label *lblEVIHC_Who;
+    vb::CommandButton *cmdEVISelectPrinter;
+    vb::CommandButton *cmdEVIHC;
+    vb::CommandButton *cmdTW;
+    vb::CommandButton *cmdSConnects;
+    vb::CommandButton *cmdEmail;
+    vb::CommandButton *cmdEdline;
+    vb::CommandButton *cmdHTML_EVI;
+    vb::Image *imgEVIHCIcon;
+    // Report options: c3dEVIHC(1..31) without 29; 25 is a hidden mirror of chkMiniReport.
+    vb::ControlArray<vb::CheckBox> c3dEVIHC{QStringLiteral("c3dEVIHC")};
+    vb::CheckBox *chkMiniReport;
+    vb::ControlArray<vb::CheckBox> c3dHCHead{QStringLiteral("c3dHCHead")};
+    vb::Frame *fraHCHead;
+    vb::CommandButton *cmdOverRide;
+    vb::CommandButton *cmdSetup;
+    QWidget *picLastX;
+    vb::ControlArray<vb::OptionButton> optLastX{QStringLiteral("optLastX")};
+    vb::TextBox *txtLastX;
+    vb::Label *lblLastX;
+    QWidget *picComment;
+    vb::ControlArray<vb::OptionButton> optComment{QStringLiteral("optComment")};
+    vb::ComboBox *cboComments;
+    vb::Frame *fraTitle;
+    vb::ComboBox *cboEVIHCTitle;
+    vb::ComboBox *cboEVISort;
+    QWidget *picHCOne_Seq;
+    vb::ControlArray<vb::OptionButton> optHCOne_Seq{QStringLiteral("optHCOne_Seq")};
+    vb::ControlArray<vb::ComboBox> cboEVISeq{QStringLiteral("cboEVISeq")};
+    vb::ListBox *lstEVISelect;
+    vb::ControlArray<vb::TextBox> txtRange{QStringLiteral("txtRange")};
+    vb::ComboBox *cboSC_Entry;
+    vb::Label *lblSC_Range;
+    vb::ComboBox *cboSC_Subj;
+    // Delivery tabs' controls that loading fills.
+    QWidget *picEmailCC;
+    vb::ControlArray<vb::OptionButton> optEmailCC{QStringLiteral("optEmailCC")};
+    QWidget *picEmailTo;
+    vb::ControlArray<vb::OptionButton> opteviEmailTo{QStringLiteral("opteviEmailTo")};
+    QWidget *picEmailFormat;
+    vb::ControlArray<vb::OptionButton> optEmailFormat{QStringLiteral("optEmailFormat")};
+    vb::Label *lblESMTP_EVI_Password;
+    vb::TextBox *txtESMTP_EVI_Password;
+    vb::CheckBox *chkHTML_IndividualCodes;
+    vb::TextBox *txtHTML_Course;
+    vb::TextBox *txtHTML_School;
+    vb::TextBox *txtHTML_File_Sep1;
+    vb::TextBox *txtHTML_File_Sep2;
+    vb::ComboBox *cboHTML_FileNameOrder;
+    vb::Label *lblTWNotice;
+    vb::Label *lblSCNotice;
+    vb::Label *lblEdlNotice;
+    // The delivery tabs' own frames and fields (frmEVI_print.cpp builds them).
+    vb::Frame *fraEmailCurrentSettings;
+    vb::Label *lblEmailCS;
+    vb::ControlArray<vb::OptionButton> optedlSave{QStringLiteral("optedlSave")};
+    vb::TextBox *txtedlClassID;
+    vb::TextBox *txtedlFolder;
+    vb::TextBox *txtedlReportTitle;
+    vb::Frame *fraedlCurrentSettings;
+    vb::Label *lbledlCurrentSettings;
+    vb::ControlArray<vb::OptionButton> optTWSID{QStringLiteral("optTWSID")};
+    vb::Frame *fraTWSettings;
+    vb::Label *lblTWCS;
+    vb::Frame *fraHTML_Current;
+    vb::Label *lblHTML_CS;
+
+    // ---- view 4: modal analysis
+    vb::PegoLite *PegoEVI_Mode;
+    vb::Label *lblModeLimit;
+
+    // ---- pop-up panels over the views, movable but for the method pop-up
+    AttendanceDetailsPanel *p3dATTDetails;
+    vb::Label *lblATTAbDetail;
+    vb::Label *lblATTLDetail;
+    VoidelZeroPanel *p3dNMZ;
+    CalcMethodPanel *p3dCalcMarkPop;
+    AdjustResultsPanel *pnlEVIOVR;
+
+    // ---- window state (fresh when the window is loaded)
+    int16_t EviResultFormat = 0;
+    int16_t EviLastView = 4;
+    int16_t EviStudent = 1;
+    QString EviStudentName;
+    QString EviNumberFormat = QStringLiteral("##0.0");
+    QString EviWeightFactorNote;
+    QList<int16_t> EviCategoryList; // 1-based
+    int16_t EviCategoryCount = 0;
+    int16_t EviRankedCount = 0;
+    int16_t EviCategoryOptionMemory[3] = {}; // stored options 4, 12 and 13
+    // EviEntryOrders[order][position], positions 1..SelectedEntryCount.
+    QList<int16_t> EviEntryOrders[6];
+    QList<int16_t> EviVoidelEntries;
+    int16_t EviVoidelCount = 0;
+    QList<int16_t> EviZeroEntries;
+    int16_t EviZeroCount = 0;
+    int16_t EviMarkCountTotal = 0;
+    // The bracketed attendance ratios of the strip when attendance shows in percent, else empty.
+    QString EviAbsentRatioText;
+    QString EviLateRatioText;
+    int16_t EviChosenCategory = 0;
+    QList<int16_t> EviCategoryEntries; // 0-based
+    QList<int16_t> EviNmzEntries;
+    int16_t EviNmzCount = 0;
+    int16_t EviDragOffsetX = 0;
+    int16_t EviDragOffsetY = 0;
+    int16_t EviPrintViewReady = 0;
+    int16_t EviLinesPerPage = 50;
+    int16_t EviWeightFactorCol = 5;
+    // Report options as last read from the controls.
+    int16_t EviNameIds = 0;
+    int16_t EviEntryRange = 1;
+    int16_t EviOpt[32] = {};           // slots 3..31 (0, 1, 2 and 29 unused here)
+    int16_t EviCommentSource = 0;
+    int16_t EviHead[9] = {};           // heading flags 1..8
+    int16_t EviShowPercentColumn = 1;
+    // The page plan: lines of the summary sections on the last Detailed page, entries listed and
+    // still to print, pages of one student's report, Mini reports on one page.
+    int16_t EviSummaryLines = 0;
+    int16_t EviLastX = 0;
+    int16_t EviEntriesLeft = 0;
+    int16_t EviPagesPerStudent = 0;
+    int16_t EviMiniPerPage = 10;
+    // The page geometry and the column layout of the student reports.
+    StudentReportLayout ReportLayout;
+    // The entries a trend chart plots, at 1..GraphEntryCount (slot 0 unused): the shown
+    // student's marked entries (Zero! included) in entry order (GraphOrderColumn 0) or date
+    // order (2). The category trend chart leaves its category's entries here.
+    QList<int16_t> GraphEntries{0};
+    int16_t GraphEntryCount = 0;
+    int16_t GraphOrderColumn = 0;
+    // 6 lets an output batch run, 7 stops it (eviLoadComments, eviHC_ScanB4Print).
+    int16_t BatchReply = 6;
+    // The entries of the Detailed report in print order at positions
+    // SelectedEntryCount - EviLastX + 1 .. SelectedEntryCount; the other positions hold 0.
+    QList<int16_t> ReportEntryOrder;
+
+    // ---- frame (frmEVI.cpp)
+    void eviUpdate();
+    void eviControl();
+    void RefreshActiveView();
+    void LeaveStudentReport();
+    void cmdEVI_Click(int index);
+    void cmdEVIExit_Click();
+    void cmdEVIAdjWt_Click();
+    void cmdEVIComments_Click();
+    void cmdEVINotes_Click();
+    void cmdEVISelectPrinter_Click();
+    void chkEVIRoff_MouseUp();
+    void chkEVIABC_MouseUp();
+    void chkEVIMode_MouseUp();
+    void chkEVIMark_MouseUp();
+    void chkEVIRank_MouseUp();
+    void chkModePercent_MouseUp();
+    void HidePopups();
+
+    // ---- pop-ups (frmEVI_popups.cpp)
+    void NMZ(int16_t &kind);
+    void ShowCalcMethodPopup();
+    void OverRideSetup();
+    void OverRideClassList();
+    void EVI_ShowAttendanceDetails();
+    void FillAttendanceDetails();
+    void lblAttend_Click();
+    void optATTRep_MouseUp(int index);
+    void lblEVIAbsentVal_MouseUp();
+    void lblEVILateVal_MouseUp();
+    void cmdOverRide_Click();
+
+    // ---- student and filters, results strip (frmEVI_student.cpp)
+    void cboEVIClass_Click();
+    void spnEVI_SpinDown();
+    void spnEVI_SpinUp();
+    void cboEVITerm_Click();
+    void cboEVICat_Click();
+    void FillTermList();
+    void BuildCategoryList();
+    void RecalculateSelection();
+    // EviRankedCount: the members of the set with a result.
+    void CountRankedStudents();
+    void SelectStudent();
+    void ShowStudentResults();
+    void ShowGradeOrMode();
+    // The method line under the overall mark.
+    QString MethodLine() const;
+
+    // ---- entries view (frmEVI_entries.cpp)
+    void SetupEntriesGrid();
+    void FillEntriesGrid();
+    void optEVISort_MouseUp(int index);
+    void grdEVIMarks_MouseDown();
+
+    // ---- categories view (frmEVI_categories.cpp)
+    void FillCategoryAnalysisGrid();
+    void FillCategoryEntriesGrid();
+    void grdEVICatAnal_MouseDown();
+    void grdEVICatAnal_Click();
+    void optCatExtra_MouseUp(int index);
+    void optEVI_CAFormat_MouseUp(int index);
+    void grdeviCatEnt_MouseDown();
+    void lstEVITrends_MouseUp();
+
+    // ---- charts (frmEVI_charts.cpp)
+    void evi_Graph_Setup();
+    void evi_Graph_Trends();
+    void evi_Graph_Mode();
+    void evi_Graph_Cat();
+    void eviCatAnal_TGraph();
+
+    // ---- report options (frmEVI_options.cpp)
+    void EVI_ReadReportOptions();
+    void EVI_ApplyReportOptions();
+    void c3dEVIHC_Click(int index);
+    void c3dHCHead_Click(int index);
+    void chkMiniReport_Click();
+    void cboComments_Click();
+    void cmdSetup_Click();
+    void cboEVIHCTitle_LostFocus();
+
+    // ---- range of students and page plan (frmEVI_pages.cpp)
+    void CountSummaryLines();
+    void FitLastEntries();
+    void PlanReportPages();
+    void ShowReportRange();
+    void cboEVISeq_Click(int index);
+    void lstEVISelect_MouseDown();
+    void optHCOne_Seq_Click(int index);
+    void optLastX_Click(int index);
+    // The page set-up and the column layout of the Detailed report from the chosen columns;
+    // ReplyCode 1 when they do not fit.
+    void LayOutReportColumns();
+
+    // ---- print / communicate tabs and the checks before a batch (frmEVI_print.cpp)
+    void tabEVIPrint_Click();
+    // Leaves the "Current Settings" text of the report options in MessageText (include 0 for the
+    // e-mail and HTML tabs, 1 for the Edline tab) and the overall-result part in InputLine.
+    void ScanSettings(int16_t include);
+    void txtLastX_LostFocus();
+    void txtRange_LostFocus(int index);
+    void txtRange_MouseDown(int index);
+    void eviLoadComments();
+    void eviHC_ScanB4Print();
+    void eviHC_AdjOrder();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int &Cancel) override;
+    bool event(QEvent *e) override;
+
+private:
+    void BuildTop();
+    void BuildBottom();
+    void BuildEntriesView();
+    void BuildCategoriesView();
+    void BuildTrendsView();
+    void BuildPrintView();
+    void BuildDeliveryTabs();
+    void BuildModeView();
+    void BuildPopups();
+    void MakePopupsMovable();
+    void LoadStudentLists();
+    // Opens a window of another area modally, when the program has it.
+    void OpenModal(const QString &window);
+    QString FormatResult(float value) const;
+    bool m_applying = false; // option boxes being set by the program
+    bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
+};
+
+} // namespace QZ07_98

@@ -1,0 +1,20 @@
+#pragma once
+// Building the controls of a window at positions in twips: check boxes and frames, besides the
+// labels and buttons of the platform (vb::NewLabel, vb::NewButton).
+#include "platform/controls.h"
+
+#include <QString>
+
+namespace QZ07_98 {
+
+using vb::NewButton;
+using vb::NewLabel;
+
+// A check box of that name and caption, placed at a position in twips.
+vb::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                       int height = 285);
+// A captioned frame of that name, placed at a position in twips.
+vb::Frame *NewFrame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                    int height);
+
+} // namespace QZ07_98
