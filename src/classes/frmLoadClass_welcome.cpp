@@ -3,6 +3,7 @@
 #include "classes/frmLoadClass.h"
 
 #include "core/class_tables.h"
+#include "core/comment_bank.h"
 #include "core/dates.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
@@ -391,8 +392,9 @@ void frmLoadClass::ShowWelcomePages()
     p3dwelcome(2)->hide();
     p3dwelcome(3)->hide();
     p3dwelcome(1)->show();
-    // 14. The comment bank of the data folder is read by the report-card comments when they
-    // are built; until then there is no bank to load.
+    // The starter comment bank of the data folder; the wizard's last step writes it as the
+    // teacher's bank when the first class is made.
+    LoadCommentBank(vb::JoinPath(DataRoot, QStringLiteral("Comments.txt")));
 }
 
 void frmLoadClass::BuildDateCaptions()

@@ -7,9 +7,13 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -100,9 +104,11 @@ void LoadCommentIndex(const QString &base)
             CommentSetFrameWidth[i] = ReadIndexNumber(in);
             CommentSetFrameLines[i] = ReadIndexNumber(in);
             CommentSetFontName[i] = in.readItem();
-            if (i == 1)
+            if (i == 1) {
                 SetBankFileName = in.readItem();
-            else
+                if (!vb::IsSafeNamePart(SetBankFileName))
+                    SetBankFileName.clear();
+            } else
                 in.skipItems(1);
         }
         if (layout > 0) {
@@ -115,6 +121,72 @@ void LoadCommentIndex(const QString &base)
         CurrentCommentSet = 0;
         GuardSideFile(path);
     }
+}
+
+void SaveCommentIndex(const QString &base)
+{
+    if (CommentSetCount <= 0) {
+        vb::MsgBox(QStringLiteral("The index count is zero. This file will not be saved."), vb::vbCritical,
+                   QStringLiteral("INDEX COUNT IS ZERO"));
+        return;
+    }
+    const QString name = base + QStringLiteral(".IDX");
+    if (!ConfirmSideFileOverwrite(SideFileShownPath(name)))
+        return;
+    // The tables hold ten sets; a larger count (left by an index that failed to load) is never
+    // written, so the file always reads back.
+    const int16_t count = std::min<int16_t>(CommentSetCount, MaxCommentSets);
+    const QString path = SideFilePath(name);
+    auto listLine = [](std::initializer_list<int> values) {
+        QStringList parts;
+        for (int v : values)
+            parts << vb::NumberText(v);
+        return parts.join(u',');
+    };
+    try {
+        vb::TextWriter out(path);
+        out.writeLine(FileTitleLine);
+        out.writeLine(u'[' + VersionText + QStringLiteral("] "));
+        out.writeLine(listLine({1}));
+        out.writeLine(QStringLiteral("[This Comment Index File belongs to...") + UpdatedStamp);
+        out.writeLine(QStringLiteral("Folder: ") + ClassFolderName + QStringLiteral("    Class File: ") +
+                      ClassFileName);
+        CurrentMaxChars = std::max<int16_t>(CurrentMaxChars, 100);
+        out.writeNumberLine(CurrentMaxChars);
+        out.writeNumberLine(count);
+        if (CurrentCommentSet <= 0)
+            CurrentCommentSet = 1;
+        if (CurrentCommentSet > count)
+            CurrentCommentSet = count;
+        out.writeNumberLine(CurrentCommentSet);
+        for (int i = 1; i <= count; ++i) {
+            out.writeItems({CommentSetTitles[i]});
+            CommentSetFontSize[i] = std::max<int16_t>(CommentSetFontSize[i], 6);
+            CommentSetFrameWidth[i] = std::max<int16_t>(CommentSetFrameWidth[i], 50);
+            CommentSetFrameLines[i] = std::max<int16_t>(CommentSetFrameLines[i], 1);
+            out.writeLine(listLine({CommentSetFitMode[i], CommentSetFontSize[i], CommentSetFrameWidth[i],
+                                    CommentSetFrameLines[i]}));
+            out.writeItems({CommentSetFontName[i]});
+            out.writeItems({i == 1 ? SetBankFileName : QString()});
+        }
+        out.writeBlankItemLine();
+        out.writeItems({QStringLiteral("[Max Characters for each Comment Set]")});
+        // Written as held: a value below 100 is raised when it is read back.
+        for (int i = 1; i <= count; ++i)
+            out.writeLine(listLine({CommentSetMaxChars[i]}));
+        out.commit();
+        ReleaseSideFile(path);
+    } catch (const vb::VbError &e) {
+        vb::MsgBox(QStringLiteral("ERC Index Save Error"), vb::vbCritical,
+                   QStringLiteral("Error is: ") + e.description());
+    }
+}
+
+void CommentFileExists(const QString &fileName)
+{
+    const QString path = vb::ResolveExistingPath(vb::NormalPath(SideFilePath(fileName)));
+    QFile file(path);
+    ReplyCode = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? 1 : 0;
 }
 
 void LoadStudentComments(const QString &fileName, int16_t kind)

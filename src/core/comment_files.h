@@ -24,7 +24,17 @@ void SaveStudentComments(const QString &fileName);
 // layout, CurrentMaxChars and SetBankFileName. The tables are cleared first. An index whose first
 // line is a count above 0 has the older layout: titles only. Any failure (no file, a missing or
 // non-numeric number, more than ten sets) sets CurrentCommentSet to 0 and shows nothing; what was
-// read before it stays.
+// read before it stays. A bank name that is not a plain file name is read as empty (the default
+// bank), so that no bank outside the data folder is ever read or written through an index.
 void LoadCommentIndex(const QString &base);
+// Writes the comment index base + ".IDX" of the class folder, replacing it. With no sets it shows
+// "INDEX COUNT IS ZERO" and writes nothing. Raises, in memory too, CurrentMaxChars to 100, the set
+// in use into 1..CommentSetCount and each set's font size, frame width and frame lines to 6, 50
+// and 1. An existing index that could not be read is replaced only when the user says so. A
+// failed write shows "ERC Index Save Error" and leaves the old index whole.
+void SaveCommentIndex(const QString &base);
+// ReplyCode = 1 when the file of that name in the class folder can be opened for reading, else 0.
+// Shows nothing.
+void CommentFileExists(const QString &fileName);
 
 } // namespace QZ07_98

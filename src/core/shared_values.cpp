@@ -7,6 +7,7 @@ int16_t MsgAnswer = 0;
 QString MessageText;
 QString WorkText;
 QString InputLine;
+QString CommentWorkText;
 int16_t WorkIndex = 0;
 int16_t LoopIndex = 0;
 float ShellTaskId = 0;

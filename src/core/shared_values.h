@@ -11,6 +11,7 @@ extern int16_t MsgAnswer;   // a box's answer where ReplyCode must keep its valu
 extern QString MessageText; // text of a message, and text results
 extern QString WorkText;    // text argument and text result
 extern QString InputLine;   // text results such as built names
+extern QString CommentWorkText; // a comment handed to a check that may change it (quotation marks)
 extern int16_t WorkIndex;   // shared counter; also the printer-choice reply (111 print, 999 cancel)
 extern int16_t LoopIndex;   // shared counter
 extern float ShellTaskId;    // task number of the last program or document started

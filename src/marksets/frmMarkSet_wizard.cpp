@@ -4,6 +4,8 @@
 #include "marksets/frmMarkSet.h"
 
 #include "core/class_tables.h"
+#include "core/comment_bank.h"
+#include "core/comment_tables.h"
 #include "core/course_codes.h"
 #include "core/markset_tables.h"
 #include "core/new_class_cancel.h"
@@ -84,6 +86,9 @@ void frmMarkSet::cmdWizFinish_Click()
     CourseCodes[0] = MarkSetCourseCode;
     // 10.
     const int16_t saved = SaveChangedClassData();
+    // The starter comment bank read on the first run becomes the teacher's bank.
+    if (FirstRunState == 99 && BankLoaded == 1)
+        SaveCommentBank(vb::JoinPath(DataRoot, CommentsFileCode));
     // 12.
     FirstRunState = 0;
     imgNSWizSave->hide();

@@ -114,6 +114,9 @@ protected:
 
 TEST_F(NewClassEndToEndTest, FirstClassFromTheWelcomePagesToTheMarkSetStep)
 {
+    // The starter comment bank of the data folder, which becomes the teacher's bank.
+    const QByteArray starter = "\"ART\",\"1\",\"$ draws with care.\"\r\n\"art\",\"\",\"# colours are bold.\"\r\n";
+    writeBytes(vb::JoinPath(programFolder(), QStringLiteral("Comments.txt")), starter);
     QString hash;
     // The welcome pages: a password submitted on the Password tab, then Next to the first step.
     ui::WhenShown(QStringLiteral("frmLoadClass"), [&](vb::Form &w) {
@@ -179,6 +182,10 @@ TEST_F(NewClassEndToEndTest, FirstClassFromTheWelcomePagesToTheMarkSetStep)
     EXPECT_EQ(FirstRunState, 0);
     const QString folder = vb::JoinPath(programFolder(), QStringLiteral("QZ7A07"));
     EXPECT_TRUE(QFile::exists(vb::JoinPath(folder, QStringLiteral("CL7A.Y07"))));
+    EXPECT_EQ(readBytes(vb::JoinPath(programFolder(), QStringLiteral("COMMENT.BNK"))),
+              "\"ART\",\"1\",\"$ draws with care.\"\r\n\"ART\",\"~\",\"# colours are bold.\"\r\n"
+              "\xb7" "FIT\xb7,\xb7" "FIT\xb7,Please DO NOT EDIT or DELETE this line: " +
+                  ProductName.toLatin1() + "\r\n");
 
     // The main window lists the new class, selected, and checks it on the File menu.
     frmMain *main = vb::LoadedForm<frmMain>();

@@ -1,0 +1,235 @@
+// The comment bank file: hand-made files read with their repairs, questions and errors, the
+// order of a loaded bank, the file written and read back, and a bank read only in part that is
+// never replaced without asking.
+#include "comments_fixture.h"
+
+#include "core/comment_bank.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <vector>
+
+using namespace QZ07_98;
+
+namespace {
+
+class CommentBankTest : public CommentsTest {
+protected:
+    void SetUp() override
+    {
+        CommentsTest::SetUp();
+        BankLoaded = 0;
+        BankFitPreset = QStringLiteral("previous");
+    }
+    // The rows held, one "TYPE|LEVEL|text" each.
+    static QStringList rows()
+    {
+        QStringList out;
+        for (int i = 1; i <= BankCount; ++i)
+            out << BankTypes[i] + u'|' + BankLevels[i] + u'|' + BankTexts[i];
+        return out;
+    }
+    static QByteArray trailer(const QByteArray &preset)
+    {
+        return "\xb7" "FIT\xb7,\xb7" "FIT\xb7,Please DO NOT EDIT or DELETE this line: " + preset + "\r\n";
+    }
+};
+
+TEST_F(CommentBankTest, ReadingHandMadeBanks)
+{
+    QByteArray tenThousand;
+    for (int i = 1; i <= 10001; ++i)
+        tenThousand += "\"T\",\"1\",\"c" + QByteArray::number(100000 + i) + "\"\r\n";
+    QByteArray exactlyTenThousand = tenThousand.left(tenThousand.lastIndexOf("\"T\"")) + trailer("Unread");
+    struct Case {
+        const char *name;
+        QByteArray bytes;            // the file, or empty for the fixture of that name
+        std::vector<int> answers;    // to the boxes it shows
+        int16_t loaded;
+        QStringList rows;            // empty: only count and first and last row are checked
+        int16_t count;
+        const char *preset;
+        QStringList titles;
+    };
+    const QString loadError = QStringLiteral("GENERAL COMMENT LOAD ERROR");
+    const QString codeError = QStringLiteral("COMMENT ERROR");
+    const Case cases[] = {
+        // Codes upper-cased and trimmed, an empty level "~", texts as read, then sorted.
+        {"repairs.bnk", {}, {}, 1,
+         {"ART|~|Apply #self.", "ART|~|Use $ with care.", "SCIENCE|B+|$ asks good questions, and listens."}, 3,
+         "Report Card", {}},
+        {"long_code.BNK", {}, {vb::vbOK}, 1,
+         {"A|1|After.", "ARITHMET|LEVELCOD|A comment that is longer than forty characters in all.", "Z|1|Kept before."},
+         3, "previous", {codeError}},
+        {"long_code.BNK", {}, {vb::vbCancel}, 1, {"Z|1|Kept before."}, 1, "previous", {codeError}},
+        // The closing line sets the preset wherever it stands and is not counted.
+        {"trailer_mid.BNK", {}, {}, 1, {"A|1|First.", "B|1|Second."}, 2, "Middle Frame", {}},
+        // An empty line after the last comment: the comments read stay usable, in file order.
+        {"empty_line_end.BNK", {}, {vb::vbOK}, 1, {"B|1|Second.", "A|1|First.", "C|1|Third."}, 3, "previous",
+         {loadError}},
+        // A failure before the second comment: nothing to use, and nothing said.
+        {"one comment, then a broken one", "\"A\",\"1\",\"x\"\r\n\"B\"", {}, 0, {"A|1|x"}, 1, "previous", {}},
+        {"no closing line", "\"B\",\"2\",\"y\"\r\n\"A\",\"1\",\"x\"", {}, 1, {"A|1|x", "B|2|y"}, 2, "previous", {}},
+        {"only a closing line", trailer("Alone"), {}, 0, {}, 0, "Alone", {}},
+        // The joined key: type «AB» comes between two comments of type «A».
+        {"joined key", "\"A\",\"Z\",\"x\"\r\n\"AB\",\"A\",\"y\"\r\n\"A\",\"A\",\"z\"\r\n", {}, 1,
+         {"A|A|z", "AB|A|y", "A|Z|x"}, 3, "previous", {}},
+        // At most 10000 comments: what follows them, a closing line too, is not read.
+        {"10000 and a closing line", exactlyTenThousand, {}, 1, {}, 10000, "previous", {}},
+        {"10001", tenThousand, {}, 1, {}, 10000, "previous", {}},
+    };
+    for (const Case &c : cases) {
+        const QString path = dataPath(QStringLiteral("bank.txt"));
+        QFile::remove(path);
+        if (c.bytes.isEmpty())
+            QFile::copy(fixturePath(QString::fromLatin1(c.name)), path);
+        else
+            writeBytes(path, c.bytes);
+        for (int a : c.answers)
+            vb::BoxScript::Answer(a);
+        vb::BoxScript::ClearShown();
+        BankFitPreset = QStringLiteral("previous");
+        BankLoaded = 1;
+        LoadCommentBank(path);
+        EXPECT_EQ(BankLoaded, c.loaded) << c.name;
+        EXPECT_EQ(BankCount, c.count) << c.name;
+        if (!c.rows.isEmpty())
+            EXPECT_EQ(rows(), c.rows) << c.name;
+        EXPECT_EQ(BankFitPreset, QString::fromLatin1(c.preset)) << c.name;
+        EXPECT_EQ(shownBoxTitles(), c.titles) << c.name;
+    }
+    EXPECT_EQ(BankTexts[1], QStringLiteral("c100001"));
+    EXPECT_EQ(BankTexts[10000], QStringLiteral("c110000"));
+
+    QFile::remove(dataPath(QStringLiteral("bank.txt")));
+    BankLoaded = 1;
+    LoadCommentBank(dataPath(QStringLiteral("bank.txt")));
+    EXPECT_EQ(BankLoaded, 0);
+    EXPECT_EQ(BankCount, 0);
+}
+
+TEST_F(CommentBankTest, TheCodeQuestionShowsTheCommentItStopsAt)
+{
+    QFile::copy(fixturePath(QStringLiteral("long_code.BNK")), dataPath(QStringLiteral("long.BNK")));
+    answerBoxes({vb::vbCancel});
+    LoadCommentBank(dataPath(QStringLiteral("long.BNK")));
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("Comment #2 has a TYPE and/or LEVEL code longer than 8 characters.\n\n"
+                             "   TYPE: ARITHMETIC\n   LEVEL: LEVELCODE9\n"
+                             "   TEXT: A comment that is longer than forty char...\n\n"
+                             "Do you want the Type and/or Level code trimmed and then continue to load this file "
+                             "(Click 'OK') or do you want to Cancel loading the rest of this file?"));
+    EXPECT_EQ(vb::BoxScript::Shown()[0].buttons, vb::vbOKCancel);
+    EXPECT_EQ(vb::BoxScript::Shown()[0].icon, vb::vbCritical);
+}
+
+TEST_F(CommentBankTest, WritesTheFileAndReadsItBack)
+{
+    BankCount = 3;
+    const char *const rowsIn[3][3] = {{"ART", "1", "$ draws with care, and # colours are bold."},
+                                      {"ART", "~", "Caf\xe9 visit."},
+                                      {"MATH", "B+", "Use \"this\" well."}};
+    for (int i = 0; i < 3; ++i) {
+        BankTypes[i + 1] = QString::fromLatin1(rowsIn[i][0]);
+        BankLevels[i + 1] = QString::fromLatin1(rowsIn[i][1]);
+        BankTexts[i + 1] = QString::fromLatin1(rowsIn[i][2]);
+    }
+    BankFitPreset = QStringLiteral("Report Card");
+    BankLoaded = 0;
+    const QString path = dataPath(QStringLiteral("my.bnk"));
+    SaveCommentBank(path);
+    EXPECT_EQ(BankLoaded, 1);
+    // A quotation mark would end its field early: it goes out as an apostrophe.
+    EXPECT_EQ(readBytes(path), "\"ART\",\"1\",\"$ draws with care, and # colours are bold.\"\r\n"
+                               "\"ART\",\"~\",\"Caf\xe9 visit.\"\r\n"
+                               "\"MATH\",\"B+\",\"Use 'this' well.\"\r\n" +
+                                   trailer("Report Card"));
+    BankFitPreset.clear();
+    LoadCommentBank(path);
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("ART|1|$ draws with care, and # colours are bold."),
+                                   QStringLiteral("ART|~|Caf\u00e9 visit."),
+                                   QStringLiteral("MATH|B+|Use 'this' well.")}));
+    EXPECT_EQ(BankFitPreset, QStringLiteral("Report Card"));
+}
+
+TEST_F(CommentBankTest, OnlyBankNamesAreWrittenAndAFailureIsReported)
+{
+    BankCount = 1;
+    BankTypes[1] = QStringLiteral("A");
+    BankLevels[1] = QStringLiteral("1");
+    BankTexts[1] = QStringLiteral("x");
+    BankLoaded = 0;
+    for (const char *name : {"COMMENTS.TXT", "BNK", "bank.bnk.txt"}) {
+        SaveCommentBank(dataPath(QString::fromLatin1(name)));
+        EXPECT_FALSE(QFile::exists(dataPath(QString::fromLatin1(name)))) << name;
+    }
+    SaveCommentBank(QString());
+    EXPECT_EQ(BankLoaded, 0);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+    const QString missing = dataPath(QStringLiteral("none/b.BNK"));
+    BankLoaded = 1;
+    answerBoxes({vb::vbOK});
+    SaveCommentBank(missing);
+    EXPECT_EQ(BankLoaded, 0);
+    EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("GENERAL COMMENT SAVE ERROR")}));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("An error occurred while saving the General Comments file (") +
+                                      vb::ShownPath(missing) + QStringLiteral(")."));
+}
+
+// Writing back a bank read only in part would drop the rest of the file.
+TEST_F(CommentBankTest, ABankReadOnlyInPartIsReplacedOnlyOnYes)
+{
+    struct Case {
+        const char *fixture;
+        int answer; // to the question of the load
+    };
+    for (const Case &c : {Case{"long_code.BNK", vb::vbCancel}, Case{"empty_line_end.BNK", vb::vbOK}}) {
+        const QString path = dataPath(QStringLiteral("COMMENT.BNK"));
+        QFile::remove(path);
+        QFile::copy(fixturePath(QString::fromLatin1(c.fixture)), path);
+        const QByteArray before = readBytes(path);
+        answerBoxes({c.answer});
+        LoadCommentBank(path);
+        ASSERT_EQ(BankLoaded, 1) << c.fixture;
+
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbNo});
+        SaveCommentBank(path);
+        EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("REPLACE FILE?")})) << c.fixture;
+        EXPECT_EQ(readBytes(path), before) << c.fixture;
+        EXPECT_EQ(BankLoaded, 1) << c.fixture;
+
+        answerBoxes({vb::vbYes});
+        SaveCommentBank(path);
+        EXPECT_NE(readBytes(path), before) << c.fixture;
+        // Written once, the file holds what memory holds: no more questions.
+        SaveCommentBank(path);
+        EXPECT_EQ(shownBoxTitles().size(), 2) << c.fixture;
+    }
+    // A bank read whole is saved without a question.
+    const QString whole = dataPath(QStringLiteral("WHOLE.BNK"));
+    QFile::copy(fixturePath(QStringLiteral("trailer_mid.BNK")), whole);
+    LoadCommentBank(whole);
+    vb::BoxScript::ClearShown();
+    SaveCommentBank(whole);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
+TEST_F(CommentBankTest, QuotationMarksBecomeApostrophesWithOneBox)
+{
+    CommentWorkText = QStringLiteral("He said \"yes\" and \"no");
+    answerBoxes({vb::vbOK});
+    ReplaceDoubleQuotes();
+    EXPECT_EQ(CommentWorkText, QStringLiteral("He said 'yes' and 'no"));
+    EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("REPLACE QUOTES")}));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Quotation marks ( \" ) are not allowed on this line. Each has been "
+                                                 "replaced with single quotation mark / apostrophe ( ' )."));
+    ReplaceDoubleQuotes();
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+}
+
+} // namespace
