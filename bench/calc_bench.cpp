@@ -4,9 +4,10 @@
 //   (c) a baseline that reads the same mark file's bytes and splits them into items, with no
 //       conversion;
 //   (d) the results across all 10 mark sets: CalcAllMarkSets followed by CalcAcrossSets;
-//   (e) its baseline: reading and splitting the 10 mark files as in (c).
-// Targets: (a) within 3 x (c); (b) below 20 ms each; (d) within 4 x (e); a loaded maximal mark
-// set below 64 MB over the empty program.
+//   (e) its baseline: reading and splitting the 10 mark files as in (c);
+//   (f) opening each built window on the maximal class.
+// Targets, in CPU time: (a) within 1.7 x (c); (b) 8 ms or less each; (d) within 3 x (e); a loaded
+// maximal mark set 16 MB or less over the empty program; (f) every window below 100 ms.
 #include "markset_generator.h"
 
 #include "core/calc/across_sets.h"
@@ -18,6 +19,8 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "ui/window_table.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -26,6 +29,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -155,17 +160,67 @@ void BM_CalcMarkSet(benchmark::State &state, int method, int weighting)
     }
 }
 
-// Prints as the console does and keeps each benchmark's real time per iteration in ms.
+// Prints as the console does and keeps each benchmark's CPU time per iteration in ms: the machine
+// may be shared, and waiting for a processor is no cost of the code measured.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            ms[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            // With repetitions, the fastest: the one least disturbed by other work.
+            const double time = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+            const auto known = ms.find(run.benchmark_name());
+            if (known == ms.end() || time < known->second)
+                ms[run.benchmark_name()] = time;
+        }
     }
 };
+
+// CPU time of the process in ms.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// (f) Opens each built window on the loaded maximal class (loaded and shown modeless, its pending
+// events run) and prints the slowest; each is unloaded again before the next.
+void OpenEachWindow()
+{
+    const char *names[] = {"frmMain",      "frmAbout",      "frmLoadClass", "frmKidNotes", "frmCLEdit",
+                           "frmMarkSet",   "frmHeading",    "frmMarkEntry", "frmMultiEntry", "frmMarkUpdate",
+                           "frmEVC",       "frmEVA",        "frmEVI",       "frmTTDisplay", "frmWTA",
+                           "frmSelectPrinter"};
+    double slowest = 0;
+    QString slowestName;
+    for (const char *name : names) {
+        const QString window = QString::fromLatin1(name);
+        if (!IsWindowBuilt(window))
+            continue;
+        const double start = CpuMs();
+        vb::Form *form = LoadWindowNamed(window);
+        if (form) {
+            form->Show();
+            QApplication::processEvents();
+        }
+        const double ms = CpuMs() - start;
+        std::printf("(f) %s %.1f ms\n", name, ms);
+        std::fflush(stdout);
+        if (ms > slowest) {
+            slowest = ms;
+            slowestName = window;
+        }
+        vb::UnloadAll();
+        QApplication::processEvents();
+    }
+    if (slowest > 0)
+        std::printf("(f) slowest window to open: %s %.1f ms (target below 100 ms)\n", qPrintable(slowestName), slowest);
+}
 
 } // namespace
 
@@ -188,11 +243,29 @@ int main(int argc, char **argv)
         ModeLevelCutOffs[i] = static_cast<int16_t>(i == 0 ? 0 : 40 + 10 * i);
     }
 
+    // --write-class=FOLDER writes the benchmark's class into FOLDER (a data folder) and stops, so
+    // that the dump tool can print its results.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--write-class=")) {
+            const QString root = QString::fromLocal8Bit(arg.mid(14));
+            if (!bench::GenerateMaximalClass(root, BenchMarkSets)) {
+                std::fprintf(stderr, "could not write the benchmark class\n");
+                return 1;
+            }
+            std::printf("class written: %s %s %s\n", qPrintable(root), qPrintable(SchoolYear), qPrintable(ClassCode));
+            return 0;
+        }
+    }
+
     QTemporaryDir folder;
     if (!folder.isValid() || !bench::GenerateMaximalClass(folder.path(), BenchMarkSets)) {
         std::fprintf(stderr, "could not write the benchmark class\n");
         return 1;
     }
+    // What writing the class left freed on the heap goes back to the system first: it is no
+    // memory of the loaded mark set.
+    malloc_trim(0);
     CurrentMarkSet = 1;
     LoadMarkFile(0);
     const long loadedKb = ResidentKb();
@@ -221,11 +294,12 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n");
+    // One line per goal, CPU time.
     const double load = recorder.ms["a/LoadMarkFile"];
     const double split = recorder.ms["c/ReadAndSplitItems"];
     if (load > 0 && split > 0)
-        std::printf("(a) LoadMarkFile %.2f ms, (c) read and split %.2f ms: ratio (a)/(c) = %.2f (target 3 or less)\n",
-                    load, split, load / split);
+        std::printf("(a)/(c) LoadMarkFile %.2f ms / read and split %.2f ms = %.2f (target 1.7 or less)\n", load,
+                    split, load / split);
     double slowest = 0;
     std::string slowestName;
     for (const auto &[name, ms] : recorder.ms) {
@@ -235,16 +309,21 @@ int main(int argc, char **argv)
         }
     }
     if (slowest > 0)
-        std::printf("(b) slowest CalcMarkSet: %s %.2f ms (target below 20 ms)\n", slowestName.c_str(), slowest);
+        std::printf("(b) slowest CalcMarkSet: %s %.2f ms (target 8 ms or less)\n", slowestName.c_str(), slowest);
     const double across = recorder.ms["d/CalcAllMarkSets+CalcAcrossSets"];
     const double splitAll = recorder.ms["e/ReadAndSplitAllMarkFiles"];
     if (across > 0 && splitAll > 0)
-        std::printf("(d) CalcAllMarkSets + CalcAcrossSets over %d mark sets %.2f ms, (e) read and split their files "
-                    "%.2f ms: ratio (d)/(e) = %.2f (target 4 or less)\n",
+        std::printf("(d)/(e) CalcAllMarkSets + CalcAcrossSets over %d mark sets %.2f ms / read and split their files "
+                    "%.2f ms = %.2f (target 3 or less)\n",
                     BenchMarkSets, across, splitAll, across / splitAll);
     std::printf("memory: %.1f MB resident with the maximal mark set loaded, %.1f MB over the empty program "
-                "(target below 64 MB)\n",
+                "(target 16 MB or less)\n",
                 loadedKb / 1024.0, (loadedKb - emptyKb) / 1024.0);
+    std::fflush(stdout);
+    RegisterProgramWindows();
+    CurrentMarkSet = 1;
+    LoadMarkFile(0);
+    OpenEachWindow();
     vb::BoxScript::End();
     return 0;
 }

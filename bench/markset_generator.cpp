@@ -2,6 +2,7 @@
 
 #include "core/class_file.h"
 #include "core/class_tables.h"
+#include "core/entry_sections.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
@@ -15,6 +16,30 @@
 namespace bench {
 
 using namespace QZ07_98;
+
+namespace {
+
+// The section file of entry e: its out-of split into as many sections as it has, each student's
+// mark split in the same proportions (a Zero! is a Zero! in every section).
+void WriteSections(int e)
+{
+    ClearSectionTables();
+    SectionCount = EntrySectionCounts[e];
+    int left = static_cast<int>(EntryOutOf[e]);
+    for (int k = 1; k <= SectionCount; ++k) {
+        SectionTitles[k] = QStringLiteral("Part %1").arg(k);
+        SectionOutOf[k] = static_cast<int16_t>(k == SectionCount ? left : left / (SectionCount - k + 1));
+        left -= SectionOutOf[k];
+        SectionBonusFlags[k] = 0;
+        for (int s = 1; s <= MaxStudents; ++s) {
+            const float raw = RawMarks[e * StudentStride + s];
+            SectionMarks[k * StudentStride + s] = raw > 0 ? raw * SectionOutOf[k] / EntryOutOf[e] : raw;
+        }
+    }
+    SaveEntrySections(static_cast<int16_t>(e));
+}
+
+} // namespace
 
 bool GenerateMaximalClass(const QString &dataRoot, int markSets)
 {
@@ -91,6 +116,8 @@ bool GenerateMaximalClass(const QString &dataRoot, int markSets)
                 RawMarks[e * StudentStride + s] = raw;
                 MarkPercents[e * StudentStride + s] = raw / EntryOutOf[e] * 100;
             }
+            if (EntrySectionCounts[e] > 1)
+                WriteSections(e);
         }
         MarkSetChanged = 1;
         SaveMarkFile();

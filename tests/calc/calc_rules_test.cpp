@@ -308,44 +308,8 @@ TEST_F(CalcRulesTest, WeightedMediansAgreeWithTheirMarksSortedByQuickSortSingles
 {
     // The median of the steps, with the marks sorted by QuickSortSingles; the engine's own
     // weights and sums of the calculation it has just made.
-    auto reference = [](int s, int p) -> float {
-        QList<float> v(1, 0.0f);
-        QList<int16_t> x(1, 0);
-        for (int e = 1; e <= EntryCount; ++e) {
-            const float mark = WorkPercents[e * StudentStride + s];
-            if (EffectiveEntryWeights[e] != 0 && mark != 0 && (p == 0 || EntryCategories[e] == CategoryNames[p])) {
-                v << mark;
-                x << int16_t(e);
-            }
-        }
-        const int n = int(v.size()) - 1;
-        if (!(CategoryWeightSums[p * StudentStride + s] > 0) || n == 0)
-            return 0;
-        QuickSortSingles(v, x, 1, n);
-        if (n == 1)
-            return v[1];
-        if (n == 2 && EffectiveEntryWeights[x[1]] == EffectiveEntryWeights[x[2]])
-            return (v[1] + v[2]) / 2;
-        float running = 0;
-        for (int g = 1; g <= n; ++g) {
-            const int e = x[g];
-            const int c = EntryCategories[e] == CategoryNames[1] ? 1 : 2;
-            float share;
-            if (EffectiveWeighting == 1) {
-                share = EffectiveEntryWeights[e] / CategoryWeightSums[c * StudentStride + s] * 100;
-                if (p == 0)
-                    share = share * (EffectiveCategoryWeights[c] / CategoryWeightSums[s]);
-            } else {
-                share = EffectiveEntryWeights[e] / CategoryWeightSums[p * StudentStride + s] * 100;
-            }
-            running += share;
-            if (running < 50)
-                continue;
-            if (running != 50)
-                return v[g];
-            return g < n ? (v[g] + v[g + 1]) / 2 : 0;
-        }
-        return 0;
+    auto reference = [](int s, int p) {
+        return ReferenceMedian(s, QStringLiteral("[ALL]"), p == 0 ? QStringLiteral("[ALL]") : CategoryNames[p], p);
     };
     // Small sets of few marks and weights, so that the running share often lands on 50 where
     // the value changes, after equal marks of unequal weights; and longer ones of two categories.

@@ -23,9 +23,14 @@ inline void SetDefaultLevels()
 } // namespace calctest
 
 #include "core/calc/calc_results.h"
+#include "core/calc/calculation.h"
+#include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"
+#include "platform/runtime.h"
+
+#include <QList>
 
 #include <vector>
 
@@ -110,4 +115,68 @@ inline void ResetCalcSettings()
     CategoryWord = 0;
 }
 
+// The first category whose upper-cased name is the entry's upper-cased category; 0 when none.
+inline int CategoryOfEntry(int e)
+{
+    using namespace QZ07_98;
+    for (int k = 1; k <= CategoryCount; ++k)
+        if (vb::UCase(CategoryNames[k]) == vb::UCase(EntryCategories[e]))
+            return k;
+    return 0;
+}
+
+// The median of student s's marks of the entries that pass the filters (category number p of
+// the category filter, 0 for none), worked out plainly from the engine's own weights and sums of
+// the calculation it has just made: the marks in entry order sorted by QuickSortSingles, the
+// running share added mark by mark.
+inline float ReferenceMedian(int s, const QString &term, const QString &category, int p)
+{
+    using namespace QZ07_98;
+    auto weightSum = [s](int k) { return CategoryWeightSums[k * StudentStride + s]; };
+    QList<float> v(1, 0.0f);
+    QList<int16_t> x(1, 0);
+    for (int e = 1; e <= EntryCount; ++e) {
+        const float mark = WorkPercents[e * StudentStride + s];
+        if (EffectiveEntryWeights[e] != 0 && FilterMatches(term, EntryTerms[e]) &&
+            FilterMatches(category, EntryCategories[e]) && mark != 0) {
+            v << mark;
+            x << int16_t(e);
+        }
+    }
+    const int n = int(v.size()) - 1;
+    if (!(weightSum(p) > 0) || n == 0)
+        return 0;
+    QuickSortSingles(v, x, 1, n);
+    if (n == 1)
+        return v[1];
+    if (WeightingMethod == 2)
+        return n % 2 == 1 ? v[n / 2 + 1] : (v[n / 2] + v[n / 2 + 1]) / 2;
+    if (n == 2 && EffectiveEntryWeights[x[1]] == EffectiveEntryWeights[x[2]])
+        return (v[1] + v[2]) / 2;
+    float running = 0;
+    for (int g = 1; g <= n; ++g) {
+        const int e = x[g];
+        const float w = EffectiveEntryWeights[e];
+        float share;
+        if (EffectiveWeighting == 1) {
+            const int c = CategoryOfEntry(e);
+            if (!(weightSum(c) > 0))
+                share = 0;
+            else
+                share = p == 0 ? w / weightSum(c) * 100 * (EffectiveCategoryWeights[c] / weightSum(0))
+                               : w / weightSum(c) * 100;
+        } else {
+            share = w / weightSum(p) * 100;
+        }
+        running += share;
+        if (running < 50)
+            continue;
+        if (running != 50)
+            return v[g];
+        return g < n ? (v[g] + v[g + 1]) / 2 : 0;
+    }
+    return 0;
+}
+
 } // namespace calctest
+
