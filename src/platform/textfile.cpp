@@ -124,65 +124,89 @@ QString TextReader::readItem()
     return DecodeCp1252(QByteArray::fromRawData(m_data.constData() + start, end - start));
 }
 
+namespace {
+
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A number as it stands in the bytes from `at`: blanks, a sign, digits with at most one point
+// among them, blanks, and then whether the delimiter (or the end) follows.
+struct PlainNumber {
+    bool negative = false;
+    uint64_t mantissa = 0; // the digits as a whole number, exact up to 19 digits
+    int digits = 0;        // all digits, before and after the point
+    int decimals = 0;      // digits after the point
+    qsizetype first = 0;   // the digits and the point: [first, last)
+    qsizetype last = 0;
+    qsizetype next = 0;    // where the delimiter stands
+    bool delimited = false;
+};
+
+inline PlainNumber ScanNumber(const char *d, qsizetype n, qsizetype p)
+{
+    PlainNumber number;
+    while (p < n && IsBlankByte(d[p]))
+        ++p;
+    if (p < n && (d[p] == '+' || d[p] == '-'))
+        number.negative = d[p++] == '-';
+    number.first = p;
+    while (p < n && unsigned(d[p] - '0') <= 9)
+        number.mantissa = number.mantissa * 10 + uint64_t(d[p++] - '0');
+    if (p < n && d[p] == '.') {
+        const qsizetype point = ++p;
+        while (p < n && unsigned(d[p] - '0') <= 9)
+            number.mantissa = number.mantissa * 10 + uint64_t(d[p++] - '0');
+        number.decimals = int(p - point);
+        number.digits = int(p - number.first - 1);
+    } else {
+        number.digits = int(p - number.first);
+    }
+    number.last = p;
+    while (p < n && IsBlankByte(d[p]))
+        ++p;
+    number.next = p;
+    number.delimited = p >= n || d[p] == ',' || IsLineEndByte(d[p]);
+    return number;
+}
+
+} // namespace
+
 double TextReader::readNumber()
 {
     // A plain number (" 12 ", "-3.5") is converted where it stands, without forming the item's
     // text: mark files hold hundreds of thousands of them. Anything else (quotes, exponents,
     // "&H", blanks inside, stray characters) takes the general way through Val, which gives the
     // same value for the plain forms.
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char *d = m_data.constData();
-    const qsizetype n = m_data.size();
-    qsizetype p = m_pos;
-    while (p < n && IsBlankByte(d[p]))
-        ++p;
-    bool negative = false;
-    if (p < n && (d[p] == '+' || d[p] == '-'))
-        negative = d[p++] == '-';
-    const qsizetype first = p;
-    // The digits as a whole number while it stays exact: at most 19 digits fit 64 bits.
-    uint64_t mantissa = 0;
-    int digits = 0;
-    auto readDigits = [&] {
-        for (; p < n && unsigned(d[p] - '0') <= 9; ++p, ++digits) {
-            if (digits < 19)
-                mantissa = mantissa * 10 + uint64_t(d[p] - '0');
-        }
-    };
-    readDigits();
-    const bool dot = p < n && d[p] == '.';
-    int decimals = 0; // digits after the point
-    if (dot) {
-        ++p;
-        const int before = digits;
-        readDigits();
-        decimals = digits - before;
-    }
-    const qsizetype length = p - first;
-    const bool anyDigit = digits > 0;
-    while (p < n && IsBlankByte(d[p]))
-        ++p;
-    const bool delimited = p >= n || d[p] == ',' || IsLineEndByte(d[p]);
-    if (atEnd() || !anyDigit || !delimited)
+    const PlainNumber number = ScanNumber(d, m_data.size(), m_pos);
+    if (atEnd() || number.digits == 0 || !number.delimited)
         return Val(readItem());
     double value = 0;
-    if (digits <= 19 && mantissa <= (uint64_t(1) << 53) && decimals <= 22) {
+    if (number.digits <= 19 && number.mantissa <= (uint64_t(1) << 53) && number.decimals <= 22) {
         // Both parts are exact doubles, so one division rounds exactly as a full conversion.
-        value = double(mantissa) / PowersOfTen[decimals];
+        value = double(number.mantissa) / PowersOfTen[number.decimals];
     } else {
-        const auto read = std::from_chars(d + first, d + first + length, value);
-        if (read.ec != std::errc() || read.ptr != d + first + length)
+        const auto read = std::from_chars(d + number.first, d + number.last, value);
+        if (read.ec != std::errc() || read.ptr != d + number.last)
             return Val(readItem());
     }
-    m_pos = p;
+    m_pos = number.next;
     skipDelimiter();
-    return negative ? -value : value;
+    return number.negative ? -value : value;
 }
 
 float TextReader::readSingle()
 {
+    // The usual number of a mark file (" 45.5 ", "-1", "66.66666"), at most 15 digits, is taken
+    // at once: its value is readNumber's expression, exact below 2^53 and within the single's
+    // range, so the single is the same. Any other form goes the general way.
+    const PlainNumber number = ScanNumber(m_data.constData(), m_data.size(), m_pos);
+    if (!atEnd() && number.delimited && number.digits > 0 && number.digits <= 15) {
+        const double value = double(number.mantissa) / PowersOfTen[number.decimals];
+        m_pos = number.next;
+        skipDelimiter();
+        return static_cast<float>(number.negative ? -value : value);
+    }
     const double v = readNumber();
     if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
         Raise(errOverflow);

@@ -97,6 +97,31 @@ TEST(TextReaderItems, NumbersReadAsValOfTheirItem)
     EXPECT_TRUE(numbers.atEnd());
 }
 
+// Singles are read in one pass in their usual form; every form and every line end gives the single
+// of Val of the item's text, and leaves the reader where reading the item would.
+TEST(TextReaderItems, SinglesReadAsTheSingleOfValOfTheirItem)
+{
+    const char *forms[] = {"-0", "+5", ".5", "5.", " 45.5 ", "66.66666", "-1", "0.0001234567",
+                           "123456789012345", "1234567890123456", "12345678901234.5", "1 2", "1,5",
+                           "\"7\"", "", "7x"};
+    const char *ends[] = {"\r\n", "\n", "\r", ""};
+    for (const char *form : forms) {
+        for (const char *end : ends) {
+            // Without a line end the number is the last item of the file.
+            const QByteArray bytes = QByteArray(form) + end + (*end ? "next" : "");
+            if (bytes.isEmpty())
+                continue; // nothing to read
+            TextReader fast = TextReader::fromBytes(bytes);
+            TextReader general = TextReader::fromBytes(bytes);
+            const float expected = static_cast<float>(Val(general.readItem()));
+            const float read = fast.readSingle();
+            EXPECT_EQ(read, expected) << form << "|" << end;
+            EXPECT_EQ(std::signbit(read), std::signbit(expected)) << form << "|" << end;
+            EXPECT_EQ(fast.position(), general.position()) << form << "|" << end;
+        }
+    }
+}
+
 TEST(TextReaderItems, RaisesPastEndAndOnOverflow)
 {
     TextReader r = TextReader::fromBytes(" 40000 \r\n 1E+39 \r\n-1E+39\r\n");
