@@ -36,10 +36,18 @@ void LoadEntryRemarks()
             vb::Raise(vb::errSubscriptOutOfRange);
         if (entries > MaxEntries)
             entries = MaxEntries;
+        // Most remarks are empty: they are taken without forming a text, as the same empty
+        // (not null) text that reading them gives.
+        const QString empty = QStringLiteral("");
         for (int e = 1; e <= entries; ++e) {
             in.skipItems(1); // the entry's title: entries are matched by position
-            for (int s = 0; s <= students; ++s)
-                EntryRemarks[e * StudentStride + s] = in.readItem();
+            QString *row = EntryRemarks + e * StudentStride;
+            for (int s = 0; s <= students; ++s) {
+                if (in.skipEmptyItem())
+                    row[s] = empty;
+                else
+                    row[s] = in.readItem();
+            }
         }
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {

@@ -195,6 +195,25 @@ double TextReader::readNumber()
     return number.negative ? -value : value;
 }
 
+bool TextReader::skipEmptyItem()
+{
+    const char *d = m_data.constData();
+    const qsizetype n = m_data.size();
+    qsizetype p = m_pos;
+    if (p >= n)
+        return false;
+    if (d[p] == '"') {
+        if (p + 1 >= n || d[p + 1] != '"')
+            return false;
+        p += 2;
+    }
+    if (p < n && d[p] != ',' && !IsLineEndByte(d[p]))
+        return false;
+    m_pos = p;
+    skipDelimiter();
+    return true;
+}
+
 float TextReader::readSingle()
 {
     // The usual number of a mark file (" 45.5 ", "-1", "66.66666"), at most 15 digits, is taken

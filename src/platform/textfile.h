@@ -49,6 +49,9 @@ public:
     // One item as a 32-bit integer (rounded half to even); raises 6 when out of range.
     int32_t readLong();
     void skipItems(int count = 1);
+    // Moves past the next item when it is plainly empty: "" or nothing, directly followed by its
+    // delimiter or the end of the file; true then. Any other item is left to be read.
+    bool skipEmptyItem();
 
     // The rest of the current line, without its line end.
     QString readLine();

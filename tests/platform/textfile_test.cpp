@@ -122,6 +122,35 @@ TEST(TextReaderItems, SinglesReadAsTheSingleOfValOfTheirItem)
     }
 }
 
+// A plainly empty item is skipped where it stands; any other item is left to readItem, so the two
+// together read what readItem alone reads.
+TEST(TextReaderItems, EmptyItemsSkipAsReadItemReadsThem)
+{
+    struct Case {
+        const char *bytes;
+        bool skipped;
+    } cases[] = {
+        {"\"\"\r\nx", true},  {"\"\"\nx", true},  {"\"\"\rx", true},  {"\"\"", true},
+        {",x", true},           {"\r\nx", true},      {"\"\",x", true},    {"\"\" x\r\ny", false},
+        {" \"\"\r\nx", false},  {" ,x", false},        {"x,y", false},       {"\"\"\"\r\nx", false},
+        {"\"a\"\r\nx", false},
+    };
+    for (const Case &c : cases) {
+        TextReader skipping = TextReader::fromBytes(c.bytes);
+        TextReader reading = TextReader::fromBytes(c.bytes);
+        const QString expected = reading.readItem();
+        const bool skipped = skipping.skipEmptyItem();
+        EXPECT_EQ(skipped, c.skipped) << c.bytes;
+        if (skipped)
+            EXPECT_TRUE(expected.isEmpty()) << c.bytes;
+        else
+            EXPECT_EQ(skipping.readItem(), expected) << c.bytes;
+        EXPECT_EQ(skipping.position(), reading.position()) << c.bytes;
+    }
+    TextReader atEnd = TextReader::fromBytes("");
+    EXPECT_FALSE(atEnd.skipEmptyItem());
+}
+
 TEST(TextReaderItems, RaisesPastEndAndOnOverflow)
 {
     TextReader r = TextReader::fromBytes(" 40000 \r\n 1E+39 \r\n-1E+39\r\n");
