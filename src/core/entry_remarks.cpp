@@ -2,6 +2,7 @@
 #include "core/class_tables.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"
+#include "core/markset_load.h"
 #include "core/markset_file_lines.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
@@ -19,6 +20,15 @@ const QString LF = QStringLiteral("\n");
 void LoadEntryRemarks()
 {
     const QString path = vb::JoinPath(ClassFolderPath, RemarksFileName);
+    // What the file fills: entries 1..rows, students 0..students, and the first cells of the
+    // entry after them when the file ends inside it. Every other cell is emptied at the end.
+    int rows = 0;
+    int students = 0;
+    int partial = 0;
+    struct EmptyTheRest {
+        const int &rows, &students, &partial;
+        ~EmptyTheRest() { EmptyRemarksOutside(rows, students, partial); }
+    } emptyTheRest{rows, students, partial};
     try {
         vb::TextReader in(path);
         in.skipItems(4);
@@ -30,10 +40,11 @@ void LoadEntryRemarks()
             return;
         }
         in.skipItems(1); // "[LastStudent - Last Entry]"
-        const int students = in.readInt16();
+        const int fileStudents = in.readInt16();
         int entries = in.readInt16();
-        if (students < 0 || students > MaxStudents)
+        if (fileStudents < 0 || fileStudents > MaxStudents)
             vb::Raise(vb::errSubscriptOutOfRange);
+        students = fileStudents;
         if (entries > MaxEntries)
             entries = MaxEntries;
         // Most remarks are empty: they are taken without forming a text, as the same empty
@@ -42,12 +53,14 @@ void LoadEntryRemarks()
         for (int e = 1; e <= entries; ++e) {
             in.skipItems(1); // the entry's title: entries are matched by position
             QString *row = EntryRemarks + e * StudentStride;
-            for (int s = 0; s <= students; ++s) {
+            for (partial = 0; partial <= students; ++partial) {
                 if (in.skipEmptyItem())
-                    row[s] = empty;
+                    row[partial] = empty;
                 else
-                    row[s] = in.readItem();
+                    row[partial] = in.readItem();
             }
+            rows = e;
+            partial = 0;
         }
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {

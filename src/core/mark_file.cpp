@@ -6,6 +6,7 @@
 #include "core/loaned_skills.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"
+#include "core/markset_load.h"
 #include "core/markset_file_lines.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
@@ -120,9 +121,16 @@ void MarkAsFreshlyLoaded()
     SeatingLoaded = 0;
 }
 
-// Reads the file after its location line; `entry` follows the entry being read (0 before).
-void ReadMarkSet(vb::TextReader &in, int &entry)
+// How far a read got: the entry being read (0 before the entries) and the students of the file.
+struct MarksRead {
+    int entry = 0;
+    int lastStudent = 0;
+};
+
+// Reads the file after its location line.
+void ReadMarkSet(vb::TextReader &in, MarksRead &read)
 {
+    int &entry = read.entry;
     // Header lines 6 to 15.
     in.skipItems(2); // empty line, "[Misc Info]"
     MarkSetCourseCode = in.readItem();
@@ -162,6 +170,7 @@ void ReadMarkSet(vb::TextReader &in, int &entry)
     in.skipItems(1); // "[LastStudent]"
     const int lastStudent = in.readInt16();
     CheckRange(lastStudent, 0, MaxStudents);
+    read.lastStudent = lastStudent;
     in.skipItems(2); // empty line, "[Marks]"
     int entries = in.readInt16();
     if (entries > MaxEntries)
@@ -183,9 +192,11 @@ void ReadMarkSet(vb::TextReader &in, int &entry)
         EntryClassMeanPercents[i] = in.readSingle();
         EntryOutOf[i] = in.readSingle();
         EntryClassMeans[i] = in.readSingle();
+        float *percents = MarkPercents + i * StudentStride;
+        float *raw = RawMarks + i * StudentStride;
         for (int s = 1; s <= lastStudent; ++s) {
-            MarkPercents[i * StudentStride + s] = in.readSingle();
-            RawMarks[i * StudentStride + s] = in.readSingle();
+            percents[s] = in.readSingle();
+            raw[s] = in.readSingle();
         }
     }
 }
@@ -285,8 +296,8 @@ void WriteMarkFile()
 
 void LoadMarkFile(const int16_t &loadAttendance)
 {
-    // 1. Names built and tables emptied.
-    SetMarkSetFileNames();
+    // 1. Names built and tables emptied; the marks and remarks only where the files leave them.
+    SetMarkSetFileNamesForLoad();
     ClearCategories();
     ReplyCode = 0;
     vb::DoEvents();
@@ -294,6 +305,8 @@ void LoadMarkFile(const int16_t &loadAttendance)
     // A class without that mark set (none created yet, or a default set beyond the list) has
     // no mark file to read.
     if (CurrentMarkSet < 1 || CurrentMarkSet > MarkSetCount || CurrentMarkSet > MaxMarkSets) {
+        EmptyMarksOutside(0, 0);
+        EmptyRemarksOutside(0, 0, 0);
         CurrentSetShortCode.clear();
         CurrentSetDescription.clear();
         ReplyCode = 99;
@@ -301,7 +314,8 @@ void LoadMarkFile(const int16_t &loadAttendance)
     }
 
     const QString path = MarkFilePath();
-    int entry = 0;
+    MarksRead read;
+    const int &entry = read.entry;
     bool located = true;
     bool wholeFile = true;
     try {
@@ -319,6 +333,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
                            QStringLiteral("  ") + location + LF + LF +
                            QStringLiteral("This does not match the current path."),
                        vb::vbCritical, QStringLiteral("MARK FILE LOAD ERROR"));
+            EmptyMarksOutside(0, 0);
             GuardSideFile(path);
             CurrentSetShortCode.clear();
             CurrentSetDescription.clear();
@@ -328,13 +343,16 @@ void LoadMarkFile(const int16_t &loadAttendance)
         } else {
             // 4. Progress display; 5 to 8. Header, categories and entries.
             ShowLoading();
-            ReadMarkSet(in, entry);
+            ReadMarkSet(in, read);
+            EmptyMarksOutside(EntryCount, read.lastStudent);
             // Lines left over after the last entry mean the counts did not describe the file:
             // what was read is kept, but a save will not replace the file unasked.
             while (!in.atEnd() && wholeFile)
                 wholeFile = vb::Trim(in.readLine()).isEmpty();
         }
     } catch (const vb::VbError &e) {
+        // The marks of the entries read whole stay; the entry cut short is emptied with the rest.
+        EmptyMarksOutside(entry - 1, read.lastStudent);
         GuardSideFile(path);
         if (entry <= 1) {
             vb::MsgBox(QStringLiteral("The Data File for: [") + MarkFileName +
@@ -393,6 +411,8 @@ void LoadMarkFile(const int16_t &loadAttendance)
             MarkSetCourseCode = masterCode;
         LoadEntryRemarks();
         LoadSideFiles(loadAttendance, false);
+    } else {
+        EmptyRemarksOutside(0, 0, 0);
     }
 
     // 13.

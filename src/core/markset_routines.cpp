@@ -3,6 +3,7 @@
 #include "core/attendance_file.h"
 #include "core/class_orders.h"
 #include "core/comment_tables.h"
+#include "core/markset_load.h"
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "platform/paths.h"
@@ -21,13 +22,18 @@ void Empty(T (&table)[N])
 }
 
 // Texts already null stay as they are: the remark table alone has 301,000 of them.
+void EmptyTexts(QString *first, QString *last)
+{
+    for (; first != last; ++first) {
+        if (!first->isNull())
+            *first = QString();
+    }
+}
+
 template <std::size_t N>
 void Empty(QString (&table)[N])
 {
-    for (QString &text : table) {
-        if (!text.isNull())
-            text = QString();
-    }
+    EmptyTexts(std::begin(table), std::end(table));
 }
 
 // A code taken from the class file as part of a file name: codes that could leave the class
@@ -37,9 +43,7 @@ QString NamePart(const QString &code)
     return code.isEmpty() || vb::IsSafeNamePart(code) ? code : vb::CleanNamePart(code);
 }
 
-} // namespace
-
-void SetMarkSetFileNames()
+void NameAndEmptyMarkSet(bool emptyMarks)
 {
     const QString fileCode = (CurrentMarkSet >= 1 && CurrentMarkSet <= MaxMarkSets)
                                  ? NamePart(MarkSetTable[0 * MarkSetStride + CurrentMarkSet])
@@ -58,11 +62,13 @@ void SetMarkSetFileNames()
     Empty(EntryClassMeanPercents);
     Empty(EntryWeights);
     Empty(EntrySectionCounts);
-    Empty(EntryRemarks);
     Empty(EntryClassMeans);
     Empty(EntryOutOf);
-    Empty(RawMarks);
-    Empty(MarkPercents);
+    if (emptyMarks) {
+        Empty(EntryRemarks);
+        Empty(RawMarks);
+        Empty(MarkPercents);
+    }
     ClearSeatingTables();   // SeatMarks, StudentSeats
     Empty(StudentComments);
     ClearAttendanceTables(); // DayTypes, AttendanceDays, AttendanceTotals
@@ -77,6 +83,37 @@ void SetMarkSetFileNames()
     SeatingChanged = 0;
 
     vb::DoEvents();
+}
+
+} // namespace
+
+void SetMarkSetFileNames() { NameAndEmptyMarkSet(true); }
+
+void SetMarkSetFileNamesForLoad() { NameAndEmptyMarkSet(false); }
+
+void EmptyMarksOutside(int entries, int students)
+{
+    entries = std::clamp(entries, 0, MaxEntries);
+    students = std::clamp(students, 0, MaxStudents);
+    for (float *table : {RawMarks, MarkPercents}) {
+        std::fill(table, table + StudentStride, 0.0f);
+        for (int e = 1; e <= entries; ++e)
+            std::fill(table + e * StudentStride + students + 1, table + (e + 1) * StudentStride, 0.0f);
+        std::fill(table + (entries + 1) * StudentStride, table + EntryTableSize, 0.0f);
+    }
+}
+
+void EmptyRemarksOutside(int entries, int students, int partial)
+{
+    entries = std::clamp(entries, 0, MaxEntries);
+    students = std::clamp(students, 0, MaxStudents);
+    EmptyTexts(EntryRemarks, EntryRemarks + StudentStride);
+    for (int e = 1; e <= entries; ++e)
+        EmptyTexts(EntryRemarks + e * StudentStride + students + 1, EntryRemarks + (e + 1) * StudentStride);
+    if (entries < MaxEntries) {
+        const int row = (entries + 1) * StudentStride;
+        EmptyTexts(EntryRemarks + row + std::clamp(partial, 0, StudentStride), EntryRemarks + EntryTableSize);
+    }
 }
 
 void ClearCategories()
