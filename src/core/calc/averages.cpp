@@ -33,39 +33,47 @@ bool FilterMatches(const QString &filter, const QString &value)
     return filter == AllFilter || FilterKey(filter) == FilterKey(value);
 }
 
-std::vector<char> EntriesPassing(const QString &term, const QString &category)
+CalcKeys BuildCalcKeys(const QString &term, const QString &category)
 {
+    const int entries = Entries();
+    const int categories = Categories();
+    CalcKeys keys;
+    keys.passing.assign(entries + 1, 0);
+    keys.passingTerm.assign(entries + 1, 0);
+    keys.categoryNumbers.assign(entries + 1, 0);
+    keys.entryCategoryKeys.resize(entries + 1);
+    keys.categoryKeys.resize(categories + 1);
+    QString upper[CategoryRows];
+    for (int k = 1; k <= categories; ++k) {
+        keys.categoryKeys[k] = FilterKey(CategoryNames[k]);
+        upper[k] = vb::UCase(CategoryNames[k]);
+    }
     const bool allTerms = term == AllFilter;
     const bool allCategories = category == AllFilter;
     const QString termKey = FilterKey(term);
     const QString categoryKey = FilterKey(category);
-    std::vector<char> passing(Entries() + 1, 0);
-    for (int e = 1; e <= Entries(); ++e) {
-        passing[e] = EffectiveEntryWeights[e] != 0 && (allTerms || FilterKey(EntryTerms[e]) == termKey)
-                     && (allCategories || FilterKey(EntryCategories[e]) == categoryKey);
-    }
-    return passing;
-}
-
-std::vector<int16_t> EntryCategoryNumbers()
-{
-    QString upper[CategoryRows];
-    for (int k = 1; k <= Categories(); ++k)
-        upper[k] = vb::UCase(CategoryNames[k]);
-    std::vector<int16_t> numbers(Entries() + 1, 0);
-    for (int e = 1; e <= Entries(); ++e) {
+    for (int e = 1; e <= entries; ++e) {
+        keys.entryCategoryKeys[e] = FilterKey(EntryCategories[e]);
         const QString entryUpper = vb::UCase(EntryCategories[e]);
-        for (int k = 1; k <= Categories(); ++k) {
+        for (int k = 1; k <= categories; ++k) {
             if (upper[k] == entryUpper) {
-                numbers[e] = static_cast<int16_t>(k);
+                keys.categoryNumbers[e] = static_cast<int16_t>(k);
                 break;
             }
         }
+        keys.passingTerm[e] = EffectiveEntryWeights[e] != 0 && (allTerms || FilterKey(EntryTerms[e]) == termKey);
+        keys.passing[e] = keys.passingTerm[e] && (allCategories || keys.entryCategoryKeys[e] == categoryKey);
     }
-    return numbers;
+    return keys;
 }
 
 void CalcAverages(const QString &term, const QString &category)
+{
+    CalcKeys keys;
+    CalcAverages(term, category, keys);
+}
+
+void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
 {
     const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
     const int entries = std::clamp<int>(EntryCount, 0, MaxEntries);
@@ -122,14 +130,13 @@ void CalcAverages(const QString &term, const QString &category)
         EffectiveCategoryWeights[k] = equalWeights ? (CategoryWeights[k] > 0 ? 1.0f : 0.0f) : CategoryWeights[k];
 
     // 4. Entry class means and the selection.
-    const std::vector<char> passing = EntriesPassing(term, category);
-    const std::vector<int16_t> categoryNumbers = EntryCategoryNumbers();
-    QString categoryKeys[CategoryRows];
+    keys = BuildCalcKeys(term, category);
+    const std::vector<char> &passing = keys.passing;
+    const std::vector<int16_t> &categoryNumbers = keys.categoryNumbers;
+    const std::vector<QString> &categoryKeys = keys.categoryKeys;
     bool bonusName[CategoryRows] = {};
-    for (int k = 1; k <= categories; ++k) {
-        categoryKeys[k] = FilterKey(CategoryNames[k]);
+    for (int k = 1; k <= categories; ++k)
         bonusName[k] = categoryKeys[k] == QLatin1String("BONUS");
-    }
     for (int e = 1; e <= entries; ++e) {
         const int row = e * StudentStride;
         if (RecalcEntryMeans > 0) {
@@ -149,7 +156,7 @@ void CalcAverages(const QString &term, const QString &category)
 
         bool selected = passing[e] != 0;
 
-        const QString entryKey = FilterKey(EntryCategories[e]);
+        const QString &entryKey = keys.entryCategoryKeys[e];
         for (int j = 1; j <= categories; ++j) {
             if (bonusName[j])
                 BonusCategoryIndex = static_cast<int16_t>(j);

@@ -1,5 +1,6 @@
 // The calculation driver: runs the methods, takes each student's result by method, bumps it and
 // works out the class average, ranks, class median, category class averages and term share.
+#include "core/calc/calc_keys.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
 #include "core/level_tables.h"
@@ -62,10 +63,11 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     }
 
     // 3.
-    CalcAverages(term, category);
-    CalcModes(term, category);
+    CalcKeys keys;
+    CalcAverages(term, category, keys);
+    CalcModes(category, keys);
     if (CalcMethod == 1 || CalcMethod == 4)
-        CalcMedians(term, category);
+        CalcMedians(category, keys);
     if (CalcMethod == 3 || CalcMethod == 4)
         CalcBlended();
 
@@ -138,8 +140,9 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     if (term != AllFilter) {
         float total = 0;
         float termSum = 0;
+        const QString categoryKey = FilterKey(category);
         for (int e = 1; e <= std::clamp<int>(EntryCount, 0, MaxEntries); ++e) {
-            if (!FilterMatches(category, EntryCategories[e]))
+            if (category != AllFilter && keys.entryCategoryKeys[e] != categoryKey)
                 continue;
             total += EntryWeights[e];
             if (FilterMatches(term, EntryTerms[e]))

@@ -178,26 +178,23 @@ void SetCategoryModeLevels(int k, const float *tallies, const float *totals)
 // Whether the categories' own tallies can be taken in the overall pass: every category name is
 // distinct (blanks around and case ignored) and every entry that counts finds the same category
 // with and without its surrounding blanks, so both passes see the same marks in the same order.
-bool CategoryTalliesInOnePass(const std::vector<char> &passing, const std::vector<int16_t> &categoryNumbers)
+bool CategoryTalliesInOnePass(const CalcKeys &keys)
 {
-    QString keys[CategoryRows];
     for (int k = 1; k <= Categories(); ++k) {
-        keys[k] = FilterKey(CategoryNames[k]);
         for (int j = 1; j < k; ++j) {
-            if (keys[j] == keys[k])
+            if (keys.categoryKeys[j] == keys.categoryKeys[k])
                 return false;
         }
     }
     for (int e = 1; e <= Entries(); ++e) {
-        if (!passing[e])
+        if (!keys.passing[e])
             continue;
-        const QString key = FilterKey(EntryCategories[e]);
         int group = 0;
         for (int k = 1; k <= Categories() && group == 0; ++k) {
-            if (keys[k] == key)
+            if (keys.categoryKeys[k] == keys.entryCategoryKeys[e])
                 group = k;
         }
-        if (group != categoryNumbers[e])
+        if (group != keys.categoryNumbers[e])
             return false;
     }
     return true;
@@ -206,6 +203,11 @@ bool CategoryTalliesInOnePass(const std::vector<char> &passing, const std::vecto
 } // namespace
 
 void CalcModes(const QString &term, const QString &category)
+{
+    CalcModes(category, BuildCalcKeys(term, category));
+}
+
+void CalcModes(const QString &category, const CalcKeys &keys)
 {
     std::fill(std::begin(ModeLevelTallies), std::end(ModeLevelTallies), 0.0f);
     std::fill(std::begin(ModeTallyTotals), std::end(ModeTallyTotals), 0.0f);
@@ -220,9 +222,9 @@ void CalcModes(const QString &term, const QString &category)
     std::vector<float> categoryTallies;
     std::vector<float> categoryTotals;
     if (categoryWeights > 0) {
-        const std::vector<char> passing = EntriesPassing(term, category);
-        const std::vector<int16_t> categoryNumbers = EntryCategoryNumbers();
-        const bool byCategory = category == AllFilter && CategoryTalliesInOnePass(passing, categoryNumbers);
+        const std::vector<char> &passing = keys.passing;
+        const std::vector<int16_t> &categoryNumbers = keys.categoryNumbers;
+        const bool byCategory = category == AllFilter && CategoryTalliesInOnePass(keys);
         if (byCategory) {
             categoryTallies.assign(size_t(CategoryRows) * (ModeTallyTop + 1) * StudentStride, 0.0f);
             categoryTotals.assign(CategoryTableSize, 0.0f);
@@ -272,7 +274,7 @@ void CalcModes(const QString &term, const QString &category)
     if (category != AllFilter)
         return;
     if (!categoriesDone) {
-        CalcModeLevels(term);
+        CalcModeLevels(keys);
         return;
     }
     std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
@@ -283,18 +285,15 @@ void CalcModes(const QString &term, const QString &category)
     }
 }
 
-void CalcModeLevels(const QString &term)
+void CalcModeLevels(const QString &term) { CalcModeLevels(BuildCalcKeys(term, AllFilter)); }
+
+void CalcModeLevels(const CalcKeys &keys)
 {
     std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
     std::vector<float> tallies((ModeTallyTop + 1) * StudentStride);
     std::vector<float> totals(StudentStride);
     // Category names of the entries that count in the term (empty for the others).
-    const std::vector<char> counts = EntriesPassing(term, AllFilter);
-    std::vector<QString> entryKeys(Entries() + 1);
-    for (int e = 1; e <= Entries(); ++e) {
-        if (counts[e])
-            entryKeys[e] = FilterKey(EntryCategories[e]);
-    }
+    const std::vector<char> &counts = keys.passingTerm;
     const MarkLevels levels;
     const WeightShares shares;
     for (int k = 1; k <= Categories(); ++k) {
@@ -302,9 +301,8 @@ void CalcModeLevels(const QString &term)
             continue;
         std::fill(tallies.begin(), tallies.end(), 0.0f);
         std::fill(totals.begin(), totals.end(), 0.0f);
-        const QString name = FilterKey(CategoryNames[k]);
         for (int e = 1; e <= Entries(); ++e) {
-            if (!counts[e] || entryKeys[e] != name)
+            if (!counts[e] || keys.entryCategoryKeys[e] != keys.categoryKeys[k])
                 continue;
             for (int s = 1; s <= Students(); ++s) {
                 if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
@@ -521,15 +519,15 @@ int MedianCategory(const QString &category)
 
 // StudentMedians for the filter, with every attached student's marks sorted stably by value left
 // in lists (indexed by student) when lists is given.
-void StudentMediansFor(const QString &term, const QString &category, const std::vector<int16_t> &entryCategory,
-                       std::vector<MedianMarks> *lists)
+void StudentMediansFor(const QString &category, const CalcKeys &keys, std::vector<MedianMarks> *lists)
 {
+    const std::vector<int16_t> &entryCategory = keys.categoryNumbers;
     std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
     const int p = MedianCategory(category);
     // Without the category no median can be formed: the students keep none.
     if (p < 0)
         return;
-    const std::vector<char> passing = EntriesPassing(term, category);
+    const std::vector<char> &passing = keys.passing;
     std::vector<int> candidates;
     for (int e = 1; e <= Entries(); ++e) {
         if (passing[e])
@@ -561,12 +559,11 @@ void StudentMediansFor(const QString &term, const QString &category, const std::
 // order by value, so a group is what a category filter would have listed and sorted stably.
 class CategoryGroups {
 public:
-    CategoryGroups(std::vector<MedianMarks> &lists) : m_lists(lists), m_starts(Students() + 1)
+    CategoryGroups(std::vector<MedianMarks> &lists, const CalcKeys &calcKeys) : m_lists(lists), m_starts(Students() + 1)
     {
         // The group of a category or an entry: the first category with the same name.
-        QString keys[CategoryRows];
+        const std::vector<QString> &keys = calcKeys.categoryKeys;
         for (int k = 1; k <= Categories(); ++k) {
-            keys[k] = FilterKey(CategoryNames[k]);
             m_groupOfCategory[k] = k;
             for (int j = 1; j < k; ++j) {
                 if (keys[j] == keys[k]) {
@@ -577,7 +574,7 @@ public:
         }
         std::vector<int> groupOfEntry(Entries() + 1, 0);
         for (int e = 1; e <= Entries(); ++e) {
-            const QString key = FilterKey(EntryCategories[e]);
+            const QString &key = calcKeys.entryCategoryKeys[e];
             for (int k = 1; k <= Categories(); ++k) {
                 if (keys[k] == key) {
                     groupOfEntry[e] = m_groupOfCategory[k];
@@ -639,18 +636,23 @@ void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t
 
 void CalcStudentMedians(const QString &term, const QString &category)
 {
-    StudentMediansFor(term, category, EntryCategoryNumbers(), nullptr);
+    StudentMediansFor(category, BuildCalcKeys(term, category), nullptr);
 }
 
 void CalcMedians(const QString &term, const QString &category)
+{
+    CalcMedians(category, BuildCalcKeys(term, category));
+}
+
+void CalcMedians(const QString &category, const CalcKeys &keys)
 {
     std::fill(std::begin(MedianClassMedians), std::end(MedianClassMedians), 0.0f);
     std::fill(std::begin(MedianClassMeans), std::end(MedianClassMeans), 0.0f);
     std::fill(std::begin(MedianResults), std::end(MedianResults), 0.0f);
     // Each student's sorted marks of the whole filter serve the per-category medians as well.
-    const std::vector<int16_t> entryCategory = EntryCategoryNumbers();
+    const std::vector<int16_t> &entryCategory = keys.categoryNumbers;
     std::vector<MedianMarks> lists(Students() + 1);
-    StudentMediansFor(term, category, entryCategory, category == AllFilter ? &lists : nullptr);
+    StudentMediansFor(category, keys, category == AllFilter ? &lists : nullptr);
 
     QList<float> list(1, 0.0f);
     for (int s = 1; s <= Students(); ++s) {
@@ -671,7 +673,7 @@ void CalcMedians(const QString &term, const QString &category)
 
     if (category != AllFilter)
         return;
-    const CategoryGroups groups(lists);
+    const CategoryGroups groups(lists, keys);
     for (int k = 1; k <= Categories(); ++k) {
         if (!(CategoryEntryCounts[k] > 0))
             continue;
