@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace QZ07_98 {
@@ -43,16 +44,46 @@ int CategoryNumber(const QString &name)
     return 0;
 }
 
-// Weight shares of the students' marks. A mark of student s in an entry of effective weight w
-// and category c shares w / W[s, c] x 100 x (target of c / W[s, 0]) under Category weighting and
-// w / W[s, 0] x 100 otherwise. When the student has no weight outside BONUS (only BONUS marks),
-// the mark shares within its category. The factors of each student and category are formed once.
-class WeightShares {
+uint32_t BitsOf(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Rows of every student's share of a mark, one per bucket and weight: the entries of a category
+// mostly share a few weights, so each row is formed once per calculation instead of once per mark.
+class ShareRows {
 public:
-    WeightShares() : m_byCategory(EffectiveWeighting == 1)
+    explicit ShareRows(int buckets) : m_buckets(size_t(buckets)) {}
+    // The row of the bucket and weight; fill(row) forms it the first time.
+    template <typename Fill>
+    const float *row(int bucket, float w, const Fill &fill)
     {
-        for (int s = 1; s <= Students(); ++s)
-            m_attached[s] = Attached(s);
+        auto &rows = m_buckets[size_t(bucket)];
+        const uint32_t bits = BitsOf(w);
+        for (const auto &[rowBits, values] : rows) {
+            if (rowBits == bits)
+                return values.data();
+        }
+        rows.emplace_back(bits, std::vector<float>(StudentStride, 0.0f));
+        float *values = rows.back().second.data();
+        fill(values);
+        return values;
+    }
+
+private:
+    std::vector<std::vector<std::pair<uint32_t, std::vector<float>>>> m_buckets;
+};
+
+// Weight shares of the students' marks for the mode tallies. A mark of student s in an entry of
+// effective weight w and category c shares w / W[s, c] x 100 x (target of c / W[s, 0]) under
+// Category weighting and w / W[s, 0] x 100 otherwise. When the student has no weight outside
+// BONUS (only BONUS marks), the mark shares within its category.
+class ModeShares {
+public:
+    ModeShares() : m_byCategory(EffectiveWeighting == 1)
+    {
         if (!m_byCategory)
             return;
         for (int c = 1; c <= Categories(); ++c) {
@@ -62,65 +93,49 @@ public:
             }
         }
     }
-    bool attached(int s) const { return m_attached[s]; }
-    // The entries of a category mostly share one weight: the last share of each student and
-    // category is kept and reused for the same weight.
-    float of(float w, int c, int s) const
+    // The shares of every student for a mark of weight w counted in category c.
+    const float *of(float w, int c)
     {
-        const int cell = c * StudentStride + s;
-        if (m_lastWeights[cell] == w)
-            return m_lastShares[cell];
-        const float inCategory = WeightSum(c, s);
-        const float total = WeightSum(0, s);
-        float share;
-        if (!(total > 0))
-            share = inCategory > 0 ? w / inCategory * 100 : 0;
-        else if (m_byCategory)
-            share = inCategory > 0 ? w / inCategory * 100 * m_factors[cell] : 0;
-        else
-            share = w / total * 100;
-        m_lastWeights[cell] = w;
-        m_lastShares[cell] = share;
-        return share;
+        return m_rows.row(c, w, [&](float *share) {
+            for (int s = 1; s <= Students(); ++s) {
+                const float inCategory = WeightSum(c, s);
+                const float total = WeightSum(0, s);
+                if (!(total > 0))
+                    share[s] = inCategory > 0 ? w / inCategory * 100 : 0;
+                else if (m_byCategory)
+                    share[s] = inCategory > 0 ? w / inCategory * 100 * m_factors[c * StudentStride + s] : 0;
+                else
+                    share[s] = w / total * 100;
+            }
+        });
     }
 
 private:
     bool m_byCategory;
-    bool m_attached[StudentStride] = {};
     std::vector<float> m_factors = std::vector<float>(CategoryTableSize, 0.0f);
-    mutable std::vector<float> m_lastWeights = std::vector<float>(CategoryTableSize, -1.0f);
-    mutable std::vector<float> m_lastShares = std::vector<float>(CategoryTableSize, 0.0f);
+    ShareRows m_rows{CategoryRows};
 };
 
 // Mode level of a mark: the last row whose limit its percent reaches (one decimal with RoundOff).
+//
+// With RoundOff, RoundOneDecimal(p) >= limit exactly when Int(p x 10 + 0.5) >= limit x 10 (the
+// limits are whole numbers), that is when p x 10 + 0.5 >= limit x 10, that is when the single
+// p x 10 reaches limit x 10 - 0.5, which a single holds exactly. Every level is tested, without
+// branches.
 class MarkLevels {
 public:
     MarkLevels() : m_top(ModeTop()), m_round(RoundOff == 1)
     {
         for (int L = 0; L <= m_top; ++L)
-            m_limits[L] = ModeLevelCutOffs[L];
+            m_limits[L] = m_round ? static_cast<float>(double(ModeLevelCutOffs[L]) * 10 - 0.5)
+                                  : static_cast<float>(ModeLevelCutOffs[L]);
     }
-    int of(int e, int s) const
+    int of(float percent) const
     {
-        const float p = MarkPercents[e * StudentStride + s];
+        const float value = m_round ? percent * 10 : percent;
         int level = 0;
-        // RoundOneDecimal(p) >= limit exactly when Int(p x 10 + 0.5) >= limit x 10 (the limits
-        // are whole numbers), which spares the division of every mark.
-        const double scaled = static_cast<double>(p * 10) + 0.5;
-        if (m_round && scaled > -1e15 && scaled < 1e15) {
-            double whole = static_cast<double>(static_cast<long long>(scaled));
-            if (whole > scaled)
-                whole -= 1;
-            for (int L = 0; L <= m_top; ++L) {
-                if (whole >= m_limits[L] * 10.0)
-                    level = L;
-            }
-            return level;
-        }
-        for (int L = 0; L <= m_top; ++L) {
-            if (p >= m_limits[L])
-                level = L;
-        }
+        for (int L = 0; L <= m_top; ++L)
+            level = value >= m_limits[L] ? L : level;
         return level;
     }
 
@@ -129,6 +144,45 @@ private:
     bool m_round;
     float m_limits[ModeTallyTop + 1] = {};
 };
+
+// The students who count in the tallies: attached to the mark set.
+struct AttachedStudents {
+    AttachedStudents()
+    {
+        for (int s = 1; s <= Students(); ++s)
+            in[s] = Attached(s);
+    }
+    bool in[StudentStride] = {};
+};
+
+// Where an entry's shares go: tallies (level x StudentStride + student) and totals, and the same
+// for the entry's own category when its tallies are taken in the same pass.
+struct Tallies {
+    float *tallies;
+    float *totals;
+    float *ownTallies = nullptr;
+    float *ownTotals = nullptr;
+};
+
+// Adds the shares of entry e's marks (one row of shares for its category and weight) to the
+// tallies: every tally adds its shares entry by entry, in entry order.
+void TallyEntry(int e, const float *share, const MarkLevels &levels, const AttachedStudents &attached,
+                const Tallies &to)
+{
+    const float *percents = MarkPercents + e * StudentStride;
+    const float *raw = RawMarks + e * StudentStride;
+    for (int s = 1; s <= Students(); ++s) {
+        if (!attached.in[s] || raw[s] == 0)
+            continue;
+        const int cell = levels.of(percents[s]) * StudentStride + s;
+        to.tallies[cell] += share[s];
+        to.totals[s] += share[s];
+        if (to.ownTallies) {
+            to.ownTallies[cell] += share[s];
+            to.ownTotals[s] += share[s];
+        }
+    }
+}
 
 // The level with the largest rounded share; equal shares go to the higher level.
 int16_t ChooseModeLevel(const float *tallies, float total, int s)
@@ -219,22 +273,21 @@ void CalcModes(const QString &category, const CalcKeys &keys)
     // Without a category filter the categories' mode levels follow (CalcModeLevels); where it
     // gives the same result their tallies are taken in this pass.
     bool categoriesDone = false;
-    std::vector<float> categoryTallies;
-    std::vector<float> categoryTotals;
+    static std::vector<float> categoryTallies; // one thread: kept from one calculation to the next
+    static std::vector<float> categoryTotals;
     if (categoryWeights > 0) {
-        const std::vector<char> &passing = keys.passing;
-        const std::vector<int16_t> &categoryNumbers = keys.categoryNumbers;
         const bool byCategory = category == AllFilter && CategoryTalliesInOnePass(keys);
         if (byCategory) {
             categoryTallies.assign(size_t(CategoryRows) * (ModeTallyTop + 1) * StudentStride, 0.0f);
             categoryTotals.assign(CategoryTableSize, 0.0f);
         }
         const MarkLevels levels;
-        const WeightShares shares;
+        ModeShares shares;
+        const AttachedStudents attached;
         for (int e = 1; e <= Entries(); ++e) {
-            if (!passing[e])
+            if (!keys.passing[e])
                 continue;
-            const int c = categoryNumbers[e];
+            const int c = keys.categoryNumbers[e];
             if (c == 0) {
                 vb::MsgBox(QStringLiteral("Unknown category in entry ") + QString::number(e)
                                + QStringLiteral(" was encountered during Mode calculations. This entry is not included."),
@@ -243,24 +296,12 @@ void CalcModes(const QString &category, const CalcKeys &keys)
             }
             if (EffectiveWeighting == 1 && !(EffectiveCategoryWeights[c] > 0))
                 continue;
-            float *ownTallies = nullptr;
-            float *ownTotals = nullptr;
+            Tallies to{ModeLevelTallies, ModeTallyTotals};
             if (byCategory && EffectiveCategoryWeights[c] > 0) {
-                ownTallies = categoryTallies.data() + size_t(c) * (ModeTallyTop + 1) * StudentStride;
-                ownTotals = categoryTotals.data() + c * StudentStride;
+                to.ownTallies = categoryTallies.data() + size_t(c) * (ModeTallyTop + 1) * StudentStride;
+                to.ownTotals = categoryTotals.data() + c * StudentStride;
             }
-            for (int s = 1; s <= Students(); ++s) {
-                if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
-                    continue;
-                const float share = shares.of(EffectiveEntryWeights[e], c, s);
-                const int level = levels.of(e, s);
-                ModeLevelTallies[level * StudentStride + s] += share;
-                ModeTallyTotals[s] += share;
-                if (ownTallies) {
-                    ownTallies[level * StudentStride + s] += share;
-                    ownTotals[s] += share;
-                }
-            }
+            TallyEntry(e, shares.of(EffectiveEntryWeights[e], c), levels, attached, to);
         }
         categoriesDone = byCategory;
     }
@@ -292,10 +333,11 @@ void CalcModeLevels(const CalcKeys &keys)
     std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
     std::vector<float> tallies((ModeTallyTop + 1) * StudentStride);
     std::vector<float> totals(StudentStride);
-    // Category names of the entries that count in the term (empty for the others).
+    // The entries that count in the term, whatever their category.
     const std::vector<char> &counts = keys.passingTerm;
     const MarkLevels levels;
-    const WeightShares shares;
+    ModeShares shares;
+    const AttachedStudents attached;
     for (int k = 1; k <= Categories(); ++k) {
         if (!(EffectiveCategoryWeights[k] > 0))
             continue;
@@ -304,13 +346,7 @@ void CalcModeLevels(const CalcKeys &keys)
         for (int e = 1; e <= Entries(); ++e) {
             if (!counts[e] || keys.entryCategoryKeys[e] != keys.categoryKeys[k])
                 continue;
-            for (int s = 1; s <= Students(); ++s) {
-                if (!shares.attached(s) || RawMarks[e * StudentStride + s] == 0)
-                    continue;
-                const float share = shares.of(EffectiveEntryWeights[e], k, s);
-                tallies[levels.of(e, s) * StudentStride + s] += share;
-                totals[s] += share;
-            }
+            TallyEntry(e, shares.of(EffectiveEntryWeights[e], k), levels, attached, {tallies.data(), totals.data()});
         }
         SetCategoryModeLevels(k, tallies.data(), totals.data());
     }
