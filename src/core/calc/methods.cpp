@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace QZ07_98 {
@@ -354,99 +355,92 @@ void CalcModeLevels(const CalcKeys &keys)
 
 namespace {
 
-// One student's marks for a median: value and entry, from position 1 (position 0 unused).
-using MedianMarks = std::vector<std::pair<float, int16_t>>;
+// A mark in a student's list for a median: its value and its entry.
+struct Mark {
+    float value;
+    int16_t entry;
+};
+using Marks = std::span<const Mark>;
 
-// Sorts positions 1.. ascending by value, marks of equal value in the order they came (stable).
-// The values are above 0, so their bit patterns order as the values do: a radix sort on them.
-void StableSortByValue(MedianMarks &marks, MedianMarks &scratch)
+// Sorts marks stably by value. The values are above 0, so their bit patterns order as the values
+// do: a radix sort on them, a byte at a time; a byte that is the same in every mark needs no pass.
+void StableSortByValue(Mark *marks, Mark *scratch, int n)
 {
-    const size_t n = marks.size() - 1;
     if (n < 2)
         return;
-    scratch.resize(marks.size());
-    auto bitsOf = [](float v) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits;
-    };
-    // The four byte counts in one reading; a byte that is the same in every mark needs no pass.
-    size_t counts[4][257] = {};
-    for (size_t i = 1; i <= n; ++i) {
-        const uint32_t bits = bitsOf(marks[i].first);
+    uint16_t counts[4][256] = {}; // n is at most the 1000 entries
+    for (int i = 0; i < n; ++i) {
+        const uint32_t bits = BitsOf(marks[i].value);
         for (int d = 0; d < 4; ++d)
-            ++counts[d][((bits >> (8 * d)) & 0xFF) + 1];
+            ++counts[d][(bits >> (8 * d)) & 0xFF];
     }
-    MedianMarks *from = &marks;
-    MedianMarks *to = &scratch;
+    Mark *from = marks;
+    Mark *to = scratch;
     for (int d = 0; d < 4; ++d) {
-        size_t *count = counts[d];
-        if (std::find(count + 1, count + 257, n) != count + 257)
-            continue;
-        for (int b = 0; b < 256; ++b)
-            count[b + 1] += count[b];
+        uint16_t *count = counts[d];
         const int shift = 8 * d;
-        for (size_t i = 1; i <= n; ++i)
-            (*to)[1 + count[(bitsOf((*from)[i].first) >> shift) & 0xFF]++] = (*from)[i];
+        if (count[(BitsOf(from[0].value) >> shift) & 0xFF] == n)
+            continue;
+        uint16_t start = 0;
+        for (int b = 0; b < 256; ++b) {
+            const uint16_t c = count[b];
+            count[b] = start;
+            start = uint16_t(start + c);
+        }
+        for (int i = 0; i < n; ++i)
+            to[count[(BitsOf(from[i].value) >> shift) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
-    if (from != &marks)
-        marks.swap(scratch);
+    if (from != marks)
+        std::copy(from, from + n, marks);
 }
 
-// Sorts positions 1.. as the program's quicksort (QuickSortSingles) sorts marks listed in entry
-// order, the entries carried along.
-void QuickSortByValue(MedianMarks &marks)
-{
-    std::pair<float, int16_t> *m = marks.data();
-    const size_t n = marks.size() - 1;
-    // Back into entry order first: each entry once, so a long list goes by the entries' slots.
-    if (n > 64) {
-        static std::vector<float> valueOf; // one thread: reused
-        static std::vector<char> taken;
-        valueOf.assign(size_t(Entries()) + 1, 0.0f);
-        taken.assign(size_t(Entries()) + 1, 0);
-        for (size_t i = 1; i <= n; ++i) {
-            valueOf[size_t(m[i].second)] = m[i].first;
-            taken[size_t(m[i].second)] = 1;
+// The shares of the running total for a median, per entry: row[s] is the share that the mark
+// of the entry adds for student s, for the category number p of the filter (0 for none).
+class MedianShares {
+public:
+    MedianShares() : m_rows(3 * CategoryRows) {}
+    // rowOf[e] for the entries listed.
+    void forCategory(int p, const std::vector<int> &entries, const std::vector<int16_t> &entryCategory,
+                     std::vector<const float *> &rowOf)
+    {
+        rowOf.assign(size_t(Entries()) + 1, nullptr);
+        for (int e : entries)
+            rowOf[size_t(e)] = row(e, entryCategory[size_t(e)], p);
+    }
+
+private:
+    const float *row(int e, int c, int p)
+    {
+        const float w = EffectiveEntryWeights[e];
+        if (EffectiveWeighting == 1) {
+            return m_rows.row(p == 0 ? c : CategoryRows + c, w, [&](float *out) {
+                for (int s = 1; s <= Students(); ++s) {
+                    const float inCategory = WeightSum(c, s);
+                    // Only students with a weight in the filter keep a median.
+                    if (!(inCategory > 0) || (p == 0 && !(WeightSum(0, s) > 0)))
+                        continue;
+                    const float share = w / inCategory * 100;
+                    out[s] = p == 0 ? share * (EffectiveCategoryWeights[c] / WeightSum(0, s)) : share;
+                }
+            });
         }
-        size_t at = 1;
-        for (int e = 1; e <= Entries(); ++e)
-            if (taken[size_t(e)])
-                m[at++] = {valueOf[size_t(e)], int16_t(e)};
-    } else {
-        std::sort(marks.begin() + 1, marks.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        return m_rows.row(2 * CategoryRows + p, w, [&](float *out) {
+            for (int s = 1; s <= Students(); ++s) {
+                if (WeightSum(p, s) > 0)
+                    out[s] = w / WeightSum(p, s) * 100;
+            }
+        });
     }
-    QuickSortPositions(
-        1, std::ptrdiff_t(marks.size()) - 1,
-        [m](std::ptrdiff_t a, std::ptrdiff_t b) { return m[a].first < m[b].first; },
-        [m](std::ptrdiff_t a, std::ptrdiff_t b) { std::swap(m[a], m[b]); });
-}
+    ShareRows m_rows;
+};
 
-// The share of the running total that the mark of entry e adds for student s and category
-// number p (0 for no category filter).
-float MedianShare(int e, const std::vector<int16_t> &entryCategory, int s, int p)
+// The median of student s's marks in the order given; false when the student keeps no median.
+bool MedianOfSorted(Marks marks, const std::vector<const float *> &rowOf, int s, float &median)
 {
-    const float w = EffectiveEntryWeights[e];
-    if (EffectiveWeighting == 1) {
-        const int c = entryCategory[e];
-        const float inCategory = WeightSum(c, s);
-        if (!(inCategory > 0))
-            return 0;
-        const float share = w / inCategory * 100;
-        return p == 0 ? share * (EffectiveCategoryWeights[c] / WeightSum(0, s)) : share;
-    }
-    return w / WeightSum(p, s) * 100;
-}
-
-// The median of student s's sorted marks for the category number p (0 for no category filter);
-// false when the student keeps no median.
-bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryCategory, int s, int p,
-                    float &median)
-{
-    const int n = static_cast<int>(marks.size()) - 1;
-    auto value = [&marks](int i) { return marks[i].first; };
-    auto entry = [&marks](int i) { return marks[i].second; };
+    const int n = static_cast<int>(marks.size());
+    auto value = [&marks](int i) { return marks[size_t(i - 1)].value; };
+    auto entry = [&marks](int i) { return marks[size_t(i - 1)].entry; };
     if (n == 1) {
         median = value(1);
         return true;
@@ -463,7 +457,7 @@ bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryC
     // The weighted median: the first mark at which the running share reaches 50.
     float running = 0;
     for (int g = 1; g <= n; ++g) {
-        running += MedianShare(entry(g), entryCategory, s, p);
+        running += rowOf[size_t(entry(g))][s];
         if (running < 50)
             continue;
         if (running != 50) {
@@ -480,6 +474,22 @@ bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryC
     return false;
 }
 
+// Sorts marks as the program's quicksort (QuickSortSingles) sorts them listed in entry order,
+// the entries carried along, and takes the median in that order.
+bool MedianInQuickSortOrder(Marks sorted, const std::vector<const float *> &rowOf, int s, float &median)
+{
+    static std::vector<Mark> marks; // one thread: reused
+    marks.assign(sorted.begin(), sorted.end());
+    std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) { return a.entry < b.entry; });
+    Mark *m = marks.data();
+    // Positions 1..n, as the program's routine sorts them.
+    QuickSortPositions(
+        1, std::ptrdiff_t(marks.size()),
+        [m](std::ptrdiff_t a, std::ptrdiff_t b) { return m[a - 1].value < m[b - 1].value; },
+        [m](std::ptrdiff_t a, std::ptrdiff_t b) { std::swap(m[a - 1], m[b - 1]); });
+    return MedianOfSorted(marks, rowOf, s, median);
+}
+
 // The median of student s's marks sorted stably by value (equal marks in entry order), as the
 // program's quicksort (QuickSortSingles) would order them; false when the student keeps no median.
 //
@@ -490,36 +500,30 @@ bool MedianOfSorted(const MedianMarks &marks, const std::vector<int16_t> &entryC
 // that far from 50 and more lands on the same side of 50 in any order. Only when a sum where the
 // value changes comes nearer, after equal marks with unequal shares, are the marks sorted again by
 // the program's quicksort and the median taken in that order.
-bool MedianOf(const MedianMarks &marks, const std::vector<int16_t> &entryCategory, int s, int p, float &median)
+bool CheckedMedianOf(Marks marks, const std::vector<const float *> &rowOf, int s, float &median)
 {
-    const int n = static_cast<int>(marks.size()) - 1;
-    if (n <= 2 || WeightingMethod == 2)
-        return MedianOfSorted(marks, entryCategory, s, p, median); // the values alone decide
-    constexpr double HalfUnitOfOne = 1.0 / 16777216.0;           // 2^-24
+    const int n = static_cast<int>(marks.size());
+    constexpr double HalfUnitOfOne = 1.0 / 16777216.0; // 2^-24
     float running = 0;
     double exact = 0;
     bool unequalShares = false; // equal marks so far that add unequal shares
     float previous = 0;
     int crossing = 0;
     float atCrossing = 0;
-    for (int g = 1; g <= n; ++g) {
-        const float share = MedianShare(marks[g].second, entryCategory, s, p);
-        if (g > 1 && marks[g].first == marks[g - 1].first && share != previous)
+    for (int g = 0; g < n; ++g) {
+        const float share = rowOf[size_t(marks[size_t(g)].entry)][s];
+        if (g > 0 && marks[size_t(g)].value == marks[size_t(g - 1)].value && share != previous)
             unequalShares = true;
         previous = share;
         running += share;
         exact += share;
         if (crossing == 0 && running >= 50) {
-            crossing = g;
+            crossing = g + 1;
             atCrossing = running;
         }
-        if (unequalShares && (g == n || marks[g + 1].first != marks[g].first) &&
-            std::abs(exact - 50) <= 1.01 * g * std::max(exact, 50.0) * HalfUnitOfOne) {
-            static MedianMarks reordered; // one thread: reused, not allocated for every student
-            reordered.assign(marks.begin(), marks.end());
-            QuickSortByValue(reordered);
-            return MedianOfSorted(reordered, entryCategory, s, p, median);
-        }
+        if (unequalShares && (g == n - 1 || marks[size_t(g + 1)].value != marks[size_t(g)].value) &&
+            std::abs(exact - 50) <= 1.01 * (g + 1) * std::max(exact, 50.0) * HalfUnitOfOne)
+            return MedianInQuickSortOrder(marks, rowOf, s, median);
         // The sums only grow: past 50 by more than any margin, no later one comes near it.
         if (crossing != 0 && exact > 50.5)
             break;
@@ -530,11 +534,50 @@ bool MedianOf(const MedianMarks &marks, const std::vector<int16_t> &entryCategor
     }
     // As MedianOfSorted decides at the first mark where the running share reaches 50.
     if (atCrossing != 50) {
-        median = marks[crossing].first;
+        median = marks[size_t(crossing - 1)].value;
         return true;
     }
     if (crossing < n) {
-        median = (marks[crossing].first + marks[crossing + 1].first) / 2;
+        median = (marks[size_t(crossing - 1)].value + marks[size_t(crossing)].value) / 2;
+        return true;
+    }
+    return false;
+}
+
+// As CheckedMedianOf, first in one cheap pass with the same running sums: where no sum at which
+// the value changes comes within the rounding bound of 50, the crossing decides as there; only
+// otherwise does the checked pass run.
+bool MedianOf(Marks marks, const std::vector<const float *> &rowOf, int s, float &median)
+{
+    const int n = static_cast<int>(marks.size());
+    if (n <= 2 || WeightingMethod == 2)
+        return MedianOfSorted(marks, rowOf, s, median); // the values alone decide
+    constexpr double HalfUnitOfOne = 1.0 / 16777216.0; // 2^-24
+    float running = 0;
+    double exact = 0;
+    int crossing = 0;
+    float atCrossing = 0;
+    for (int g = 0; g < n; ++g) {
+        running += rowOf[size_t(marks[size_t(g)].entry)][s];
+        exact += rowOf[size_t(marks[size_t(g)].entry)][s];
+        if (crossing == 0 && running >= 50) {
+            crossing = g + 1;
+            atCrossing = running;
+        }
+        if ((g == n - 1 || marks[size_t(g + 1)].value != marks[size_t(g)].value) &&
+            std::abs(exact - 50) <= 1.01 * (g + 1) * std::max(exact, 50.0) * HalfUnitOfOne)
+            return CheckedMedianOf(marks, rowOf, s, median);
+        if (crossing != 0 && exact > 50.5)
+            break;
+    }
+    if (crossing == 0)
+        return CheckedMedianOf(marks, rowOf, s, median); // shows the calculation error
+    if (atCrossing != 50) {
+        median = marks[size_t(crossing - 1)].value;
+        return true;
+    }
+    if (crossing < n) {
+        median = (marks[size_t(crossing - 1)].value + marks[size_t(crossing)].value) / 2;
         return true;
     }
     return false;
@@ -553,39 +596,69 @@ int MedianCategory(const QString &category)
     return p;
 }
 
-// StudentMedians for the filter, with every attached student's marks sorted stably by value left
-// in lists (indexed by student) when lists is given.
-void StudentMediansFor(const QString &category, const CalcKeys &keys, std::vector<MedianMarks> *lists)
+// Every attached student's marks of the entries that pass, sorted stably by value: student s's
+// list starts at s x room and holds count[s] marks.
+struct MedianLists {
+    std::vector<int> entries; // the entries that pass, in entry order
+    size_t room = 0;
+    Mark *marks = nullptr;
+    int count[StudentStride] = {};
+    Marks of(int s) const { return Marks(marks + size_t(s) * room, size_t(count[s])); }
+};
+
+// Room for `size` marks that stays from one calculation to the next (the calculation runs on one
+// thread), so that its pages are not taken afresh for every calculation.
+Mark *Reused(std::vector<Mark> &store, size_t size)
 {
-    const std::vector<int16_t> &entryCategory = keys.categoryNumbers;
+    if (store.size() < size)
+        store.resize(size);
+    return store.data();
+}
+
+void ListMarks(const CalcKeys &keys, MedianLists &lists)
+{
+    for (int e = 1; e <= Entries(); ++e) {
+        if (keys.passing[size_t(e)])
+            lists.entries.push_back(e);
+    }
+    lists.room = std::max<size_t>(lists.entries.size(), 1);
+    static std::vector<Mark> store;
+    lists.marks = Reused(store, size_t(StudentStride) * lists.room);
+    int attached[StudentStride] = {};
+    for (int s = 1; s <= Students(); ++s)
+        attached[s] = Attached(s);
+    // Entry by entry: each entry's row of marks is read once, in order.
+    for (int e : lists.entries) {
+        const float *row = WorkPercents + e * StudentStride;
+        for (int s = 1; s <= Students(); ++s) {
+            if (attached[s] && row[s] != 0)
+                lists.marks[size_t(s) * lists.room + size_t(lists.count[s]++)] = {row[s], int16_t(e)};
+        }
+    }
+    static std::vector<Mark> scratchStore;
+    Mark *scratch = Reused(scratchStore, lists.room);
+    for (int s = 1; s <= Students(); ++s)
+        StableSortByValue(lists.marks + size_t(s) * lists.room, scratch, lists.count[s]);
+}
+
+// StudentMedians for the filter, with the students' sorted lists left in lists.
+void StudentMediansFor(const QString &category, const CalcKeys &keys, MedianLists &lists)
+{
     std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
     const int p = MedianCategory(category);
     // Without the category no median can be formed: the students keep none.
     if (p < 0)
         return;
-    const std::vector<char> &passing = keys.passing;
-    std::vector<int> candidates;
-    for (int e = 1; e <= Entries(); ++e) {
-        if (passing[e])
-            candidates.push_back(e);
-    }
-    MedianMarks marks;
-    MedianMarks scratch;
-    marks.reserve(candidates.size() + 1);
+    ListMarks(keys, lists);
+    MedianShares shares;
+    std::vector<const float *> rowOf;
+    shares.forCategory(p, lists.entries, keys.categoryNumbers, rowOf);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
             continue;
-        marks.assign(1, {0.0f, int16_t(0)});
-        for (int e : candidates) {
-            const float v = WorkPercents[e * StudentStride + s];
-            if (v != 0)
-                marks.emplace_back(v, static_cast<int16_t>(e));
-        }
-        StableSortByValue(marks, scratch);
-        if (lists)
-            (*lists)[s] = marks;
         float median = 0;
-        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOf(marks, entryCategory, s, p, median))
+        const Marks marks = lists.of(s);
+        if (!marks.empty() && WeightSum(p, s) > 0 && MedianOf(marks, rowOf, s, median))
             StudentMedians[s] = median;
     }
 }
@@ -595,75 +668,84 @@ void StudentMediansFor(const QString &category, const CalcKeys &keys, std::vecto
 // order by value, so a group is what a category filter would have listed and sorted stably.
 class CategoryGroups {
 public:
-    CategoryGroups(std::vector<MedianMarks> &lists, const CalcKeys &calcKeys) : m_lists(lists), m_starts(Students() + 1)
+    CategoryGroups(const MedianLists &lists, const CalcKeys &keys)
+        : m_room(lists.room), m_starts(Students() + 1)
     {
         // The group of a category or an entry: the first category with the same name.
-        const std::vector<QString> &keys = calcKeys.categoryKeys;
         for (int k = 1; k <= Categories(); ++k) {
             m_groupOfCategory[k] = k;
             for (int j = 1; j < k; ++j) {
-                if (keys[j] == keys[k]) {
+                if (keys.categoryKeys[j] == keys.categoryKeys[k]) {
                     m_groupOfCategory[k] = m_groupOfCategory[j];
                     break;
                 }
             }
         }
-        std::vector<int> groupOfEntry(Entries() + 1, 0);
-        for (int e = 1; e <= Entries(); ++e) {
-            const QString &key = calcKeys.entryCategoryKeys[e];
+        static std::vector<Mark> store;
+        m_marks = Reused(store, size_t(StudentStride) * m_room);
+        m_groupOfEntry.assign(size_t(Entries()) + 1, 0);
+        for (int e : lists.entries) {
             for (int k = 1; k <= Categories(); ++k) {
-                if (keys[k] == key) {
-                    groupOfEntry[e] = m_groupOfCategory[k];
+                if (keys.categoryKeys[k] == keys.entryCategoryKeys[e]) {
+                    m_groupOfEntry[size_t(e)] = m_groupOfCategory[k];
                     break;
                 }
             }
         }
-        MedianMarks grouped;
         for (int s = 1; s <= Students(); ++s) {
-            MedianMarks &marks = m_lists[s];
-            auto &starts = m_starts[s];
+            const Marks marks = lists.of(s);
+            auto &starts = m_starts[size_t(s)];
             starts.fill(0);
-            for (size_t i = 1; i < marks.size(); ++i)
-                ++starts[groupOfEntry[marks[i].second] + 1];
+            for (const Mark &mark : marks)
+                ++starts[size_t(m_groupOfEntry[size_t(mark.entry)] + 1)];
             for (int g = 0; g < CategoryRows; ++g)
-                starts[g + 1] += starts[g];
-            grouped.assign(marks.size(), marks.empty() ? std::pair<float, int16_t>() : marks[0]);
+                starts[size_t(g + 1)] += starts[size_t(g)];
             auto next = starts;
-            for (size_t i = 1; i < marks.size(); ++i)
-                grouped[1 + next[groupOfEntry[marks[i].second]]++] = marks[i];
-            marks.swap(grouped);
+            Mark *grouped = m_marks + size_t(s) * m_room;
+            for (const Mark &mark : marks)
+                grouped[next[size_t(m_groupOfEntry[size_t(mark.entry)])]++] = mark;
         }
     }
-    // Student s's marks of category k (sorted stably by value) into out, from position 1.
-    void marksOf(int s, int k, MedianMarks &out) const
+    int groupOf(int k) const { return m_groupOfCategory[k]; }
+    int groupOfEntry(int e) const { return m_groupOfEntry[size_t(e)]; }
+    // Student s's marks of category k, sorted stably by value.
+    Marks marksOf(int s, int k) const
     {
         const int g = m_groupOfCategory[k];
-        out.assign(1, {0.0f, int16_t(0)});
-        if (m_lists[s].empty())
-            return;
-        out.insert(out.end(), m_lists[s].begin() + 1 + m_starts[s][g], m_lists[s].begin() + 1 + m_starts[s][g + 1]);
+        const auto &starts = m_starts[size_t(s)];
+        return Marks(m_marks + size_t(s) * m_room + size_t(starts[size_t(g)]),
+                     size_t(starts[size_t(g + 1)] - starts[size_t(g)]));
     }
 
 private:
-    std::vector<MedianMarks> &m_lists;
+    size_t m_room;
+    Mark *m_marks = nullptr;
     std::vector<std::array<int, CategoryRows + 1>> m_starts;
+    std::vector<int> m_groupOfEntry;
     int m_groupOfCategory[CategoryRows] = {};
 };
 
 // StudentMedians for category k from the students' grouped marks.
-void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t> &entryCategory, int k)
+void CategoryMediansFrom(const CategoryGroups &groups, const MedianLists &lists, const CalcKeys &keys,
+                         MedianShares &shares, int k)
 {
     std::fill(std::begin(StudentMedians), std::end(StudentMedians), 0.0f);
     const int p = MedianCategory(CategoryNames[k]);
     if (p < 0)
         return;
-    MedianMarks marks;
+    std::vector<int> entries;
+    for (int e : lists.entries) {
+        if (groups.groupOfEntry(e) == groups.groupOf(k))
+            entries.push_back(e);
+    }
+    std::vector<const float *> rowOf;
+    shares.forCategory(p, entries, keys.categoryNumbers, rowOf);
     for (int s = 1; s <= Students(); ++s) {
         if (!Attached(s))
             continue;
-        groups.marksOf(s, k, marks);
+        const Marks marks = groups.marksOf(s, k);
         float median = 0;
-        if (marks.size() > 1 && WeightSum(p, s) > 0 && MedianOf(marks, entryCategory, s, p, median))
+        if (!marks.empty() && WeightSum(p, s) > 0 && MedianOf(marks, rowOf, s, median))
             StudentMedians[s] = median;
     }
 }
@@ -672,7 +754,8 @@ void CategoryMediansFrom(const CategoryGroups &groups, const std::vector<int16_t
 
 void CalcStudentMedians(const QString &term, const QString &category)
 {
-    StudentMediansFor(category, BuildCalcKeys(term, category), nullptr);
+    MedianLists lists;
+    StudentMediansFor(category, BuildCalcKeys(term, category), lists);
 }
 
 void CalcMedians(const QString &term, const QString &category)
@@ -686,9 +769,8 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
     std::fill(std::begin(MedianClassMeans), std::end(MedianClassMeans), 0.0f);
     std::fill(std::begin(MedianResults), std::end(MedianResults), 0.0f);
     // Each student's sorted marks of the whole filter serve the per-category medians as well.
-    const std::vector<int16_t> &entryCategory = keys.categoryNumbers;
-    std::vector<MedianMarks> lists(Students() + 1);
-    StudentMediansFor(category, keys, category == AllFilter ? &lists : nullptr);
+    auto lists = std::make_unique<MedianLists>();
+    StudentMediansFor(category, keys, *lists);
 
     QList<float> list(1, 0.0f);
     for (int s = 1; s <= Students(); ++s) {
@@ -709,11 +791,12 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
 
     if (category != AllFilter)
         return;
-    const CategoryGroups groups(lists, keys);
+    const CategoryGroups groups(*lists, keys);
+    MedianShares shares;
     for (int k = 1; k <= Categories(); ++k) {
         if (!(CategoryEntryCounts[k] > 0))
             continue;
-        CategoryMediansFrom(groups, entryCategory, k);
+        CategoryMediansFrom(groups, *lists, keys, shares, k);
         list = QList<float>(1, 0.0f);
         float sum = 0;
         for (int s = 1; s <= Students(); ++s) {
@@ -724,7 +807,7 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
             if (StudentMedians[s] != 0) {
                 sum += StudentMedians[s];
                 list.append(StudentMedians[s]);
-                }
+            }
         }
         m = static_cast<int>(list.size()) - 1;
         if (m > 0) {
