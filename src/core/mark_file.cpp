@@ -296,7 +296,8 @@ void WriteMarkFile()
 
 void LoadMarkFile(const int16_t &loadAttendance)
 {
-    // 1. Names built and tables emptied; the marks and remarks only where the files leave them.
+    // The set's file names are formed and its categories emptied; marks and remarks are emptied only
+    // where the files do not fill them, since the readers overwrite every other cell.
     SetMarkSetFileNamesForLoad();
     ClearCategories();
     ReplyCode = 0;
