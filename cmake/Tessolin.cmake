@@ -36,8 +36,9 @@ function(tessolin_tests area)
   add_executable(test_${area} ${sources})
   target_link_libraries(test_${area} PRIVATE tessolin_testsupport ${A_LIBS})
   target_precompile_headers(test_${area} REUSE_FROM tessolin_pch)
-  target_compile_definitions(test_${area} PRIVATE
-    TESSOLIN_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  # Relative to the test program, so the compile line is the same in every checkout.
+  file(RELATIVE_PATH fixtures_rel ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
+  target_compile_definitions(test_${area} PRIVATE TESSOLIN_FIXTURES_REL="${fixtures_rel}")
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -29,7 +29,7 @@ class KidNotesFromMainTest : public MainWindowFixture {
 protected:
     void openClass()
     {
-        openFixtureClass(QDir::cleanPath(QStringLiteral(TESSOLIN_FIXTURES "/../../app/fixtures/QZ8C06")));
+        openFixtureClass(QDir::cleanPath(fixturesFolder() + QStringLiteral("/../../app/fixtures/QZ8C06")));
         BuildClassListOrders(CurrentMarkSet);
         ASSERT_EQ(SetStudentCount, 4); // Adams (3), Brown (1), Chen (2), Dubois (4)
         HandheldKind = 0;

@@ -2,6 +2,8 @@
 // The common test fixture: a fresh temporary data folder, TESSOLIN_HOME pointed at a temporary
 // program folder, the clock fixed at a known day and message boxes answered from a queue.
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
@@ -39,10 +41,17 @@ protected:
     // A fixture file of this test area (tests/<area>/fixtures/name).
     static QString fixturePath(const QString &name)
     {
-#ifdef TESSOLIN_FIXTURES
-        return QStringLiteral(TESSOLIN_FIXTURES "/") + name;
+        return fixturesFolder() + QLatin1Char('/') + name;
+    }
+    // The folder tests/<area>/fixtures. The build gives its place relative to the test program, so
+    // that the compile line is the same in every checkout and the compiler cache serves them all.
+    static QString fixturesFolder()
+    {
+#ifdef TESSOLIN_FIXTURES_REL
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/" TESSOLIN_FIXTURES_REL));
 #else
-        return name;
+        return QStringLiteral(".");
 #endif
     }
 

@@ -114,7 +114,7 @@ TEST_F(QzdumpConfigTest, CalcTakesTheTeachersSettingsAndPrintsEntryStatistics)
 {
     QDir(dataFolder()).mkpath(QStringLiteral("QZCALC06"));
     for (const QString name : {QStringLiteral("CLCALC.Y06"), QStringLiteral("S1CALC.Y06")})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TESSOLIN_FIXTURES "/QZCALC06/") + name,
+        ASSERT_TRUE(QFile::copy(fixturePath(QStringLiteral("QZCALC06/") + name),
                                 dataPath(QStringLiteral("QZCALC06/") + name)));
     const QStringList args{dataFolder(), QStringLiteral("2006"), QStringLiteral("CALC"), QStringLiteral("--calc"),
                            QStringLiteral("[ALL]"), QStringLiteral("[ALL]"), QStringLiteral("0"), QStringLiteral("0")};
