@@ -211,27 +211,27 @@ vb::Label *frmAbout::AddLink(QWidget *parent, const QString &name, const QString
 
 void frmAbout::Form_Load()
 {
-    // 1. The window's size.
+    // The window's size.
     SetFixedSizeTwips(9480, 6735);
-    // 2. The names the whole program uses.
+    // The names the whole program uses.
     ProductName = QStringLiteral("Tessolin");
     ProgramTitle = ProductName + QStringLiteral(" ") + QStringLiteral("2007");
     VersionText = QStringLiteral("Version 9.7.5");
     lblAboutYear->SetCaption(QStringLiteral("2007"));
-    // 3. The about panel, hidden.
+    // The about panel, hidden.
     vb::Move(pnlAbout, 120, 1260, 9255, 5385);
     pnlAbout->setVisible(false);
-    // 4. Version and build date.
+    // Version and build date.
     lblVer->SetCaption(VersionText);
     lblAboutDate->SetCaption(QStringLiteral("2007 01 02"));
-    // 5. About box or start-up.
+    // About box or start-up.
     if (MainLoadedMarker == 123) {
         Timer1->SetEnabled(false);
         pnlAbout->setVisible(true);
         cmdAboutClose->setVisible(true);
         ShowAboutFrame(AboutPanel == 1 ? 1 : 0);
     }
-    // 6. Shown in the middle of the screen, not modally.
+    // Shown in the middle of the screen, not modally.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));

@@ -522,10 +522,10 @@ void frmMain::Form_Load()
 {
     InstallCoreHooks();
 
-    // 1. Captions and the shared text tables.
+    // Captions and the shared text tables.
     SpeakEnglish_Main();
 
-    // 2.-3. The screen's size, capped; a screen below 800 x 600 is reported.
+    // The screen's size, capped; a screen below 800 x 600 is reported.
     const QSize screen = vb::ScreenSizeTwips();
     const int width = std::min(screen.width(), 15360);
     const int height = std::min(screen.height(), 11520);
@@ -543,18 +543,16 @@ void frmMain::Form_Load()
     }
     SetSizeTwips(width, height);
 
-    // 4.-6.
     SetCaption(ProgramTitle);
     SetMousePointer(vb::vbHourglass); // the open-class dialog puts the default pointer back
     HelpFilePath = vb::JoinPath(vb::ProgramFolder(), QStringLiteral("Vorq2006.hlp"));
     MainLoadedMarker = 123;
 
-    // 7.
     ShowItem(QStringLiteral("mnuHelpUpdate"), false);
     ShowItem(QStringLiteral("mnuPrgNews"), false);
     ShowItem(QStringLiteral("mnuNews"), false);
 
-    // 8. Panels.
+    // Panels.
     vb::SetWidth(p3dSubject, MainPanelWidth);
     vb::SetHeight(p3dSubject, MainPanelHeight);
     vb::SetWidth(p3dClass, MainPanelWidth);
@@ -577,7 +575,7 @@ void frmMain::Form_Load()
     vb::SetLeft(p3dLoading, vb::LeftOf(p3dClass) + (vb::WidthOf(p3dClass) - vb::WidthOf(p3dLoading)) / 2);
     p3dLoading->hide();
 
-    // 9. Until a class is open only the File menu works.
+    // Until a class is open only the File menu works.
     for (const char *m : {"mnuCLM", "mnuSubjFile", "mnuWorkOn"})
         Enable(QString::fromLatin1(m), false);
     SetMenuCaption(QStringLiteral("mnuRmk1"), QStringLiteral("Normal Mode"));
@@ -586,10 +584,9 @@ void frmMain::Form_Load()
         Enable(QString::fromLatin1(m), false);
     SetMenuCaption(QStringLiteral("mnuEval_JYRT"), ProductName + QStringLiteral(" &Ostrel Edition"));
 
-    // 10.
     HideMainPanels();
 
-    // 11. Month lengths, the file title line and the values before the program configuration.
+    // Month lengths, the file title line and the values before the program configuration.
     static const int16_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m)
         DaysInMonth[m] = days[m - 1];
@@ -612,21 +609,19 @@ void frmMain::Form_Load()
     for (int16_t &f : UpdateFieldFlags)
         f = 1;
 
-    // 12.
     lstMClass1->Clear();
     lstMCCode->Clear();
 
-    // 13. Built-in defaults, then the installation-wide configuration.
+    // Built-in defaults, then the installation-wide configuration.
     SetDefaultSettings();
     ApplySettings();
     LoadProgramConfig();
 
-    // 14.
     const QString today = vb::Today().toString(QStringLiteral("yyyy MM dd"));
     UpdatedStamp = QStringLiteral("    (updated: ") + today + QStringLiteral(")]");
     LastRunDate = today;
 
-    // 15. Companion tools and manuals.
+    // Companion tools and manuals.
     Check4TINav();
     Check4Manuals();
     const bool transfer = Check4QZT();
@@ -634,14 +629,13 @@ void frmMain::Form_Load()
         ShowItem(QString::fromLatin1(m), transfer);
     ShowItem(QStringLiteral("mnuEval_JYRT"), true);
 
-    // 16. Handheld companion: Palm OS wins when both are present.
+    // Handheld companion: Palm OS wins when both are present.
     HandheldKind = 0;
     HandheldName = ProductName + QStringLiteral(" HVL");
     Check4HVL_Palm();
     if (HandheldKind == 0)
         Check4HVL_PPC();
 
-    // 17.-19.
     WorkIndex = 0;
     LeapYearFlag = 0;
     IsLeapYear(vb::Today().year());
@@ -654,7 +648,6 @@ void frmMain::Form_Load()
     lblBDay->hide();
     ListByMode = 0;
 
-    // 20.
     Show();
     QCoreApplication::processEvents();
 }
@@ -717,7 +710,7 @@ void frmMain::Form_Activate()
 
 void frmMain::Refresh()
 {
-    // 1. The secondary windows; the open-class dialog is only hidden and keeps its state.
+    // The secondary windows; the open-class dialog is only hidden and keeps its state.
     static const char *const first[] = {"frmExport", "frmAbout", "frmCLEdit", "frmPrintClass"};
     static const char *const rest[] = {
         "frmEVC",     "frmEVI",     "frmWTA",     "frmMarkEntry", "frmMarkSet",       "frmHeading",
@@ -732,7 +725,6 @@ void frmMain::Refresh()
     for (const char *name : rest)
         vb::UnloadByName(QString::fromLatin1(name));
 
-    // 2.-4.
     ActiveEvaluationView = 0;
     SelectedTerm = QStringLiteral("[ALL]");
     SelectedCategory = QStringLiteral("[ALL]");
@@ -740,7 +732,7 @@ void frmMain::Refresh()
     cmdHVLMain->SetCaption(HandheldName);
     SetMenuCaption(QStringLiteral("mnuHVL"), QStringLiteral("Import Entries from ") + HandheldName);
 
-    // 5. The handheld setup submenu.
+    // The handheld setup submenu.
     const QString palm = QStringLiteral("mnuSU_Palm"), ppc = QStringLiteral("mnuSU_PPC");
     if (HandheldKind == 1 || HandheldKind == 2) {
         ShowItem(QStringLiteral("mnuSUSep0"), true);
@@ -755,7 +747,6 @@ void frmMain::Refresh()
         ShowItem(QStringLiteral("mnuSU_HVL"), false);
     }
 
-    // 6.-8.
     NextAction = 0;
     LastBackup_Main();
     RefreshMarkSetPanel();

@@ -76,12 +76,11 @@ void frmMain::ScanBirthdays(QString &todayText)
 
 void frmMain::RefreshClassPanel()
 {
-    // 1.-2.
     Enable(QStringLiteral("mnuNewClass"), InsideClassFolder != 1);
     for (const char *m : {"mnuCL_LS", "mnuEval_LS", "mnuSU_LS"})
         SetMenuCaption(QString::fromLatin1(m), QStringLiteral("&") + SkillsTitle);
 
-    // 3. The mark-set items are to be rebuilt.
+    // The mark-set items are to be rebuilt.
     if (MarkSetMenuRefresh == 1) {
         ShowItem(QStringLiteral("mnuSFSep2"), false);
         for (int i = 1; i <= 10; ++i) {
@@ -93,7 +92,7 @@ void frmMain::RefreshClassPanel()
     }
 
     if (StudentCount == 0 || NewClassInProgress == 1) {
-        // 4. No class.
+        // No class.
         MarkSetPanelOn = 0;
         ClassPanelOn = 0;
         for (const char *m : {"mnuCLM", "mnuSubjFile", "mnuWorkOn", "mnuSetup", "mnuRmk", "mnuEval", "mnuHelp",
@@ -104,7 +103,7 @@ void frmMain::RefreshClassPanel()
         Enable(QStringLiteral("mnuRmk1"), false);
         Enable(QStringLiteral("mnuERC1"), false);
     } else {
-        // 5. A class is shown.
+        // A class is shown.
         Enable(QStringLiteral("mnuPrg"), true);
         Enable(QStringLiteral("mnuHelp"), true);
         if (ClassChanged != 0)
@@ -202,7 +201,6 @@ void frmMain::RefreshClassPanel()
         SetMenuCaption(QStringLiteral("mnuCLBackUp"), QStringLiteral("&Backup"));
     }
 
-    // 6.-8.
     ShowItem(QStringLiteral("mnuPRGMore"), lstMCCode->ListCount() >= 11);
     for (const char *m : {"mnuEva", "mnuRmkCombo", "mnuERCCombo"})
         Enable(QString::fromLatin1(m), false);
@@ -210,7 +208,7 @@ void frmMain::RefreshClassPanel()
     lstMoreSets->Clear();
     lstXMSet->Clear();
 
-    // 9. The mark sets of the class.
+    // The mark sets of the class.
     if (MarkSetCount < 1) {
         ShowItem(QStringLiteral("mnuSFSep2"), false);
         mnuSF[1]->setVisible(false);
@@ -249,7 +247,7 @@ void frmMain::RefreshClassPanel()
         }
     }
 
-    // 10. Both mark-set deletion items stay disabled after every refresh.
+    // Both mark-set deletion items stay disabled after every refresh.
     MarkSetMenuRefresh = 0;
     QCoreApplication::processEvents();
     Enable(QStringLiteral("mnuXMSet"), false);
@@ -374,7 +372,7 @@ void frmMain::SetGeneralEntryCaptions()
 
 void frmMain::RefreshMarkSetPanel()
 {
-    // 1. Everything that needs a mark set starts disabled.
+    // Everything that needs a mark set starts disabled.
     cmdNewEntry->setEnabled(false);
     cmdMultiNew->setEnabled(false);
     for (const char *m : {"mnuImportMarks", "mnuSFNew", "mnuSFUpdate", "mnuSFMultiNew", "mnuSFMultiUpdate",
@@ -383,7 +381,6 @@ void frmMain::RefreshMarkSetPanel()
         Enable(QString::fromLatin1(m), false);
     SetMenuCaption(QStringLiteral("mnuSFAttach"), QStringLiteral("Attac&h Names"));
 
-    // 2.-5.
     SetMenuCaption(QStringLiteral("mnuPrgCustom"), ProductName + QStringLiteral(" &Setup"));
     SetMenuCaption(QStringLiteral("mnuPrgAbout"), QStringLiteral("&About ") + ProductName);
     SetMenuCaption(QStringLiteral("mnuAbout"), QStringLiteral("&About ") + ProductName);
@@ -392,7 +389,7 @@ void frmMain::RefreshMarkSetPanel()
     int deleted = 0;
 
     if (CurrentMarkSet != 0) {
-        // 6. A mark set is loaded.
+        // A mark set is loaded.
         const QString description = CurrentSetDescription;
         pnlMSetTitle->SetCaption(description);
         SetMenuCaption(QStringLiteral("mnuSFEditCat"), QStringLiteral("&Edit: [") + description + QStringLiteral("] "));
@@ -424,7 +421,7 @@ void frmMain::RefreshMarkSetPanel()
         cmdAttend->setEnabled(true);
 
         if (EntryCount != 0) {
-            // 6.7 The entry list.
+            // The entry list.
             lstEntriesMain->setEnabled(true);
             lstEntriesMain->Clear();
             for (int16_t &slot : EntryListMap)
@@ -471,7 +468,7 @@ void frmMain::RefreshMarkSetPanel()
                 CurrentEntry = EntryListMap[EntryListCount];
             RefreshEntryPanel();
         } else {
-            // 6.8 A mark set without entries.
+            // A mark set without entries.
             lstEntriesMain->Clear();
             lstEntriesMain->setEnabled(false);
             pnlYWOTitle->hide();
@@ -495,7 +492,7 @@ void frmMain::RefreshMarkSetPanel()
         }
         MarkSetPanelOn = 1;
     } else {
-        // 7. No mark set loaded.
+        // No mark set loaded.
         SetMenuCaption(QStringLiteral("mnuSFEditCat"), QStringLiteral("&Edit Current Mark Set"));
         SetMenuCaption(QStringLiteral("mnuSFNew"), QStringLiteral("&New Entry"));
         SetMenuCaption(QStringLiteral("mnuSFAttend"), QStringLiteral("&Attendance"));
@@ -539,7 +536,7 @@ void frmMain::RefreshMarkSetPanel()
         MarkSetPanelOn = 0;
     }
 
-    // 8. The deleted-entries line.
+    // The deleted-entries line.
     if (deleted == 0) {
         for (int i = 1; i <= 3; ++i)
             lblXEntry(i)->hide();
@@ -565,7 +562,7 @@ void frmMain::RefreshMarkSetPanel()
         left += vb::WidthOf(l);
     }
 
-    // 9. The entry limit.
+    // The entry limit.
     if (EntryCount >= 1000) {
         cmdNewEntry->setEnabled(false);
         cmdMultiNew->setEnabled(false);
@@ -573,7 +570,7 @@ void frmMain::RefreshMarkSetPanel()
             Enable(QString::fromLatin1(m), false);
     }
 
-    // 10.-11. The save date.
+    // The save date.
     if (EntryCount < 1) {
         lblUpdated_Saving->hide();
     } else {

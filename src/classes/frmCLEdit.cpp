@@ -167,13 +167,11 @@ void frmCLEdit::HoldFocus(QWidget *w)
 void frmCLEdit::Form_Load()
 {
     using vb::Move;
-    // 1.
     SetFixedSizeTwips(12000, 9000);
     ClassChanged = 0;
     TimetableLockerChanged = 0;
     cmdFinish->SetCaption(QStringLiteral("< &Back"));
 
-    // 2.
     Move(p3dHeading, 120, 60, 8895, 420);
     Move(p3dName, 120, 60, 8775, 420);
     Move(p3dNewWiz2, 9360, 120, 2415, 8355);
@@ -197,10 +195,9 @@ void frmCLEdit::Form_Load()
         cmdClass(i)->setEnabled(ModeBuilt(i));
     }
 
-    // 3.
     PhoneChars = QStringLiteral("0123456789") + QStringLiteral(" +-()EXT.ext");
 
-    // 4. The student panel and the photos.
+    // The student panel and the photos.
     chkQuick->SetValue(vb::vbChecked);
     optSex(0)->SetValue(true);
     PlaceBirthDateBoxes();
@@ -217,15 +214,12 @@ void frmCLEdit::Form_Load()
     imgMugShot->hide();
     picNoPic->hide();
 
-    // 5.
     LoadEmailPanel();
 
-    // 6.
     lblAtTheLimit1->SetCaption(QStringLiteral("Active names limit is ") + QString::number(200) + u'.');
     lblAtTheLimit2->SetCaption(QStringLiteral("Total, including deleted, may not exceed ") + QString::number(300) +
                                u'.');
 
-    // 7.
     for (int i = 3; i <= 7; ++i)
         pnlClass(i)->SetCaption(QString::fromLatin1(kPanelCaptions[i]) + ClassCode);
 }
@@ -234,31 +228,25 @@ void frmCLEdit::Form_Load()
 
 void frmCLEdit::Form_Activate()
 {
-    // 1.
     SetCaption(ProgramTitle + QStringLiteral(" - CLASS - ") + ClassHeading);
     AttachSetIndex = CurrentMarkSet;
     imgCL_DSave->hide();
-    // 2.
     LoadDescriptionPanel();
-    // 3.
     cmdFinish->SetCaption(ClassChanged != 0 ? QStringLiteral("< &Save") : QStringLiteral("< &Back"));
-    // 4.
     if (NewClassInProgress == 1 || SetStudentCount == 0) {
         cmdPrint->setEnabled(false);
         cmdSeatPlan->setEnabled(false);
     }
-    // 5.
     lblSex->hide();
     if (ActiveStudentCount < 1) {
         lstClassList->Clear();
         lstTTClassList->Clear();
     } else
         FillClassLists();
-    // 6. The new-class wizard.
+    // The new-class wizard.
     if (NewClassInProgress == 1) {
         ShowWizardButtons();
     } else {
-        // 7.
         if (StudentCount > 0)
             BuildClassListOrders(0);
         ActiveStudentCount = SetStudentCount;
@@ -277,7 +265,6 @@ void frmCLEdit::Form_Activate()
         if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
             cmdSeatPlan->setEnabled(false);
     }
-    // 8.
     NextAction = 0;
     if (!ModeBuilt(ClassEditMode))
         ClassEditMode = 1;
@@ -288,7 +275,6 @@ void frmCLEdit::Form_Activate()
 
 void frmCLEdit::ShowEditMode()
 {
-    // 1.
     for (int i = 0; i <= 7; ++i) {
         if (i == ClassEditMode)
             continue;
@@ -297,7 +283,6 @@ void frmCLEdit::ShowEditMode()
         if (i >= 1)
             pnlClass(i)->hide();
     }
-    // 2.
     switch (ClassEditMode) {
     case 0:
         BeginAddStudent();
@@ -333,17 +318,13 @@ void frmCLEdit::ShowEditMode()
     }
     // The entry step may have moved on to another mode (the class limit leaves adding).
     const int mode = std::clamp<int>(ClassEditMode, 0, 7);
-    // 3.
     UpdateEditorButtons();
-    // 4.
     vb::SetFontBold(cmdClass(mode), true);
     cmdClass(mode)->setEnabled(true);
-    // 5.
     if (StudentCount >= MaxStudents) {
         vb::SetFontBold(cmdClass(0), false);
         cmdClass(0)->setEnabled(false);
     }
-    // 6.
     vb::Panel3D *panel = pnlClass(mode == 0 ? 1 : mode);
     panel->show();
     panel->raise();
@@ -351,14 +332,11 @@ void frmCLEdit::ShowEditMode()
 
 void frmCLEdit::UpdateEditorButtons()
 {
-    // 1.
     cmdCLEDelete->setEnabled(ActiveStudentCount > 1);
-    // 2.
     if (StudentCount == ActiveStudentCount) {
         vb::SetFontBold(cmdClass(3), false);
         cmdClass(3)->setEnabled(false);
     }
-    // 3.
     if (ActiveStudentCount >= 200) {
         for (int i : {0, 3}) {
             vb::SetFontBold(cmdClass(i), false);
@@ -371,7 +349,6 @@ void frmCLEdit::UpdateEditorButtons()
         if (ClassEditMode == 0)
             cmdClass(0)->setEnabled(false);
     }
-    // 4.
     LimitLights();
 }
 
@@ -394,10 +371,8 @@ void frmCLEdit::cmdClass_Click(int Index)
 
 void frmCLEdit::CheckBeforeLeaving()
 {
-    // 1.
     MessageText.clear();
     ReplyCode = 0;
-    // 2., 3.
     if (AttendanceOptionClicked != 0) {
         OneAttendanceFile = optAttend(1)->Value() ? 1 : 0;
         SwitchAttendanceFileMode();
@@ -406,7 +381,6 @@ void frmCLEdit::CheckBeforeLeaving()
         OneSeatingPlan = optSeatPlan(1)->Value() ? 1 : 0;
         SwitchSeatingFileMode();
     }
-    // 4.
     QString list;
     bool empty = false;
     for (int i = 1; i <= 4; ++i) {
@@ -419,7 +393,6 @@ void frmCLEdit::CheckBeforeLeaving()
     }
     MessageText = list;
     ReplyCode = empty ? 1 : 0;
-    // 5.
     if (!empty) {
         if (pnlClass(1)->isVisible() && PendingNewStudentEdits > 0) {
             vb::MsgBox(QStringLiteral("You must Enter or Clear the new student before performing a new action."),
@@ -428,7 +401,7 @@ void frmCLEdit::CheckBeforeLeaving()
         }
         return;
     }
-    // 6. The description panel is shown as its own mode, so the mode buttons tell where the
+    // The description panel is shown as its own mode, so the mode buttons tell where the
     // teacher is.
     vb::MsgBox(QStringLiteral("The following 'REQUIRED' fields are empty:") + LF + LF + list, vb::vbCritical,
                QStringLiteral("EMPTY FIELD ERROR"));
@@ -440,21 +413,18 @@ void frmCLEdit::CheckBeforeLeaving()
 bool frmCLEdit::SaveEditorChanges()
 {
     bool saved = true;
-    // 1.
     if (ClassChanged > 0 && NewClassInProgress != 1) {
         imgCL_DSave->show();
         vb::DoEvents();
         SaveClassFile();
         saved = saved && ClassChanged == 0;
     }
-    // 2.
     if (TimetableLockerChanged > 0) {
         SaveTimetableLockers();
         if (ReplyCode == 0)
             TimetableLockerChanged = 0;
         saved = saved && TimetableLockerChanged == 0;
     }
-    // 3.
     if (UserConfigChanged > 0) {
         SaveUserConfig();
         saved = saved && UserConfigChanged == 0;
@@ -464,16 +434,13 @@ bool frmCLEdit::SaveEditorChanges()
 
 void frmCLEdit::cmdFinish_Click()
 {
-    // 1., 2.
     CheckBeforeLeaving();
     if (ReplyCode != 0)
         return;
     CheckDuplicateStudentNumbers();
     if (ReplyCode != 0)
         return;
-    // 3.
     bool saved = SaveEditorChanges();
-    // 4.
     if (MarkSetChanged > 0 && EntryCount > 0) {
         imgCL_DSave->show();
         vb::DoEvents();
@@ -489,7 +456,6 @@ void frmCLEdit::cmdFinish_Click()
         cmdFinish->SetCaption(QStringLiteral("Sa&ve"));
         return;
     }
-    // 5.
     Hide();
     if (ScreenCode == 10) {
         if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))

@@ -112,9 +112,7 @@ void frmCLEdit::ShowDescriptionPanel()
 
 void frmCLEdit::txtCHead_Change(int Index)
 {
-    // 1.
     RefreshWizardNext2();
-    // 2.
     vb::SetBackColor(txtCHead(Index), txtCHead(Index)->Text().isEmpty() ? LightYellow : vb::vbWhite);
 }
 
@@ -135,9 +133,7 @@ void frmCLEdit::txtCHead_LostFocus(int Index)
     if (m_holdingFocus)
         return;
     vb::TextBox *box = txtCHead(Index);
-    // 1.
     QString text = vb::Trim(box->Text());
-    // 2.
     if (text.isEmpty() && NewClassInProgress != 1) {
         const QString caption = lblCHead(Index)->Caption();
         vb::MsgBox(QStringLiteral("The [") + caption.left(caption.size() - 1) +
@@ -148,16 +144,13 @@ void frmCLEdit::txtCHead_LostFocus(int Index)
         HoldFocus(box);
         return;
     }
-    // 3.
     if (text.isEmpty() || text == vb::TagOf(box))
         return;
-    // 4.
     const int16_t style = HeadingLetterStyles[Index] == 1 || HeadingLetterStyles[Index] == 2
                               ? HeadingLetterStyles[Index]
                               : int16_t(0);
     ProperCaseName(text, style, Index == 3 ? 1 : 0);
     text = WorkText;
-    // 5., 6.
     if (Index == 4)
         ValidateChars(text, PhoneChars, 1);
     else
@@ -166,7 +159,6 @@ void frmCLEdit::txtCHead_LostFocus(int Index)
         HoldFocus(box);
         return;
     }
-    // 7.
     box->SetText(text);
     vb::SetTag(box, text);
     for (int i = 1; i <= 4; ++i)

@@ -59,7 +59,6 @@ void frmCLEdit::BuildRestorePanel()
 
 void frmCLEdit::cmdCLEDelete_Click()
 {
-    // 1.
     if (ActiveStudentCount <= 1) {
         vb::MsgBox(QStringLiteral("A class must have at least ONE STUDENT.  You may not delete the last name!"),
                    vb::vbCritical, QStringLiteral("UNABLE TO DELETE"));
@@ -68,11 +67,9 @@ void frmCLEdit::cmdCLEDelete_Click()
     const int16_t s = SelectedStudent;
     if (s < 1 || s > StudentCount)
         return;
-    // 2.
     QString first = StudentFirstNames[s];
     int16_t student = s;
     LoanedItemsNote(first, student);
-    // 3.
     const QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
     QString question = QStringLiteral("Do you want to DELETE ") + name + u'?';
     if (!LoanedItemsNoteText.isEmpty())
@@ -80,12 +77,9 @@ void frmCLEdit::cmdCLEDelete_Click()
     if (vb::MsgBox(question, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("DELETE ") + name) !=
         vb::vbYes)
         return;
-    // 4.
     SetMembership(s, 0);
-    // 5.
     MarkClassChanged();
     RecalcEntryMeans = 1;
-    // 6.
     SelectedStudent = 0;
     FillClassLists();
     ClassEditMode = 1;
@@ -114,15 +108,12 @@ void frmCLEdit::FillUndeleteList()
 
 void frmCLEdit::LstUndelete_DblClick()
 {
-    // 1.
     const int line = LstUndelete->ListIndex();
     if (line < 0)
         return;
     const QString text = LstUndelete->List(line);
-    // 2.
     const int answer = vb::MsgBox(QStringLiteral("Do you want to undelete ") + text + u'?',
                                   vb::vbYesNo | vb::vbQuestion, QStringLiteral("UNDELETE ") + text);
-    // 3.
     if (answer == vb::vbYes) {
         for (int i = 1; i <= StudentCount && i <= MaxStudents; ++i) {
             if (StudentMembership[i] != 0 ||
@@ -137,7 +128,6 @@ void frmCLEdit::LstUndelete_DblClick()
             break;
         }
     }
-    // 4.
     if (ActiveStudentCount >= MaxActiveStudents) {
         ClassEditMode = 1;
         ShowEditMode();

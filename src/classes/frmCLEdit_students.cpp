@@ -368,26 +368,20 @@ void frmCLEdit::optSex_LostFocus(int Index)
 
 void frmCLEdit::BeginAddStudent()
 {
-    // 1.
     SetStudentHelpTopics(NewClassInProgress == 1 ? 520 : 60);
-    // 2.
     pnlMiscHide->hide();
     MiscFieldHidden = 0;
     cmdShow->SetCaption(QStringLiteral("Hide"));
-    // 3.
     cmdWizAddMore->setEnabled(false);
     cmdNewKidAdd->show();
     chkQuick->show();
     cmdNewKidCancel->show();
     cmdCLEDelete->hide();
     lblApply->hide();
-    // 4.
     cmdClass(1)->setEnabled(ActiveStudentCount > 0 && ModeBuilt(1));
     cmdWizNext3->setEnabled(ActiveStudentCount > 0);
-    // 5.
     ClearStudentFields();
     SelectedStudent = -1;
-    // 6.
     chkHF->setEnabled(true);
     if (chkHF->Value() == vb::vbChecked) {
         SetKidText(4, ClassCode);
@@ -395,21 +389,16 @@ void frmCLEdit::BeginAddStudent()
     } else {
         SetTabStop(txtKidData(4), true);
     }
-    // 7.
     chkSNAutoInc->setEnabled(true);
     if (chkSNAutoInc->Value() == vb::vbChecked) {
         SNAutoInc();
         SetKidText(5, InputLine);
     }
-    // 8.
     SetTabStop(cmdNewKidAdd, chkQuick->Value() == vb::vbChecked);
-    // 9.
     p3dName->SetCaption(QStringLiteral("ADD NAME:") + vb::Str(ActiveStudentCount + 1));
-    // 10.
     pnlClass(1)->show();
     pnlClass(1)->raise();
     LimitLights();
-    // 11.
     if (ActiveStudentCount >= 200) {
         RefuseAtClassLimit();
         return;
@@ -491,26 +480,21 @@ void frmCLEdit::cmdNewKidAdd_Click()
         ShowEditMode();
         return;
     }
-    // 1.
     CheckRequiredStudentFields();
     if (ReplyCode != 0)
         return;
-    // 2.
     ++StudentCount;
     SelectedStudent = StudentCount;
     for (int set = 0; set <= MaxMarkSets; ++set)
         StudentMembership[set * StudentStride + SelectedStudent] = 1;
-    // 3.
     StoreStudentFields();
     FillClassLists();
-    // 4.
     if (StudentCount >= MaxStudents) {
         ClassEditMode = 1;
         ShowEditMode();
     } else {
         BeginAddStudent();
     }
-    // 5.
     if (txtKidData(1)->isVisible())
         vb::SetFocus(txtKidData(1));
 }
@@ -563,7 +547,6 @@ void frmCLEdit::cmdShow_Click()
 
 void frmCLEdit::BeginEditStudent()
 {
-    // 1.
     cmdNewKidAdd->hide();
     chkQuick->hide();
     cmdNewKidCancel->hide();
@@ -571,10 +554,8 @@ void frmCLEdit::BeginEditStudent()
     chkHF->setEnabled(false);
     lblApply->show();
     cmdCLEDelete->show();
-    // 2.
     ClearStudentFields();
     ShowStudentNameTitle();
-    // 3.
     ShowStudentFields();
 }
 
@@ -616,11 +597,9 @@ void frmCLEdit::ShowStudentFields()
 
 void frmCLEdit::StoreStudentFields()
 {
-    // 1.
     const int s = SelectedStudent;
     if (s < 1 || s > MaxStudents)
         return;
-    // 2.
     QString *fields[13] = {nullptr,           &StudentLastNames[s], &StudentFirstNames[s], nullptr,
                            &StudentHomeForms[s], &StudentNumbers[s], &StudentCodeNames[s],  &StudentPhones1[s],
                            &StudentPhones2[s], &StudentMisc[s],     &StudentEmails[s],     &ParentEmails[s],
@@ -628,7 +607,6 @@ void frmCLEdit::StoreStudentFields()
     for (int i : txtKidData.Indexes())
         *fields[i] = vb::Trim(KidText(i));
     StudentGenders[s] = optSex(0)->Value() ? QStringLiteral("M") : QStringLiteral("F");
-    // 3.
     const QString year = vb::Trim(txtDOB(m_yearBox)->Text());
     const QString month = vb::Trim(txtDOB(m_monthBox)->Text());
     const QString day = vb::Trim(txtDOB(m_dayBox)->Text());
@@ -654,10 +632,8 @@ void frmCLEdit::StoreStudentFields()
         StudentAgeYears[s] = 0;
         StudentAgeMonths[s] = 0;
     }
-    // 4.
     if (ClassEditMode == 1)
         ShowGenderCount();
-    // 5.
     MarkClassChanged();
     PendingNewStudentEdits = 0;
 }
@@ -666,13 +642,10 @@ void frmCLEdit::StoreStudentFields()
 
 void frmCLEdit::FillClassLists()
 {
-    // 1.
     BuildClassListOrders(0);
     ActiveStudentCount = SetStudentCount;
-    // 2.
     cmdPrint->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
     cmdSeatPlan->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
-    // 3.
     m_filling = true;
     lstClassList->Clear();
     lstTTClassList->Clear();
@@ -685,7 +658,6 @@ void frmCLEdit::FillClassLists()
         lstTTClassList->AddItem(line);
         lstEmail->AddItem(line);
     }
-    // 4.
     int found = -1;
     const int selected = SelectedStudent;
     if (selected >= 1 && selected <= MaxStudents) {
@@ -696,7 +668,6 @@ void frmCLEdit::FillClassLists()
                 found = n - 1;
         }
     }
-    // 5.
     EmailList();
     ShowGenderCount();
     if (found >= 0) {

@@ -192,11 +192,9 @@ void frmLoadClass::InstallLoaderHooks()
 void frmLoadClass::Form_Load()
 {
     using vb::Move;
-    // 1.
     m_helpContext = 30;
     lblVersion->SetCaption(VersionText);
     lblPrgYear->SetCaption(QString::number(EditionYear));
-    // 2.
     Move(p3dOpenClass, 120, 1200, 9135, 1335);
     Move(p3dNewClass, 120, 1200, 9135, 1335);
     Move(p3dNewWiz, 9360, 1200, 2415, 7275);
@@ -214,24 +212,18 @@ void frmLoadClass::Form_Load()
         page->hide();
     });
     pnlPassword->hide();
-    // 3.
     CheckClock();
     if (m_ended)
         return;
-    // 4.
     ShowToday();
-    // 5. The school year from today's date and the start month.
+    // The school year from today's date and the start month.
     SchoolYear = QString::number(SchoolYearOfToday());
     SchoolYearShort = SchoolYear.right(2);
-    // 6.
     cmdClearPath->setVisible(DefaultPathLocked != 1);
     cmdDfltPath->setVisible(DefaultPathLocked != 1);
-    // 7.
     ShowSchoolYear();
-    // 8.
     if (DefaultDataPath.isEmpty())
         DefaultDataPath = vb::ProgramFolder();
-    // 9., 10.
     CheckDefaultPath();
     ScanClassFolders();
 }
@@ -318,25 +310,21 @@ void frmLoadClass::Form_Activate()
 {
     if (m_ended)
         return;
-    // 1.
     NextAction = 0;
     ShowToday();
     if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
         main->SetMousePointer(vb::vbDefault);
-    // 2.
     RestingState();
     spnSyear->setEnabled(true);
     MarkSetMenuRefresh = 1;
-    // 3. The password is read again before any prompt. On the first run, and while a class is
+    // The password is read again before any prompt. On the first run, and while a class is
     // being made, it is the password that the new class's configuration will keep: set on the
     // welcome pages, or accepted for the folder of the new class.
     PasswordTries = 0;
     if (FirstRunState == 0 && NewClassInProgress != 1)
         PasswordStored.clear();
-    // 4.
     dirHDir->Refresh();
     RefreshHelpAndNewClass();
-    // 5.
     if (FirstRunState == 1) {
         ShowWelcomePages();
         return;
@@ -459,11 +447,9 @@ void frmLoadClass::HideMainClassPanel()
 
 void frmLoadClass::ScanClassFolders()
 {
-    // 1.
     ClassMenuCount = 0;
     cboClassCode->Clear();
     InsideClassFolder = 0;
-    // 2.
     const QString shown = dirHDir->Path();
     const QString name = QFileInfo(shown).fileName();
     if (!name.isEmpty() && name.startsWith(QStringLiteral("QZ"), Qt::CaseInsensitive)) {
@@ -474,13 +460,10 @@ void frmLoadClass::ScanClassFolders()
         cmdOkay->setEnabled(false);
         cmdSampleOpen->setEnabled(false);
     }
-    // 3.
     ClassMenuCount = 0;
     ClearMainClassLists();
-    // 4.
     dirHDir->Refresh();
     if (InsideClassFolder == 0) {
-        // 5.
         for (int i = 0; i < dirHDir->ListCount(); ++i) {
             const QString code = ClassCodeOfFolder(QFileInfo(dirHDir->List(i)).fileName(), SchoolYearShort);
             if (code.isEmpty())
@@ -492,7 +475,6 @@ void frmLoadClass::ScanClassFolders()
                 ++ClassMenuCount;
             AddMainClass(code, inMenu);
         }
-        // 6.
         UserConfigLoaded = 0;
         TemplatesLoaded = 0;
         p3dWarning->hide();
@@ -502,7 +484,6 @@ void frmLoadClass::ScanClassFolders()
             cboClassCode->SetListIndex(0);
         SetOpenButtons(cboClassCode->ListIndex() >= 0);
     }
-    // 7.
     if (NewClassInProgress == 1)
         cmdOkay->setEnabled(true);
 }

@@ -30,20 +30,16 @@ constexpr int MaxClassCodeLength = 15;
 
 void frmLoadClass::CheckPasswordThenOpen()
 {
-    // 1.
     p3dSample->hide();
     cmdExit->show();
     txtPassword->SetText(QString());
     vb::SetBackColor(pnlPassword, vb::vbRed);
-    // 2.
     LoadUserConfig();
     LoadSchemeFiles();
-    // 3.
     if (!PasswordStored.isEmpty()) {
         ShowPasswordPrompt(p3dOpenClass);
         return;
     }
-    // 4.
     m_checkedFolder = DataRoot;
     if (NewClassInProgress == 1)
         StartNewClass();
@@ -68,10 +64,9 @@ void frmLoadClass::txtPassword_LostFocus()
         ~Done() { flag = false; }
     } done{m_passwordChecking};
 
-    // 1., 2.
     WorkText = vb::Trim(txtPassword->Text());
     ValidateChars(WorkText, PasswordCharacters, 2);
-    // 3. The prompt closes and the teacher chooses again, from the panel the Open came from.
+    // The prompt closes and the teacher chooses again, from the panel the Open came from.
     if (WorkText.isEmpty()) {
         if (m_promptForNext) {
             // The folder chosen for the new class keeps the step waiting until its password is given.
@@ -85,16 +80,14 @@ void frmLoadClass::txtPassword_LostFocus()
         ReturnToChoosing(!cboClassCode->Text().isEmpty());
         return;
     }
-    // 4.
     if (ReplyCode != 0) {
         vb::SetFocus(txtPassword);
         return;
     }
-    // 5. The typed password is checked against the stored hash.
+    // The typed password is checked against the stored hash.
     const bool right = PasswordMatchesStored(WorkText);
     WorkText.clear();
     if (!right) {
-        // 6.
         txtPassword->SetText(QString());
         ++PasswordTries;
         const QString second = PasswordTries >= 3
@@ -110,7 +103,6 @@ void frmLoadClass::txtPassword_LostFocus()
         vb::SetFocus(txtPassword);
         return;
     }
-    // 7.
     txtPassword->SetText(QString());
     vb::SetBackColor(pnlPassword, vb::vbGreen);
     pnlPassword->repaint();
@@ -129,7 +121,7 @@ void frmLoadClass::txtPassword_LostFocus()
 
 void frmLoadClass::OpenSelectedClass()
 {
-    // 1., 2. A code reaches a path only when it is a safe name part.
+    // A code reaches a path only when it is a safe name part.
     WorkText = vb::Trim(cboClassCode->Text().toUpper());
     if (WorkText.isEmpty() || WorkText.size() > MaxClassCodeLength || !vb::IsSafeNamePart(WorkText)) {
         vb::MsgBox(QStringLiteral("Invalid Class Code\n\nPlease check path and select again"), vb::vbCritical,
@@ -138,7 +130,6 @@ void frmLoadClass::OpenSelectedClass()
         ReturnToChoosing(false);
         return;
     }
-    // 3.
     cmdOkay->setEnabled(false);
     lblSelect->hide();
     lblLoading->show();
@@ -147,9 +138,7 @@ void frmLoadClass::OpenSelectedClass()
     lblOpenMkSet->SetCaption(QString());
     repaint();
     QCoreApplication::processEvents();
-    // 4.
     SaveProgramConfig();
-    // 5., 6.
     SetClassFileNames();
     LoadClassFile();
     // A class that could not be read (LoadClassFile has said why) leaves nothing to show: the
@@ -160,10 +149,8 @@ void frmLoadClass::OpenSelectedClass()
         ReturnToChoosing(true);
         return;
     }
-    // 7.
     RestingState();
     cmdOkay->setEnabled(true);
-    // 8.
     NextAction = 0;
     Hide();
     if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))

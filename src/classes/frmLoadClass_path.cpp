@@ -186,14 +186,13 @@ void frmLoadClass::dirHDir_Click()
 void frmLoadClass::cmdBrowse_Click()
 {
     const QString title = QStringLiteral("Locate Tessolin Data Folders");
-    // 1.
     vb::MsgBox(QStringLiteral("Use the 'Save in' drop down in the following dialog box to set the path to your ") +
                    ProductName + QStringLiteral(" data folders.") + LF + LF + QStringLiteral("Please: ") + LF +
                    QStringLiteral("   -> Do NOT click inside a folder that begins with 'QZ'.") + LF +
                    QStringLiteral("   -> Do NOT delete the 'Don't_Delete_Me' file name.") + LF + LF +
                    QStringLiteral("Click on Save when you're in the right 'place'.") + LF,
                vb::vbInformation, title);
-    // 2., 3. No file is ever written: the file name only lets the dialog choose a folder.
+    // No file is ever written: the file name only lets the dialog choose a folder.
     const QString start = WithoutTrailingSeparator(dirHDir->Path());
     dlg1->DialogTitle = title;
     dlg1->FileName = vb::JoinPath(start, QStringLiteral("Don't_Delete_Me"));
@@ -203,9 +202,8 @@ void frmLoadClass::cmdBrowse_Click()
     try {
         dlg1->ShowSave();
     } catch (const vb::VbError &) {
-        return; // 4.
+        return;
     }
-    // 5.
     const QString chosen = vb::NormalPath(dlg1->FileName);
     const qsizetype cut = chosen.lastIndexOf(u'/');
     if (cut < 0)

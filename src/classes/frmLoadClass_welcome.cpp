@@ -327,32 +327,25 @@ void frmLoadClass::BuildWelcomeTabs()
 
 void frmLoadClass::ShowWelcomePages()
 {
-    // 1.
     FirstRunState = 1;
     m_helpContext = 560;
     SetCaption(ProgramTitle + QStringLiteral(" - WELCOME"));
-    // 2.
     for (QWidget *w : {static_cast<QWidget *>(p3dOpenClass), static_cast<QWidget *>(p3dNewClass),
                        static_cast<QWidget *>(p3dNewWiz), static_cast<QWidget *>(p3dPath)})
         w->hide();
     ShowFiveButtons(false);
-    // 3.
     tabWelcomeSetup->setCurrentIndex(0);
     m_filling = true;
-    // 4.
     cboSYSM->Clear();
     cboSYSM->AddItem(MonthNames[8]);
     cboSYSM->AddItem(MonthNames[9]);
     cboSYSM->SetListIndex(StartMonthSetting - 8);
-    // 5.
     if (optAgeOrder.Exists(BirthDateEntryOrder))
         optAgeOrder(BirthDateEntryOrder)->SetValue(true);
     if (optDFormat.Exists(DateFormat))
         optDFormat(DateFormat)->SetValue(true);
     chkWYFrmt->SetValue(TwoDigitYear == 1 ? vb::vbChecked : vb::vbUnchecked);
-    // 6.
     BuildDateCaptions();
-    // 7.
     const int16_t positions[4] = {HeadingLetterStyles[1], HeadingLetterStyles[3], NameLetterStyles[1],
                                   NameLetterStyles[2]};
     for (int i = 0; i < 4; ++i) {
@@ -362,7 +355,6 @@ void frmLoadClass::ShowWelcomePages()
         cboLStyle(i)->AddItem(QStringLiteral("UPPERCASE"));
         cboLStyle(i)->SetListIndex(std::clamp<int>(positions[i], 0, 2));
     }
-    // 8.
     if (optWelCalcMark.Exists(DefaultCalcMethod))
         optWelCalcMark(DefaultCalcMethod)->SetValue(true);
     if (optCalcMode.Exists(DefaultWeighting))
@@ -372,23 +364,18 @@ void frmLoadClass::ShowWelcomePages()
     m_filling = false;
     RefreshCalcOptions(-1, -1);
     chkAutoWt->SetValue(WeightEqualsOutOf == 1 ? vb::vbChecked : vb::vbUnchecked);
-    // 9.
     txtSMTP->SetText(QString());
     txtMyEmailAddr->SetText(QString());
     txtSMTP->setEnabled(true);
     txtMyEmailAddr->setEnabled(true);
-    // 10.
     lblOpenExisting->hide();
     cmdOpenExisting->hide();
-    // 11.
     lblWelcome2->SetCaption(QStringLiteral("In each of the tabs below, select options that best suit your needs. "
                                            "These and many others may be changed at any time through the Setup "
                                            "Menu."));
     lblContSetup->SetCaption(QStringLiteral("Click here to continue setting up ") + ProductName +
                              QStringLiteral(" and creating your first class."));
-    // 12.
     SetUpSampleButton();
-    // 13.
     p3dwelcome(2)->hide();
     p3dwelcome(3)->hide();
     p3dwelcome(1)->show();
@@ -476,16 +463,13 @@ void frmLoadClass::cmdWelcomeNext_Click(int Index)
         p3dwelcome(Index + 1)->show();
         return;
     }
-    // 1.
     p3dwelcome(3)->hide();
     ApplyWelcomeSettings();
-    // 6.
     StartNewClass();
 }
 
 void frmLoadClass::ApplyWelcomeSettings()
 {
-    // 2.
     auto chosen = [](const vb::ControlArray<vb::OptionButton> &options, int fallback) {
         int index = fallback;
         options.ForEach([&](int i, vb::OptionButton *o) {
@@ -514,12 +498,10 @@ void frmLoadClass::ApplyWelcomeSettings()
     WeightEqualsOutOf = chkAutoWt->Value() == vb::vbChecked ? 1 : 0;
     SmtpHost = txtSMTP->Text();
     ReturnEmailAddress = txtMyEmailAddr->Text();
-    // 3.
     ApplySettings();
-    // 4. Both files are written when the first class is finished.
+    // Both files are written when the first class is finished.
     ProgramConfigChanged = 1;
     UserConfigChanged = 1;
-    // 5.
     ShowToday();
 }
 
@@ -585,21 +567,20 @@ void frmLoadClass::chkPWShow_Click()
 
 void frmLoadClass::cmdNewPW_Click()
 {
-    // 1.
     const QString first = vb::Trim(txtNewPW1->Text()).toUpper();
     if (first != vb::Trim(txtNewPW2->Text()).toUpper()) {
         vb::MsgBox(QStringLiteral("The passwords do not match.\n\nPlease try again."), vb::vbCritical,
                    QStringLiteral("Password Match Error"));
         return;
     }
-    // 2. Blanks around the password are not part of it.
+    // Blanks around the password are not part of it.
     const int typed = int(first.size());
     if (typed > 0 && typed < 3) {
         vb::MsgBox(QStringLiteral("A password must be at least three characters long.\n\nPlease try again."),
                    vb::vbCritical, QStringLiteral("Password Length Error"));
         return;
     }
-    // 3., 4. Only the salted hash is kept.
+    // Only the salted hash is kept.
     WorkText = first;
     EncodeNewPassword();
     WorkText.clear();
@@ -608,7 +589,6 @@ void frmLoadClass::cmdNewPW_Click()
     m_passwordSubmitted = true;
     m_submittedPassword = PasswordStored;
     m_submittedCheckNumber = PasswordCheckNumber;
-    // 5.
     vb::MsgBox(PasswordStored.isEmpty()
                    ? QStringLiteral("Password protection for your files has been removed.")
                    : QStringLiteral("Your password has been accepted and will be applied to all your classes."),

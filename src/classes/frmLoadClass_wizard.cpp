@@ -121,7 +121,6 @@ int frmLoadClass::NewClassYear() const
 
 void frmLoadClass::StartNewClass()
 {
-    // 1.
     MsgAnswer = vb::vbOK;
     txtPassword->SetText(QString());
     pnlPassword->hide();
@@ -131,7 +130,7 @@ void frmLoadClass::StartNewClass()
     optNewSY(1)->hide();
     m_yearChoiceOffered = false;
 
-    // 2. The school year proposed for the new class.
+    // The school year proposed for the new class.
     const QDate today = vb::Today();
     const int year = today.year();
     const int month = today.month();
@@ -169,25 +168,21 @@ void frmLoadClass::StartNewClass()
         }
     }
 
-    // 3.
     if (MsgAnswer != vb::vbOK) {
         ShowOpenClassPanel();
         return;
     }
 
-    // 4. On the first run the choices of the welcome pages stay in memory as they are.
+    // On the first run the choices of the welcome pages stay in memory as they are.
     if (UserConfigLoaded == 0 && FirstRunState == 0) {
         LoadUserConfig();
         LoadSchemeFiles();
     }
-    // 5.
     if (TemplatesLoaded == 0 && !MarkSetTemplateFile.isEmpty())
         LoadHeadingTemplates(vb::JoinPath(DataRoot, MarkSetTemplateFile));
-    // 6.
     SetHelpTopic(500);
-    // 7.
     NewClassInProgress = 1;
-    // 8. Coming back from the welcome pages on the first run keeps the code and the class.
+    // Coming back from the welcome pages on the first run keeps the code and the class.
     if (FirstRunState < 99) {
         txtCode->SetText(QString());
         ClearClass();
@@ -196,10 +191,8 @@ void frmLoadClass::StartNewClass()
         SchoolPhone = DefaultSchoolPhone;
         ClearCategories();
     }
-    // 9.
     if (FirstRunState == 1)
         FirstRunState = 99;
-    // 10.
     ShowFiveButtons(false);
     cmdWizBack->hide();
     cmdWizNext->hide();
@@ -212,7 +205,6 @@ void frmLoadClass::StartNewClass()
     cmdWizNext->show();
     txtCode_Change();
     m_codeRefused = false;
-    // 11.
     p3dOpenClass->hide();
     p3dSample->hide();
     p3dwelcome.ForEach([](int, vb::Panel3D *page) { page->hide(); });
@@ -221,14 +213,13 @@ void frmLoadClass::StartNewClass()
     p3dNewClass->show();
     p3dNewWiz->show();
     p3dPath->show();
-    // 12. The school year of a new class is chosen only through the two options. The class list
+    // The school year of a new class is chosen only through the two options. The class list
     // then holds the classes of that year, against which the code is tested.
     SchoolYear = QString::number(proposed);
     SchoolYearShort = SchoolYear.right(2);
     ShowSchoolYear();
     spnSyear->setEnabled(false);
     ScanClassFolders();
-    // 13.
     vb::SetFocus(txtCode);
 }
 
@@ -318,12 +309,10 @@ void frmLoadClass::txtCode_LostFocus()
     // the field, leaves it once more.
     if (m_codeRefused)
         return;
-    // 1.
     const QString code = vb::Trim(txtCode->Text()).toUpper();
     txtCode->SetText(code);
     if (code.isEmpty())
         return;
-    // 2.-6.
     if (!ClassCodeAccepted(code)) {
         cmdWizNext->setEnabled(false);
         m_codeRefused = true;
@@ -335,14 +324,13 @@ void frmLoadClass::txtCode_LostFocus()
 
 void frmLoadClass::cmdWizNext_Click()
 {
-    // 1.
     if (InsideClassFolder == 1) {
         vb::MsgBox(QStringLiteral("Sorry! You may not create a class to the current path.") + LF + LF +
                        QStringLiteral("Please see the instructions beside the list of folders."),
                    vb::vbCritical, QStringLiteral("NEW CLASS PATH ERROR"));
         return;
     }
-    // 3. A code refused when the field was left only gets the focus back.
+    // A code refused when the field was left only gets the focus back.
     if (m_codeRefused || vb::Trim(txtCode->Text()).isEmpty()) {
         vb::SetFocus(txtCode);
         return;
@@ -364,7 +352,6 @@ void frmLoadClass::cmdWizNext_Click()
 
 void frmLoadClass::ContinueNewClassNext()
 {
-    // 2.1.
     SchoolYear = QString::number(NewClassYear());
     SchoolYearShort = SchoolYear.right(2);
     ShowSchoolYear();
@@ -378,12 +365,9 @@ void frmLoadClass::ContinueNewClassNext()
         vb::SetFocus(txtCode);
         return;
     }
-    // 2.2.
     WorkText = code;
     SetClassFileNames();
-    // 2.3.
     ClassHeading = ClassCode + QStringLiteral(" - ") + SchoolYearFirstText + u'/' + SchoolYearSecondText;
-    // 2.4.
     NextAction = 2;
     Hide();
     if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))

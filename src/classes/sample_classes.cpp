@@ -154,7 +154,7 @@ const QList<ClassPlan> &Plans()
 // A mark for student s in entry e out of outOf: steady per student, varied per entry.
 float MarkFor(int s, int e, float outOf)
 {
-    const int ability = 55 + (s * 37) % 40;        // 55..94 percent
+    const int ability = 55 + (s * 37) % 40;        // 55 to 94 percent
     const int swing = ((s * 13 + e * 7) % 15) - 7; // -7..7
     const float percent = std::clamp(ability + swing, 30, 100) / 100.0f;
     return std::round(percent * outOf * 2) / 2; // half marks

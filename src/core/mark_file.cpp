@@ -342,7 +342,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
             ReplyCode = 99;
             located = false;
         } else {
-            // 4. Progress display; 5 to 8. Header, categories and entries.
+            // The progress display, then the header, categories and entries.
             ShowLoading();
             ReadMarkSet(in, read);
             EmptyMarksOutside(EntryCount, read.lastStudent);
@@ -400,7 +400,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
         CheckEntryCategories();
     TakeSetNames();
 
-    // 12. A loaded set: its flags, master course code and side files.
+    // A loaded set: its flags, master course code and side files.
     if (ReplyCode == 0) {
         if (wholeFile)
             ReleaseSideFile(path);
@@ -416,7 +416,6 @@ void LoadMarkFile(const int16_t &loadAttendance)
         EmptyRemarksOutside(0, 0, 0);
     }
 
-    // 13.
     HideLoading();
 }
 

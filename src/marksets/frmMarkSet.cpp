@@ -378,12 +378,11 @@ void frmMarkSet::BuildSidePanel()
 
 void frmMarkSet::Form_Load()
 {
-    // 1.
     SetFixedSizeTwips(12000, 9000);
     ICCChanged = 0;
     picCalcMethod->setFrameShape(QFrame::NoFrame);
 
-    // 2. Panels in place and hidden; the new-set boxes over the two lists.
+    // Panels in place and hidden; the new-set boxes over the two lists.
     for (vb::Panel3D *panel : {p3dCSubj, p3dAttach, p3dICC, p3dTBook}) {
         vb::Move(panel, 120, 120, 9135, 8355);
         panel->hide();
@@ -403,28 +402,26 @@ void frmMarkSet::Form_Load()
                        static_cast<QWidget *>(lblSampleMax)})
         w->hide();
 
-    // 3. Suggested block titles.
+    // Suggested block titles.
     m_filling = true;
     for (const char *title : {"Unit", "Term", "Strand", "Clustr", "Semstr", "Quartr", "Divisn", "Source"})
         cboBlock->AddItem(QString::fromLatin1(title));
 
-    // 4.
     vb::SetFontBold(cmdCSCatDflt, false);
     cmdCSCatDflt->setEnabled(false);
 
-    // 6. The word for categories: the plural of each word, the stored one chosen.
+    // The word for categories: the plural of each word, the stored one chosen.
     for (int word = 0; word <= WeightingNameTop; ++word)
         cboCatHead->AddItem(WeightingNames[word][1]);
     if (CategoryWord >= 0 && CategoryWord < cboCatHead->ListCount())
         cboCatHead->SetListIndex(CategoryWord);
     cboCatHead_Click();
 
-    // 7.
     lblAttachHelp->SetCaption(QStringLiteral("Select, drag and drop names from one list to the other.") + LF +
                               QStringLiteral("LEFT CLICK to select multiple names. At least one name must remain "
                                              "in the Attached list."));
 
-    // 8. The master category list.
+    // The master category list.
     for (int i = 1; i <= MasterCategoryCount && i <= 50; ++i)
         lstMstrCat->AddItem(MasterCategories[i]);
     m_filling = false;
@@ -444,7 +441,6 @@ void frmMarkSet::Form_Load()
 
 void frmMarkSet::Form_Activate()
 {
-    // 1.-4.
     NextAction = 0;
     imgUpdate->hide();
     SetCaption(ProgramTitle + QStringLiteral(" - MARK SETS - ") + ClassHeading);
@@ -452,13 +448,13 @@ void frmMarkSet::Form_Activate()
     ResetMarkSetPanels();
     cmdCSExit->SetCaption(QStringLiteral("< &Back"));
 
-    // 5. The new-class wizard's last step.
+    // The new-class wizard's last step.
     if (NewClassInProgress == 1) {
         ShowNewMarkSetStep();
         return;
     }
 
-    // 6. The two lists of the class's sets.
+    // The two lists of the class's sets.
     m_filling = true;
     cboSubjFiles->Clear();
     cboSubjDesc->Clear();
@@ -472,13 +468,11 @@ void frmMarkSet::Form_Activate()
         cboICC_Copy->AddItem(MarkSetTable[1 * MarkSetStride + j]);
     m_filling = false;
 
-    // 7., 8.
     if (MarkSetEditMode != 1)
         ShowCurrentMarkSet();
     if (CurrentSetDescription.isEmpty())
         DisableSetFields();
 
-    // 9.
     switch (MarkSetEditMode) {
     case 1:
         PreviousMarkSet = CurrentMarkSet;
@@ -539,10 +533,9 @@ void frmMarkSet::Form_QueryUnload(int &Cancel, int UnloadMode)
 
 void frmMarkSet::ResetMarkSetPanels()
 {
-    // 1.
     for (vb::Panel3D *panel : {p3dCSubj, p3dTBook, p3dAttach, p3dNSWiz, p3dICC})
         panel->hide();
-    // 2. A mode button whose panel the window does not have yet stays off.
+    // A mode button whose panel the window does not have yet stays off.
     for (QWidget *w : {static_cast<QWidget *>(cmdNewSubj), static_cast<QWidget *>(cmdTBook),
                        static_cast<QWidget *>(cmdAttach), static_cast<QWidget *>(cmdCurrSubj),
                        static_cast<QWidget *>(cmdCSExit), static_cast<QWidget *>(cmdICC)})
@@ -551,16 +544,15 @@ void frmMarkSet::ResetMarkSetPanels()
     cmdTBook->setEnabled(PanelBuilt("p3dTBook"));
     cmdAttach->setEnabled(PanelBuilt("p3dAttach"));
     cmdICC->setEnabled(PanelBuilt("p3dICC"));
-    // 3.
     for (QWidget *w : {static_cast<QWidget *>(cmdPrintedForms), static_cast<QWidget *>(lblSetInfo2),
                        static_cast<QWidget *>(lblMode), static_cast<QWidget *>(lblTargetInfo)})
         w->hide();
     PlaceSetInfoLabels(false);
-    // 4. A class holds at most 100 mark sets.
+    // A class holds at most 100 mark sets.
     const bool room = MarkSetCount < MaxMarkSets;
     vb::SetFontBold(cmdNewSubj, room);
     cmdNewSubj->setEnabled(room);
-    // 5. Undelete brings a set back, so it needs room for one more set as well.
+    // Undelete brings a set back, so it needs room for one more set as well.
     const bool undelete = !DeletedMarkSets.isEmpty() && room;
     vb::SetFontBold(cmdUNXMSet, undelete);
     cmdUNXMSet->setEnabled(undelete);
@@ -568,7 +560,6 @@ void frmMarkSet::ResetMarkSetPanels()
 
 void frmMarkSet::ShowCurrentMarkSetPage()
 {
-    // 1.-2.
     MarkSetEditMode = 2;
     p3dSetTitle->SetCaption(QStringLiteral("CURRENT MARK SET"));
     for (QWidget *w : {static_cast<QWidget *>(lblSampleCodes), static_cast<QWidget *>(lblSampleList),
@@ -577,7 +568,6 @@ void frmMarkSet::ShowCurrentMarkSetPage()
         w->hide();
     cboSubjFiles->show();
     cboSubjDesc->show();
-    // 3.
     const std::pair<vb::CommandButton *, const char *> panels[] = {
         {cmdTBook, "p3dTBook"}, {cmdAttach, "p3dAttach"}, {cmdICC, "p3dICC"}};
     for (const auto &[button, part] : panels) {
@@ -588,12 +578,10 @@ void frmMarkSet::ShowCurrentMarkSetPage()
     vb::SetFontBold(cmdCurrSubj, false);
     cmdCurrSubj->setEnabled(false);
     cmdCSExit->setEnabled(true);
-    // 4.
     if (!CurrentSetDescription.isEmpty())
         EnableSetFields();
     else
         DisableSetFields();
-    // 5.-7.
     lblSetInfo2->SetCaption(
         QStringLiteral("Load a Mark Set by selecting from the SHORT CODE or DESCRIPTION drop-down lists."));
     lblSetInfo2->setVisible(MarkSetCount > 1);
@@ -605,7 +593,6 @@ void frmMarkSet::ShowCurrentMarkSetPage()
         "'Target' indicates a category's portion of the overall result in this Mark Set. Target values are used "
         "only if the Weighting Method is 'Category'."));
     lblTargetInfo->show();
-    // 8.
     p3dCSubj->show();
 }
 
@@ -648,7 +635,6 @@ void frmMarkSet::MarkChanged()
 
 int16_t frmMarkSet::SaveChangedClassData()
 {
-    // 1.
     ReplyCode = 0;
     imgUpdate->show();
     imgUpdate->raise();
@@ -661,7 +647,6 @@ int16_t frmMarkSet::SaveChangedClassData()
         if (failed && result == 0)
             result = ReplyCode != 0 ? ReplyCode : int16_t(1);
     };
-    // 2.-6.
     if (ClassChanged > 0) {
         SaveClassFile();
         note(ClassChanged > 0);

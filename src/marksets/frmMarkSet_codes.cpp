@@ -123,7 +123,6 @@ void frmMarkSet::cmdICC_Click()
 void frmMarkSet::ICC_Start()
 {
     MarkSetEditMode = 6;
-    // 1.
     lblICC_Copy->hide();
     cboICC_Copy->hide();
     const std::pair<vb::CommandButton *, bool> buttons[] = {{cmdCurrSubj, true},
@@ -143,7 +142,6 @@ void frmMarkSet::ICC_Start()
                                              "beside 'Individual Course Codes'."));
     lblSetInfo2->show();
     lblTargetInfo->show();
-    // 2., 3.
     ICCMarkSet = int16_t(std::clamp<int>(CurrentMarkSet, 0, MarkSetCount));
     m_filling = true;
     cboICCMarkSet->Clear();
@@ -154,17 +152,15 @@ void frmMarkSet::ICC_Start()
     m_filling = false;
     lblICC_Copy->setVisible(MarkSetCount != 1);
     cboICC_Copy->setVisible(MarkSetCount != 1);
-    // 4.
     BuildClassListOrders(0);
     ICCActiveCount = SetStudentCount;
-    // 5. The copy box shows the set without asking; choosing the set fills the panel.
+    // The copy box shows the set without asking; choosing the set fills the panel.
     m_filling = true;
     if (ICCMarkSet < cboICC_Copy->ListCount())
         cboICC_Copy->SetListIndex(ICCMarkSet);
     m_filling = false;
     p3dICC->show();
     cboICCMarkSet->SetListIndex(ICCMarkSet);
-    // 6.
     m_filling = true;
     chkICCEnter->SetValue(LoanEnterNext == 1 ? 1 : 0);
     m_filling = false;
@@ -209,19 +205,16 @@ void frmMarkSet::cboICCMarkSet_Click()
 
 void frmMarkSet::ICC_ThisMS()
 {
-    // 1.
     BuildClassListOrders(ICCMarkSet);
     lblICC_Attached->setVisible(SetStudentCount < ICCActiveCount);
-    // 2. Not a change by itself: the code is what the set uses already.
+    // Not a change by itself: the code is what the set uses already.
     QString &master = CodeOf(ICCMarkSet, 0);
     if (master.isEmpty())
         master = MarkSetCourseCode;
-    // 3.
     m_filling = true;
     ShowRemembered(txtMstrCC, master);
     m_filling = false;
     txtMstrCC_Change();
-    // 4., 5.
     ICC_GridSetup();
     ICC_GridLoad();
 }
@@ -245,10 +238,8 @@ void frmMarkSet::ICC_GridSetup()
 
 void frmMarkSet::ICC_GridLoad()
 {
-    // 1.
     grdICC->SetTextAt(0, 1, ICCMarkSet == 0 ? QStringLiteral(" - ") : CourseCodeSetName(ICCMarkSet));
     grdICC->SetRows(std::max<int>(SetStudentCount, 1) + 1);
-    // 2.
     m_filling = true;
     cboICC_Kid->Clear();
     for (int p = 1; p <= SetStudentCount && p <= MaxStudents; ++p) {
@@ -262,7 +253,7 @@ void frmMarkSet::ICC_GridLoad()
         for (int c = 0; c < 3; ++c)
             grdICC->SetTextAt(1, c, QString());
     m_filling = false;
-    // 3. With nobody listed there is no student whose code the box could hold.
+    // With nobody listed there is no student whose code the box could hold.
     const bool listed = SetStudentCount >= 1;
     txtICC->setEnabled(listed);
     cboICC_Kid->setEnabled(listed);
@@ -273,7 +264,6 @@ void frmMarkSet::ICC_GridLoad()
         ICCPosition = 0;
         txtICC->SetText(QString());
     }
-    // 4.
     const int shown = std::min<int>(std::max<int>(SetStudentCount, 0), GridRowsShown);
     const int height = std::min((grdICC->RowHeight(1) + vb::TwipsPerPixel) * (shown + 1) + 255, GridMaxHeight);
     vb::Move(grdICC, 240, 1020, 5520, height);
@@ -316,19 +306,17 @@ void frmMarkSet::txtICC_GotFocus() { txtICC->selectAll(); }
 
 bool frmMarkSet::StoreIndividualCode()
 {
-    // 1.
     QString code = vb::UCase(vb::Trim(txtICC->Text()));
     ReplyCode = 0;
     // With nobody listed the box stands for no student: nothing is stored.
     if (ICCStudent < 1 || ICCPosition < 1 || ICCPosition > SetStudentCount)
         return false;
-    // 2.
     if (!code.isEmpty()) {
         ValidateTextLine(code, 0, 0, QString(), 0);
         if (ReplyCode != 0)
             return false;
     }
-    // 3. Every exit stores the code, changed or not.
+    // Every exit stores the code, changed or not.
     txtICC->SetText(code);
     CodeOf(ICCMarkSet, ICCStudent) = code;
     ICCChanged = 1;
@@ -372,7 +360,6 @@ void frmMarkSet::ShowListHint(bool end, const QString &text)
 
 void frmMarkSet::ICC_Spin(int16_t direction)
 {
-    // 1.
     if (direction == 2 && ICCPosition >= SetStudentCount) {
         vb::Beep();
         ShowListHint(true, QStringLiteral("End of List"));
@@ -380,7 +367,6 @@ void frmMarkSet::ICC_Spin(int16_t direction)
         vb::Beep();
         ShowListHint(true, QStringLiteral("Top of List"));
     } else {
-        // 2.
         ShowListHint(false, UpDownHint);
         ICCPosition = int16_t(ICCPosition + (direction == 1 ? -1 : 1));
         m_filling = true;
@@ -389,7 +375,6 @@ void frmMarkSet::ICC_Spin(int16_t direction)
         ICCStudent = StudentOrder[ICCPosition];
         ICC_ThisKid();
     }
-    // 3.
     grdICC->SetTopRow(ICCPosition < GridRowsShown ? 1 : ICCPosition - (GridRowsShown - 1));
     txtICC->setFocus(Qt::OtherFocusReason);
     txtICC->selectAll();
@@ -414,10 +399,8 @@ void frmMarkSet::txtMstrCC_GotFocus() { txtMstrCC->selectAll(); }
 
 void frmMarkSet::txtMstrCC_LostFocus()
 {
-    // 1.
     QString code = vb::UCase(vb::Trim(txtMstrCC->Text()));
     ReplyCode = 0;
-    // 2.
     if (code.isEmpty()) {
         vb::SetBackColor(txtMstrCC, vb::vbRed);
         vb::MsgBox(QStringLiteral("There MUST be a Master Course Code. You may not leave this field empty."),
@@ -427,13 +410,12 @@ void frmMarkSet::txtMstrCC_LostFocus()
         KeepFocus(txtMstrCC);
         return;
     }
-    // 3.
     ValidateTextLine(code, 0, 0, QString(), 0);
     if (ReplyCode != 0) {
         KeepFocus(txtMstrCC);
         return;
     }
-    // 4. A class with one mark set reports it alone: the combined report takes its code.
+    // A class with one mark set reports it alone: the combined report takes its code.
     ShowRemembered(txtMstrCC, code);
     CodeOf(ICCMarkSet, 0) = code;
     if (MarkSetCount == 1)

@@ -46,21 +46,17 @@ void frmMarkSet::ShowNewMarkSetStep()
         }
     }
 
-    // 1.
     WorkText.clear();
     p3dSetTitle->SetCaption(QStringLiteral(" NEW MARK SET"));
-    // 2.
     CalcMethod = DefaultCalcMethod;
     SavedCalcMethod = CalcMethod;
     SavedWeighting = WeightingMethod;
     WeightingMethod = DefaultWeighting;
     SelectMethodOptions();
     ShowMethodOptions();
-    // 3.
     NewCodeEntered = 0;
     NewDescriptionEntered = 0;
     m_descRefused = false;
-    // 4.
     for (QWidget *w : {static_cast<QWidget *>(cmdNewSubj), static_cast<QWidget *>(cmdAttach),
                        static_cast<QWidget *>(cmdTBook), static_cast<QWidget *>(cmdCurrSubj),
                        static_cast<QWidget *>(cmdCSExit), static_cast<QWidget *>(cmdICC),
@@ -72,7 +68,7 @@ void frmMarkSet::ShowNewMarkSetStep()
     lblNSF1->setVisible(m_helpFile);
     for (QWidget *w : {lblSampleCodes, lblSampleList, lblSampleMax})
         w->show();
-    // 5. The page's own buttons, or the wizard's.
+    // The page's own buttons, or the wizard's.
     p3dNSWiz->SetCaption(wizard ? QStringLiteral(" STEP 4") : QStringLiteral(" SETUP"));
     cmdNSCreate->setVisible(!wizard);
     cmdNSCancel->setVisible(!wizard);
@@ -84,7 +80,7 @@ void frmMarkSet::ShowNewMarkSetStep()
         w->setProperty("HelpContextID", wizard ? 530 : 80);
 
     if (!CurrentSetShortCode.isEmpty()) {
-        // 6. The wizard comes back to its last step: what was entered is shown again.
+        // The wizard comes back to its last step: what was entered is shown again.
         ShowRemembered(txtNSCode, CurrentSetShortCode);
         ShowRemembered(txtCSDesc, CurrentSetDescription);
         ShowRemembered(txtFullCode, !ImportCondition3.isEmpty() ? ImportCondition3 : CurrentSetShortCode + ClassCode);
@@ -92,7 +88,7 @@ void frmMarkSet::ShowNewMarkSetStep()
         FillCategoryList(1);
         EnableSetFields();
     } else {
-        // 7. A fresh set with the one category "Misc.".
+        // A fresh set with the one category "Misc.".
         ClearCategories();
         lstCSCat->Clear();
         EntryCount = 0;
@@ -119,7 +115,6 @@ void frmMarkSet::ShowNewMarkSetStep()
         // that was loaded (whose tables the page has just emptied).
         MarkSetChanged = 0;
     }
-    // 8.
     txtNSCode->show();
     txtCSDesc->show();
     txtNSCode->raise();
@@ -127,10 +122,8 @@ void frmMarkSet::ShowNewMarkSetStep()
     p3dCSubj->show();
     p3dNSWiz->show();
     p3dNSWiz->raise();
-    // 9.
     if (MarkSetEditMode == 5)
         ShowDeletedMarkSets();
-    // 10.
     MarkSetEditMode = 1;
     EnableSetupButtons(true);
     txtNSCode->setFocus(Qt::OtherFocusReason);
@@ -203,15 +196,13 @@ void frmMarkSet::RefuseNewCode()
 
 void frmMarkSet::txtNSCode_LostFocus()
 {
-    // 1.
     if (txtNSCode->Text().isEmpty() || MarkSetEditMode != 1) {
         cmdNSCreate->setEnabled(false);
         return;
     }
-    // 2.
     const QString code = vb::UCase(vb::Trim(txtNSCode->Text()));
     txtNSCode->SetText(code);
-    // 3.-6. The first refusal ends the checks.
+    // The first refusal ends the checks.
     QString checked = code;
     // A short code holds capitals (accented ones too) and digits.
     ValidateChars(checked, UpperCaseLetters + DigitChars, 1);
@@ -236,7 +227,6 @@ void frmMarkSet::txtNSCode_LostFocus()
             RefuseNewCode();
         return;
     }
-    // 7.
     vb::SetBackColor(txtNSCode, vb::vbWhite);
     FollowNewSetEntries();
 }
@@ -320,28 +310,24 @@ void frmMarkSet::TakeNewSetFromPage()
 
 void frmMarkSet::cmdNSCreate_Click()
 {
-    // 3. (checked first, so that a refused click leaves the page as it was)
+    // (checked first, so that a refused click leaves the page as it was)
     if (txtNSCode->Text().isEmpty()) {
         vb::MsgBox(QStringLiteral("A valid Mark Set code has not been entered."));
         return;
     }
     if (!RoomForAnotherSet())
         return;
-    // 1., 2.
     CheckTargets();
     MarkSetEditMode = 2;
     for (QWidget *w : {lblNSF1, lblSampleCodes, lblSampleList, lblSampleMax})
         w->hide();
-    // 4.
     imgNSWizSave->show();
     imgNSWizSave->repaint();
     vb::DoEvents();
-    // 5.-13.
     ++MarkSetCount;
     CurrentMarkSet = MarkSetCount;
     TakeNewSetFromPage();
     SaveChangedClassData();
-    // 14.
     ResetMarkSetPanels();
     LoadMarkSetIntoWindow(CurrentMarkSet);
     ShowCurrentMarkSetPage();
@@ -349,7 +335,6 @@ void frmMarkSet::cmdNSCreate_Click()
 
 void frmMarkSet::cmdNSCancel_Click()
 {
-    // 1.
     if (NewCodeEntered + NewDescriptionEntered == 2) {
         const int answer = vb::MsgBox(
             QStringLiteral("If you CANCEL now, ALL the information entered for this NEW Mark Set WILL BE LOST.") +
@@ -358,9 +343,8 @@ void frmMarkSet::cmdNSCancel_Click()
         if (answer != vb::vbYes)
             return;
     }
-    // 2.
     NextAction = 0;
-    // 3. Back to the set that was loaded.
+    // Back to the set that was loaded.
     if (PreviousMarkSet != 0) {
         CurrentMarkSet = PreviousMarkSet;
         LoadMarkFile(1);
@@ -376,7 +360,7 @@ void frmMarkSet::cmdNSCancel_Click()
         MarkSetMenuRefresh = 1;
         CurrentMarkSet = 0;
     }
-    // 4. The page's values belong to no set.
+    // The page's values belong to no set.
     MarkSetChanged = 0;
     CurrentSetShortCode.clear();
     CurrentSetDescription.clear();
@@ -388,7 +372,7 @@ void frmMarkSet::cmdNSCancel_Click()
 bool frmMarkSet::ReactivateMarkSet(const QString &code)
 {
     const qsizetype start = DeletedMarkSets.indexOf(QStringLiteral("»") + code + QStringLiteral("«"));
-    // 1. The description stands between the item's "§" and the next "¶".
+    // The description stands between the item's "§" and the next "¶".
     const qsizetype section = DeletedMarkSets.indexOf(QStringLiteral("§"), start);
     const qsizetype end = DeletedMarkSets.indexOf(QStringLiteral("¶"), start);
     QString description;
@@ -396,7 +380,6 @@ bool frmMarkSet::ReactivateMarkSet(const QString &code)
         description = DeletedMarkSets.mid(section + 1, end - section - 1);
     if (description.isEmpty())
         description = QStringLiteral("Enter a New Description");
-    // 2., 3.
     if (!RoomForAnotherSet())
         return false;
     const int answer = vb::MsgBox(
@@ -409,7 +392,7 @@ bool frmMarkSet::ReactivateMarkSet(const QString &code)
     if (answer != vb::vbYes)
         return false;
 
-    // 4. The item goes (from its "»" through its "¶"), the set comes back at the end of the list.
+    // The item goes (from its "»" through its "¶"), the set comes back at the end of the list.
     qsizetype itemEnd = end >= 0 ? end + 1 : DeletedMarkSets.indexOf(QStringLiteral("»"), start + 1);
     if (itemEnd < 0)
         itemEnd = DeletedMarkSets.size();

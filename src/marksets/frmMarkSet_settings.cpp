@@ -43,7 +43,6 @@ void frmMarkSet::SelectMethodOptions()
 void frmMarkSet::ShowCurrentMarkSet()
 {
     const int set = CurrentMarkSet >= 1 && CurrentMarkSet <= MarkSetCount ? CurrentMarkSet : 0;
-    // 1., 2.
     m_filling = true;
     for (vb::ComboBox *c : {cboSubjFiles, cboSubjDesc}) {
         c->SetListIndex(set - 1 < c->ListCount() ? set - 1 : -1);
@@ -54,16 +53,13 @@ void frmMarkSet::ShowCurrentMarkSet()
     CurrentSetDescription = MarkSetTable[2 * MarkSetStride + set];
     vb::SetTag(cboSubjFiles, CurrentSetShortCode);
     vb::SetTag(cboSubjDesc, CurrentSetDescription);
-    // 3.
     ShowRemembered(txtFullCode, MarkSetCourseCode);
     ShowRemembered(cboBlock, BlockHeading);
     ShowRemembered(txtSubjDay, SetDay);
     ShowRemembered(txtSubjPeriod, SetPeriod);
     ShowRemembered(txtSubjRoom, SetRoom);
-    // 4.
     SelectMethodOptions();
     ShowMethodOptions();
-    // 5.
     if (MarkSetEditMode > 1) {
         cmdAttach->setEnabled(PanelBuilt("p3dAttach"));
         cmdTBook->setEnabled(PanelBuilt("p3dTBook"));
@@ -75,11 +71,9 @@ void frmMarkSet::ShowCurrentMarkSet()
         vb::SetFontBold(cmdSFDflt, !isDefault);
         cmdSFDflt->setEnabled(!isDefault);
     }
-    // 6.
     for (QWidget *w : {static_cast<QWidget *>(cboSubjDesc), static_cast<QWidget *>(txtFullCode),
                        static_cast<QWidget *>(cboBlock)})
         w->setProperty("HelpContextID", 100);
-    // 7.
     FillCategoryList(1);
 }
 
@@ -158,10 +152,9 @@ void frmMarkSet::cboSubjDesc_LostFocus() { SetListLeft(cboSubjDesc, &frmMarkSet:
 
 void frmMarkSet::LoadMarkSetIntoWindow(int16_t set)
 {
-    // 1.
     if (set <= 0)
         return;
-    // 2. Changes of the set loaded so far are written first. A set whose changes could not be
+    // Changes of the set loaded so far are written first. A set whose changes could not be
     // written stays loaded, so that nothing is dropped.
     SaveChangedClassData();
     if (CurrentMarkSet > 0 && MarkSetChanged > 0) {
@@ -169,7 +162,7 @@ void frmMarkSet::LoadMarkSetIntoWindow(int16_t set)
         EnableSetFields();
         return;
     }
-    // 3.-6. A set that cannot be loaded gives way once to the set loaded before it; when that
+    // A set that cannot be loaded gives way once to the set loaded before it; when that
     // fails as well, no set is loaded. Nothing of a set whose load failed is written.
     bool fallingBack = false;
     int16_t target = set;
@@ -200,7 +193,6 @@ void frmMarkSet::LoadMarkSetIntoWindow(int16_t set)
         DisableSetFields();
         break;
     }
-    // 7.
     imgMkSetLoading->hide();
     m_filling = true;
     for (vb::ComboBox *c : {cboSubjFiles, cboSubjDesc})
@@ -219,7 +211,6 @@ void frmMarkSet::RenameShortCode()
         cboSubjFiles->setEditText(remembered);
         vb::SetBackColor(cboSubjFiles, vb::vbWhite);
     };
-    // 1., 2.
     const QString value = vb::UCase(vb::Trim(cboSubjFiles->Text()));
     if (value.isEmpty()) {
         vb::SetBackColor(cboSubjFiles, vb::vbRed);
@@ -233,7 +224,7 @@ void frmMarkSet::RenameShortCode()
         putBack();
         return;
     }
-    // 3. Either refusal ends the handler with the focus in the list.
+    // Either refusal ends the handler with the focus in the list.
     if (cboSubjFiles->Text() != remembered) {
         QString checked = value;
         ValidateChars(checked, UpperCaseLetters + DigitChars, 1);
@@ -250,7 +241,7 @@ void frmMarkSet::RenameShortCode()
             return;
         }
     }
-    // 4. The loaded set's own code counts as taken too.
+    // The loaded set's own code counts as taken too.
     for (int j = 1; j <= MarkSetCount; ++j) {
         if (value == vb::UCase(MarkSetTable[1 * MarkSetStride + j])) {
             vb::MsgBox(QStringLiteral("The code [") + value + QStringLiteral("] is already in use.") + Blank +
@@ -261,7 +252,7 @@ void frmMarkSet::RenameShortCode()
             return;
         }
     }
-    // 5. The file code stays, so the set's files keep their names.
+    // The file code stays, so the set's files keep their names.
     MarkSetTable[1 * MarkSetStride + CurrentMarkSet] = value;
     m_filling = true;
     cboSubjFiles->setItemText(CurrentMarkSet - 1, value);
@@ -272,14 +263,12 @@ void frmMarkSet::RenameShortCode()
     cmdSFDflt->SetCaption(QStringLiteral("Make [") + value + QStringLiteral("] the default Mark Set."));
     ++ClassChanged;
     MarkChanged();
-    // 6.
     ReplyCode = 0;
 }
 
 void frmMarkSet::RenameDescription()
 {
     const QString remembered = vb::TagOf(cboSubjDesc);
-    // 1., 2.
     QString value = vb::Trim(cboSubjDesc->Text());
     if (value.isEmpty()) {
         vb::SetBackColor(cboSubjDesc, vb::vbRed);
@@ -296,7 +285,6 @@ void frmMarkSet::RenameDescription()
         cboSubjDesc->setEditText(remembered);
         return;
     }
-    // 3.
     if (cboSubjDesc->Text() != remembered) {
         ProperCaseName(value, MarkSetLetterStyles[1], 0);
         value = WorkText;
@@ -314,7 +302,6 @@ void frmMarkSet::RenameDescription()
             return;
         }
     }
-    // 4.
     MarkSetTable[2 * MarkSetStride + CurrentMarkSet] = value;
     m_filling = true;
     cboSubjDesc->setItemText(CurrentMarkSet - 1, value);
@@ -324,7 +311,6 @@ void frmMarkSet::RenameDescription()
     CurrentSetDescription = value;
     ++ClassChanged;
     MarkChanged();
-    // 5.
     ReplyCode = 0;
 }
 
@@ -337,10 +323,9 @@ void frmMarkSet::txtFullCode_Change()
 
 void frmMarkSet::txtFullCode_LostFocus()
 {
-    // 1.
     QString value = vb::UCase(vb::Trim(txtFullCode->Text()));
     ReplyCode = 0;
-    // 2. The remembered code comes back.
+    // The remembered code comes back.
     if (value.isEmpty()) {
         vb::SetBackColor(txtFullCode, vb::vbRed);
         vb::MsgBox(QStringLiteral("There MUST be a Master Course Code for this Mark Set.") + Blank +
@@ -351,7 +336,6 @@ void frmMarkSet::txtFullCode_LostFocus()
         KeepFocus(txtFullCode);
         return;
     }
-    // 3., 4.
     ValidateTextLine(value, 0, 0, QString(), 0);
     if (ReplyCode != 0) {
         KeepFocus(txtFullCode);
@@ -361,11 +345,10 @@ void frmMarkSet::txtFullCode_LostFocus()
         txtFullCode->SetText(value);
         return;
     }
-    // 5. The new-set page takes the box's text when the set is created.
+    // The new-set page takes the box's text when the set is created.
     ShowRemembered(txtFullCode, value);
     if (txtNSCode->isVisible() || CurrentMarkSet < 1)
         return;
-    // 6.
     MarkSetCourseCode = value;
     CourseCodes[CurrentMarkSet * StudentStride + 0] = value;
     ++MarkSetChanged;
@@ -375,7 +358,6 @@ void frmMarkSet::txtFullCode_LostFocus()
 
 void frmMarkSet::cboBlock_LostFocus()
 {
-    // 1., 2.
     QString value = vb::Trim(cboBlock->Text());
     if (value.isEmpty()) {
         vb::MsgBox(QStringLiteral("You must enter a Block Title for this Mark Set.") + Blank +
@@ -384,7 +366,6 @@ void frmMarkSet::cboBlock_LostFocus()
         cboBlock->setEditText(BlockHeading);
         return;
     }
-    // 3.
     if (value.size() >= 7) {
         vb::MsgBox(QStringLiteral("Sorry, the Block Title is limited to 6 characters.") + Blank +
                        QStringLiteral("Please re-enter."),
@@ -392,7 +373,6 @@ void frmMarkSet::cboBlock_LostFocus()
         KeepFocus(cboBlock);
         return;
     }
-    // 4.
     ProperCaseName(value, 1, 0);
     value = WorkText;
     ValidateTextLine(value, 0, 0, QString(), 0);
@@ -400,7 +380,7 @@ void frmMarkSet::cboBlock_LostFocus()
         KeepFocus(cboBlock);
         return;
     }
-    // 5. Later new sets start with the title too.
+    // Later new sets start with the title too.
     if (value == vb::TagOf(cboBlock))
         return;
     ShowRemembered(cboBlock, value);

@@ -25,11 +25,9 @@ namespace QZ07_98 {
 
 void frmMarkSet::cmdWizBack4_Click()
 {
-    // 1.
     CurrentSetShortCode = txtNSCode->Text();
     CurrentSetDescription = txtCSDesc->Text();
     BlockHeading = cboBlock->Text();
-    // 2.
     if (CurrentSetShortCode.isEmpty()) {
         const int answer = vb::MsgBox(
             QStringLiteral("You have not entered a Mark Set Code.") + Blank +
@@ -40,7 +38,6 @@ void frmMarkSet::cmdWizBack4_Click()
         if (answer != vb::vbYes)
             return;
     }
-    // 3.
     NextAction = 3;
     Hide();
     ShowMainWindow();
@@ -63,7 +60,6 @@ bool frmMarkSet::MakeClassFolder()
 
 void frmMarkSet::cmdWizFinish_Click()
 {
-    // 1., 2.
     CheckTargets();
     for (QWidget *w : {lblNSF1, lblSampleCodes, lblSampleList, lblSampleMax})
         w->hide();
@@ -75,24 +71,21 @@ void frmMarkSet::cmdWizFinish_Click()
         imgNSWizSave->hide();
         return;
     }
-    // 3.
     SchoolYearStartMonth = StartMonthSetting;
     SchoolYearEndMonth = SchoolYearStartMonth - 1 < 1 ? int16_t(12) : int16_t(SchoolYearStartMonth - 1);
-    // 4.-9. The set's master course code is also the combined report's.
+    // The set's master course code is also the combined report's.
     MarkSetCount = 1;
     CurrentMarkSet = 1;
     TakeNewSetFromPage();
     DefaultMarkSet = 1;
     CourseCodes[0] = MarkSetCourseCode;
-    // 10.
     const int16_t saved = SaveChangedClassData();
     // The starter comment bank read on the first run becomes the teacher's bank.
     if (FirstRunState == 99 && BankLoaded == 1)
         SaveCommentBank(vb::JoinPath(DataRoot, CommentsFileCode));
-    // 12.
     FirstRunState = 0;
     imgNSWizSave->hide();
-    // 13. Only a class whose files were all written is offered in the lists.
+    // Only a class whose files were all written is offered in the lists.
     if (saved == 0) {
         AddClassToLists();
         const int answer = vb::MsgBox(
@@ -115,7 +108,6 @@ void frmMarkSet::cmdWizFinish_Click()
             NextAction = 0;
         }
     }
-    // 14.
     Hide();
     ShowMainWindow();
 }
@@ -124,11 +116,9 @@ void frmMarkSet::AddClassToLists()
 {
     const QString code = vb::UCase(ClassCode);
     vb::Form *dialog = vb::FindForm(QStringLiteral("frmLoadClass"));
-    // 1.
     if (dialog)
         if (auto *combo = dialog->findChild<vb::ComboBox *>(QStringLiteral("cboClassCode")))
             combo->AddItem(code);
-    // 2., 3.
     if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain"))) {
         auto *headings = main->findChild<vb::ListBox *>(QStringLiteral("lstMClass1"));
         auto *codes = main->findChild<vb::ListBox *>(QStringLiteral("lstMCCode"));
@@ -155,7 +145,6 @@ void frmMarkSet::AddClassToLists()
     } else if (ClassMenuCount < ClassMenuSize) {
         ++ClassMenuCount;
     }
-    // 4.
     if (dialog)
         if (auto *folders = dialog->findChild<vb::DirListBox *>(QStringLiteral("dirHDir")))
             folders->Refresh();

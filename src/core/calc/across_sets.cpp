@@ -76,7 +76,7 @@ float Bumped(float value)
     return BumpedValue;
 }
 
-// Step 1: the tables of this run, recreated or cleared.
+// The tables of this run, recreated or cleared.
 void ClearAllSetsTables()
 {
     const int perSet = (Sets() + 1) * StudentStride;
@@ -148,7 +148,7 @@ bool KeepPendingChanges()
     return answer == vb::vbYes;
 }
 
-// Step 3.5: what the across-sets views need of the set just computed.
+// What the across-sets views need of the set just computed.
 void KeepSetResults(int set)
 {
     const int students = Students();
@@ -221,7 +221,6 @@ void CalcAllMarkSets(const int16_t &progressCode)
         (CurrentMarkSet >= 1 && CurrentMarkSet <= MarkSetCount) ? CurrentMarkSet : int16_t(1);
     const int16_t rememberedEntry = (CurrentEntry >= 1 && CurrentEntry <= EntryCount) ? CurrentEntry : int16_t(1);
 
-    // 3.
     const int sets = Sets();
     for (int set = 1; set <= sets; ++set) {
         ShowProgress(progressCode, set);
@@ -256,7 +255,6 @@ void CalcAllMarkSets(const int16_t &progressCode)
         }
     }
 
-    // 4.
     CurrentMarkSet = rememberedSet;
     LoadMarkFile(1);
     CurrentEntry = (rememberedEntry >= 1 && rememberedEntry <= EntryCount) ? rememberedEntry : EntryCount;
@@ -270,7 +268,7 @@ void CalcAcrossSets()
     const int sets = std::min<int>(Sets(), int(AcrossSetsResults.size() / StudentStride) - 1);
     const int weighted = std::min<int>(sets, std::min(AcrossSetsSetWeights.size(), AcrossSetsEntryCounts.size()) - 1);
 
-    // 1. Column 0 and the combined shares; every per-set result back to its unbumped value, so
+    // Column 0 and the combined shares; every per-set result back to its unbumped value, so
     // that a second run combines and bumps exactly what the first did.
     Clear(AcrossSetsModeLevel);
     Clear(AcrossSetsIncluded);
@@ -286,7 +284,6 @@ void CalcAcrossSets()
             AcrossSetsModeShares[L * StudentStride + s] = 0;
     }
 
-    // 2.
     for (int set = 1; set <= weighted; ++set) {
         const float w = AcrossSetsSetWeights[set];
         if (!(w > 0 && AcrossSetsEntryCounts[set] > 0))
@@ -309,7 +306,7 @@ void CalcAcrossSets()
         }
     }
 
-    // 3. Weighted means of the active students; a result of zero stays told apart from none.
+    // Weighted means of the active students; a result of zero stays told apart from none.
     for (int s = 1; s <= students && sets >= 0; ++s) {
         const float total = AcrossSetsWeightTotals[s];
         if (StudentMembership[s] != 1 || !(total > 0))
@@ -321,7 +318,7 @@ void CalcAcrossSets()
         AcrossSetsResults[s] = Bumped(AcrossSetsResults[s]);
     }
 
-    // 4. The combined mode level: the largest share, the higher level on a tie.
+    // The combined mode level: the largest share, the higher level on a tie.
     for (int s = 1; s <= students; ++s) {
         int level = 0;
         float best = 0;
@@ -335,7 +332,7 @@ void CalcAcrossSets()
         AcrossSetsModeLevel[s] = int16_t(level);
     }
 
-    // 5. Combined shares in percent.
+    // Combined shares in percent.
     for (int s = 1; s <= students; ++s) {
         float sum = 0;
         for (int L = 0; L <= levels; ++L)

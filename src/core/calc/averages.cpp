@@ -80,7 +80,7 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
     const int categories = std::clamp<int>(CategoryCount, 0, MaxCategories);
     const int16_t *attached = StudentMembership + CurrentMarkSet * StudentStride;
 
-    // 1. Fresh tables.
+    // Fresh tables.
     std::fill(std::begin(EffectiveEntryWeights), std::end(EffectiveEntryWeights), 0.0f);
     std::fill(std::begin(EffectiveCategoryWeights), std::end(EffectiveCategoryWeights), 0.0f);
     std::fill(std::begin(EntryValid), std::end(EntryValid), int16_t(0));
@@ -105,7 +105,7 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
     EffectiveWeighting = WeightingMethod == 1 ? 1 : 0;
     const bool equalWeights = WeightingMethod == 2;
 
-    // 2. Entry weights and working copies of the marks (a Zero! as 0.001). An entry without an
+    // Entry weights and working copies of the marks (a Zero! as 0.001). An entry without an
     // out-of cannot be turned into percents and counts nowhere, like an entry of weight 0.
     for (int e = 1; e <= entries; ++e) {
         float w = equalWeights ? (EntryWeights[e] > 0 ? 1.0f : 0.0f) : EntryWeights[e];
@@ -125,11 +125,11 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
         }
     }
 
-    // 3. Category weights.
+    // Category weights.
     for (int k = 1; k <= categories; ++k)
         EffectiveCategoryWeights[k] = equalWeights ? (CategoryWeights[k] > 0 ? 1.0f : 0.0f) : CategoryWeights[k];
 
-    // 4. Entry class means and the selection.
+    // Entry class means and the selection.
     keys = BuildCalcKeys(term, category);
     const std::vector<char> &passing = keys.passing;
     const std::vector<int16_t> &categoryNumbers = keys.categoryNumbers;
@@ -179,10 +179,9 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
             TotalEntryWeight += EffectiveEntryWeights[e];
     }
 
-    // 5.
     RecalcEntryMeans = 0;
 
-    // 6.1 The selected entries' marks of every attached student, entry by entry in entry order
+    // The selected entries' marks of every attached student, entry by entry in entry order
     // (each student's sums are built in the same order as student by student).
     for (int i = 1; i <= SelectedEntryCount; ++i) {
         const int e = EntryValid[i];
@@ -212,7 +211,7 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
         }
     }
 
-    // 6.2 to 6.4 Each attached student's category averages and overall result.
+    // Each attached student's category averages and overall result.
     const int bonus = BonusCategoryIndex;
     for (int s = 1; s <= students; ++s) {
         if (attached[s] != 1)
@@ -250,13 +249,11 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
         }
     }
 
-    // 7.
     for (int k = 1; k <= categories; ++k) {
         if (CategoryEntryCounts[k] > 0)
             TotalCategoryWeight += EffectiveCategoryWeights[k];
     }
 
-    // 8.
     if (SelectedEntryCount == 0) {
         const QString lf = QStringLiteral("\n");
         MessageText = QStringLiteral("Calculation results for [") + CurrentSetDescription

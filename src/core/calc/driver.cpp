@@ -48,7 +48,6 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     const int students = std::clamp<int>(StudentCount, 0, MaxStudents);
     const int categories = std::clamp<int>(CategoryCount, 0, MaxCategories);
 
-    // 1.
     std::fill(std::begin(StudentResults), std::end(StudentResults), 0.0f);
     std::fill(std::begin(StudentClassMeans), std::end(StudentClassMeans), 0.0f);
     std::fill(std::begin(StudentRanks), std::end(StudentRanks), int16_t(0));
@@ -56,13 +55,12 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     RankIndexes = QList<int16_t>(students + 2, 0);
     TermWeightShare = 0;
 
-    // 2. The blended methods work on the whole mark set by category weight.
+    // The blended methods work on the whole mark set by category weight.
     if (CalcMethod > 2) {
         WeightingMethod = 1;
         category = AllFilter;
     }
 
-    // 3.
     CalcKeys keys;
     CalcAverages(term, category, keys);
     CalcModes(category, keys);
@@ -71,7 +69,7 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
     if (CalcMethod == 3 || CalcMethod == 4)
         CalcBlended();
 
-    // 4. Results by method, bumped.
+    // Results by method, bumped.
     ClassAverage = 0;
     ClassMedian = 0;
     const bool bumpOverall = noBump == 0 && (BumpOverallOnly == 0 || (BumpOverallOnly == 1 && category == AllFilter));
@@ -108,7 +106,7 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
         }
     }
 
-    // 5. Class average, ranks and class median.
+    // Class average, ranks and class median.
     if (n > 0) {
         ClassAverage = ClassAverage / n;
         RankResults(n);
@@ -122,7 +120,7 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
             ClassMedian = RoundOneDecimal((fromTop(n / 2) + fromTop(n / 2 + 1)) / 2);
     }
 
-    // 6. Class average of each category's results.
+    // Class average of each category's results.
     for (int k = 1; k <= categories; ++k) {
         int count = 0;
         float sum = 0;
@@ -136,7 +134,7 @@ void CalcMarkSet(QString &term, QString &category, int16_t noBump)
         StudentClassMeans[k * StudentStride] = count > 0 ? sum / count : 0;
     }
 
-    // 7. Share of the selected term in the mark set's entry weight.
+    // Share of the selected term in the mark set's entry weight.
     if (term != AllFilter) {
         float total = 0;
         float termSum = 0;

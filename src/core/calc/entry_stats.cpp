@@ -35,7 +35,6 @@ void CalcEntryStats(int16_t entry)
     const int row = e * StudentStride;
     auto attached = [](int s) { return StudentMembership[CurrentMarkSet * StudentStride + s] == 1; };
 
-    // 1.
     RankValues = QList<float>(students + 2, 0.0f);
     RankIndexes = QList<int16_t>(students + 2, 0);
     EntryRanks = QList<int16_t>(students + 1, 0);
@@ -45,7 +44,7 @@ void CalcEntryStats(int16_t entry)
     EntryClassMeans[e] = 0;
     EntryClassMeanPercents[e] = 0;
 
-    // 2. Class mean over the attached students with a mark (a Zero! counts as 0).
+    // Class mean over the attached students with a mark (a Zero! counts as 0).
     int n = 0;
     float sum = 0;
     for (int s = 1; s <= students; ++s) {
@@ -56,16 +55,15 @@ void CalcEntryStats(int16_t entry)
         if (raw > 0)
             sum += raw;
     }
-    // 3.
     if (n == 0)
         return;
-    // 4. The out-of must be above 0; without one the division fails as the platform's does.
+    // The out-of must be above 0; without one the division fails as the platform's does.
     EntryClassMeans[e] = sum / n;
     if (EntryOutOf[e] == 0)
         vb::Raise(vb::errDivisionByZero);
     EntryClassMeanPercents[e] = EntryClassMeans[e] / EntryOutOf[e] * 100;
 
-    // 5. Percents and the ranking list.
+    // Percents and the ranking list.
     int count = 0;
     for (int s = 1; s <= students; ++s) {
         const float raw = RawMarks[row + s];
@@ -77,7 +75,7 @@ void CalcEntryStats(int16_t entry)
         RankValues[count] = raw == 0 ? -9999.0f : raw < 0 ? 0.0f : MarkPercents[row + s];
     }
 
-    // 6. Section means.
+    // Section means.
     if (SectionCount > 1) {
         for (int k = 1; k <= std::min<int>(SectionCount, MaxSections); ++k) {
             float sectionSum = 0;
@@ -99,7 +97,7 @@ void CalcEntryStats(int16_t entry)
     for (int p = 1; p <= count; ++p)
         EntryRanks[RankIndexes[p]] = static_cast<int16_t>(count - p + 1);
 
-    // 9. Median of the marked students, who hold ranks 1..n.
+    // Median of the marked students, who hold ranks 1..n.
     auto atRank = [count](int r) { return RankValues[count - r + 1]; };
     float median;
     if (n == 1)

@@ -192,7 +192,6 @@ void frmEVA::BuildOptionPanel()
 
 void frmEVA::Form_Load()
 {
-    // 1.-4.
     SetFixedSizeTwips(12000, 9000);
     SetCaption(ProgramTitle + QStringLiteral(" - COMBINED REPORT - ") + ClassHeading);
     p3dEVATop->SetCaption(u' ' + ClassHeading);
@@ -203,17 +202,17 @@ void frmEVA::Form_Load()
     lblEVA_CalcMeth->SetCaption(QString());
     DisplayFormat = std::clamp<int16_t>(ReportFormat, 0, 2);
 
-    // 5.-7. The student-report view's title, e-mail options and learning-skills box.
+    // The student-report view's title, e-mail options and learning-skills box.
     LoadStudentReportView();
 
-    // 8. The level option of every format group takes the report levels' caption.
+    // The level option of every format group takes the report levels' caption.
     for (auto *group : {&optCAFormat, &optEVADistFormat, &optEVASeatFormat, &optHTMLEntFormat, &optEVA_HCFormat,
                         &optEVAI_HCFormat})
         (*group)(1)->SetCaption(ReportLevelCaption);
     chkEVAModePC->SetValue(ShowModeAsPercent == 1 ? vb::vbChecked : vb::vbUnchecked);
 
-    // 9.-10. are part of the student-report view's loading above.
-    // 11. The attendance display choice in the words of the attendance codes.
+    // Are part of the student-report view's loading above.
+    // The attendance display choice in the words of the attendance codes.
     const QString absent = AbsentDescriptions[0];
     const QString late = LateDescriptions[0];
     optATTRep(0)->SetCaption(absent + u'/' + late);
@@ -222,7 +221,6 @@ void frmEVA::Form_Load()
     optATTRep(std::clamp<int16_t>(AttendanceDisplay, 0, 2))->SetValue(true);
     ATTRepNotVis();
 
-    // 12.-15.
     tabEVAHC->SetTab(0);
     tabEVAC_HC->SetTab(0);
     LastView = 6;
@@ -241,7 +239,7 @@ void frmEVA::Form_Load()
     vb::Move(lblModeMessage, 3720, 120, 2775, 705);
     lblModeMessage->hide();
 
-    // 16.-18. The class list is that of the whole class while the window is open.
+    // The class list is that of the whole class while the window is open.
     BuildClassListOrders(0);
     cboHCI_Class->Clear();
     cboHCI_Seq(0)->Clear();
@@ -252,17 +250,15 @@ void frmEVA::Form_Load()
     ApplyStudentReportOptions();
     FillStudentReportLists();
 
-    // 19.
     cboListBy->Clear();
     for (const char *item : {"Real Name", "Code Name", "Student Number"})
         cboListBy->AddItem(QString::fromLatin1(item));
     if (ListByMode >= 0 && ListByMode <= 2)
         cboListBy->SetListIndex(ListByMode);
 
-    // 20.-23. The report title, mark range and HTML file-name fields of the student reports.
+    // The report title, mark range and HTML file-name fields of the student reports.
     SetUpStudentReportFields();
 
-    // 24.-28.
     WeightAlertShown = 0;
     CurrentView = 0;
     SummaryColumn = 0;
@@ -289,7 +285,6 @@ void frmEVA::Form_Load()
 
 void frmEVA::Form_Activate()
 {
-    // 1.-2.
     FormReady = 0;
     chkEVARoff->SetValue(RoundOff == 1 ? vb::vbChecked : vb::vbUnchecked);
     ResultNumberFormat = NumberFormatFor(RoundOff);
@@ -297,14 +292,14 @@ void frmEVA::Form_Activate()
     RefreshCommentSetList();
     OptionsReady = 1;
 
-    // 3. A return from another window redraws the current view from the tables.
+    // A return from another window redraws the current view from the tables.
     if (CommentScreenMode != 0) {
         FormReady = 1;
         evaControl();
         return;
     }
 
-    // 4. The first activation loads and calculates every mark set, once.
+    // The first activation loads and calculates every mark set, once.
     CommentScreenMode = 4;
     AcrossSetsProgress.combinedLoading = [this](const QString &caption) {
         lblEVALoading->SetCaption(caption);
@@ -367,7 +362,6 @@ void frmEVA::RefreshCommentSetList()
 
 void frmEVA::evaControl()
 {
-    // 1.-2.
     for (int i = 0; i <= LastView; ++i) {
         if (i == CurrentView)
             continue;
@@ -379,7 +373,6 @@ void frmEVA::evaControl()
     vb::SetFontBold(cmdEVA(CurrentView), true);
     vb::DoEvents();
 
-    // 3.-4.
     if (LayoutStale > 0) {
         SetupEvaGrids();
         FillSeatingSetList();
@@ -389,7 +382,6 @@ void frmEVA::evaControl()
     SyncFormatOptions();
     ATTRepNotVis();
 
-    // 5.
     switch (CurrentView) {
     case 0:
         if (DisplayFormat == 2) {
@@ -426,7 +418,6 @@ void frmEVA::evaControl()
         break;
     }
 
-    // 6.
     p3deva(CurrentView)->show();
 }
 

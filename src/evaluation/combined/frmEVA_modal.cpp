@@ -72,7 +72,6 @@ void frmEVA::ShowModalAnalysis()
     const int top = std::clamp<int>(ModeLevelCount, 0, LevelRowTop);
     const QString pattern = vb::Trim(ResultNumberFormat);
 
-    // 1.-2.
     // The heading takes the upper line; the list of sets sits on the lower one.
     g->SetTextAt(0, 1, QStringLiteral("MODAL ANALYSIS") + LF);
     g->SetTextAt(0, 2, LF + (ShowModeAsPercent == 1 ? QStringLiteral("Mode %") : QStringLiteral("Mode")));
@@ -84,7 +83,7 @@ void frmEVA::ShowModalAnalysis()
         lblEVA_CalcMeth->SetCaption(CalcMethodCaption);
     }
 
-    // 3. One row per student of the class list.
+    // One row per student of the class list.
     const int students = std::clamp<int>(SetStudentCount, 0, g->Rows() - 1);
     for (int f = 1; f <= students; ++f) {
         GetListName(int16_t(f));

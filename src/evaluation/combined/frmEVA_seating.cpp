@@ -188,7 +188,7 @@ QString frmEVA::SeatShortName(int student) const
 void frmEVA::ShowSeatingChart()
 {
     const int t = SeatingMarkSet;
-    // 1. The method of the set shown.
+    // The method of the set shown.
     if (t > 0) {
         CalcMethodName(DisplayFormat == 2 ? int16_t(2) : AcrossSetsMethods[t], AcrossSetsWeightings[t]);
         lblEVA_CalcMeth->SetCaption(CalcMethodCaption);
@@ -196,7 +196,7 @@ void frmEVA::ShowSeatingChart()
         lblEVA_CalcMeth->SetCaption(QStringLiteral("---"));
     }
 
-    // 2. Everything is rebuilt from the plan.
+    // Everything is rebuilt from the plan.
     const int planRows = PlanRows();
     const int planSeats = PlanSeats();
     UnplacedShownCount = 0;
@@ -205,15 +205,15 @@ void frmEVA::ShowSeatingChart()
     UnplacedListStudents = QList<int16_t>(Students() + 1, 0);
     vb::MSGrid *g = grdEVCSeat;
 
-    // 3. A range with an empty end is no range.
+    // A range with an empty end is no range.
     if (optEVASeat(1)->Value() && (vb::Trim(txtMarkLow->Text()).isEmpty() || vb::Trim(txtMarkHigh->Text()).isEmpty()))
         optEVASeat(0)->SetValue(true);
 
-    // 4. The grid's shape; its height never exceeds 5175 twips.
+    // The grid's shape; its height never exceeds 5175 twips.
     ShapeSeatGrid(g, planRows, planSeats);
     vb::SetHeight(g, std::min(vb::HeightOf(g), 5175));
 
-    // 5. The title.
+    // The title.
     QString title = t > 0 ? MarkSetTable[2 * MarkSetStride + t].toUpper() : QStringLiteral("COMBINED SETS");
     if (optEVASeat(1)->Value())
         title += QStringLiteral(" (") + txtMarkLow->Text() + QStringLiteral("% to ") + txtMarkHigh->Text() +
@@ -221,7 +221,7 @@ void frmEVA::ShowSeatingChart()
     title += QStringLiteral(" - Format: ") + optEVASeatFormat(std::clamp<int>(DisplayFormat, 0, 2))->Caption().toUpper();
     lblEVASeat->SetCaption(title);
 
-    // 6. Seated students into their seats; the others listed apart. A seat outside the plan is
+    // Seated students into their seats; the others listed apart. A seat outside the plan is
     // no seat: its student would show nowhere.
     lstXPlaced->Clear();
     for (int s = 1; s <= Students(); ++s) {
@@ -238,7 +238,7 @@ void frmEVA::ShowSeatingChart()
         }
     }
 
-    // 7. The not-placed list, then every cell from its seat.
+    // The not-placed list, then every cell from its seat.
     lstXPlaced->setVisible(UnplacedShownCount > 0);
     lblNotPlaced->setVisible(UnplacedShownCount > 0);
     for (int c = 0; c < planRows; ++c)

@@ -30,11 +30,10 @@ bool Counts(int student) { return StudentMembership[student] == 1 && AcrossSetsW
 
 void frmEVA::CalcCombinedClassStats()
 {
-    // 1.-2.
     CombinedClassAverage = 0;
     CalcAcrossSets();
 
-    // 3.-4. The sum and count of the combined results, in record order; 6.-7. the ranks.
+    // The sum and count of the combined results, in record order; 6.-7. the ranks.
     int withResult = 0;
     for (int s = 1; s <= Students(); ++s) {
         if (Counts(s)) {
@@ -45,7 +44,7 @@ void frmEVA::CalcCombinedClassStats()
     CombinedResultCount = int16_t(withResult);
     const int n = RankCombinedResults([](int s) { return AcrossSetsWeightTotals[s] > 0; });
 
-    // 5., 8. Without a student the median of an earlier calculation (perhaps of another class)
+    // Without a student the median of an earlier calculation (perhaps of another class)
     // must not stand: both figures are 0 and read "n/a". The results from highest to lowest are
     // those of the ranks 1..withResult.
     CombinedClassMedian = 0;
@@ -67,7 +66,7 @@ void frmEVA::CalcCombinedClassStats()
     }
     ShowClassAverageMedian();
 
-    // 9. A recalculation replaces results that were adjusted by hand.
+    // A recalculation replaces results that were adjusted by hand.
     if (ResultsAdjusted == 1)
         vb::MsgBox(QStringLiteral("Calculated values have been restored."), vb::vbInformation | vb::vbOKOnly,
                    QStringLiteral("CALCULATED MARKS RESTORED"));

@@ -66,7 +66,7 @@ void frmEVA::ShowStudentData()
     if (n < 1)
         return;
 
-    // 1. The current student: the clicked row's student, in list order or by rank.
+    // The current student: the clicked row's student, in list order or by rank.
     if (optEVARanked(0)->Value()) {
         SummaryRow = std::clamp<int16_t>(SummaryRow, 1, std::max<int16_t>(SetStudentCount, 1));
         GetListName(SummaryRow);
@@ -85,7 +85,7 @@ void frmEVA::ShowStudentData()
     const int s = CurrentStudentIndex;
     const QString pattern = vb::Trim(ResultNumberFormat);
 
-    // 2.-3. The frame caption: the name and the combined result. A zero combined result (0.001)
+    // The frame caption: the name and the combined result. A zero combined result (0.001)
     // is above 0, so it shows as a number here.
     QString overall;
     if (!(ClassMean(s, 0) > 0))
@@ -115,12 +115,12 @@ void frmEVA::ShowStudentData()
     }
     fraKidData->SetCaption(SummaryName(s) + QStringLiteral(" (") + overall + u')');
 
-    // 4. The set shown: the clicked set column; the spacer stands for the last set, the columns
+    // The set shown: the clicked set column; the spacer stands for the last set, the columns
     // before the sets for the first.
     const int c = SummaryColumn - 3;
     const int t = c > n ? AcrossSetsIncluded[n] : c < 1 ? AcrossSetsIncluded[1] : AcrossSetsIncluded[c];
 
-    // 5. The legend of the top panel.
+    // The legend of the top panel.
     lblMSet(2)->SetCaption(AcrossSetsMethods[t] == 1 ? QStringLiteral("CLASS MEDIAN:") : QStringLiteral("CLASS AVG.:"));
     CalcMethodName(DisplayFormat == 2 ? int16_t(2) : AcrossSetsMethods[t], AcrossSetsWeightings[t]);
     lblEVA_CalcMeth->SetCaption(CalcMethodCaption);
@@ -138,7 +138,7 @@ void frmEVA::ShowStudentData()
     for (int i : {3, 5, 6})
         lblMSet(i)->show();
 
-    // 6. The category grid: up to six categories show without scrolling.
+    // The category grid: up to six categories show without scrolling.
     vb::MSGrid *g = grdEVA3;
     g->hide();
     const int slotCount = std::clamp<int>(AcrossSetsLastSlot[t], 0, MaxCategories);
@@ -160,7 +160,7 @@ void frmEVA::ShowStudentData()
     g->SetTextAt(0, 3, QString());
     lblKDSubj->SetCaption(SetField(2, t));
 
-    // 7. The set line: the student's result in the set and the set's share of his combined result.
+    // The set line: the student's result in the set and the set's share of his combined result.
     const bool noShares = AcrossSetsMethods[t] == 1 || DisplayFormat == 2;
     if (ClassMean(s, t) > 0) {
         QString share;
@@ -177,7 +177,7 @@ void frmEVA::ShowStudentData()
         lblKDMark->hide();
     }
 
-    // 8. One row per category slot.
+    // One row per category slot.
     for (int j = 1; j <= slotCount; ++j) {
         const QString name = AcrossSetsCategoryNames[j * MarkSetStride + t];
         g->SetTextAt(j, 0, name);
@@ -212,7 +212,6 @@ void frmEVA::ShowStudentData()
         g->SetTextAt(j, 3, QString());
     }
 
-    // 9.
     g->show();
     fraKidData->show();
 }

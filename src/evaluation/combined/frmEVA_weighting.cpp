@@ -109,7 +109,6 @@ void frmEVA::PlaceTargetBox()
 
 void frmEVA::CheckSetWeights()
 {
-    // 1.-3.
     const int sets = Sets();
     ChartValues = QList<int16_t>(sets + 1, 0);
     PieSetCodes = QStringList(sets + 1);
@@ -131,7 +130,7 @@ void frmEVA::CheckSetWeights()
     if (valid == 0)
         return;
 
-    // 4.-5. Sets with entries but no weight are pointed out once; when no valid set has a weight
+    // Sets with entries but no weight are pointed out once; when no valid set has a weight
     // every valid set gets an equal one, since the combination would divide by zero.
     if (zero >= 1 && zero < valid && WeightAlertShown == 0) {
         const QString text =
@@ -160,7 +159,6 @@ void frmEVA::CheckSetWeights()
         ClassChanged = 1;
     }
 
-    // 6.-10.
     for (int set = 1; set <= sets; ++set)
         if (Valid(set))
             TotalSetWeight += WorkingWeight(set);
@@ -198,7 +196,6 @@ void frmEVA::CheckSetWeights()
         eva_Graph_MSetMix();
     }
 
-    // 11.
     WeightAlertShown = 1;
 }
 

@@ -156,7 +156,6 @@ void frmTTDisplay::BuildHeadArea()
 
 void frmTTDisplay::Form_Load()
 {
-    // 1.-3.
     SetFixedSizeTwips(12000, 9000);
     FormReady = 0;
     SetCaption(ProgramTitle + QStringLiteral(" - ENTRY ANALYSIS  - ") + ClassHeading + QStringLiteral(" - ") +
@@ -165,7 +164,7 @@ void frmTTDisplay::Form_Load()
     lblTT_Cat->SetCaption(WeightingNames[CategoryWord == 1 ? 1 : 0][0] + u':');
     UserConfigChanged = 0;
 
-    // 4.-8. The seating panel's mark range, level caption and views, the distribution's view.
+    // The seating panel's mark range, level caption and views, the distribution's view.
     lblTTPCofCat->SetCaption(QString());
     lblTTPCOverAll->SetCaption(QString());
     lblTTDAvgRaw->SetCaption(QString());
@@ -174,7 +173,6 @@ void frmTTDisplay::Form_Load()
     SetUpSeatingPanel();
     SetUpDistributionPanel();
 
-    // 9.-15.
     LayoutSummaryGrid();
     ShownEntry = CurrentEntry;
     LastPanel = 4;
@@ -188,7 +186,6 @@ void frmTTDisplay::Form_Load()
     CurrentPanel = 0;
     TTDControl();
 
-    // 16.-18.
     lblDateOf->SetCaption(QString());
     cboListBy->Clear();
     for (const char *item : {"Real Name", "Code Name", "Student Number"})
@@ -234,12 +231,11 @@ int16_t frmTTDisplay::SectionsShown() const
 
 void frmTTDisplay::Form_Activate()
 {
-    // 1.-2.
     FillEntryPicker();
     BuildClassListOrders(CurrentMarkSet);
     CheckCategoryWeights();
 
-    // 3.-4. On a return from another window this reloads the entry and refreshes once.
+    // On a return from another window this reloads the entry and refreshes once.
     if (CurrentEntry == 0)
         CurrentEntry = ShownEntry >= 1 ? ShownEntry : int16_t(1);
     if (CurrentEntry > EntryCount && EntryCount > 0)
@@ -247,12 +243,11 @@ void frmTTDisplay::Form_Activate()
     if (CurrentEntry - 1 < cboEntries->ListCount())
         cboEntries->SetListIndex(CurrentEntry - 1);
 
-    // 5.-6.
     SectionCount = SectionsShown();
     chkTTDRoff->SetValue(RoundOff == 1 ? vb::vbChecked : vb::vbUnchecked);
     EntryNumberFormat = RoundOff == 1 ? QStringLiteral("##0  ") : QStringLiteral("##0.0");
 
-    // 7. The student last worked on in the update window or the notes stays current.
+    // The student last worked on in the update window or the notes stays current.
     const bool member = EditStudent >= 1 && EditStudent <= MaxStudents &&
                         StudentMembership[CurrentMarkSet * StudentStride + EditStudent] == 1;
     if (!member) {
@@ -262,7 +257,6 @@ void frmTTDisplay::Form_Activate()
         TT_LocateReportStudent();
     }
 
-    // 8.
     LoadEntryAnalysis();
 }
 

@@ -41,7 +41,6 @@ void SetShareStyle(vb::Label *label, bool alarm)
 void frmTTDisplay::LoadEntryAnalysis()
 {
     const int e = CurrentEntry;
-    // 1.-4.
     CalcEntryStats(CurrentEntry);
     lblTTDWt2->SetCaption(vb::NumberText(EntryWeights[e]));
     lblTTDAvgRaw->SetCaption(QStringLiteral("Avg/") + vb::NumberText(EntryOutOf[e]) + u':');
@@ -49,7 +48,6 @@ void frmTTDisplay::LoadEntryAnalysis()
     FormatDateForDisplay(EntryDates[e], 0);
     lblDateOf->SetCaption(FormattedDate);
 
-    // 5.-7.
     ShowEntryAverages();
     ShowEntryShare();
     if (SectionCount > 1) {
@@ -63,7 +61,7 @@ void frmTTDisplay::LoadEntryAnalysis()
         TTDControl();
     }
 
-    // 8. The panel shown.
+    // The panel shown.
     switch (CurrentPanel) {
     case 0:
         grdTTDisplay->SetTextAt(0, 3, QStringLiteral("X out\nof ") + vb::NumberText(EntryOutOf[e]));
@@ -87,7 +85,6 @@ void frmTTDisplay::LoadEntryAnalysis()
         break;
     }
 
-    // 9.
     FormReady = 1;
 }
 
@@ -105,7 +102,6 @@ void frmTTDisplay::ShowEntryShare()
     const int categories = std::clamp<int>(CategoryCount, 0, MaxCategories);
     const QString category = vb::UCase(EntryCategories[e]);
 
-    // 1.-3.
     int16_t used[MaxCategories + 1] = {};
     lblTermTxt->SetCaption(EntryTerms[e]);
     lblTT_CatName->SetCaption(EntryCategories[e]);
@@ -120,7 +116,7 @@ void frmTTDisplay::ShowEntryShare()
     SetShareStyle(lblTTPCofCat, false);
     vb::SetForeColor(lblTT_CatName, vb::vbBlack);
 
-    // 4. The shares, when the entry has weight.
+    // The shares, when the entry has weight.
     const float w = EntryWeights[e];
     float share = 0;
     if (w > 0) {
@@ -168,7 +164,7 @@ void frmTTDisplay::ShowEntryShare()
         CategoryShareText = text + QStringLiteral("% of [") + EntryCategories[e] + u']';
     }
 
-    // 5. An entry that counts in no calculation.
+    // An entry that counts in no calculation.
     const bool counts = !(w == 0 || (WeightingMethod == 1 && targetK == 0) || share == 0);
     if (!counts) {
         SetShareStyle(lblTTPCOverAll, true);
@@ -181,14 +177,14 @@ void frmTTDisplay::ShowEntryShare()
         }
     }
 
-    // 6. Equal weighting.
+    // Equal weighting.
     if (WeightingMethod == 2 && counts) {
         CategoryShareText = QStringLiteral("All entries are");
         OverallShareText = QStringLiteral("Equally Weighted");
         lblTTDWt2->SetCaption(QStringLiteral("n/a"));
     }
 
-    // 7. Shares mean something for the Average method only (and for an entry that is left out).
+    // Shares mean something for the Average method only (and for an entry that is left out).
     if (share != 0 && CalcMethod != 0) {
         lblTTPCofCat->hide();
         lblTTPCOverAll->hide();
@@ -199,7 +195,6 @@ void frmTTDisplay::ShowEntryShare()
         lblTTPCOverAll->show();
     }
 
-    // 8.
     vb::SetForeColor(lblTTDWt2, w == 0 ? Red : vb::vbBlack);
 }
 

@@ -189,7 +189,7 @@ void frmTTDisplay::TT_HTML_CListMessage()
 
 void frmTTDisplay::cmdHTML_Click()
 {
-    // 1.-3. The report's choices, and the file: class, mark set and entry by default. The names
+    // The report's choices, and the file: class, mark set and entry by default. The names
     // from data are made safe to stand in a file name.
     TT_ReadReportOptions();
     const QString entry = QString::number(CurrentEntry);
@@ -203,13 +203,13 @@ void frmTTDisplay::cmdHTML_Click()
     try {
         CMDialog1->ShowSave();
     } catch (const vb::VbError &err) {
-        // 4. Cancel: nothing is written and nothing saved.
+        // Cancel: nothing is written and nothing saved.
         if (err.number() == CancelledDialog)
             return;
         throw;
     }
 
-    // 5.-6. The page, then the teacher's settings and the ticks, also when the page failed.
+    // The page, then the teacher's settings and the ticks, also when the page failed.
     HtmlClassPagePath = CMDialog1->FileName;
     if (!HtmlClassPagePath.isEmpty())
         TT_HTML_Report();

@@ -106,7 +106,6 @@ void frmTTDisplay::BuildReportPanel()
 
 void frmTTDisplay::TT_ReadReportOptions()
 {
-    // 1.-3.
     RankColumnOn = int16_t(chkTTHC_Rank->Value());
     LevelColumnOn = int16_t(chkTTHC_abc->Value());
     RemarksColumnOn = int16_t(chkTTHC_Remarks->Value());
@@ -116,7 +115,7 @@ void frmTTDisplay::TT_ReadReportOptions()
     SectionDataOn = sections && chkTTHC_SectMarks->Value() == vb::vbChecked ? 1 : 0;
     SummaryOn = chkTTHC_Summary->Value() == vb::vbChecked ? 1 : 0;
 
-    // 4.-5. Neither choice ever stores a value above 2.
+    // Neither choice ever stores a value above 2.
     const int kid = SelectedOption(optTTDHCKid);
     if (kid >= 0)
         IdentifyBy = int16_t(kid);
@@ -131,7 +130,7 @@ void frmTTDisplay::TT_ReadReportOptions()
     EntryReportOptions[7] = HighlightMode;
     SelectOption(optTT_SectAnal, HighlightMode);
 
-    // 6.-8. The section choices are kept while a single-section entry is shown.
+    // The section choices are kept while a single-section entry is shown.
     EntryReportOptions[0] = RankColumnOn;
     EntryReportOptions[1] = LevelColumnOn;
     EntryReportOptions[6] = RemarksColumnOn;

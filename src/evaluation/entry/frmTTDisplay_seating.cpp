@@ -151,7 +151,7 @@ void frmTTDisplay::ShowSeatingMarks()
     auto percentOf = [e](int s) { return MarkPercents[e * StudentStride + s]; };
     auto rawOf = [e](int s) { return RawMarks[e * StudentStride + s]; };
 
-    // 1.-3. A "From" range with an empty end shows every percent.
+    // A "From" range with an empty end shows every percent.
     std::fill(&SeatCellNumbers[0][0], &SeatCellNumbers[0][0] + 100, int16_t(0));
     std::fill(std::begin(SeatOccupants), std::end(SeatOccupants), int16_t(0));
     NotPlacedStudents = QList<int16_t>(students + 1, 0);
@@ -162,7 +162,7 @@ void frmTTDisplay::ShowSeatingMarks()
     NotPlacedCount = 0;
     ShapeSeatGrid(grdTTDSeat, planRows, planSeats);
 
-    // 4.-6. The missing-mark views name their counts and cannot be chosen when empty.
+    // The missing-mark views name their counts and cannot be chosen when empty.
     lstXPlaced->Clear();
     int missing = 0, zeroMarks = 0;
     for (int s = 1; s <= students; ++s) {
@@ -190,7 +190,7 @@ void frmTTDisplay::ShowSeatingMarks()
     optTTDSeat(ZeroMarks)->setEnabled(zeroMarks > 0);
     const int view = SeatView();
 
-    // 7.-8. The print button and the caption of the view.
+    // The print button and the caption of the view.
     if (view == MissingMarks || view == ZeroMarks) {
         cmdHCSeat->SetCaption(QStringLiteral("Print"));
         cmdHCSeat->setEnabled(false);
@@ -223,7 +223,7 @@ void frmTTDisplay::ShowSeatingMarks()
         return raw == 0 ? noMark : zeroMark;
     };
 
-    // 9.-11. Seats of the members; those without one are listed when the view shows them.
+    // Seats of the members; those without one are listed when the view shows them.
     for (int s = 1; s <= students; ++s) {
         if (!Member(s))
             continue;
@@ -243,7 +243,7 @@ void frmTTDisplay::ShowSeatingMarks()
     lblXPlaced->setVisible(NotPlacedCount > 0);
     lstXPlaced->setVisible(NotPlacedCount > 0);
 
-    // 12.-13. Column c shows plan row c, the front seat (position 1) at the bottom.
+    // Column c shows plan row c, the front seat (position 1) at the bottom.
     for (int c = 0; c < planRows; ++c)
         for (int g = 0; g < planSeats; ++g)
             SeatCellNumbers[c][g] = int16_t(SeatAtCell(c, g, planSeats));
@@ -264,7 +264,6 @@ void frmTTDisplay::ShowSeatingMarks()
         }
     }
 
-    // 14.
     imgHCSeat->hide();
 }
 
