@@ -55,19 +55,24 @@ void LoadSeatingPlan()
     try {
         vb::TextReader in(path);
         in.skipItems(7);
+        // The whole file is read into locals first, so that a file failing half way leaves the
+        // plan in memory as it was.
         const int16_t rows = ReadSideCount(in, 2, 10);
         const int16_t perRow = ReadSideCount(in, 2, 10);
-        SeatRows = rows;
-        SeatsPerRow = perRow;
         in.skipItems(2);
         const int16_t n = ReadSideCount(in, 0, MaxStudents);
         const QString mask = in.readItem();
+        int16_t seats[StudentStride] = {};
         for (int s = 1; s <= n; ++s) {
             const int16_t seat = in.readInt16();
             if (seat < 0 || seat > 100)
                 vb::Raise(vb::errSubscriptOutOfRange);
-            StudentSeats[s] = seat;
+            seats[s] = seat;
         }
+        SeatRows = rows;
+        SeatsPerRow = perRow;
+        for (int s = 1; s <= n; ++s)
+            StudentSeats[s] = seats[s];
         if (mask.size() == 100)
             for (int k = 1; k <= 100; ++k)
                 SeatMarks[k] = mask[k - 1] == u'1' ? 999 : 0;

@@ -109,15 +109,18 @@ TEST_F(SeatingFileTest, CountsOutsideTheTablesFailTheLoad)
     };
     for (const QByteArray &file : bad) {
         writeBytes(classFile(QStringLiteral("9A.SPL")), file);
-        SeatRows = 5;
-        SeatsPerRow = 7;
+        SeatRows = 4;
+        SeatsPerRow = 6;
+        StudentSeats[1] = 9;
         SeatingLoaded = 1;
         SeatingChanged = 1;
         LoadSeatingPlan();
         EXPECT_EQ(SeatingLoaded, 0) << file.toStdString();
         EXPECT_EQ(SeatingChanged, 0);
-        EXPECT_LE(SeatRows, 10);
-        EXPECT_GE(SeatsPerRow, 2);
+        // A file failing half way leaves the plan in memory as it was.
+        EXPECT_EQ(SeatRows, 4) << file.toStdString();
+        EXPECT_EQ(SeatsPerRow, 6) << file.toStdString();
+        EXPECT_EQ(StudentSeats[1], 9) << file.toStdString();
     }
     // The damaged plan is not overwritten without a question.
     answerBoxes({vb::vbNo});
