@@ -28,7 +28,8 @@ namespace {
 // window, the command stays disabled (the handheld commands are decided by HandheldKind). A
 // command that opens a window at one of its panels follows that panel, whose name (window + "." +
 // panel) joins the window table when the panel is built: the mark-set window's loaned-items,
-// attach and course-code panels, and the class list editor's panels of modes 2 to 7.
+// attach and course-code panels, the class list editor's panels of modes 2 to 7, and the setup
+// window's pages.
 struct Route {
     const char *control;
     const char *window;
@@ -49,7 +50,7 @@ const Route kRoutes[] = {
     {"mnuWOReport", "frmTTDisplay"}, {"mnuWOClone", "frmHeading"},
     // File menu.
     {"mnuPRGLoad", "frmLoadClass"}, {"mnuBackUp", "frmBackUp"},
-    {"mnuExport", "frmExport"}, {"mnuPrgCustom", "frmSetUp"}, {"mnuPrgLPSelect", "frmSelectPrinter"},
+    {"mnuExport", "frmExport"}, {"mnuPrgCustom", "frmSetUp.p3dSetup(7)"}, {"mnuPrgLPSelect", "frmSelectPrinter"},
     {"mnuPrgAbout", "frmAbout"}, {"mnuPrgNews", "frmAbout"},
     // Class menu.
     {"mnuCLHeading", "frmCLEdit.pnlClass(2)"}, {"mnuCLAdd", "frmCLEdit"}, {"mnuCLEditStudent", "frmCLEdit"},
@@ -72,9 +73,10 @@ const Route kRoutes[] = {
     {"mnuRmk1", "frmERC"}, {"mnuERC1", "frmERCXFer"}, {"mnuRmkCombo", "frmERC"}, {"mnuERCCombo", "frmERCXFer"},
     {"mnuMCFEdit", "frmCommEdit"},
     // Setup menu.
-    {"mnuSULevels", "frmSetUp"}, {"mnuSUAttend", "frmAttend"}, {"mnuSUCalc", "frmSetUp"},
-    {"mnuSUComment", "frmSetUp"}, {"mnuSUDate", "frmSetUp"}, {"mnuSUEmail", "frmSetUp"}, {"mnuSU_LS", "frmLS"},
-    {"mnuSUStyle", "frmSetUp"}, {"mnuSUPW", "frmSetUp"}, {"mnuSUPrinter", "frmSetUp"},
+    {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuSUAttend", "frmAttend"}, {"mnuSUCalc", "frmSetUp.p3dSetup(0)"},
+    {"mnuSUComment", "frmSetUp.p3dSetup(3)"}, {"mnuSUDate", "frmSetUp.p3dSetup(1)"},
+    {"mnuSUEmail", "frmSetUp.p3dSetup(9)"}, {"mnuSU_LS", "frmLS"}, {"mnuSUStyle", "frmSetUp.p3dSetup(2)"},
+    {"mnuSUPW", "frmSetUp.p3dSetup(8)"}, {"mnuSUPrinter", "frmSetUp.p3dSetup(5)"},
     // Help menu.
     {"mnuAbout", "frmAbout"}, {"mnuNews", "frmAbout"},
 };

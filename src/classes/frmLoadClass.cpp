@@ -33,8 +33,6 @@
 
 namespace QZ07_98 {
 
-int16_t PasswordTries = 0;
-
 namespace {
 
 const QString LF = QStringLiteral("\n");

@@ -19,9 +19,6 @@ class QTabWidget;
 
 namespace QZ07_98 {
 
-// Failed password entries since the dialog was last activated.
-extern int16_t PasswordTries;
-
 class frmLoadClass : public vb::Form {
     Q_OBJECT
 public:

@@ -22,8 +22,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString PasswordCharacters =
-    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
 constexpr int MaxClassCodeLength = 15;
 
 } // namespace

@@ -25,8 +25,6 @@ namespace QZ07_98 {
 namespace {
 
 const QString LF = QStringLiteral("\n");
-const QString PasswordCharacters =
-    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
 
 vb::Label *WrappedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                         int width, int height)

@@ -22,6 +22,9 @@ QString NewPasswordEncoded;
 int16_t NewPasswordCheckNumber = 0;
 QString EsmtpPassword;
 QString EsmtpPasswordStored;
+int16_t PasswordTries = 0;
+const QString PasswordCharacters =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%&_~");
 
 namespace {
 

@@ -14,6 +14,11 @@ extern QString NewPasswordEncoded;     // results of EncodeNewPassword
 extern int16_t NewPasswordCheckNumber;
 extern QString EsmtpPassword;          // the e-mail password, in memory only
 extern QString EsmtpPasswordStored;    // what the file keeps for it; empty when there is none
+// Failed tries at the program password, shared by the open-class dialog's prompt and the setup
+// window's password page; the third ends the program.
+extern int16_t PasswordTries;
+// The characters a password (program or e-mail) may hold.
+extern const QString PasswordCharacters;
 
 // Encodes the trimmed, upper-cased WorkText into NewPasswordEncoded and NewPasswordCheckNumber.
 void EncodeNewPassword();

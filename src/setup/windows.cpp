@@ -1,8 +1,19 @@
 // The windows of the setup folder in the program's window table.
 #include "ui/window_table.h"
 
+#include "setup/frmBackUp.h"
+#include "setup/frmSetUp.h"
+
 namespace QZ07_98 {
 
-void RegisterSetupWindows() {}
+void RegisterSetupWindows()
+{
+    // The setup window with the pages that are built: the password and the e-mail pages. Each
+    // page joins under its own door; the menu items of the others stay disabled.
+    RegisterWindowType<frmSetUp>(QStringLiteral("frmSetUp"));
+    for (int page : {8, 9})
+        RegisterWindowType<frmSetUp>(frmSetUp::PageName(page));
+    RegisterWindowType<frmBackUp>(QStringLiteral("frmBackUp"));
+}
 
 } // namespace QZ07_98

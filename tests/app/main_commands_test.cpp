@@ -38,6 +38,7 @@ constexpr const char *kWindows[] = {
     "frmTTDisplay"};
 constexpr int kWindowCount = int(std::size(kWindows));
 constexpr int kMarkSetWindow = 18;
+constexpr int kSetupWindow = 16;
 
 // What a stand-in window saw of the main window's settings when it was shown.
 struct Seen {
@@ -124,6 +125,10 @@ protected:
         static_assert(std::string_view(kWindows[0]) == "frmCLEdit");
         for (int mode = 2; mode <= 7; ++mode)
             RegisterWindow(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode), &LoadStandIn<0>);
+        // The setup window's pages, which its menu items open.
+        static_assert(std::string_view(kWindows[kSetupWindow]) == "frmSetUp");
+        for (int page : {0, 1, 2, 3, 5, 7, 8, 9})
+            RegisterWindow(QStringLiteral("frmSetUp.p3dSetup(%1)").arg(page), &LoadStandIn<kSetupWindow>);
     }
     // A stand-in in place of one window of the table.
     static void registerStandIn(const char *name) { RegisterOne(name, std::make_index_sequence<kWindowCount>()); }
@@ -262,7 +267,7 @@ TEST_P(CommandStatesTest, MenusAndButtons)
             {"mnuCLGod", "frmCLEdit"},     {"mnuCLEditStudent", "frmCLEdit"}, {"cmdEditKid", "frmCLEdit"},
             {"cmdEVC", "frmEVC"},          {"mnuEVC", "frmEVC"},              {"mnuEva", "frmEVA"},
             {"cmdWeight", "frmWTA"},       {"mnuSFAdjWt", "frmWTA"},          {"mnuRmk1", "frmERC"},
-            {"mnuSULevels", "frmSetUp"},   {"mnuPrgAbout", "frmAbout"},       {"mnuPRGLoad", "frmLoadClass"},
+            {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuPrgAbout", "frmAbout"},       {"mnuPRGLoad", "frmLoadClass"},
             {"mnuNewClass", "NewClassWizard"}, {"cmdBackUp", "frmBackUp"},    {"mnuPrgLPSelect", "frmSelectPrinter"},
             {"mnuSFLoad", nullptr},        {"cmdMoreSets", nullptr},          {"mnuWODelete", nullptr},
             {"mnuWO_Hide", nullptr},       {"mnuXMSet", nullptr},             {"mnuSFDefault", nullptr},
@@ -370,7 +375,7 @@ TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
         // File, Reports, Comments and Setup menus.
         {"mnuNewClass", "NewClassWizard"}, {"mnuPRGLoad", "frmLoadClass"}, {"mnuExport", "frmExport"},
         {"mnuPrgLPSelect", "frmSelectPrinter"}, {"mnuPrgAbout", "frmAbout"}, {"mnuEVC", "frmEVC"},
-        {"mnuRmk1", "frmERC"}, {"mnuSULevels", "frmSetUp"},
+        {"mnuRmk1", "frmERC"}, {"mnuSULevels", "frmSetUp.p3dSetup(7)"},
     };
     auto checkCommands = [&] {
         for (const auto &[command, window] : commands)

@@ -1,0 +1,109 @@
+#pragma once
+// The backup window: copies the general files of the data folder (comment banks, scheme files,
+// heading templates, the teacher's configuration, dictionaries, seating patterns) and the chosen
+// class folders of the current school year to a destination folder, and keeps the date of the
+// last backup and the reminder days that the main window reads.
+//
+// A class is copied into a new folder beside its earlier backup, which takes the earlier folder's
+// place only when every file is in: a Stop or an error leaves the earlier backup as it was.
+//
+// The main window sets ScreenCode 22 and shows it modally.
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/folder_controls.h"
+#include "platform/forms.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+class frmBackUp : public vb::Form {
+    Q_OBJECT
+public:
+    frmBackUp();
+
+    vb::Panel3D *p3dBackUp;
+    vb::Label *lblMostRecent;
+    vb::Label *lblBkUpDate;
+    vb::Label *lblRemind;
+    vb::ComboBox *cboRemind;
+    vb::Label *lblDays;
+
+    vb::Frame *fraClasses;
+    vb::Label *lblSourceHeading;
+    vb::Label *lblSource;
+    vb::Label *lblClassHelp;
+    vb::ListBox *lstClasses;
+    vb::CommandButton *cmdSelectAll;
+    vb::CommandButton *cmdClearAll;
+
+    vb::Frame *fraDestination;
+    vb::Label *lblDestHeading;
+    vb::Label *lblDestination;
+    vb::Label *lblDrive;
+    vb::DriveListBox *drvHDir;
+    vb::Label *lblFolder;
+    vb::DirListBox *dirHDir;
+    vb::CommandButton *cmdBackupBrowse;
+
+    vb::Frame *fraMakeBackup;
+    vb::CommandButton *cmdBackUp;
+    vb::CommandButton *cmdStop;
+    vb::ListBox *lstAction;
+    vb::CheckBox *chkOverwrite;
+    vb::CheckBox *chkBanks;
+    vb::Label *lblCopy;
+    vb::Label *lblFile;
+
+    vb::CommandButton *cmdCancel;
+    vb::ListBox *lstPhantom;  // the whole log of the current run
+    vb::DirListBox *dirSource; // the data folder's sub-folders
+    vb::CommonDialog *dlg1;
+
+    int16_t BackupStopRequested = 0;
+
+    // Captions, the window caption and "Ready" in the progress list.
+    void SpeakEnglish_Backup();
+    // Fills lstClasses with the codes of the class folders of the current school year, all checked.
+    void GetQZList();
+    // The date of the last backup and the days since, red when the reminder is due.
+    void LastBackup();
+    // Shows the data folder and the destination.
+    void ShowSourceAndDestination();
+    // Refuses a destination that is the data folder or lies inside a class folder (ReplyCode 1).
+    void CheckBackupDestination();
+    // The backup run.
+    void BackUp();
+
+    void dirHDir_Change();
+    void drvHDir_Change();
+    void cmdBackupBrowse_Click();
+    void cmdSelectAll_Click();
+    void cmdClearAll_Click();
+    void cmdBackUp_Click();
+    void cmdStop_Click();
+    void cmdCancel_Click();
+
+    // The name of a general file to copy, in capitals, matches one of the kinds of general files.
+    static bool IsGeneralFile(const QString &name, bool includeBanks);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void Log(const QString &line, bool toAction = true);
+    void ShowFile(const QString &name);
+    void CopyGeneralFiles();
+    // Copies one class into a new folder beside its backup and puts it in the backup's place.
+    // False when the run was stopped while the class was copied (the earlier backup stays).
+    bool CopyClass(const QString &folderName);
+    void EndRun();
+
+    int m_classesShown = 0;
+    bool m_running = false;
+};
+
+} // namespace QZ07_98

@@ -1,0 +1,202 @@
+// The setup window's frame: the ten page panels and their buttons, loading, switching pages,
+// Help, Save and Cancel.
+#include "setup/frmSetUp.h"
+
+#include "core/calc/calculation.h"
+#include "core/calc/calc_results.h"
+#include "core/class_file.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/mark_file.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "ui/window_table.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace QZ07_98 {
+
+namespace {
+
+struct PageButton {
+    const char *caption;
+    const char *heading;
+    int top; // the buttons stand in the alphabetical order of their captions
+};
+// Pages 4 and 6 are placeholders whose buttons lie outside the window.
+const PageButton kPages[frmSetUp::LastPage + 1] = {
+    {"Calculation / &Remarks", " CALCULATION / REMARKS", 600},
+    {"&Dates / Birth Dates", " DATES / BIRTH DATES", 1560},
+    {"&Letter Styles", " LETTER STYLES", 2520},
+    {"&Comments", " COMMENTS", 1080},
+    {"Button #4", "Panel #4 - Available", -1},
+    {"&Printer Options", " PRINTER OPTIONS", 3480},
+    {"Button #6", "Panel #6 - Available", -1},
+    {"&Analysis / Reporting", " ANALYSIS / REPORTING", 120},
+    {"Pass&word", " PASSWORD", 3000},
+    {"&Email ", " EMAIL", 2040},
+};
+
+constexpr int PageLeft = 120, PageTop = 120, PageWidth = 9135, PageHeight = 8355;
+constexpr int ButtonLeft = 9360, ButtonWidth = 2415;
+
+} // namespace
+
+QString frmSetUp::PageName(int page) { return QStringLiteral("frmSetUp.p3dSetup(%1)").arg(page); }
+
+bool frmSetUp::PageBuilt(int page) { return IsWindowBuilt(PageName(page)); }
+
+frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
+{
+    for (int k = 0; k <= LastPage; ++k) {
+        auto *page = p3dSetup.Add(k, new vb::Panel3D(this, QString(), QString::fromUtf8(kPages[k].heading)));
+        page->SetAlignment(0);
+        vb::Move(page, PageLeft, PageTop, PageWidth, PageHeight);
+        page->hide();
+        auto *button = cmdSetup.Add(k, new vb::CommandButton(this, QString(), QString::fromUtf8(kPages[k].caption)));
+        // The placeholders' buttons stand beyond the window's right edge.
+        vb::Move(button, kPages[k].top < 0 ? 12600 : ButtonLeft, kPages[k].top < 0 ? 120 : kPages[k].top,
+                 ButtonWidth, 375);
+        connect(button, &vb::CommandButton::Click, this, [this, k] { cmdSetup_Click(k); });
+    }
+    cmdSetupHelp = vb::NewButton(this, QStringLiteral("cmdSetupHelp"), QStringLiteral("Help"), ButtonLeft, 5400,
+                                 ButtonWidth, 555);
+    cmdPrefSave = vb::NewButton(this, QStringLiteral("cmdPrefSave"), QStringLiteral("&Save"), ButtonLeft, 7320,
+                                ButtonWidth, 555);
+    cmdPrefCancel = vb::NewButton(this, QStringLiteral("cmdPrefCancel"), QStringLiteral("Cancel"), ButtonLeft, 7920,
+                                  ButtonWidth, 555);
+    connect(cmdSetupHelp, &vb::CommandButton::Click, this, &frmSetUp::cmdSetupHelp_Click);
+    connect(cmdPrefSave, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefSave_Click);
+    connect(cmdPrefCancel, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefCancel_Click);
+    // The manual has no setup section yet.
+    cmdSetupHelp->setEnabled(false);
+
+    imgSave = new vb::Image(this, QStringLiteral("imgSave"));
+    imgSave->SetPicture(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+    vb::Move(imgSave, ButtonLeft, 6600, 480, 480);
+    imgSave->hide();
+
+    BuildPasswordPage(p3dSetup(8));
+    BuildEmailPage(p3dSetup(9));
+}
+
+void frmSetUp::Form_Load()
+{
+    SetFixedSizeTwips(12000, 9000);
+    SetCaption(ProgramTitle + QStringLiteral(" - SETUP"));
+    m_lastPage = LastPage;
+    PasswordTries = 0;
+    for (int k = 0; k <= LastPage; ++k) {
+        vb::Move(p3dSetup(k), PageLeft, PageTop, PageWidth, PageHeight);
+        p3dSetup(k)->hide();
+    }
+    if (PageBuilt(9))
+        Email_Setup();
+    // The comments, calculation, printer, letter-style, dates and analysis pages fill their
+    // controls here, in the frame's order, as each of them is built.
+    imgSave->hide();
+    if (PageBuilt(8))
+        LoadPasswordInstructions();
+    if (PageBuilt(9))
+        LoadEmailBoxes();
+    // A page that is not built cannot be shown: the first built page stands in for it.
+    if (SetupPage < 0 || SetupPage > LastPage || !PageBuilt(SetupPage)) {
+        for (int k = 0; k <= LastPage; ++k) {
+            if (PageBuilt(k)) {
+                SetupPage = int16_t(k);
+                break;
+            }
+        }
+    }
+    ShowSetupPage();
+}
+
+void frmSetUp::ShowSetupPage()
+{
+    for (int k = 0; k <= m_lastPage; ++k) {
+        if (k == SetupPage)
+            continue;
+        p3dSetup(k)->hide();
+        cmdSetup(k)->setEnabled(PageBuilt(k));
+        vb::SetFontBold(cmdSetup(k), false);
+    }
+    vb::SetFontBold(cmdSetup(SetupPage), true);
+    if (SetupPage == 8)
+        PreparePasswordPage();
+    p3dSetup(SetupPage)->show();
+    vb::DoEvents();
+}
+
+void frmSetUp::cmdSetup_Click(int index)
+{
+    if (index == SetupPage)
+        return;
+    SetupPage = int16_t(index);
+    ShowSetupPage();
+}
+
+void frmSetUp::cmdSetupHelp_Click() {}
+
+void frmSetUp::cmdPrefSave_Click()
+{
+    // The level schemes and the 'Bump' marks are checked here, before anything is stored, once
+    // their pages are built; until then the level tables and the bump settings stay as stored.
+    imgSave->show();
+    vb::DoEvents();
+    if (PageBuilt(9))
+        StoreEmailPage();
+
+    // The default calculation method and weighting as they were, for the message below.
+    CalcMethodName(DefaultCalcMethod, DefaultWeighting);
+    const QString oldCaption = CalcMethodCaption;
+    const int16_t oldMethod = DefaultCalcMethod, oldWeighting = DefaultWeighting;
+
+    RoundOff = DefaultRoundOff;
+    NameSelectionMode = NameSelectionModeDefault;
+    // The open class keeps its own attendance-file switch (it is stored in its class file and
+    // names the file its attendance is in); the default applies when no class is open.
+    if (ClassCode.isEmpty())
+        OneAttendanceFile = OneAttendanceFileDefault;
+    if (ClassChanged > 0)
+        SaveClassFile();
+    SaveProgramConfig();
+    SaveUserConfig();
+    SaveMarkFile();
+
+    CalcMethodName(DefaultCalcMethod, DefaultWeighting);
+    if (DefaultCalcMethod != oldMethod || DefaultWeighting != oldWeighting) {
+        vb::MsgBox(QStringLiteral("You have changed the Default Calculation and/or Weighting Methods from [") +
+                       oldCaption + QStringLiteral("] to [") + CalcMethodCaption +
+                       QStringLiteral("] for all new Mark Sets.") + QStringLiteral("\n\n") +
+                       QStringLiteral("However, to change the Methods used by existing Mark Sets attached to this "
+                                      "class or other classes, ") +
+                       QStringLiteral(" use Edit [Mark Set] when they are loaded."),
+                   vb::vbInformation, QStringLiteral("CALCULATION CHANGES"));
+    }
+    imgSave->hide();
+    CloseWindow();
+}
+
+void frmSetUp::cmdPrefCancel_Click()
+{
+    // The two-digit-year box switches the date patterns at once for its preview.
+    SetDateFormatPatterns(TwoDigitYear);
+    CloseWindow();
+}
+
+void frmSetUp::CloseWindow()
+{
+    Hide();
+    if (ScreenCode == 18) {
+        if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
+            main->Show();
+    }
+}
+
+} // namespace QZ07_98

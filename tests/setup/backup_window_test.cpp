@@ -1,0 +1,313 @@
+// The backup window on a small data folder: class 8C (open, with its lock file) and 9B of this
+// school year, 7A of the last one, one general file of each kind and one other file.
+#include "setup_support.h"
+
+#include "core/class_lock.h"
+#include "core/dates.h"
+#include "core/user_config.h"
+#include "platform/disk_files.h"
+#include "platform/msgbox.h"
+#include "setup/frmBackUp.h"
+
+#include <QAbstractItemModel>
+#include <QDirIterator>
+#include <QMap>
+#include <QTimer>
+
+using namespace QZ07_98;
+
+namespace {
+
+using Tree = QMap<QString, QByteArray>;
+
+// Every file under the folder by its relative path, with its bytes.
+Tree TreeOf(const QString &folder)
+{
+    Tree tree;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        tree.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return tree;
+}
+
+QStringList Lines(const vb::ListBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->ListCount(); ++i)
+        out << list->List(i);
+    return out;
+}
+
+const QString Complete = QStringLiteral(
+    "Backup is complete.\n\nTo open a class from the Backup Path, click on 'Open a Class' in the File Menu.");
+
+class BackupWindowTest : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        // The destination's path must not hold the class-folder prefix by chance.
+        for (int tries = 0; tries < 20 && (!m_backup || m_backup->path().contains(QStringLiteral("qz"), Qt::CaseInsensitive));
+             ++tries)
+            m_backup = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_backup && m_backup->isValid());
+
+        openClass();
+        writeBytes(classFile(QString::fromLatin1(ClassLockFileName)), "running\n");
+        makeClass(QStringLiteral("QZ9B06"), {{"CL9B.Y06", "class 9B\r\n"}, {"M19B.Y06", "marks 9B\r\n"}});
+        makeClass(QStringLiteral("QZ7A05"), {{"CL7A.Y05", "class 7A\r\n"}});
+        for (const char *name : {"Science.BNK", "General.scm", "TEMPLATE.DAT", "VORQ9USR.CFG", "Words.cud",
+                                 "Unit1.mtp", "Rows.spx", "Notes.txt"})
+            writeBytes(dataPath(QString::fromLatin1(name)), QByteArray(name) + "\r\n");
+        BackupIncludeBanks = 0;
+        BackupAskBeforeReplace = 0;
+        BackupFolder = destination();
+    }
+
+    QString destination() const { return m_backup->path(); }
+    QString backupOf(const QString &folder) const { return destination() + u'/' + folder; }
+
+    void makeClass(const QString &folder, std::initializer_list<std::pair<const char *, const char *>> files)
+    {
+        QDir(dataFolder()).mkpath(folder);
+        for (const auto &[name, bytes] : files)
+            writeBytes(dataPath(folder + u'/' + QString::fromLatin1(name)), bytes);
+    }
+
+    static frmBackUp &openBackup()
+    {
+        ScreenCode = 22;
+        return ui::Open<frmBackUp>();
+    }
+    // A whole run, answering its closing message.
+    void runToEnd(frmBackUp &f)
+    {
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdBackUp);
+        EXPECT_EQ(shownBoxTexts().last(), Complete);
+        vb::BoxScript::ClearShown();
+    }
+    // Clicks Stop at the first file copied after the log line.
+    static QMetaObject::Connection stopAfterLine(frmBackUp &f, const QString &line)
+    {
+        return QObject::connect(f.lstAction->model(), &QAbstractItemModel::rowsInserted, &f, [&f, line] {
+            if (f.lstAction->List(f.lstAction->ListCount() - 1) == line && f.cmdStop->isEnabled())
+                QTimer::singleShot(0, &f, [&f] { ui::Click(f.cmdStop); });
+        });
+    }
+
+    std::unique_ptr<QTemporaryDir> m_backup;
+};
+
+TEST_F(BackupWindowTest, CopiesTheGeneralFilesAndTheClassesOfThisSchoolYear)
+{
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(Lines(f.lstClasses), QStringList({QStringLiteral("8C"), QStringLiteral("9B")}));
+    EXPECT_TRUE(f.lstClasses->Selected(0) && f.lstClasses->Selected(1));
+    EXPECT_EQ(Lines(f.lstAction), QStringList{QStringLiteral("Ready")});
+    EXPECT_EQ(ui::Caption(f.lblDestination), destination().toLower());
+    runToEnd(f);
+
+    QStringList expected = {"General.scm", "TEMPLATE.DAT", "Unit1.mtp", "VORQ9USR.CFG", "Rows.spx", "Words.cud",
+                            "QZ9B06/CL9B.Y06", "QZ9B06/M19B.Y06"};
+    for (const QString &name : QDir(classFolder()).entryList(QDir::Files))
+        if (name != QString::fromLatin1(ClassLockFileName))
+            expected << QStringLiteral("QZ8C06/") + name;
+    expected.sort();
+    const Tree tree = TreeOf(destination());
+    QStringList copied = tree.keys();
+    copied.sort();
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06/CL8C.Y06")), readBytes(classFile(QStringLiteral("CL8C.Y06"))));
+    EXPECT_EQ(QFile::permissions(backupOf(QStringLiteral("VORQ9USR.CFG"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    EXPECT_EQ(LastBackupDate, "2006 10 16");
+    EXPECT_EQ(UserConfigChanged, 1);
+    const QStringList log = Lines(f.lstAction);
+    EXPECT_EQ(log, Lines(f.lstPhantom));
+    EXPECT_EQ(log.mid(0, 5), QStringList({"Backing up general files - see above", "", "Backing up: 8C",
+                                          "  - creating folder: QZ8C06", "  - copying files - see above"}));
+    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"  - finished", "", "Finished"}));
+    EXPECT_TRUE(f.cmdBackUp->isEnabled());
+    EXPECT_TRUE(f.cmdCancel->isEnabled());
+    EXPECT_FALSE(f.cmdStop->isEnabled());
+}
+
+TEST_F(BackupWindowTest, ADestinationInTheDataFolderOrInAClassFolderIsRefused)
+{
+    const QString same = QStringLiteral("Your SOURCE and DESTINATION paths are the same.");
+    const QString inside = QStringLiteral("Your DESTINATION is 'inside' a folder that begins with 'QZ'.");
+    struct Case {
+        QString folder;
+        QStringList starts; // the messages, by their start
+    };
+    const QString root = dataFolder();
+    const Case cases[] = {
+        {root, {same}},
+        {root.toUpper(), {same}},
+        {root + QStringLiteral("\\"), {same}},
+        {root + QStringLiteral("/"), {same}},
+        {root + QStringLiteral("/sub/.."), {same}},
+        {destination() + QStringLiteral("/Quiz"), {}},
+        {destination() + QStringLiteral("/QZ8C06"), {inside}},
+        {destination() + QStringLiteral("/Bizqzone"), {inside}},
+    };
+    frmBackUp &f = openBackup();
+    for (const Case &c : cases) {
+        vb::BoxScript::ClearShown();
+        for (qsizetype i = 0; i < c.starts.size(); ++i)
+            answerBoxes({vb::vbOK});
+        BackupFolder = c.folder;
+        f.CheckBackupDestination();
+        EXPECT_EQ(ReplyCode, c.starts.isEmpty() ? 0 : 1) << c.folder.toStdString();
+        const QStringList texts = shownBoxTexts();
+        ASSERT_EQ(texts.size(), c.starts.size()) << c.folder.toStdString();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(texts[i].startsWith(c.starts[i])) << c.folder.toStdString();
+            EXPECT_EQ(shownBoxTitles()[i], "DESTINATION PATH ERROR");
+        }
+    }
+
+    // Started with the folder list on the data folder, the run copies nothing.
+    f.dirHDir->SetPath(root);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdBackUp);
+    EXPECT_TRUE(shownBoxTexts().last().startsWith(same));
+    EXPECT_TRUE(TreeOf(destination()).isEmpty());
+    EXPECT_TRUE(LastBackupDate.isEmpty());
+}
+
+TEST_F(BackupWindowTest, ANewRunAsksBeforeReplacingAndKeepsFilesTheClassNoLongerHas)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const Tree first = TreeOf(destination());
+
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
+    writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    QFile::remove(dataPath(QStringLiteral("QZ9B06/M19B.Y06")));
+    ui::Click(f.chkOverwrite);
+    answerBoxes({vb::vbNo, vb::vbYes});
+    runToEnd(f);
+
+    const Tree second = TreeOf(destination());
+    for (auto it = first.begin(); it != first.end(); ++it) {
+        if (it.key().startsWith(QStringLiteral("QZ8C06/")))
+            EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(second.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    EXPECT_EQ(second.value(QStringLiteral("QZ9B06/M19B.Y06")), "marks 9B\r\n");
+    EXPECT_EQ(second.size(), first.size()) << "nothing is left beside the backups";
+    EXPECT_TRUE(Lines(f.lstAction).contains(QStringLiteral("  - did not replace backup QZ8C06")));
+    EXPECT_EQ(BackupAskBeforeReplace, 1);
+}
+
+TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const Tree earlier = TreeOf(destination());
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
+    writeBytes(classFile(QStringLiteral("M18C.Y06")), "changed marks\r\n");
+    LastBackupDate = QStringLiteral("2006 09 30");
+
+    // Stop after the class's first file.
+    const auto stopper = stopAfterLine(f, QStringLiteral("  - copying files - see above"));
+    ui::Click(f.cmdBackUp);
+    QObject::disconnect(stopper);
+    EXPECT_EQ(TreeOf(destination()), earlier);
+    const QStringList log = Lines(f.lstAction);
+    EXPECT_EQ(log.mid(log.size() - 3),
+              QStringList({"  - stopped: QZ8C06 left as it was", "", "Backup stopped."}));
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
+    EXPECT_TRUE(f.cmdBackUp->isEnabled() && f.cmdCancel->isEnabled() && !f.cmdStop->isEnabled());
+
+    // A file that cannot be read.
+    vb::Unload<frmBackUp>();
+    ui::Settle();
+    {
+        QFile big(classFile(QStringLiteral("ZZ.BIG")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(vb::MaxReadFileSize + 1)); // sparse: takes no room on the disk
+    }
+    frmBackUp &g = openBackup();
+    answerBoxes({vb::vbOK});
+    ui::Click(g.cmdBackUp);
+    EXPECT_EQ(shownBoxTitles().last(), "BACKUP ERROR");
+    EXPECT_EQ(shownBoxTexts().last(), "An unexpected Out of memory error has occurred.");
+    EXPECT_EQ(TreeOf(destination()), earlier);
+    EXPECT_TRUE(Lines(g.lstPhantom).contains(QStringLiteral("  - stopped: QZ8C06 left as it was")));
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
+    EXPECT_TRUE(g.cmdBackUp->isEnabled() && g.cmdCancel->isEnabled() && !g.cmdStop->isEnabled());
+}
+
+TEST_F(BackupWindowTest, WithFiveClassesTheProgressListStartsAgainAtTheThird)
+{
+    for (const char *folder : {"QZ10A06", "QZ11A06", "QZ12A06"})
+        makeClass(QString::fromLatin1(folder), {{"CL.Y06", "class\r\n"}});
+    frmBackUp &f = openBackup();
+    ASSERT_EQ(f.lstClasses->ListCount(), 5);
+    // How many classes had begun each time the list was emptied.
+    QList<int> begunAtClear;
+    const auto watch = QObject::connect(f.lstAction->model(), &QAbstractItemModel::modelReset, &f, [&] {
+        begunAtClear << int(Lines(f.lstPhantom).filter(QStringLiteral("Backing up: ")).size());
+    });
+    runToEnd(f);
+    QObject::disconnect(watch);
+    EXPECT_EQ(begunAtClear, QList<int>({0, 2, 5}));
+    EXPECT_EQ(Lines(f.lstAction), Lines(f.lstPhantom));
+}
+
+TEST_F(BackupWindowTest, TheLastBackupLabelCountsDaysAndTurnsRedWhenTheReminderIsDue)
+{
+    struct Case {
+        const char *date;
+        int reminder;
+        const char *days;
+        bool red;
+    };
+    const Case cases[] = {
+        {"2006 10 16", 12, "", false},
+        {"2006 10 15", 12, "  (1 day ago)", false},
+        {"2006 10 05", 12, "  (11 days ago)", false},
+        {"2006 10 04", 12, "  (12 days ago)", true},
+        {"2006 09 01", 12, "  (45 days ago)", true},
+        {"2006 09 01", 0, "  (45 days ago)", false},
+    };
+    for (const Case &c : cases) {
+        LastBackupDate = QString::fromLatin1(c.date);
+        BackupReminderDays = int16_t(c.reminder);
+        vb::Unload<frmBackUp>();
+        ui::Settle();
+        frmBackUp &f = openBackup();
+        FormattedDate.clear();
+        FormatDateForDisplay(LastBackupDate, 0);
+        EXPECT_EQ(ui::Caption(f.lblBkUpDate), FormattedDate + QString::fromLatin1(c.days)) << c.date;
+        EXPECT_EQ(vb::ForeColorOf(f.lblBkUpDate) == vb::vbRed, c.red) << c.date << " " << c.reminder;
+    }
+    LastBackupDate.clear();
+    vb::Unload<frmBackUp>();
+    ui::Settle();
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(ui::Caption(f.lblBkUpDate), "A Backup has not been made.");
+    EXPECT_EQ(vb::ForeColorOf(f.lblBkUpDate), vb::vbRed);
+}
+
+TEST_F(BackupWindowTest, AStoredReminderBeyondTheListIsSavedAsFifteen)
+{
+    BackupReminderDays = 40;
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(f.cboRemind->ListCount(), 46);
+    EXPECT_EQ(f.cboRemind->Text(), "15");
+    ui::Click(f.cmdCancel);
+    EXPECT_FALSE(f.isVisible());
+    BackupReminderDays = 40;
+    LoadUserConfig();
+    EXPECT_EQ(BackupReminderDays, 15);
+}
+
+} // namespace

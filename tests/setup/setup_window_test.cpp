@@ -1,0 +1,155 @@
+// The setup window's frame: opening at a page from the main window's menus, the pages that are
+// not built, switching pages, and Save and Cancel.
+#include "setup_support.h"
+
+#include "core/calc/calc_results.h"
+#include "core/mark_file.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+
+#include <QAction>
+
+using namespace QZ07_98;
+
+namespace {
+
+class SetupWindowTest : public SetupFixture {};
+
+TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
+{
+    frmMain &main = loadMain();
+    openClass();
+    activate(main);
+
+    struct Case {
+        const char *item;
+        int page;
+    };
+    const Case built[] = {{"mnuSUPW", 8}, {"mnuSUEmail", 9}};
+    for (const Case &c : built) {
+        bool seen = false;
+        ui::WhenShown(QStringLiteral("frmSetUp"), [&](vb::Form &form) {
+            auto &f = static_cast<frmSetUp &>(form);
+            seen = true;
+            EXPECT_EQ(SetupPage, c.page) << c.item;
+            EXPECT_EQ(ScreenCode, 18) << c.item;
+            for (int k = 0; k <= frmSetUp::LastPage; ++k) {
+                EXPECT_EQ(f.p3dSetup(k)->isVisible(), k == c.page) << c.item << " page " << k;
+                EXPECT_EQ(vb::FontBoldOf(f.cmdSetup(k)), k == c.page) << c.item << " button " << k;
+                EXPECT_EQ(f.cmdSetup(k)->isEnabled(), k == 8 || k == 9) << c.item << " button " << k;
+            }
+            ui::Click(f.cmdPrefCancel);
+        });
+        ui::ClickMenu(&main, QString::fromLatin1(c.item));
+        EXPECT_TRUE(seen) << c.item;
+        EXPECT_TRUE(main.isVisible()) << c.item;
+    }
+    for (const char *item :
+         {"mnuSULevels", "mnuSUCalc", "mnuSUComment", "mnuSUDate", "mnuSUStyle", "mnuSUPrinter", "mnuPrgCustom"})
+        EXPECT_FALSE(main.Menu(QString::fromLatin1(item))->isEnabled()) << item;
+}
+
+TEST_F(SetupWindowTest, SwitchingPagesKeepsWhatWasTyped)
+{
+    frmSetUp &f = openSetup(9);
+    ui::Type(f.txtSMTP, QStringLiteral("mail.example.com"));
+    ui::Type(f.txtESMTPAccount, QStringLiteral("pteacher"));
+    ui::Click(f.cmdSetup(8));
+    EXPECT_EQ(SetupPage, 8);
+    EXPECT_TRUE(f.p3dSetup(8)->isVisible());
+    EXPECT_FALSE(f.p3dSetup(9)->isVisible());
+    ui::Click(f.cmdSetup(9));
+    // The button of the page on view changes nothing.
+    ui::Click(f.cmdSetup(9));
+    EXPECT_TRUE(f.p3dSetup(9)->isVisible());
+    EXPECT_TRUE(vb::FontBoldOf(f.cmdSetup(9)));
+    EXPECT_FALSE(vb::FontBoldOf(f.cmdSetup(8)));
+    EXPECT_EQ(f.txtSMTP->Text(), "mail.example.com");
+    EXPECT_EQ(f.txtESMTPAccount->Text(), "pteacher");
+}
+
+TEST_F(SetupWindowTest, SaveWritesBothConfigurationsAndTheMarkFile)
+{
+    frmMain &main = loadMain();
+    openClass();
+    activate(main);
+    ASSERT_GE(EntryCount, 1);
+    EntryTitles[1] = QStringLiteral("Quiz moved");
+    MarkSetChanged = 1;
+    ClassHeading = QStringLiteral("Grade 8 Science");
+    ClassChanged = 1;
+
+    ui::WhenShown(QStringLiteral("frmSetUp"), [&](vb::Form &form) {
+        auto &f = static_cast<frmSetUp &>(form);
+        ui::Type(f.txtSMTP, QStringLiteral("smtp.example.com"));
+        ui::Type(f.txtMyEmailAddr, QStringLiteral("Pat Teacher <pat@example.com>"));
+        ui::Click(f.cmdPrefSave);
+    });
+    ui::ClickMenu(&main, QStringLiteral("mnuSUEmail"));
+    EXPECT_TRUE(main.isVisible());
+    // No change of method or weighting: no "CALCULATION CHANGES".
+    EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTitles().join(u'|').toStdString();
+
+    SmtpHost.clear();
+    ReturnEmailAddress.clear();
+    LoadProgramConfig();
+    LoadUserConfig();
+    EXPECT_EQ(SmtpHost, "smtp.example.com");
+    EXPECT_EQ(ReturnEmailAddress, "Pat Teacher <pat@example.com>");
+    EXPECT_EQ(MarkSetChanged, 0);
+    EXPECT_EQ(ClassChanged, 0);
+    EntryTitles[1].clear();
+    LoadMarkFile(0);
+    EXPECT_EQ(EntryTitles[1], "Quiz moved");
+    ClassHeading.clear();
+    WorkText = QStringLiteral("8C");
+    SetClassFileNames();
+    LoadClassFile();
+    EXPECT_EQ(ClassHeading, "Grade 8 Science");
+}
+
+TEST_F(SetupWindowTest, CancelStoresNothing)
+{
+    SmtpHost = QStringLiteral("old.example.com");
+    frmSetUp &f = openSetup(9);
+    ui::Type(f.txtSMTP, QStringLiteral("x"));
+    ui::Click(f.cmdPrefCancel);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(SmtpHost, "old.example.com");
+    EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("/VORQ9PRG.CFG")));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("VORQ9USR.CFG"))));
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the two pages and of the backup window, for a look (TESSOLIN_SHOT_DIR names a folder).
+TEST_F(SetupWindowTest, Pictures)
+{
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
+    openClass();
+    SmtpHost = QStringLiteral("smtp.example.com");
+    ReturnEmailAddress = QStringLiteral("Pat Teacher <pat@example.com>");
+    EsmtpAuthType = 2;
+    EsmtpAccount = QStringLiteral("pteacher");
+    frmSetUp &f = openSetup(8);
+    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_password.png")));
+    ui::Click(f.cmdSetup(9));
+    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_email.png")));
+    ui::Click(f.cmdPrefCancel);
+    LastBackupDate = QStringLiteral("2006 10 02");
+    BackupFolder = dataFolder();
+    ScreenCode = 22;
+    vb::Form *backup = LoadWindowNamed(QStringLiteral("frmBackUp"));
+    ASSERT_NE(backup, nullptr);
+    backup->Show();
+    ui::Settle();
+    EXPECT_TRUE(ui::SavePng(backup, dir + QStringLiteral("/backup.png")));
+}
+
+} // namespace
