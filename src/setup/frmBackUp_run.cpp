@@ -13,6 +13,7 @@
 #include "platform/vberror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace QZ07_98 {
@@ -46,13 +47,27 @@ void RenameFolder(const QString &from, const QString &to)
         vb::Raise(vb::errPathFileAccess);
 }
 
-// Puts the finished copy in the place of the earlier backup. When the earlier backup cannot be
-// moved aside, or the copy cannot take its place, the earlier backup stays where it was.
+// A folder or file marked read-only (no write right for its owner) is not to be replaced; the
+// rights are read from the marks themselves, as an administrator's account may write anyway.
+bool MarkedReadOnly(const QString &path)
+{
+    return !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+// Puts the finished copy in the place of the earlier backup. When the earlier backup is marked
+// read-only, cannot be moved aside, or the copy cannot take its place, the earlier backup stays
+// where it was.
 void PutInPlace(const QString &copy, const QString &backup)
 {
     if (!QFileInfo(backup).exists()) {
         RenameFolder(copy, backup);
         return;
+    }
+    if (MarkedReadOnly(backup))
+        vb::Raise(vb::errPermissionDenied);
+    for (const QString &name : FilesOf(backup)) {
+        if (MarkedReadOnly(vb::JoinPath(backup, name)))
+            vb::Raise(vb::errPermissionDenied);
     }
     const QString earlier = backup + EarlierCopySuffix;
     RemoveFolder(earlier);
@@ -229,7 +244,7 @@ bool frmBackUp::CopyClass(const QString &folderName)
         // Files of the earlier backup that the class no longer has stay in the backup.
         if (QFileInfo(backup).isDir()) {
             for (const QString &name : FilesOf(backup)) {
-                if (!copied.contains(name) && !IsLockFile(name))
+                if (!copied.contains(name, Qt::CaseInsensitive) && !IsLockFile(name))
                     vb::FileCopy(vb::JoinPath(backup, name), vb::JoinPath(copy, name));
             }
         }

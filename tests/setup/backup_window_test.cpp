@@ -243,6 +243,18 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
     EXPECT_TRUE(Lines(g.lstPhantom).contains(QStringLiteral("  - stopped: QZ8C06 left as it was")));
     EXPECT_EQ(LastBackupDate, "2006 09 30");
     EXPECT_TRUE(g.cmdBackUp->isEnabled() && g.cmdCancel->isEnabled() && !g.cmdStop->isEnabled());
+
+    // An earlier backup marked read-only is not replaced.
+    QFile::remove(classFile(QStringLiteral("ZZ.BIG")));
+    const QString kept = backupOf(QStringLiteral("QZ8C06/CL8C.Y06"));
+    const auto rights = QFile::permissions(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadUser));
+    answerBoxes({vb::vbOK});
+    ui::Click(g.cmdBackUp);
+    QFile::setPermissions(kept, rights);
+    EXPECT_EQ(shownBoxTexts().last(), "An unexpected Permission denied error has occurred.");
+    EXPECT_EQ(TreeOf(destination()), earlier);
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
 }
 
 TEST_F(BackupWindowTest, WithFiveClassesTheProgressListStartsAgainAtTheThird)
