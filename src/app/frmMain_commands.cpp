@@ -28,8 +28,8 @@ namespace {
 // window, the command stays disabled (the handheld commands are decided by HandheldKind). A
 // command that opens a window at one of its panels follows that panel, whose name (window + "." +
 // panel) joins the window table when the panel is built: the mark-set window's loaned-items,
-// attach and course-code panels, the class list editor's panels of modes 2 to 7, and the setup
-// window's pages.
+// attach and course-code panels, the class list editor's panels of modes 2 to 7, the setup
+// window's pages, and the attendance window's setup view.
 struct Route {
     const char *control;
     const char *window;
@@ -73,8 +73,8 @@ const Route kRoutes[] = {
     {"mnuRmk1", "frmERC"}, {"mnuERC1", "frmERCXFer"}, {"mnuRmkCombo", "frmERC"}, {"mnuERCCombo", "frmERCXFer"},
     {"mnuMCFEdit", "frmCommEdit"},
     // Setup menu.
-    {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuSUAttend", "frmAttend"}, {"mnuSUCalc", "frmSetUp.p3dSetup(0)"},
-    {"mnuSUComment", "frmSetUp.p3dSetup(3)"}, {"mnuSUDate", "frmSetUp.p3dSetup(1)"},
+    {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuSUAttend", "frmAttend.p3dAttend(4)"},
+    {"mnuSUCalc", "frmSetUp.p3dSetup(0)"}, {"mnuSUComment", "frmSetUp.p3dSetup(3)"}, {"mnuSUDate", "frmSetUp.p3dSetup(1)"},
     {"mnuSUEmail", "frmSetUp.p3dSetup(9)"}, {"mnuSU_LS", "frmLS"}, {"mnuSUStyle", "frmSetUp.p3dSetup(2)"},
     {"mnuSUPW", "frmSetUp.p3dSetup(8)"}, {"mnuSUPrinter", "frmSetUp.p3dSetup(5)"},
     // Help menu.

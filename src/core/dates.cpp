@@ -38,6 +38,7 @@ QString WeekdayNames[8] = {QString(),
                            QStringLiteral("Friday"),
                            QStringLiteral("Saturday")};
 int16_t DaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+int16_t MonthFirstWeekday = 1;
 float FractionalYear = 0;
 int16_t LeapYearFlag = 0;
 

@@ -14,6 +14,7 @@ extern QString YearPattern;           // "yyyy" or "yy"
 extern QString MonthNames[13];        // 1..12, "January".."December"
 extern QString WeekdayNames[8];       // 1..7, "Sunday".."Saturday"
 extern int16_t DaysInMonth[13];       // 1..12
+extern int16_t MonthFirstWeekday;     // weekday (1 Sunday) of the 1st of the attendance month shown
 extern float FractionalYear;          // today as a fractional year
 extern int16_t LeapYearFlag;          // result of IsLeapYear
 

@@ -13,6 +13,7 @@ int16_t NewEntryMode = 0;
 int16_t OpenMarksAfterHeading = 0;
 int16_t LearningSkillsPage = 0;
 int16_t AttendanceOpenMode = 0;
+int16_t AttendancePrintRequest = 0;
 int16_t AboutPanel = 0;
 int16_t NewClassInProgress = 0;
 int16_t InsideClassFolder = 0;

@@ -20,6 +20,7 @@ extern int16_t NewEntryMode;       // 1 the entry windows create entries, 0 they
 extern int16_t OpenMarksAfterHeading; // 1: the heading editor sent an existing entry on to mark entry
 extern int16_t LearningSkillsPage; // 0 summary, 3 setup
 extern int16_t AttendanceOpenMode; // 99 opens the attendance window on its setup page
+extern int16_t AttendancePrintRequest; // 2249 opens the attendance window once on its print view
 extern int16_t AboutPanel;         // About box frame: 0 products, 1 newsletter
 extern int16_t NewClassInProgress; // 1 while the new-class wizard runs
 extern int16_t InsideClassFolder;  // 1 when the open-class dialog's folder is itself a class folder

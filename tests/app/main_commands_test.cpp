@@ -129,6 +129,9 @@ protected:
         static_assert(std::string_view(kWindows[kSetupWindow]) == "frmSetUp");
         for (int page : {0, 1, 2, 3, 5, 7, 8, 9})
             RegisterWindow(QStringLiteral("frmSetUp.p3dSetup(%1)").arg(page), &LoadStandIn<kSetupWindow>);
+        // The attendance window's setup view, which the setup menu's attendance item opens.
+        static_assert(std::string_view(kWindows[2]) == "frmAttend");
+        RegisterWindow(QStringLiteral("frmAttend.p3dAttend(4)"), &LoadStandIn<2>);
     }
     // A stand-in in place of one window of the table.
     static void registerStandIn(const char *name) { RegisterOne(name, std::make_index_sequence<kWindowCount>()); }

@@ -127,12 +127,20 @@ TEST_F(EvcPopupsTest, AttendanceDetailsListTheDaysAndSumThemByWeekday)
         EXPECT_EQ(rows(p->lstATTDetails).size(), 1);
         EXPECT_EQ(captions(p->lblADay), QStringList({"0", "0", "0", "1", "0", "0", "0"}));
 
-        // The attendance window is not part of the program: a double click does nothing.
-        EXPECT_FALSE(p->lblATTDetailsHint->isVisible());
+        // A double click opens the attendance window; its Back returns here.
+        EXPECT_TRUE(p->lblATTDetailsHint->isVisible());
+        bool opened = false;
+        ui::WhenShown(QStringLiteral("frmAttend"), [&opened](vb::Form &a) {
+            opened = true;
+            QTimer::singleShot(0, &a, [&a] { ui::Click(&a, QStringLiteral("cmdATTExit")); });
+        });
         ui::DblPick(p->lstATTDetails, 0);
-        EXPECT_TRUE(p->isVisible());
-        ui::Click(p->cmdATTDetailsClose);
-        EXPECT_FALSE(p->isVisible());
+        ui::Settle();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(ScreenCode, 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(vb::FindForm(QStringLiteral("frmAttend"))->isVisible());
+        p->hide();
 
         // Chen has no absence: a click on the Absent column shows the lates all the same.
         ui::ClickCell(w.grdEVCSummary, Chen, AbsentCol);

@@ -1,0 +1,213 @@
+#pragma once
+// The attendance window: one code character per student and day over the twelve months of the
+// school year, entered and shown in views that share one place of the window (0 month grid,
+// 1 seating, 2 print, 3 single day, 4 setup), with the month picker and the summary range in the
+// title strip above them. The main window opens it modally with ScreenCode 5; the evaluation
+// windows open it from their attendance details, and Back then only hides it.
+//
+// A view whose content the program does not have keeps its button off: the seating, print and
+// setup views join the window table as "frmAttend.p3dAttend(n)" once they are built.
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace QZ07_98 {
+
+class frmAttend : public vb::Form {
+    Q_OBJECT
+public:
+    frmAttend();
+
+    // True when view `view` can be shown: the month grid and the single day always; the others
+    // once the window table has their panel (seating also needs a loaded seating plan).
+    static bool ViewAvailable(int view);
+
+    // ---- title strip
+    vb::Panel3D *p3dATTTitle;
+    vb::Label *lblMonth;
+    vb::ComboBox *cboMthName;
+    vb::Label *lblSummary;
+    vb::Label *lblSumFrom;
+    vb::Label *lblSumTo;
+    vb::ControlArray<vb::ComboBox> cboSumMth{QStringLiteral("cboSumMth")};
+    vb::Image *imgFuture;
+    vb::Label *lblFuture;
+
+    // ---- view buttons, Back, the handheld button
+    vb::ControlArray<vb::CommandButton> cmdAttend{QStringLiteral("cmdAttend")};
+    vb::ControlArray<vb::Panel3D> p3dAttend{QStringLiteral("p3dAttend")};
+    vb::CommandButton *cmdATTExit;
+    vb::CommandButton *cmdHVLAttend;
+
+    // ---- click sequence strip
+    vb::Panel3D *p3dInfo;
+    vb::Label *lblSeq;
+    vb::ComboBox *cboClick1;
+    vb::Image *imgArrow1;
+    vb::ComboBox *cboClick2;
+    vb::Image *imgArrow2;
+    vb::Label *lblClear;
+    vb::Image *imgATT_DSave;
+
+    // ---- view 0: month grid
+    vb::MSGrid *grdAttend;
+    vb::MSGrid *grdActiveDay;
+    vb::Panel3D *p3dGMth;
+    vb::Panel3D *p3dGYTD;
+    vb::CheckBox *chkGridFloat;
+    vb::ComboBox *cboGridFloat;
+    vb::ComboBox *cboGrid_TypeOfDay;
+    vb::Label *lblATTRepShow;
+    vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
+    vb::CommandButton *cmdGrid_StartStop;
+
+    // ---- view 1: seating (the controls the window's own routines set)
+    vb::ComboBox *cboMthDay;
+    vb::ComboBox *cboSeatFloat;
+    vb::ComboBox *cboSeat_TypeOfDay;
+    vb::CheckBox *chkSeatFloat;
+    vb::ControlArray<vb::OptionButton> optATTRepSeat{QStringLiteral("optATTRepSeat")};
+    vb::ControlArray<vb::OptionButton> optATTSeatRange{QStringLiteral("optATTSeatRange")};
+    vb::ControlArray<vb::OptionButton> optATTSeatShow{QStringLiteral("optATTSeatShow")};
+    vb::CommandButton *cmdATTEditSeat;
+
+    // ---- view 2: print (the controls the window's own routines set)
+    vb::Frame *fraATTHCMonth;
+    vb::Frame *fraATTHCSummary;
+    vb::CommandButton *cmdHCMonth;
+    vb::CommandButton *cmdHCSummary;
+    vb::ControlArray<vb::Image> imgATTHCIcon{QStringLiteral("imgATTHCIcon")};
+    vb::CheckBox *chkBarCode;
+    vb::CheckBox *chkBlank;
+    vb::ControlArray<vb::OptionButton> optATTRepHC{QStringLiteral("optATTRepHC")};
+    vb::ControlArray<vb::OptionButton> optATTSummary{QStringLiteral("optATTSummary")};
+    vb::ComboBox *cboSummaryClassList;
+    vb::ControlArray<vb::ComboBox> cboSeqSummary{QStringLiteral("cboSeqSummary")};
+
+    // ---- view 3: single day
+    vb::Label *lblSD_Date;
+    vb::ComboBox *cboSD_Date;
+    vb::Label *lblSD_TypeOfDay;
+    vb::ComboBox *cboSD_TypeOfDay;
+    vb::Label *Label4;
+    vb::ComboBox *cboSD_AbLate;
+    vb::Label *Label5;
+    vb::ListBox *lstSD_Class;
+    vb::Label *Label8;
+    vb::CommandButton *cmdSD_All;
+    vb::CommandButton *cmdSD_ClearAll;
+    vb::CommandButton *cmdSD_StartStop;
+    vb::Panel3D *pnlSD_XDay;
+
+    // ---- view 4: setup
+    vb::Frame *fraATTRecordKeep;
+
+    // ---- floating panels
+    vb::Panel3D *p3dATTDetails;
+    vb::Panel3D *pnlStartDate;
+    vb::ControlArray<vb::OptionButton> optStartStop{QStringLiteral("optStartStop")};
+    vb::MSGrid *grdSD;
+    vb::CommandButton *cmdSSDClose;
+
+    // ---- window state
+    int16_t CurrentView = 0;
+    int16_t MonthKey = 99;          // start month + month-picker slot; 13..23: second year
+    int16_t ShownMonth = 0;         // calendar month shown
+    QString ShownYear;              // its year text
+    int16_t ShownMonthDays = 0;
+    QString MonthFirstDate;         // year + "/" + month + "/1"
+    float DayValues[32] = {};       // 1..31: value of each day's type of day, 0 not counted
+    int16_t ClickedCol = 0;
+    int16_t ClickedRow = 0;
+    QString ChosenDate;             // "yyyymmdd"
+    int16_t ChosenDayType = 0;
+    int16_t ChosenDayIndex = 0;     // index in cboMthDay and cboSD_Date
+    int16_t SingleDayNumber = 0;
+    int16_t TodayMonthIndex = 0;
+    std::vector<QString> CodeChars; // the code behind each entry of the code drop-downs
+    QString NoStartDateNames;
+    int16_t NoStartDateCount = 0;
+    int16_t PickStartCode = 0;      // 1: no student of the list has a start date
+    // Year to date from the school-year start through the shown month, by kind × 301 + student:
+    // counts 0 absent, 1 late; totals 0 absent value, 1 late value, 2 days.
+    int16_t YtdCounts[2 * 301] = {};
+    float YtdTotals[3 * 301] = {};
+    int16_t GrabX = 0;
+    int16_t GrabY = 0;
+    int16_t AttendanceSet = 0;      // mark set whose students are listed; 0 the whole class
+
+    // ---- the window's routines
+    void attControl();
+    void EnablePrintButtons();
+    void ShowClickSeq();
+    void HideClickSeq();
+    void FutureWarn();
+    void Grid_Update1_ATT(int16_t student);
+    void LayoutMonthGrid();
+    void SetupMonthCalendar();
+    void FillMonthGrid();
+    void CycleDayCode(int16_t student, int16_t day);
+    void NSDScan();
+    int16_t WarnNoStartDate(int16_t student, int16_t lastMonth, int16_t message);
+    void Grid_Setup_SD();
+    void SD_ClassList();
+    void ATT_Load();
+    void ShowSeatAttendance();
+    void StoreAttendanceSetup();
+    void StoreBarCodeSetup();
+    void AttendCodesLoad();
+    void LoadBarCodeSetup();
+
+    // ---- handlers
+    void cmdAttend_Click(int index);
+    void cboMthName_Click();
+    void cboSumMth_Click(int index);
+    void cmdATTExit_Click();
+    void cmdHVLAttend_Click();
+    void cmdGrid_StartStop_Click();
+    void cmdSD_StartStop_Click();
+    void cmdSSDClose_Click();
+    void optATTRep_MouseUp(int index);
+    void optATTRepHC_MouseUp(int index);
+    void optStartStop_MouseUp();
+    void grdAttend_MouseDown();
+    void grdAttend_MouseUp();
+    void grdActiveDay_MouseDown();
+    void grdActiveDay_MouseUp();
+    void cboGridFloat_Click();
+    void cboGridFloat_LostFocus();
+    void cboGrid_TypeOfDay_Click();
+    void cboGrid_TypeOfDay_LostFocus();
+    void chkGridFloat_Click();
+    void cboSD_Date_Click();
+    void cboSD_TypeOfDay_Click();
+    void cmdSD_All_Click();
+    void cmdSD_ClearAll_Click();
+    void lstSD_Class_MouseUp();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void BuildStrips();
+    void BuildGridView();
+    void BuildSeatingView();
+    void BuildPrintView();
+    void BuildSingleDayView();
+    void BuildFloatingPanels();
+    void HideFloatingLists();
+    // Asks whether to keep the setup page's changes and stores them on Yes; true then.
+    bool StoreSetupIfWanted();
+    // The student's day text of the shown month, 31 characters long (an empty or short text is
+    // filled up with "."), ready to take a code.
+    QString &DayText(int16_t student);
+    // The text of a list entry of the single-day view for list position `position`.
+    QString SingleDayEntry(int position, const QString &suffix) const;
+};
+
+} // namespace QZ07_98
