@@ -214,6 +214,12 @@ void frmAttend::Form_Load()
                                                  : QString();
     cmdHVLAttend->setEnabled(!handheld.isEmpty() && IsWindowBuilt(handheld));
     cmdHVLAttend->SetCaption(HandheldName);
+    // The views the program has are on from the start: the start-date scan's message may show
+    // before the first view does.
+    for (int i = 0; i <= 4; ++i)
+        cmdAttend(i)->setEnabled(ViewAvailable(i));
+    imgFuture->hide();
+    lblFuture->hide();
 
     // The edits of an earlier opening whose save failed are still in memory and still counted;
     // only a fresh read of the file starts the count anew.

@@ -88,6 +88,7 @@ void frmAttend::BuildGridView()
     p3dGYTD = new vb::Panel3D(view, QStringLiteral("p3dGYTD"), QStringLiteral("YTD"));
     chkGridFloat = NewCheck(view, QStringLiteral("chkGridFloat"), QStringLiteral("Use Dropdown List "), 240, 495,
                             1740, kHeaderHeight);
+    vb::SetFontSize(chkGridFloat, 7); // its caption fits the grid's corner
     AfterMouseUp(chkGridFloat, this, [this] { chkGridFloat_Click(); });
     cboGridFloat = new vb::ComboBox(view, QStringLiteral("cboGridFloat"), 2);
     vb::SetWidth(cboGridFloat, 2700);

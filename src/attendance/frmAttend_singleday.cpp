@@ -28,24 +28,24 @@ QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 void frmAttend::BuildSingleDayView()
 {
     QWidget *view = p3dAttend(3);
-    lblSD_Date = NewLabel(view, QStringLiteral("lblSD_Date"), QString(), 240, 420, 1200, 255);
+    lblSD_Date = NewLabel(view, QStringLiteral("lblSD_Date"), QString(), 120, 420, 1560, 255);
     lblSD_Date->SetAlignment(1);
     cboSD_Date = new vb::ComboBox(view, QStringLiteral("cboSD_Date"), 2);
-    vb::Move(cboSD_Date, 1500, 375, 900, 315);
-    lblSD_TypeOfDay = NewLabel(view, QStringLiteral("lblSD_TypeOfDay"), QStringLiteral("Type of Day:"), 240, 900,
-                               1200, 255);
+    vb::Move(cboSD_Date, 1740, 375, 900, 315);
+    lblSD_TypeOfDay = NewLabel(view, QStringLiteral("lblSD_TypeOfDay"), QStringLiteral("Type of Day:"), 120, 900,
+                               1560, 255);
     lblSD_TypeOfDay->SetAlignment(1);
     cboSD_TypeOfDay = new vb::ComboBox(view, QStringLiteral("cboSD_TypeOfDay"), 2);
-    vb::Move(cboSD_TypeOfDay, 1500, 855, 3000, 315);
-    Label4 = NewLabel(view, QStringLiteral("Label4"), QStringLiteral("Attendance Code:"), 240, 1380, 1200, 255);
+    vb::Move(cboSD_TypeOfDay, 1740, 855, 2940, 315);
+    Label4 = NewLabel(view, QStringLiteral("Label4"), QStringLiteral("Attendance Code:"), 120, 1380, 1560, 255);
     Label4->SetAlignment(1);
     cboSD_AbLate = new vb::ComboBox(view, QStringLiteral("cboSD_AbLate"), 2);
-    vb::Move(cboSD_AbLate, 1500, 1335, 3000, 315);
+    vb::Move(cboSD_AbLate, 1740, 1335, 2940, 315);
     pnlSD_XDay = new vb::Panel3D(view, QStringLiteral("pnlSD_XDay"));
     pnlSD_XDay->SetAlignment(0);
     pnlSD_XDay->SetBevelOuter(0);
     vb::SetFontBold(pnlSD_XDay, true);
-    vb::Move(pnlSD_XDay, 2520, 375, 4860, 315);
+    vb::Move(pnlSD_XDay, 2760, 375, 6600, 315);
     Label8 = NewLabel(view, QStringLiteral("Label8"),
                       QStringLiteral("Click on each student who is to receive the selected Attendance Code or use "
                                      "the buttons below."),
