@@ -25,6 +25,14 @@ function(tessolin_area name)
   endif()
 endfunction()
 
+# Test code is compiled with line tables only: a failure's backtrace still names file and line,
+# and full debug information would make up a third of the test programs' compile time.
+function(tessolin_test_debug_info target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  endif()
+endfunction()
+
 # tessolin_tests(AREA LIBS ...)
 # Builds every .cpp of tests/AREA into one test program; each test runs in its own process.
 function(tessolin_tests area)
@@ -36,6 +44,7 @@ function(tessolin_tests area)
   add_executable(test_${area} ${sources})
   target_link_libraries(test_${area} PRIVATE tessolin_testsupport ${A_LIBS})
   target_precompile_headers(test_${area} REUSE_FROM tessolin_pch)
+  tessolin_test_debug_info(test_${area})
   # Relative to the test program, so the compile line is the same in every checkout.
   file(RELATIVE_PATH fixtures_rel ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
   target_compile_definitions(test_${area} PRIVATE TESSOLIN_FIXTURES_REL="${fixtures_rel}")
