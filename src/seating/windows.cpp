@@ -1,8 +1,9 @@
 // The windows of the seating folder in the program's window table.
+#include "seating/frmSeatingPlan.h"
 #include "ui/window_table.h"
 
 namespace QZ07_98 {
 
-void RegisterSeatingWindows() {}
+void RegisterSeatingWindows() { RegisterWindowType<frmSeatingPlan>(QStringLiteral("frmSeatingPlan")); }
 
 } // namespace QZ07_98

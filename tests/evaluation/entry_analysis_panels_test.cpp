@@ -459,7 +459,7 @@ TEST_F(EntryAnalysisPanelsTest, SeatingShowsEachSeatsStudentAndMarkByView)
         EXPECT_EQ(caption(f.optTTDSeat(4)), QStringLiteral("Zero!  (1)"));
         EXPECT_EQ(caption(f.cmdHCSeat), QStringLiteral("P&rint 'Percent'"));
         EXPECT_TRUE(f.cmdHCSeat->isEnabled());
-        EXPECT_FALSE(f.cmdEditSeats->isEnabled()); // no seating plan editor yet
+        EXPECT_TRUE(f.cmdEditSeats->isEnabled());
 
         ui::Click(f.chkTTDRoff);
         EXPECT_EQ(g->TextAt(2, 0), QStringLiteral("Adams, A.\n80%"));

@@ -135,7 +135,6 @@ TEST_F(EvaSeating, PlanRangeAndFormats)
         SeatsPerRow = 4;
         ui::Click(w.lblAll);
         EXPECT_EQ(g->ScrollBars(), vb::flexScrollNone);
-        // The seating plan editor is not part of the program yet.
-        EXPECT_FALSE(w.cmdEVAEditSeat->isEnabled());
+        EXPECT_TRUE(w.cmdEVAEditSeat->isEnabled());
     });
 }

@@ -106,7 +106,7 @@ TEST_F(EvcSeating, CellsAndListFollowTheFilterAndTheFormat)
         EXPECT_EQ(w.grdEVCSeat->TextAt(2, 1), QString()); // the "X" seat
         EXPECT_EQ(caption(w.lblSeatPlan), QStringLiteral("AVERAGES - WEIGHTED - Term: [ALL] - Cat: [ALL]"));
         EXPECT_EQ(caption(w.cmdHCSeat), QStringLiteral("P&rint 'Summary'"));
-        EXPECT_FALSE(w.cmdEditSeats->isEnabled()); // no seating plan editor in the program yet
+        EXPECT_TRUE(w.cmdEditSeats->isEnabled());
 
         struct Case {
             int format;
@@ -183,6 +183,32 @@ TEST_F(EvcSeating, CellsAndListFollowTheFilterAndTheFormat)
         EXPECT_TRUE(w.optEVCSeat(2)->isEnabled());
         EXPECT_EQ(w.EvcSeatShow, 0);
         EXPECT_TRUE(w.optEVCSeat(0)->Value());
+    });
+}
+
+TEST_F(EvcSeating, EditSeatingReturnsHereAndTheViewShowsTheNewPlan)
+{
+    onSeating([this](frmEVC &w) {
+        bool shown = false;
+        ui::WhenShown(QStringLiteral("frmSeatingPlan"), [&](vb::Form &f) {
+            vb::Form *editor = &f;
+            ui::AfterActivation(f, [&shown, editor] {
+                shown = true;
+                // Diaz, the one student without a seat, onto seat 2; nobody is left to warn about.
+                ui::DragTo(ui::Find(editor, QStringLiteral("lstClass")), ui::Find(editor, QStringLiteral("p3dSeat(2)")), 0);
+                ui::Click(editor, QStringLiteral("cmdSeatFinished"));
+                if (editor->isVisible())
+                    editor->Hide();
+            });
+        });
+        ui::Click(w.cmdEditSeats);
+        ui::Settle();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(StudentSeats[RecDiaz], 2);
+        EXPECT_TRUE(w.grdEVCSeat->TextAt(2, 0).startsWith(QStringLiteral("Diaz, M."))) << w.grdEVCSeat->TextAt(2, 0).toStdString();
+        EXPECT_TRUE(listed(w).isEmpty());
+        EXPECT_TRUE(readBytes(classFile(QStringLiteral("EV.SPL"))).endsWith("\r\n14\r\n2\r\n22\r\n0\r\n24\r\n"));
     });
 }
 

@@ -78,11 +78,7 @@ public:
     // Presses on a line, which starts the list's drag, and drops it on the target.
     static void drag(vb::ListBox *list, const char *name, QWidget *target)
     {
-        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->item(rowOf(list, name))).center());
-        ASSERT_TRUE(vb::Dragging());
-        vb::DropAt(target, 60, 60);
-        ui::Settle();
+        ui::DragTo(list, target, rowOf(list, name));
     }
 };
 

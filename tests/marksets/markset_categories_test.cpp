@@ -49,20 +49,7 @@ public:
             CategoryWeights[i] = 10;
         }
     }
-    // A press of the left button on a row: the list's drag begins.
-    static void pressRow(vb::ListBox *list, int row)
-    {
-        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->item(row)).center());
-        ui::Settle();
-    }
-    static void dragRow(vb::ListBox *list, int row, QWidget *target)
-    {
-        pressRow(list, row);
-        ASSERT_TRUE(vb::Dragging());
-        vb::DropAt(target, 60, 60);
-        ui::Settle();
-    }
+    static void dragRow(vb::ListBox *list, int row, QWidget *target) { ui::DragTo(list, target, row); }
     // Opens MAT's page once before() has prepared the tables; the boxes to come take the answers.
     frmMarkSet &openAnswering(const std::function<void()> &before, const std::vector<int> &answers)
     {

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "platform/controls.h"
+#include "platform/dragdrop.h"
 #include "platform/grid.h"
 #include "platform/menus.h"
 
@@ -15,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -115,6 +118,32 @@ void DblClick(QWidget *control)
 }
 
 void DblClick(const QWidget *form, const QString &name) { DblClick(Find(form, name)); }
+
+void AfterActivation(vb::Form &form, std::function<void()> run)
+{
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(&form, &vb::Form::Activated, &form, [once, &form, run] {
+        QObject::disconnect(*once);
+        QTimer::singleShot(0, &form, run);
+    });
+}
+
+void DragTo(QWidget *source, QWidget *target, int row, float x, float y)
+{
+    auto *list = qobject_cast<QListWidget *>(source);
+    if (list && row >= 0) {
+        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    } else {
+        QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, source->rect().center());
+    }
+    if (!vb::Dragging()) {
+        ADD_FAILURE() << "a press on " << source->objectName().toStdString() << " started no drag";
+        return;
+    }
+    vb::DropAt(target, x, y);
+    Settle();
+}
 
 void Enter(QWidget *control)
 {

@@ -65,6 +65,10 @@ void Pick(const QWidget *form, const QString &name, int index);
 // Double-clicks a list row (the row's DblClick, as a user's double click).
 void DblPick(QWidget *list, int row);
 void Pick(const QWidget *form, const QString &name, const QString &text);
+// Drags as the user does: a press of the left button on the source (on a list, at that row) starts
+// the control's own drag, then the drag is dropped on the target at x, y twips within it. Fails
+// the test when the press started no drag.
+void DragTo(QWidget *source, QWidget *target, int row = -1, float x = 60, float y = 60);
 // The caption or text of a window or control (labels, buttons, panels, frames, text boxes).
 QString Caption(const QWidget *control);
 QString Caption(const QWidget *form, const QString &name);
@@ -84,6 +88,9 @@ void FireTimer(const QWidget *form, const QString &name);
 // queued answer fails the test and is unloaded.
 void WhenShown(const QString &formName, std::function<void(vb::Form &)> action);
 int PendingModalAnswers();
+// Runs `run` once the window's next activation (Form_Activate) is over: a modal window's answer
+// sees the window as its activation built it.
+void AfterActivation(vb::Form &form, std::function<void()> run);
 
 // Renders the window (or control) into a PNG file; returns false when it could not be written.
 bool SavePng(QWidget *w, const QString &path);
