@@ -65,6 +65,14 @@ TextReader TextReader::fromBytes(const QByteArray &bytes)
     return r;
 }
 
+bool TextReader::nothingLeft() const
+{
+    for (qsizetype i = m_pos; i < m_data.size(); ++i)
+        if (!IsBlankByte(m_data[i]) && !IsLineEndByte(m_data[i]))
+            return false;
+    return true;
+}
+
 // Inline: it follows every item and number read.
 inline void TextReader::skipDelimiter()
 {

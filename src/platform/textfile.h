@@ -37,6 +37,9 @@ public:
     bool atEnd() const { return m_pos >= m_data.size(); }
     qint64 position() const { return m_pos; }
     qint64 size() const { return m_data.size(); }
+    // True when nothing but blanks and line ends is left: every item of the file was read. A
+    // reader that stops while this is false has left part of the file unread.
+    bool nothingLeft() const;
 
     // One item as text.
     QString readItem();

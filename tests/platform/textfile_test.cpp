@@ -42,6 +42,10 @@ TEST(TextReaderItems, SplitsItemsAsTheFilesAreWritten)
         {"\"q\"  ,7\r\n", {"q", "7"}},
         {"[Class List]\r\n", {"[Class List]"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        // Every line end ends an item: CR LF, LF and CR, mixed in one file; LF CR is two of them.
+        {"x\ry\r", {"x", "y"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\rb\n\r", {"a", "", "b", ""}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ReadAllItems(QByteArray(c.bytes)), c.items) << c.bytes;
@@ -185,6 +189,21 @@ TEST(TextReaderItems, MixesItemsAndWholeLines)
     EXPECT_EQ(r.readLine(), "misc, with \"quotes\"");
     EXPECT_EQ(r.readInt16(), 5);
     EXPECT_TRUE(r.atEnd());
+}
+
+// A reader that stops early can tell whether items were left unread; trailing line ends and
+// blanks are no items.
+TEST(TextReaderItems, TellsWhetherItemsAreLeft)
+{
+    TextReader r = TextReader::fromBytes("\"a\",1\r\n2\n \r\n\r");
+    EXPECT_FALSE(r.nothingLeft());
+    r.skipItems(2);
+    EXPECT_FALSE(r.nothingLeft());
+    EXPECT_EQ(r.readInt16(), 2);
+    EXPECT_TRUE(r.nothingLeft());
+    TextReader zeroed = TextReader::fromBytes(QByteArray("1\r\n\0", 4));
+    zeroed.readInt16();
+    EXPECT_FALSE(zeroed.nothingLeft());
 }
 
 class TextWriterTest : public TessolinTest {};
