@@ -85,7 +85,7 @@ void LoadAttendance()
             DayTypes[m] = std::move(types[m]);
         AttendanceLoaded = 1;
         AttendanceChanges = 0;
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
         return;
     } catch (const vb::VbError &) {
         AttendanceChanges = 0;

@@ -206,7 +206,7 @@ void LoadStudentComments(const QString &fileName, int16_t kind)
             StudentComments[s] = in.readItem();
         }
         StudentCommentsLoaded = kind;
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }

@@ -32,7 +32,7 @@ void LoadCourseCodes()
         for (int s = 0; s <= students; ++s)
             for (int m = 0; m <= sets; ++m)
                 CourseCodes[m * StudentStride + s] = in.readItem();
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const VbError &) {
         // A missing or unreadable file keeps what was read after the clearing, silently.
         GuardSideFile(path);

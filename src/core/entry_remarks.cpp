@@ -62,7 +62,7 @@ void LoadEntryRemarks()
             rows = e;
             partial = 0;
         }
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &e) {
         if (e.number() == vb::errFileNotFound)
             return; // a mark set without remarks

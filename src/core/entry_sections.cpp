@@ -98,6 +98,7 @@ bool ReadEntrySections(const int16_t &entry)
                     for (int s = 1; s <= students; ++s)
                         SectionMarks[k * StudentStride + s] = in.readSingle();
                 }
+                FinishSideFileRead(in, vb::JoinPath(ClassFolderPath, SectionFileName(e)));
             }
         }
     } catch (const vb::VbError &error) {

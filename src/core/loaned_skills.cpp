@@ -85,7 +85,7 @@ void LoadLoanedItems()
             }
         }
         LoanedItemsLoaded = 1;
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         LoanedItemsLoaded = 0;
         GuardSideFile(path);
@@ -181,7 +181,7 @@ void LoadLearningSkills()
                     SkillLevels[g * SkillGroupStride + k * StudentStride + s] = in.readInt16();
         }
         SkillsLoaded = 1;
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         for (int16_t &v : SkillLevels)
             v = 0;

@@ -78,7 +78,7 @@ void LoadSeatingPlan()
                 SeatMarks[k] = mask[k - 1] == u'1' ? 999 : 0;
         SeatingLoaded = 1;
         SeatingChanged = 0;
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         SeatingLoaded = 0;
         SeatingChanged = 0;
@@ -163,7 +163,7 @@ void LoadTimetableLockers()
             LockerPartners[s] = in.readItem();
             StudentTimetables[s] = in.readItem();
         }
-        ReleaseSideFile(path);
+        FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }

@@ -113,6 +113,14 @@ void ShowSideFileSaveError(const QString &name, const QString &title, const vb::
                vb::vbCritical, title + error.description());
 }
 
+void FinishSideFileRead(const vb::TextReader &in, const QString &path)
+{
+    if (in.nothingLeft())
+        ReleaseSideFile(path);
+    else
+        GuardSideFile(path);
+}
+
 void GuardSideFile(const QString &path)
 {
     if (vb::FileExists(vb::NormalPath(path)))

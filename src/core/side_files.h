@@ -44,6 +44,10 @@ int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
 // file's path, "This file may be UNUSABLE!!", under title + the error's description.
 void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error);
 
+// Ends a read that raised no error: the file is released when every item of it was read, and
+// marked as not read when the reader stopped before its end (the counts it holds did not
+// describe the file), so that a save does not replace it unasked.
+void FinishSideFileRead(const vb::TextReader &in, const QString &path);
 // Marks the file (full path) as not read, when it exists.
 void GuardSideFile(const QString &path);
 // Forgets the mark: the file was read or written, or the user chose to replace it.

@@ -135,6 +135,30 @@ TEST_F(EntrySectionsTest, UnreadableFilesGiveTheCantFindMessage)
     }
 }
 
+// A section file read only in part stays on disk until the user agrees to replace it; a title
+// line of 4096 bytes is read whole.
+TEST_F(EntrySectionsTest, SideFileGuardKeepsASectionFileReadOnlyInPart)
+{
+    const QByteArray longTitle = "Part B, " + QByteArray(4088, 'x');
+    installSections(sectionsFixture().replace("Part B\r\n", longTitle + "\r\n"));
+    load(2);
+    EXPECT_EQ(ReplyCode, 0);
+    EXPECT_EQ(SectionTitles[2], QString::fromLatin1(longTitle));
+    SaveEntrySections(int16_t(2));
+    EXPECT_EQ(ReplyCode, 0);
+    EXPECT_TRUE(readBytes(classPath("A17A.2")).contains(longTitle + "\r\n"));
+
+    const QByteArray longer = sectionsFixture() + "Part D\r\n 5 , 0 \r\n 1 \r\n 2 \r\n 3 \r\n";
+    installSections(longer);
+    load(2);
+    EXPECT_EQ(ReplyCode, 0);
+    answerBoxes({vb::vbNo});
+    SaveEntrySections(int16_t(2));
+    EXPECT_EQ(ReplyCode, 7);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"REPLACE FILE?"});
+    EXPECT_EQ(readBytes(classPath("A17A.2")), longer);
+}
+
 TEST_F(EntrySectionsTest, SaveFailureNamesTheSectionFile)
 {
     ClassFolderPath = dataFolder() + "\\Gone";
