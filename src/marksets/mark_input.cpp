@@ -273,7 +273,8 @@ EntryMarkStatistics EntryStatistics(int16_t entry)
             ++st.voidels;
             continue;
         }
-        values.append(p);
+        // A Zero! is a mark of 0 %, in the median as in the average.
+        values.append(p > 0 ? p : 0.0f);
         students.append(int16_t(s));
         if (p > 0)
             sum += p;
@@ -292,8 +293,6 @@ EntryMarkStatistics EntryStatistics(int16_t entry)
         QuickSortSingles(values, students, 1, n);
         st.median = n % 2 == 1 ? values[n / 2 + 1] : (values[n / 2] + values[n / 2 + 1]) / 2;
     }
-    if (st.median < 0)
-        st.median = 0;
     st.average = sum / float(n);
     return st;
 }

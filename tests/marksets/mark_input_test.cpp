@@ -179,8 +179,10 @@ TEST_F(MarkInputTest, EntryStatistics)
     };
     const Case cases[] = {
         {{50, 70, 0}, 2, 1, 0, 60, 60},
-        {{-5, 70}, 2, 0, 1, 35, 32.5f},   // a Zero! counts 0 in the average, -5 in the median
-        {{-5}, 1, 0, 1, 0, 0},            // a median below 0 is 0
+        {{-5, 70}, 2, 0, 1, 35, 35},      // a Zero! counts 0 %, in the average and the median
+        {{90, -2}, 2, 0, 1, 45, 45},      // 45 of 50 and a Zero! of 50
+        {{-5}, 1, 0, 1, 0, 0},
+        {{-2, -2, 60}, 3, 0, 2, 20, 0},
         {{0, 0}, 0, 2, 0, 0, 0},
         {{80, 40, 60, 100, 20}, 5, 0, 0, 60, 60},
         {{80, 40, 60, 100}, 4, 0, 0, 70, 70},
