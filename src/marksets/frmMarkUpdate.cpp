@@ -144,6 +144,8 @@ void frmMarkUpdate::BuildMarkArea()
         vb::EnterMovesToNextField(box);
         connect(vb::On(box), &vb::ControlEvents::LostFocus, this, [this, i] { txtMKUPSectMark_LostFocus(i); });
         connect(vb::On(box), &vb::ControlEvents::GotFocus, this, [box] { box->setSelection(0, 5); });
+        connect(vb::On(box), &vb::ControlEvents::KeyDown, this,
+                [this, box](int &KeyCode, int) { RestoreStoredText(box, KeyCode); });
     }
     lblMKUPBonus =
         NewPlacedLabel(area, QStringLiteral("lblMKUPBonus"), QStringLiteral("Bonus Sections:"), 2340, 1860, 1440);
@@ -171,6 +173,8 @@ void frmMarkUpdate::BuildMarkArea()
             cboMKUPRemarks->lineEdit()->selectAll();
     });
     connect(vb::On(cboMKUPRemarks), &vb::ControlEvents::LostFocus, this, &frmMarkUpdate::cboMKUPRemarks_LostFocus);
+    connect(vb::On(cboMKUPRemarks), &vb::ControlEvents::KeyDown, this,
+            [this](int &KeyCode, int) { RestoreStoredText(cboMKUPRemarks, KeyCode); });
     connect(vb::On(lblMEMaxMark), &vb::ControlEvents::DblClick, this, &frmMarkUpdate::lblMEMaxMark_DblClick);
     cmdNotes = NewPlacedButton(area, QStringLiteral("cmdNotes"), QStringLiteral("N&otes"), 3360, 6075, 1080, 315);
     connect(cmdNotes, &vb::CommandButton::Click, this, &frmMarkUpdate::cmdNotes_Click);
@@ -284,10 +288,12 @@ void frmMarkUpdate::Form_Activate()
 
 void frmMarkUpdate::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
-    // The close box leaves the way the exit button does, so that no stored change stays unwritten.
+    // The close box leaves the way the exit button does, so that no stored change stays unwritten;
+    // what was typed but never confirmed is dropped, so the file holds what the grid shows.
     if (UnloadMode != vb::vbFormControlMenu)
         return;
     Cancel = 1;
+    DropUnconfirmedTyping();
     cmdMKUPExit_Click();
 }
 

@@ -288,6 +288,32 @@ void frmMarkUpdate::grdMKUPEntry_Click()
     ShowChosenStudent();
 }
 
+// --- Typing that is not confirmed -----------------------------------------------------------------
+
+void frmMarkUpdate::RestoreStoredText(QWidget *box, int &KeyCode)
+{
+    if (KeyCode != vb::vbKeyEscape)
+        return;
+    KeyCode = 0;
+    if (auto *text = qobject_cast<vb::TextBox *>(box)) {
+        text->SetText(vb::TagOf(text));
+        text->selectAll();
+    } else if (auto *combo = qobject_cast<vb::ComboBox *>(box)) {
+        combo->SetText(vb::TagOf(combo));
+        if (combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    }
+}
+
+void frmMarkUpdate::DropUnconfirmedTyping()
+{
+    m_filling = true;
+    for (int i = 1; i <= Sections(); ++i)
+        txtMKUPSectMark(i)->SetText(vb::TagOf(txtMKUPSectMark(i)));
+    cboMKUPRemarks->SetText(vb::TagOf(cboMKUPRemarks));
+    m_filling = false;
+}
+
 // --- Leaving ---------------------------------------------------------------------------------------
 
 void frmMarkUpdate::cmdMKUPExit_Click()

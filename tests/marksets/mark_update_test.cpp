@@ -377,18 +377,38 @@ TEST_F(MarkUpdateTest, ChangesOfTheSetMadeBeforeOpeningAreWrittenOnLeaving)
     EXPECT_FLOAT_EQ(raw(1, Chen), 19);
 }
 
-TEST_F(MarkUpdateTest, TheCloseBoxLeavesAsTheExitButtonDoes)
+// Esc gives a box back its stored value; the close box writes what was confirmed, as the grid
+// shows it, and drops a mark or remark typed but never confirmed.
+TEST_F(MarkUpdateTest, EscAndTheCloseBoxDropTypingThatWasNeverConfirmed)
 {
     openClass8C();
+    RoundOff = 0;
     frmMarkUpdate &f = open(1, 1);
-    // A typed mark whose box still has the focus is stored too.
+    ASSERT_EQ(box(f)->Text(), "13");
+    box(f)->selectAll();
+    ui::Type(box(f), QStringLiteral("11"));
+    ui::Key(box(f), Qt::Key_Escape);
+    EXPECT_EQ(box(f)->Text(), "13");
+    ui::Leave(box(f));
+    EXPECT_FLOAT_EQ(raw(1, Adams), 13);
+    EXPECT_EQ(f.cmdMKUPExit->Caption(), "< &Back");
+
+    typeAndLeave(box(f), QStringLiteral("14"));
+    EXPECT_EQ(f.grdMKUPClass->TextAt(0, 2), "70.0%");
+    ui::Type(f.cboMKUPRemarks, QStringLiteral("Late"));
+    ui::Key(f.cboMKUPRemarks, Qt::Key_Escape);
+    EXPECT_EQ(f.cboMKUPRemarks->Text(), "");
+
     box(f)->selectAll();
     ui::Type(box(f), QStringLiteral("17"));
     f.close();
     ui::Settle();
     EXPECT_FALSE(f.isVisible());
+    EXPECT_FLOAT_EQ(raw(1, Adams), 14);
     reloadMarkSet();
-    EXPECT_FLOAT_EQ(raw(1, Adams), 17);
+    EXPECT_FLOAT_EQ(raw(1, Adams), 14);
+    EXPECT_FLOAT_EQ(percent(1, Adams), 70);
+    EXPECT_EQ(remark(1, Adams), "");
 }
 
 TEST_F(MarkUpdateTest, AnEntryWhoseSectionsCannotBeWrittenIsNotLeft)
