@@ -153,6 +153,8 @@ void frmMultiEntry::BuildFrame(int i)
     vb::ComboBox *remark = combo(cboMRmk, i, 0, 3360, 1080, 2400);
     connect(vb::On(remark), &vb::ControlEvents::GotFocus, this, [this, i] { cboMRmk_GotFocus(i); });
     connect(vb::On(remark), &vb::ControlEvents::LostFocus, this, [this, i] { cboMRmk_LostFocus(i); });
+    connect(vb::On(remark), &vb::ControlEvents::KeyPress, this,
+            [this, i](int &KeyAscii) { cboMRmk_KeyPress(i, KeyAscii); });
 }
 
 void frmMultiEntry::BuildClassList()

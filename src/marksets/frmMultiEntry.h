@@ -134,6 +134,7 @@ public:
     void txtMMark_KeyDown(int frame, int &KeyCode);
     void cboMRmk_GotFocus(int frame);
     void cboMRmk_LostFocus(int frame);
+    void cboMRmk_KeyPress(int frame, int &KeyAscii);
     void lblMRmk_DblClick(int frame);
     void lblEntryDate_MouseDown(int frame);
     void cboMultiMonth_Click();

@@ -256,6 +256,23 @@ void frmMultiEntry::cboMRmk_LostFocus(int frame)
     ValidateMultiMark(frame);
 }
 
+// Enter in a remark goes on to the mark box of the next frame in use (after the last one, the
+// first), so that the next mark typed lands in a mark box.
+void frmMultiEntry::cboMRmk_KeyPress(int frame, int &KeyAscii)
+{
+    if (KeyAscii != 13)
+        return;
+    KeyAscii = 0;
+    for (int step = 1; step <= FrameCount; ++step) {
+        const int next = (frame + step) % FrameCount;
+        if (fraMulti(next)->isEnabled() && chkMEntry(next)->Value() == vb::vbChecked &&
+            txtMMark(next)->isEnabled()) {
+            txtMMark(next)->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void frmMultiEntry::lblMRmk_DblClick(int frame)
 {
     if (AllowLongRemarks != 1 || chkMEntry(frame)->Value() != vb::vbChecked)

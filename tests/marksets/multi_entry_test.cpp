@@ -12,6 +12,9 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
+#include <QApplication>
+#include <QTest>
+
 using namespace QZ07_98;
 
 namespace {
@@ -127,6 +130,48 @@ TEST_F(MultiEntryTest, NewEntriesTypedForThreeStudentsAreSavedWithTheirPercentsA
     EXPECT_FLOAT_EQ(percent(12, chen), 80);
     EXPECT_FLOAT_EQ(raw(13, chen), 0);
     EXPECT_FLOAT_EQ(raw(12, dubois), 0);
+}
+
+// A teacher who types a mark, Enter, a remark, Enter, and so on through three entries: Enter in a
+// mark box goes to its remark and Enter in a remark to the next entry's mark box (after the last,
+// the first), so no key is lost.
+TEST_F(MultiEntryTest, EnterLeadsThroughTheMarksAndRemarksOfThreeEntries)
+{
+    openClass8C();
+    frmMultiEntry &f = open(1);
+    ui::Click(f.chkMEntry(2));
+    heading(f, 0, QStringLiteral("Quiz A"), QStringLiteral("10"), QStringLiteral("1"));
+    heading(f, 1, QStringLiteral("Quiz B"), QStringLiteral("10"), QStringLiteral("1"));
+    heading(f, 2, QStringLiteral("Quiz C"), QStringLiteral("10"), QStringLiteral("1"));
+    ASSERT_EQ(f.lblMKid->Caption(), "Adams, Emma");
+    ui::Enter(f.txtMMark(0));
+    const QWidget *expected[] = {f.cboMRmk(0), f.txtMMark(1), f.cboMRmk(1),
+                                 f.txtMMark(2), f.cboMRmk(2), f.txtMMark(0)};
+    const char *typed[] = {"7", "Late", "8", "Good", "9", "Ok"};
+    for (int k = 0; k < 6; ++k) {
+        QWidget *at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr) << k;
+        QTest::keyClicks(at, QString::fromLatin1(typed[k]));
+        QTest::keyClick(at, Qt::Key_Return);
+        ui::Settle();
+        QWidget *now = QApplication::focusWidget();
+        EXPECT_TRUE(now == expected[k] || (now && now->parentWidget() == expected[k])) << "after " << typed[k];
+    }
+    EXPECT_EQ(f.txtMMark(0)->Text(), "7");
+    EXPECT_EQ(f.txtMMark(1)->Text(), "8");
+    EXPECT_EQ(f.txtMMark(2)->Text(), "9");
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdMSave);
+    ASSERT_EQ(EntryCount, 14);
+    const struct {
+        int entry;
+        float raw;
+        const char *remark;
+    } stored[] = {{12, 7, "Late"}, {13, 8, "Good"}, {14, 9, "Ok"}};
+    for (const auto &c : stored) {
+        EXPECT_FLOAT_EQ(raw(c.entry, adams), c.raw) << c.entry;
+        EXPECT_EQ(remark(c.entry, adams), c.remark) << c.entry;
+    }
 }
 
 TEST_F(MultiEntryTest, SaveListsEveryProblemOfTheActiveFramesAndStoresNothing)
