@@ -515,9 +515,10 @@ void frmLoadClass::spnSyear_SpinDown()
 
 void frmLoadClass::spnSyear_SpinUp()
 {
+    // Up to the school year of today: a class made this year is always within reach.
     int year = SchoolYear.toInt() + 1;
-    if (year > EditionYear)
-        year = EditionYear;
+    if (year > SchoolYearOfToday())
+        year = SchoolYearOfToday();
     SchoolYear = QString::number(year);
     SchoolYearShort = SchoolYear.right(2);
     ShowSchoolYear();

@@ -245,6 +245,7 @@ private:
     int16_t m_submittedCheckNumber = 0;
     // The wizard's first step.
     bool m_yearChoiceOffered = false; // the two school-year options are shown
+    int m_newClassYear = 0;           // the school year of today when the step was reached
     bool m_codeRefused = false;       // the code as it stands was refused when the field was left
     bool m_promptForNext = false;     // the password prompt asks for the folder chosen at Next
     // The data folder whose password was last accepted (or which has none) and whose teacher's

@@ -116,7 +116,7 @@ void frmLoadClass::cmdNewClass_Click()
 
 int frmLoadClass::NewClassYear() const
 {
-    return m_yearChoiceOffered && optNewSY(0)->Value() ? EditionYear - 1 : EditionYear;
+    return m_yearChoiceOffered && optNewSY(0)->Value() ? m_newClassYear - 1 : m_newClassYear;
 }
 
 void frmLoadClass::StartNewClass()
@@ -130,11 +130,13 @@ void frmLoadClass::StartNewClass()
     optNewSY(1)->hide();
     m_yearChoiceOffered = false;
 
-    // The school year proposed for the new class.
+    // The school year proposed for the new class: the school year of today (or the one before
+    // it), so that the open-class dialog lists the class at the next start.
     const QDate today = vb::Today();
     const int year = today.year();
     const int month = today.month();
-    const int E = EditionYear;
+    m_newClassYear = SchoolYearOfToday();
+    const int E = m_newClassYear;
     const QString thisYear = QString::number(E) + u'/' + QString::number(E + 1);
     const QString lastYear = QString::number(E - 1) + u'/' + QString::number(E);
     int proposed = E;

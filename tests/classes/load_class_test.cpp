@@ -31,7 +31,7 @@ TEST_F(LoadClassTest, ListsTheClassFoldersOfTheSchoolYearShown)
     EXPECT_EQ(f.Caption(), ProgramTitle + " - OPEN a CLASS");
     EXPECT_EQ(DataRoot, dataFolder());
 
-    // The spin button walks the years between 1997 and the edition's year.
+    // The spin button walks the years between 1997 and the school year of today.
     ui::Click(f.spnSyear->UpArrow());
     EXPECT_EQ(SchoolYear, "2007");
     ui::Click(f.spnSyear->DownArrow());

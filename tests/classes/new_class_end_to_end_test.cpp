@@ -10,13 +10,16 @@
 #include "classes/frmLoadClass.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
+#include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "marksets/frmHeading.h"
 #include "marksets/frmMarkSet.h"
+#include "marksets/frmMultiEntry.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -27,6 +30,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace QZ07_98;
 
@@ -102,6 +106,28 @@ protected:
             answerBoxes({vb::vbNo}); // "Do you want to create another class?"
             ui::Click(f.cmdWizFinish);
         });
+    }
+    // A class of one student made through the wizard from the File menu; check looks at the
+    // first step before the code is typed.
+    void makeClassFromTheFileMenu(frmMain &main, const QString &code, std::function<void(frmLoadClass &)> check)
+    {
+        ui::WhenShown(QStringLiteral("frmLoadClass"), [code, check](vb::Form &w) {
+            ui::Settle();
+            auto &f = static_cast<frmLoadClass &>(w);
+            check(f);
+            typeInto(f.txtCode, code);
+            ui::Click(f.cmdWizNext);
+        });
+        ui::WhenShown(QStringLiteral("frmCLEdit"), [](vb::Form &w) {
+            auto &f = static_cast<frmCLEdit &>(w);
+            describe(f);
+            ui::Click(f.cmdWizNext2);
+            enterStudent(f, "Ames", "101");
+            ui::Click(f.cmdWizNext3);
+        });
+        finishWithAMarkSet();
+        ui::ClickMenu(&main, QStringLiteral("mnuNewClass"));
+        ui::Settle();
     }
     static QStringList lines(const vb::ListBox *list)
     {
@@ -228,25 +254,11 @@ TEST_F(NewClassEndToEndTest, AnEleventhClassFromTheFileMenuReachesTheListsNotThe
     frmMain &main = vb::FormOf<frmMain>();
     ui::Settle();
 
-    ui::WhenShown(QStringLiteral("frmLoadClass"), [&](vb::Form &w) {
-        ui::Settle();
-        auto &f = static_cast<frmLoadClass &>(w);
+    makeClassFromTheFileMenu(main, QStringLiteral("11z"), [](frmLoadClass &f) {
         // The File menu's command reaches the first step through the dialog's activation.
         EXPECT_TRUE(f.p3dNewClass->isVisible());
         EXPECT_EQ(ClassMenuCount, 10);
-        typeInto(f.txtCode, QStringLiteral("11z"));
-        ui::Click(f.cmdWizNext);
     });
-    ui::WhenShown(QStringLiteral("frmCLEdit"), [&](vb::Form &w) {
-        auto &f = static_cast<frmCLEdit &>(w);
-        describe(f);
-        ui::Click(f.cmdWizNext2);
-        enterStudent(f, "Ames", "101");
-        ui::Click(f.cmdWizNext3);
-    });
-    finishWithAMarkSet();
-    ui::ClickMenu(&main, QStringLiteral("mnuNewClass"));
-    ui::Settle();
 
     EXPECT_EQ(ui::PendingModalAnswers(), 0);
     EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("QZ11Z07/CL11Z.Y07"))));
@@ -257,6 +269,68 @@ TEST_F(NewClassEndToEndTest, AnEleventhClassFromTheFileMenuReachesTheListsNotThe
     EXPECT_EQ(ClassMenuCount, 10);
     for (int i = 1; i <= 10; ++i)
         EXPECT_NE(main.Menu(QStringLiteral("mnuPrgCode(%1)").arg(i))->text(), "11Z - 2007/2008") << i;
+}
+
+// Today is 14 December 2026: the wizard files the new class under 2026/2027, the open-class
+// dialog lists it at the next start and its up arrow reaches that year from 2007, and New Entry
+// and Multiple New date their entries today.
+TEST_F(NewClassEndToEndTest, SchoolYearOfTodayServesNewClassesTheDialogAndEntryDates)
+{
+    vb::SetFixedNow(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    SetDefaultSettings();
+    DefaultDataPath = dataFolder();
+    SaveProgramConfig();
+    LoadProgramConfig();
+    ASSERT_TRUE(QDir(dataFolder()).mkpath(QStringLiteral("QZ7A07")));
+    frmMain &main = vb::FormOf<frmMain>();
+    ui::Settle();
+
+    makeClassFromTheFileMenu(main, QStringLiteral("9c"), [](frmLoadClass &f) {
+        EXPECT_FALSE(f.optNewSY(0)->isVisible());
+        EXPECT_EQ(ui::Caption(f.lblSYearText), "2026/2027");
+    });
+    ASSERT_EQ(ui::PendingModalAnswers(), 0);
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("QZ9C26/CL9C.Y26"))));
+    EXPECT_EQ(main.lstMClass1->List(main.lstMClass1->ListIndex()), "9C - 2026/2027");
+
+    ui::WhenShown(QStringLiteral("frmHeading"), [](vb::Form &w) {
+        auto &f = static_cast<frmHeading &>(w);
+        EXPECT_EQ(f.lblTHYear->Caption(), "2026");
+        typeInto(f.txtTHTitle, QStringLiteral("Quiz 1"));
+        typeInto(f.txtTHTotal, QStringLiteral("10"));
+        ui::Click(f.cmdTHOkay);
+    });
+    ui::WhenShown(QStringLiteral("frmMarkEntry"), [](vb::Form &w) { w.Hide(); });
+    ui::Click(main.cmdNewEntry);
+    ui::Settle();
+    ASSERT_GE(EntryCount, 1);
+    EXPECT_EQ(EntryDates[1], "2026 12 14");
+    ui::WhenShown(QStringLiteral("frmMultiEntry"), [](vb::Form &w) {
+        auto &f = static_cast<frmMultiEntry &>(w);
+        EXPECT_EQ(f.FrameDates[0], "2026 12 14");
+        ui::Click(f.cmdMCancel);
+    });
+    ui::Click(main.cmdMultiNew);
+    ui::Settle();
+    EXPECT_EQ(ui::PendingModalAnswers(), 0);
+
+    // The next start lists the class; the spin goes back to 2007 and up again to 2026/2027.
+    vb::Unload(vb::FindForm(QStringLiteral("frmLoadClass")));
+    ui::Settle();
+    frmLoadClass &f = ui::Open<frmLoadClass>();
+    EXPECT_EQ(ui::Caption(f.lblSYearText), "2026/2027");
+    QStringList codes;
+    for (int i = 0; i < f.cboClassCode->ListCount(); ++i)
+        codes << f.cboClassCode->List(i);
+    EXPECT_EQ(codes, QStringList{"9C"});
+    for (int i = 0; i < 19; ++i)
+        ui::Click(f.spnSyear->DownArrow());
+    EXPECT_EQ(ui::Caption(f.lblSYearText), "2007/2008");
+    EXPECT_EQ(f.cboClassCode->List(0), "7A");
+    for (int i = 0; i < 25; ++i)
+        ui::Click(f.spnSyear->UpArrow());
+    EXPECT_EQ(ui::Caption(f.lblSYearText), "2026/2027");
+    EXPECT_EQ(f.cboClassCode->List(0), "9C");
 }
 
 } // namespace

@@ -45,22 +45,30 @@ protected:
 
 TEST_F(NewClassTest, NewClassShowsTheStepForTheSchoolYearOfTheDate)
 {
+    // The class is made for the school year of today (by the start month), or the one before it
+    // while that year's first calendar year has not reached September.
     struct Case {
         QDate today;
+        int startMonth;
         bool choice;         // the two options are offered
         int chosen;          // the option selected
         const char *year;    // the school year of the new class
         const char *message; // the box shown, if any
+        const char *code;    // the class of that year in the folder
     };
-    const Case cases[] = {{{2007, 1, 10}, true, 0, "2006", nullptr},
-                          {{2007, 4, 1}, true, 1, "2007", "SCHOOL YEAR for NEW CLASS"},
-                          {{2007, 9, 15}, false, -1, "2007", nullptr},
-                          {{2008, 2, 1}, false, -1, "2007", nullptr},
-                          {{2008, 6, 10}, false, -1, "2007", "NEW CLASS CAUTION"}};
-    makeFolders({"QZ7A06", "QZ8B07"});
+    const Case cases[] = {{{2007, 1, 10}, 9, false, -1, "2006", nullptr, "7A"},
+                          {{2007, 4, 1}, 9, false, -1, "2006", nullptr, "7A"},
+                          {{2007, 8, 20}, 9, true, 1, "2007", "SCHOOL YEAR for NEW CLASS", "8B"},
+                          {{2007, 9, 15}, 9, false, -1, "2007", nullptr, "8B"},
+                          {{2008, 2, 1}, 9, false, -1, "2007", nullptr, "8B"},
+                          {{2008, 6, 10}, 9, false, -1, "2007", "NEW CLASS CAUTION", "8B"},
+                          {{2026, 12, 14}, 9, false, -1, "2026", nullptr, "9C"},
+                          {{2026, 8, 3}, 8, true, 1, "2026", "SCHOOL YEAR for NEW CLASS", "9C"}};
+    makeFolders({"QZ7A06", "QZ8B07", "QZ9C26"});
     for (const Case &c : cases) {
         const std::string when = c.today.toString(Qt::ISODate).toStdString();
         vb::SetFixedNow(QDateTime(c.today, QTime(9, 0)));
+        StartMonthSetting = int16_t(c.startMonth);
         if (c.message)
             answerBoxes({vb::vbOK});
         frmLoadClass &f = startNewClass();
@@ -69,15 +77,17 @@ TEST_F(NewClassTest, NewClassShowsTheStepForTheSchoolYearOfTheDate)
         EXPECT_EQ(NewClassInProgress, 1);
         EXPECT_EQ(f.lblNewSY->isVisible(), c.choice) << when;
         EXPECT_EQ(f.optNewSY(0)->isVisible(), c.choice);
+        const int year = QString::fromLatin1(c.year).toInt();
+        const auto span = [](int first) { return QString::number(first) + u'/' + QString::number(first + 1); };
         if (c.choice) {
-            EXPECT_EQ(f.optNewSY(0)->Caption(), "2006/2007");
-            EXPECT_EQ(f.optNewSY(1)->Caption(), "2007/2008");
+            EXPECT_EQ(f.optNewSY(0)->Caption(), span(year - 1));
+            EXPECT_EQ(f.optNewSY(1)->Caption(), span(year));
             EXPECT_TRUE(f.optNewSY(c.chosen)->Value()) << when;
         }
         EXPECT_EQ(SchoolYear, c.year) << when;
-        EXPECT_EQ(ui::Caption(f.lblSYearText), QString::fromLatin1(c.year) + u'/' + QString::number(QString::fromLatin1(c.year).toInt() + 1));
+        EXPECT_EQ(ui::Caption(f.lblSYearText), span(year));
         // The class list holds the classes of that year, against which the code is tested.
-        EXPECT_EQ(classList(f), QStringList({QString::fromLatin1(c.year) == "2006" ? "7A" : "8B"})) << when;
+        EXPECT_EQ(classList(f), QStringList({QString::fromLatin1(c.code)})) << when;
         EXPECT_FALSE(f.spnSyear->isEnabled());
         EXPECT_EQ(f.Caption(), ProgramTitle + " - NEW CLASS");
         EXPECT_EQ(ui::Caption(f.lblSelectPath), "Save the Class To:");
@@ -96,7 +106,9 @@ TEST_F(NewClassTest, NewClassShowsTheStepForTheSchoolYearOfTheDate)
     }
 
     // The year chosen by the options lists the classes of that year.
-    vb::SetFixedNow(QDateTime(QDate(2007, 2, 1), QTime(9, 0)));
+    StartMonthSetting = 9;
+    vb::SetFixedNow(QDateTime(QDate(2007, 8, 2), QTime(9, 0)));
+    answerBoxes({vb::vbOK});
     frmLoadClass &f = startNewClass();
     ui::Click(f.optNewSY(1));
     EXPECT_EQ(SchoolYear, "2007");
