@@ -29,8 +29,18 @@ extern TemplateSlot TemplateSlots[MaxTemplates + 1];
 
 // Reads the template file at path into TemplateSlots. TemplatesLoaded := 1 when every slot of the
 // file's count was read, 0 when the read failed (silently; the slots read so far stay). A slot
-// whose section count lies outside 0..12 or whose weight lies outside 0..999 fails the read.
+// whose section count lies outside 0..12 or whose weight lies outside 0..999 fails the read, and
+// so do a count that is not written as a whole number and a configuration file's name.
 void LoadHeadingTemplates(const QString &path);
+
+// True when the file at path is a template file: it reads by the rules of LoadHeadingTemplates.
+// The slots in memory are not touched.
+bool IsTemplateFile(const QString &path);
+
+// Before a template file is written into the data folder at target in place of another file:
+// true when there is no file there, when it holds the same bytes as source (when given), or when
+// the user answers Yes to the replace question.
+bool ConfirmTemplateReplace(const QString &target, const QString &source = QString());
 
 // Writes all 1000 slots and the loaded mark set's setup block to path, replacing the file;
 // TemplatesLoaded := 1. A write error is reported in a box naming MarkSetTemplateFile;
@@ -41,8 +51,8 @@ void SaveTemplateFile(const QString &path);
 void ClearTemplateSlots();
 
 // The template file of that name in the data folder, spelled as the file on disk when one of that
-// name exists in any letter case. Empty when the name is empty or not a plain file name (it holds
-// a folder, a drive or ".."): such a name counts as no template file.
+// name exists in any letter case. Empty when the name is empty, not a plain file name (it holds
+// a folder, a drive or "..") or a configuration file's: such a name counts as no template file.
 QString TemplateFilePath(const QString &name);
 
 // The name proposed for a new template file: the mark set's description with every character

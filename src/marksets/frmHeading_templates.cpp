@@ -402,11 +402,20 @@ bool frmHeading::AskTemplateFile(bool save, const QString &previous, QString &ch
 void frmHeading::cmdTOpen_Click()
 {
     const QString previous = MarkSetTemplateFile;
+    const QString previousDefault = DefaultTemplateFile;
     if (TemplateFilePath(MarkSetTemplateFile).isEmpty())
         MarkSetTemplateFile = QStringLiteral("TEMPLATE.MTP");
     QString chosen, folder;
     if (!AskTemplateFile(false, previous, chosen, folder))
         return;
+    // The copy kept in the data folder replaces a different file of that name only when the
+    // user says so; otherwise nothing changes.
+    const QString copy = TemplateFilePath(MarkSetTemplateFile);
+    if (!IsDataFolder(folder) && !copy.isEmpty() && !ConfirmTemplateReplace(copy, chosen)) {
+        MarkSetTemplateFile = previous;
+        DefaultTemplateFile = previousDefault;
+        return;
+    }
     LoadHeadingTemplates(chosen);
     if (TemplatesLoaded != 1) {
         vb::MsgBox(MarkSetTemplateFile + QStringLiteral(" did not load."), vb::vbCritical,
@@ -431,14 +440,26 @@ void frmHeading::cmdTSave_Click()
         return;
     }
     const QString previous = MarkSetTemplateFile;
+    const QString previousDefault = DefaultTemplateFile;
     if (TemplateFilePath(MarkSetTemplateFile).isEmpty())
         MarkSetTemplateFile = DefaultTemplateFileName();
     QString chosen, folder;
     if (!AskTemplateFile(true, previous, chosen, folder))
         return;
+    // A configuration file's name is no template file's; the copy kept in the data folder
+    // replaces another file of that name only when the user says so.
+    const QString copy = TemplateFilePath(MarkSetTemplateFile);
+    if (copy.isEmpty() || (!IsDataFolder(folder) && !ConfirmTemplateReplace(copy))) {
+        if (copy.isEmpty())
+            vb::MsgBox(QStringLiteral("[") + MarkSetTemplateFile + QStringLiteral("] cannot be a Template file."),
+                       vb::vbCritical, QStringLiteral("TEMPLATE SAVE ERROR"));
+        MarkSetTemplateFile = previous;
+        DefaultTemplateFile = previousDefault;
+        return;
+    }
     SaveTemplateFile(chosen);
     if (!IsDataFolder(folder))
-        SaveTemplateFile(TemplateFilePath(MarkSetTemplateFile));
+        SaveTemplateFile(copy);
     ShowTemplateFrameCaption();
     SaveUserConfig();
     const int16_t changed = MarkSetChanged;

@@ -4,6 +4,7 @@
 // new-set page.
 #include "marksets/frmMarkSet.h"
 
+#include "core/heading_templates.h"
 #include "core/markset_setup_block.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
@@ -32,6 +33,28 @@ bool IsCalcMethod(int16_t code) { return code == 0 || code == 1 || code == 3 || 
 
 // One path for comparing: cleaned, "/" throughout, upper case.
 QString ComparablePath(const QString &path) { return QDir::cleanPath(vb::NormalPath(path)).toUpper(); }
+
+const QString TwoLines = QStringLiteral("\n\n");
+
+void ShowSetupReadError(const QString &path, const vb::VbError &e)
+{
+    vb::MsgBox(QStringLiteral("The setup information in [") + vb::ShownPath(path) +
+                   QStringLiteral("] could not be read: ") + e.description() + TwoLines +
+                   QStringLiteral("Nothing has been changed."),
+               vb::vbCritical, QStringLiteral("Mark Set Setup LOAD ERROR"));
+}
+
+// Only a template file may be attached: never a configuration file, nor any file that the
+// template reader does not read. A refusal is shown and changes nothing.
+bool AttachableTemplate(const QString &path)
+{
+    if (IsTemplateFile(path))
+        return true;
+    vb::MsgBox(QStringLiteral("The file [") + vb::ShownPath(path) + QStringLiteral("] is not a Template file.") +
+                   TwoLines + QStringLiteral("The Mark Set keeps its Template file."),
+               vb::vbCritical, QStringLiteral("TEMPLATE LOAD ERROR"));
+    return false;
+}
 
 } // namespace
 
@@ -142,9 +165,22 @@ void frmMarkSet::cmdAttachTemplate_Click()
         return;
     const QString chosen = vb::NormalPath(dlg1->FileName);
     const QString name = chosen.mid(chosen.lastIndexOf(u'/') + 1);
-    const QString target = vb::JoinPath(DataRoot, name);
+    const QString target = vb::ResolveExistingPath(vb::JoinPath(DataRoot, name));
+    if (!AttachableTemplate(chosen))
+        return;
+    // A setup block that cannot be read stops the attachment before anything changes.
+    try {
+        MarkSetSetup probe;
+        ReadMarkSetSetupBlock(chosen, probe);
+    } catch (const vb::VbError &e) {
+        ShowSetupReadError(chosen, e);
+        return;
+    }
     // Every class of the teacher finds the template file in the data folder.
     if (ComparablePath(chosen) != ComparablePath(target)) {
+        // A file of the same name there is replaced only when the user says so.
+        if (!ConfirmTemplateReplace(target, chosen))
+            return;
         try {
             vb::FileCopy(chosen, target);
         } catch (const vb::VbError &e) {
@@ -180,10 +216,7 @@ bool frmMarkSet::dl_MkSetSetup(const QString &path)
             return false;
         }
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("The setup information in [") + vb::ShownPath(path) +
-                       QStringLiteral("] could not be read: ") + e.description() + Blank +
-                       QStringLiteral("Nothing has been changed."),
-                   vb::vbCritical, QStringLiteral("Mark Set Setup LOAD ERROR"));
+        ShowSetupReadError(path, e);
         return false;
     }
 

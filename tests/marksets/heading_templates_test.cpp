@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace QZ07_98;
 
@@ -333,7 +334,7 @@ TEST_F(HeadingTemplatesWindowTest, CancelledDialogsKeepThePreviousFileName)
               QStringList{"Template.mtp"});
 }
 
-TEST_F(HeadingTemplatesWindowTest, OpeningAFileFromAnotherFolderCopiesItIn)
+TEST_F(HeadingTemplatesWindowTest, TemplateAttachByOpenCopiesAFileFromAnotherFolderIn)
 {
     openClass8C();
     QDir(dataFolder()).mkpath(QStringLiteral("away"));
@@ -359,6 +360,29 @@ TEST_F(HeadingTemplatesWindowTest, OpeningAFileFromAnotherFolderCopiesItIn)
     EXPECT_EQ(shownBoxTexts().last(), "Broken.mtp did not load.");
     EXPECT_EQ(f.fraMask->Caption(), "Templates (NONE)");
     EXPECT_EQ(f.TemplateCount, 0);
+
+    // A different file of that name in the data folder is replaced only when the teacher says so.
+    writeBytes(dataPath("Units.mtp"), joined(templateLines(1)));
+    const QByteArray kept = readBytes(dataPath("Units.mtp"));
+    answerDialogs({vb::DialogAnswer::File(dataPath("away/Units.mtp"))});
+    answerBoxes({vb::vbNo});
+    ui::Click(f.cmdTOpen);
+    EXPECT_EQ(shownBoxTitles().last(), "REPLACE FILE?");
+    EXPECT_EQ(readBytes(dataPath("Units.mtp")), kept);
+    EXPECT_EQ(MarkSetTemplateFile, "");
+    EXPECT_EQ(DefaultTemplateFile, "Broken.mtp");
+    EXPECT_EQ(f.TemplateCount, 0);
+
+    // A configuration file is never taken for a template file, whatever it holds.
+    writeBytes(dataPath("away/VORQ9USR.CFG"), joined(templateLines(2)));
+    if (!QFile::exists(dataPath("VORQ9USR.CFG")))
+        writeBytes(dataPath("VORQ9USR.CFG"), "[Teacher's settings]\r\n");
+    const QByteArray settings = readBytes(dataPath("VORQ9USR.CFG"));
+    answerDialogs({vb::DialogAnswer::File(dataPath("away/VORQ9USR.CFG"))});
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdTOpen);
+    EXPECT_EQ(shownBoxTexts().last(), "VORQ9USR.CFG did not load.");
+    EXPECT_EQ(readBytes(dataPath("VORQ9USR.CFG")), settings);
 }
 
 } // namespace

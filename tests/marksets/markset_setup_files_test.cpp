@@ -22,6 +22,15 @@ const QByteArray MatSetup = "[Mark Set Setup]\r\n"
                             "\"Quizzes\",30\r\n"
                             "\"Tests\",50\r\n";
 
+// A template file of one template (Quiz, out of 10) followed by the given setup block.
+QByteArray TemplateFile(const QByteArray &setup)
+{
+    QByteArray bytes = "1\r\n\"MAT\"\r\n\"Quiz\"\r\n\"Tests\"\r\n\"1\"\r\n 1 \r\n 1 \r\n\"Quiz\",10,0\r\n";
+    for (int k = 2; k <= 12; ++k)
+        bytes += "\"\",0,0\r\n";
+    return bytes + "\"\"\r\n" + setup;
+}
+
 class SetupFilesTest : public MarkSetWindowFixture {
 public:
     void SetUp() override
@@ -190,26 +199,37 @@ TEST_F(SetupFilesTest, AFileThatIsNotAWholeSetupChangesAsLittleAsItMust)
     }
 }
 
-TEST_F(SetupFilesTest, AttachingCopiesTheTemplateIntoTheDataFolder)
+TEST_F(SetupFilesTest, TemplateAttachCopiesIntoTheDataFolderReplacingOnlyWhenAllowed)
 {
     openClass();
     TemplatesLoaded = 1;
     QDir().mkpath(dataPath(QStringLiteral("elsewhere")));
     const QString outside = dataPath(QStringLiteral("elsewhere/Algebra.MTP"));
-    writeBytes(outside, "1000\r\n\"\"\r\n" + MatSetup);
-    // The file already in the data folder is replaced.
+    writeBytes(outside, TemplateFile(MatSetup));
+    // Another file of that name already in the data folder.
     writeBytes(dataPath(QStringLiteral("Algebra.MTP")), "old");
     frmMarkSet &f = open(2);
     loadScience(f);
     MarkSetChanged = 0;
+    const QString attached = MarkSetTemplateFile;
 
-    answerBoxes({vb::vbOK, vb::vbOK});
+    // Answered No, the replace question leaves everything as it was.
+    answerBoxes({vb::vbOK, vb::vbNo});
     answerDialogs({vb::DialogAnswer::File(outside)});
     ui::Click(f.cmdAttachTemplate);
     const vb::ShownDialog open = vb::DialogScript::Shown().last();
     EXPECT_EQ(open.title, "Open a Template File");
     EXPECT_EQ(QDir::cleanPath(open.fileName), QDir::cleanPath(dataPath(QStringLiteral("TEMPLATE.MTP"))));
     EXPECT_EQ(open.filter, "Templates (*.mtp)|*.mtp");
+    EXPECT_EQ(shownBoxTitles().last(), "REPLACE FILE?");
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("Algebra.MTP"))), "old");
+    EXPECT_EQ(MarkSetTemplateFile, attached);
+    EXPECT_EQ(TemplatesLoaded, 1);
+    EXPECT_EQ(MarkSetChanged, 0);
+
+    answerBoxes({vb::vbOK, vb::vbYes, vb::vbOK});
+    answerDialogs({vb::DialogAnswer::File(outside)});
+    ui::Click(f.cmdAttachTemplate);
     EXPECT_EQ(readBytes(dataPath(QStringLiteral("Algebra.MTP"))), readBytes(outside));
     EXPECT_EQ(MarkSetTemplateFile, "Algebra.MTP");
     EXPECT_EQ(TemplatesLoaded, 0);
@@ -218,7 +238,7 @@ TEST_F(SetupFilesTest, AttachingCopiesTheTemplateIntoTheDataFolder)
     EXPECT_EQ(categories(), QStringList({"Homework 20", "Labs 100", "Quizzes 30", "Tests 50"}));
 
     // A file of the data folder is taken as it lies; one without a setup names the set all the same.
-    writeBytes(dataPath(QStringLiteral("Plain.MTP")), "1000\r\n\"\"\r\n");
+    writeBytes(dataPath(QStringLiteral("Plain.MTP")), TemplateFile(QByteArray()));
     answerBoxes({vb::vbOK, vb::vbOK});
     answerDialogs({vb::DialogAnswer::File(dataPath(QStringLiteral("Plain.MTP")))});
     ui::Click(f.cmdAttachTemplate);
@@ -229,12 +249,37 @@ TEST_F(SetupFilesTest, AttachingCopiesTheTemplateIntoTheDataFolder)
     // A copy that fails is reported and the set keeps its template file.
     QDir().mkpath(dataPath(QStringLiteral("Blocked.MTP")));
     const QString blocked = dataPath(QStringLiteral("elsewhere/Blocked.MTP"));
-    writeBytes(blocked, MatSetup);
+    writeBytes(blocked, TemplateFile(MatSetup));
     answerBoxes({vb::vbOK, vb::vbOK});
     answerDialogs({vb::DialogAnswer::File(blocked)});
     ui::Click(f.cmdAttachTemplate);
     EXPECT_EQ(shownBoxTitles().last(), "TEMPLATE COPY ERROR");
     EXPECT_EQ(MarkSetTemplateFile, "Plain.MTP");
+
+    // Only template files are taken: not the teacher's configuration, whatever it holds, nor a
+    // file that the template reader does not read to its end.
+    const QString settingsFile = dataPath(QStringLiteral("VORQ9USR.CFG"));
+    if (!QFile::exists(settingsFile))
+        writeBytes(settingsFile, "[Teacher's settings]\r\n");
+    const QByteArray settings = readBytes(settingsFile);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } refused[] = {{"elsewhere/VORQ9USR.CFG", TemplateFile(MatSetup)},
+                   {"elsewhere/vorq9usr.cfg", TemplateFile(MatSetup)},
+                   {"elsewhere/Short.MTP", "1000\r\n\"\"\r\n" + MatSetup},
+                   {"elsewhere/Notes.MTP", "[Class Notes]\r\n\"Bring the lab book\"\r\n"}};
+    for (const auto &c : refused) {
+        const QString path = dataPath(QString::fromLatin1(c.name));
+        writeBytes(path, c.bytes);
+        answerBoxes({vb::vbOK, vb::vbOK});
+        answerDialogs({vb::DialogAnswer::File(path)});
+        ui::Click(f.cmdAttachTemplate);
+        EXPECT_EQ(shownBoxTitles().last(), "TEMPLATE LOAD ERROR") << c.name;
+        EXPECT_EQ(MarkSetTemplateFile, "Plain.MTP") << c.name;
+    }
+    EXPECT_EQ(readBytes(settingsFile), settings);
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("Short.MTP"))));
 
     // Cancelling the dialog keeps it too; cancelling the question shows no dialog.
     answerBoxes({vb::vbOK});
