@@ -208,8 +208,11 @@ TEST_F(NewClassTest, NextHandsTheClassToTheClassListEditor)
 
 TEST_F(NewClassTest, NextRefusesACodeOfTheFolderOrYearChosenAfterItWasTyped)
 {
-    vb::SetFixedNow(QDateTime(QDate(2007, 2, 1), QTime(9, 0))); // 2006/2007 proposed
+    // Early August, with school years from September: 2006/2007 or 2007/2008 offered.
+    StartMonthSetting = 9;
+    vb::SetFixedNow(QDateTime(QDate(2007, 8, 2), QTime(9, 0)));
     makeFolders({"QZ8C07", "other/QZ9D06"});
+    answerBoxes({vb::vbOK});
     frmLoadClass &f = startNewClass();
     struct Case {
         const char *code;

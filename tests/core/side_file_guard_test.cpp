@@ -167,6 +167,8 @@ TEST_F(SideFileGuardTest, LineEndsAndEditedLinesAreReadByTheItemRulesOrGuardTheF
 // where they now stand.
 TEST_F(SideFileGuardTest, SwappedLinesAreReadAsTheyStand)
 {
+    SeatRows = 4;
+    SeatsPerRow = 6;
     StudentSeats[1] = 11;
     StudentSeats[2] = 46;
     SaveSeatingPlan();

@@ -159,7 +159,7 @@ TEST_F(MarkEntryTest, StatisticsFollowEveryStore)
     EXPECT_EQ(f.lblMEPercentVal->Caption(), "70.0%");
     markAndDown(f, QStringLiteral("0")); // Brown becomes a Zero! (-5 %) beside Adams's 50 %
     EXPECT_EQ(f.lblAvgVal->Caption(), "25.0%");
-    EXPECT_EQ(f.lblMedVal->Caption(), "22.5%");
+    EXPECT_EQ(f.lblMedVal->Caption(), "25.0%"); // the Zero! counts as 0 %, as in the average
     EXPECT_EQ(f.lblZero_Count->Caption(), "1");
     EXPECT_EQ(f.lblZero->Caption(), "Zero!:");
 }

@@ -202,7 +202,6 @@ TEST_F(SetupFilesTest, AFileThatIsNotAWholeSetupChangesAsLittleAsItMust)
 TEST_F(SetupFilesTest, TemplateAttachCopiesIntoTheDataFolderReplacingOnlyWhenAllowed)
 {
     openClass();
-    TemplatesLoaded = 1;
     QDir().mkpath(dataPath(QStringLiteral("elsewhere")));
     const QString outside = dataPath(QStringLiteral("elsewhere/Algebra.MTP"));
     writeBytes(outside, TemplateFile(MatSetup));
@@ -211,6 +210,7 @@ TEST_F(SetupFilesTest, TemplateAttachCopiesIntoTheDataFolderReplacingOnlyWhenAll
     frmMarkSet &f = open(2);
     loadScience(f);
     MarkSetChanged = 0;
+    TemplatesLoaded = 1; // the heading editor has read the set's template file
     const QString attached = MarkSetTemplateFile;
 
     // Answered No, the replace question leaves everything as it was.

@@ -147,7 +147,7 @@ TEST_F(MultiEntryTest, EnterLeadsThroughTheMarksAndRemarksOfThreeEntries)
     ui::Enter(f.txtMMark(0));
     const QWidget *expected[] = {f.cboMRmk(0), f.txtMMark(1), f.cboMRmk(1),
                                  f.txtMMark(2), f.cboMRmk(2), f.txtMMark(0)};
-    const char *typed[] = {"7", "Late", "8", "Good", "9", "Ok"};
+    const char *typed[] = {"7", "Late", "8", "Neat", "9", "Ok"};
     for (int k = 0; k < 6; ++k) {
         QWidget *at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr) << k;
@@ -167,7 +167,7 @@ TEST_F(MultiEntryTest, EnterLeadsThroughTheMarksAndRemarksOfThreeEntries)
         int entry;
         float raw;
         const char *remark;
-    } stored[] = {{12, 7, "Late"}, {13, 8, "Good"}, {14, 9, "Ok"}};
+    } stored[] = {{12, 7, "Late"}, {13, 8, "Neat"}, {14, 9, "Ok"}};
     for (const auto &c : stored) {
         EXPECT_FLOAT_EQ(raw(c.entry, adams), c.raw) << c.entry;
         EXPECT_EQ(remark(c.entry, adams), c.remark) << c.entry;
