@@ -120,7 +120,7 @@ public:
     QString ShownYear;              // its year text
     int16_t ShownMonthDays = 0;
     QString MonthFirstDate;         // year + "/" + month + "/1"
-    float DayValues[32] = {};       // 1..31: value of each day's type of day, 0 not counted
+    float DayValues[32] = {};       // 1 to 31: value of each day's type of day, 0 not counted
     int16_t ClickedCol = 0;
     int16_t ClickedRow = 0;
     QString ChosenDate;             // "yyyymmdd"
