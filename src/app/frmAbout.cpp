@@ -4,6 +4,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "platform/help.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -127,6 +128,7 @@ QString frmAbout::NewsletterAddress() { return QString::fromLatin1(kNewsletterAd
 
 frmAbout::frmAbout() : vb::Form(QStringLiteral("frmAbout"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("main.html"), QStringLiteral("about"));
     using vb::Move;
     SetCaption(QStringLiteral("About"));
 

@@ -15,6 +15,7 @@
 #include "core/window_codes.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
@@ -267,6 +268,7 @@ std::function<void()> frmMain::HideDeletedEntriesCommand;
 
 frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("main.html"), QStringLiteral("main-window"));
     // The hub owns every other window of the program.
     SetMainForm(this);
     auto *layout = new QVBoxLayout(this);
@@ -545,7 +547,7 @@ void frmMain::Form_Load()
 
     SetCaption(ProgramTitle);
     SetMousePointer(vb::vbHourglass); // the open-class dialog puts the default pointer back
-    HelpFilePath = vb::JoinPath(vb::ProgramFolder(), QStringLiteral("Vorq2006.hlp"));
+    HelpFilePath = vb::JoinPath(vb::ManualFolder(), QString::fromLatin1(vb::ManualContentsPage));
     MainLoadedMarker = 123;
 
     ShowItem(QStringLiteral("mnuHelpUpdate"), false);

@@ -12,6 +12,7 @@
 #include "core/shared_values.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -133,8 +134,8 @@ void frmMain::UpdateCommandStates()
     Enable(QStringLiteral("mnuUNXMSet"), classOpen && !DeletedMarkSets.isEmpty() && MarkSetCount < MaxMarkSets &&
                                              IsWindowBuilt(QStringLiteral("frmMarkSet")));
 
-    // The help file is not part of every installation; without it its items do nothing.
-    const bool help = ProgramFileExists(HelpFilePath);
+    // The manual is not part of every installation; without it its items would lead nowhere.
+    const bool help = vb::ManualPresent();
     for (const char *m : {"mnuHelpContent", "mnuHelpSearch", "mnuHelpOnHelp"})
         Enable(QString::fromLatin1(m), help);
 }
@@ -486,14 +487,12 @@ void frmMain::BuildCommands()
     onMenu("mnuSU_PPC", [this] { ChooseHandheld(2); });
 
     // --- Help menu -----------------------------------------------------------------------------
-    auto help = [this](int command) {
-        CMDialog1->HelpFile = HelpFilePath;
-        CMDialog1->HelpCommand = command;
-        CMDialog1->ShowHelp();
-    };
-    onMenu("mnuHelpContent", [=, this] { help(vb::cdlHelpContents); });
-    onMenu("mnuHelpSearch", [=, this] { help(vb::cdlHelpPartialKey); });
-    onMenu("mnuHelpOnHelp", [=, this] { help(vb::cdlHelpHelpOnHelp); });
+    // The manual stands for the help file: its contents, its index of terms, and its page on
+    // finding one's way in it.
+    const QString contents = QString::fromLatin1(vb::ManualContentsPage);
+    onMenu("mnuHelpContent", [contents] { vb::OpenManualAt(contents); });
+    onMenu("mnuHelpSearch", [contents] { vb::OpenManualAt(contents, QStringLiteral("index")); });
+    onMenu("mnuHelpOnHelp", [contents] { vb::OpenManualAt(contents, QStringLiteral("using-the-manual")); });
     onMenu("mnuHelpQSG", [] { OpenQuickStartGuide(); });
     onMenu("mnuHelpPS", [this] { OpenManual(PrintSamplesManual); });
     onMenu("mnuHelpRefManual", [this] { OpenManual(ReferenceManual); });

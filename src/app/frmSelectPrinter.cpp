@@ -3,12 +3,14 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/help.h"
 #include "platform/printer.h"
 
 namespace QZ07_98 {
 
 frmSelectPrinter::frmSelectPrinter() : vb::Form(QStringLiteral("frmSelectPrinter"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("main.html"), QStringLiteral("select-printer"));
     using vb::Move;
     SetCaption(QStringLiteral("Select Printer"));
     SetFixedSizeTwips(5400, 3180);

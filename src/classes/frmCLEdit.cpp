@@ -17,6 +17,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "ui/window_table.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -80,6 +81,7 @@ QPixmap SavingPicture()
 
 frmCLEdit::frmCLEdit() : vb::Form(EditorName)
 {
+    vb::SetHelpPlace(this, QStringLiteral("classlist.html"), QStringLiteral("class-list"));
     BuildFrame();
     BuildWizardPanels();
     BuildStudentPanel();
@@ -95,9 +97,13 @@ frmCLEdit::frmCLEdit() : vb::Form(EditorName)
 void frmCLEdit::BuildFrame()
 {
     using vb::Move;
+    // F1 in a panel opens the manual's section of that panel.
+    static const char *const sections[8] = {nullptr,    "class-list", "description", "restore",
+                                            "attach",   "birthdays",  "email",       "timetable"};
     for (int i = 1; i <= 7; ++i) {
         auto *panel = pnlClass.Add(i, new vb::Panel3D(this, QString()));
         panel->SetAlignment(0);
+        vb::SetHelpPlace(panel, QStringLiteral("classlist.html"), QString::fromLatin1(sections[i]));
     }
     for (int i = 0; i <= 7; ++i) {
         auto *b = cmdClass.Add(i, new vb::CommandButton(this, QString(), QString::fromUtf8(kModeButtons[i].caption)));

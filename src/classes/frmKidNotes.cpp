@@ -12,6 +12,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 
@@ -67,6 +68,7 @@ QPixmap PhonePicture()
 
 frmKidNotes::frmKidNotes() : vb::Form(QStringLiteral("frmKidNotes"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("classlist.html"), QStringLiteral("notes"));
     menus = new vb::MenuBar(this);
     QWidget *client = menus->Client();
 

@@ -17,6 +17,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -75,9 +76,6 @@ frmLoadClass::frmLoadClass() : vb::Form(QStringLiteral("frmLoadClass"))
     BuildWelcomePages();
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
-    // F1 shows the help, as the panels tell the teacher.
-    m_f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(m_f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpContents(); }));
     InstallLoaderHooks();
 }
 
@@ -190,7 +188,7 @@ void frmLoadClass::InstallLoaderHooks()
 void frmLoadClass::Form_Load()
 {
     using vb::Move;
-    m_helpContext = 30;
+    setProperty("HelpContextID", 30);
     lblVersion->SetCaption(VersionText);
     lblPrgYear->SetCaption(QString::number(EditionYear));
     Move(p3dOpenClass, 120, 1200, 9135, 1335);
@@ -550,11 +548,10 @@ void frmLoadClass::cmdHelp_Click()
 
 void frmLoadClass::RefreshHelpAndNewClass()
 {
-    // Without the help file its buttons, F1 and the notes that point to F1 would do nothing.
-    const bool help = !HelpFilePath.isEmpty() && ProgramFileExists(HelpFilePath);
+    // Without the manual its buttons and the notes that point to F1 would lead nowhere.
+    const bool help = vb::ManualPresent();
     cmdHelp->setEnabled(help);
     cmdWelcomeHelp.ForEach([help](int, vb::CommandButton *b) { b->setEnabled(help); });
-    m_f1->setEnabled(help);
     for (const char *note : {"lblSampleF1", "lblStepsF1"})
         if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(note)))
             w->setVisible(help);
@@ -564,13 +561,7 @@ void frmLoadClass::RefreshHelpAndNewClass()
     cmdWelcomeNext(3)->setEnabled(wizard);
 }
 
-void frmLoadClass::ShowHelpContents()
-{
-    if (!m_f1->isEnabled())
-        return;
-    dlg1->HelpFile = HelpFilePath;
-    dlg1->HelpCommand = vb::cdlHelpContents;
-    dlg1->ShowHelp();
-}
+// The Help buttons open the manual at the section of the panel on show, as F1 does.
+void frmLoadClass::ShowHelpContents() { vb::ShowHelpFor(this); }
 
 } // namespace QZ07_98

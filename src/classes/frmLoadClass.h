@@ -174,7 +174,7 @@ public:
     void KeepWelcomeSettings();
 
     // The help topic of the window (30 open class, 500 new class, 560 welcome pages).
-    int HelpContextID() const { return m_helpContext; }
+    int HelpContextID() const { return property("HelpContextID").toInt(); }
 
 protected:
     void Form_Load() override;
@@ -233,8 +233,6 @@ private:
     // The password prompt in the panel shown (the open-class panel or the new-class panel).
     void ShowPasswordPrompt(QWidget *panel);
 
-    int m_helpContext = 30;
-    QShortcut *m_f1 = nullptr;
     bool m_ended = false;
     bool m_passwordChecking = false;
     bool m_filling = false;

@@ -13,6 +13,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -59,6 +60,7 @@ void frmLoadClass::BuildSampleControls()
 {
     using vb::Move;
     p3dSample = new vb::Panel3D(this, QStringLiteral("p3dSample"));
+    vb::SetHelpPlace(p3dSample, QStringLiteral("start.html"), QStringLiteral("samples"));
     const char *const steps[3] = {"Double click on the SAMPLES folder to get 'inside'",
                                   "If necessary, change the school year to display a class code.",
                                   "Select a class; then, click on Open"};
@@ -326,7 +328,7 @@ void frmLoadClass::BuildWelcomeTabs()
 void frmLoadClass::ShowWelcomePages()
 {
     FirstRunState = 1;
-    m_helpContext = 560;
+    setProperty("HelpContextID", 560);
     SetCaption(ProgramTitle + QStringLiteral(" - WELCOME"));
     for (QWidget *w : {static_cast<QWidget *>(p3dOpenClass), static_cast<QWidget *>(p3dNewClass),
                        static_cast<QWidget *>(p3dNewWiz), static_cast<QWidget *>(p3dPath)})

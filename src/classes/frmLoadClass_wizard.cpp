@@ -227,7 +227,7 @@ void frmLoadClass::StartNewClass()
 
 void frmLoadClass::SetHelpTopic(int topic)
 {
-    m_helpContext = topic;
+    setProperty("HelpContextID", topic);
     for (QWidget *w : {static_cast<QWidget *>(cmdDfltPath), static_cast<QWidget *>(cmdClearPath),
                        static_cast<QWidget *>(drvHDir), static_cast<QWidget *>(dirHDir)})
         w->setProperty("HelpContextID", topic);
@@ -383,7 +383,7 @@ void frmLoadClass::cmdWizBack_Click()
         w->hide();
     pnlPassword->hide();
     m_promptForNext = false;
-    m_helpContext = 560;
+    setProperty("HelpContextID", 560);
     SetCaption(ProgramTitle + QStringLiteral(" - WELCOME"));
     p3dwelcome(3)->show();
 }

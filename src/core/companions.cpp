@@ -5,6 +5,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/shell.h"
@@ -25,15 +26,15 @@ const QString PocketCompanionFile = QStringLiteral("HVL Host.exe");
 const QString TransferProgramFile = QStringLiteral("QZT_2006.EXE");
 const QString TransferSettingsFile = QStringLiteral("QZT9_PRG.CFG");
 const QString TINavigatorFile = QStringLiteral("QZ_Nav.exe");
-const QString QuickStartManual = QStringLiteral("Tessolin Quick Start Guide.pdf");
-const QString ReferenceManual = QStringLiteral("Tessolin Reference.pdf");
+const QString QuickStartManual = QStringLiteral("Tessolin Quick Start Guide.html");
+const QString ReferenceManual = QStringLiteral("index.html");
 const QString PrintSamplesManual = QStringLiteral("Print Samples.pdf");
-const QString MarkSetsManual = QStringLiteral("Using-Mark-Sets.pdf");
+const QString MarkSetsManual = QStringLiteral("marksets.html");
 const QString RubricManual = QStringLiteral("Skorvane Manual.pdf");
 
 QString ProgramFilePath(const QString &name) { return vb::ProgramFolder() + QStringLiteral("\\") + name; }
 
-QString ManualPath(const QString &name) { return ProgramFilePath(QStringLiteral("Manuals\\") + name); }
+QString ManualPath(const QString &name) { return vb::JoinPath(vb::ManualFolder(), name); }
 
 bool ProgramFileExists(const QString &path)
 {
@@ -42,9 +43,10 @@ bool ProgramFileExists(const QString &path)
 
 bool OpenManualDocument(const QString &name)
 {
-    QString title = name;
-    if (title.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        title.chop(4);
+    QString title = name == ReferenceManual ? QStringLiteral("Manual") : name;
+    for (const char *kind : {".pdf", ".html"})
+        if (title.endsWith(QLatin1String(kind), Qt::CaseInsensitive))
+            title.chop(int(qstrlen(kind)));
     return OpenProgramDocument(ManualPath(name), QStringLiteral("Can't find ") + title);
 }
 

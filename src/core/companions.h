@@ -21,16 +21,17 @@ extern const QString PocketCompanionFile; // "HVL Host.exe"
 extern const QString TransferProgramFile; // "QZT_2006.EXE"
 extern const QString TransferSettingsFile; // "QZT9_PRG.CFG"
 extern const QString TINavigatorFile;     // "QZ_Nav.exe"
-// Manuals, under the program folder's "Manuals" folder.
-extern const QString QuickStartManual;    // "Tessolin Quick Start Guide.pdf"
-extern const QString ReferenceManual;     // "Tessolin Reference.pdf"
+// Manuals, in the manual's folder (vb::ManualFolder). The program ships the quick start guide,
+// the manual (its contents page) and the mark-set guide (the manual's mark-set page) as HTML.
+extern const QString QuickStartManual;    // "Tessolin Quick Start Guide.html"
+extern const QString ReferenceManual;     // "index.html"
 extern const QString PrintSamplesManual;  // "Print Samples.pdf"
-extern const QString MarkSetsManual;      // "Using-Mark-Sets.pdf"
+extern const QString MarkSetsManual;      // "marksets.html"
 extern const QString RubricManual;        // "Skorvane Manual.pdf"
 
 // The path of a file in the program folder as the program names it ("\" separators).
 QString ProgramFilePath(const QString &name);
-// The path of a manual ("<program folder>\Manuals\<name>").
+// The path of a manual in the manual's folder.
 QString ManualPath(const QString &name);
 // True when the file is in the program folder (found without regard to case).
 bool ProgramFileExists(const QString &path);

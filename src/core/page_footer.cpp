@@ -1,6 +1,7 @@
 #include "core/page_footer.h"
 
 #include "core/class_tables.h"
+#include "core/companions.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
@@ -63,7 +64,7 @@ void ShowWordProcessorHelp()
 
 QString QuickStartGuidePath()
 {
-    return vb::ProgramFolder() + QStringLiteral("\\Manuals\\Tessolin Quick Start Guide.pdf");
+    return ManualPath(QuickStartManual);
 }
 
 bool OpenProgramDocument(const QString &path, const QString &title)

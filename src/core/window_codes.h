@@ -48,7 +48,7 @@ extern int16_t IdentifyBy;             // the printed entry report names student
 
 // Values the main window sets when it loads.
 extern QString HandheldName;       // the handheld companion's name in captions
-extern QString HelpFilePath;       // the help file beside the program
+extern QString HelpFilePath;       // the manual's contents page (the program's help)
 extern QString LastRunDate;        // today as "yyyy mm dd"
 extern int16_t CurrentBarCodeMode; // the attendance window's copy of BarCodeMode
 extern int16_t CheckMaxMarks;      // 1: the mark-entry windows start with "Check Max." on

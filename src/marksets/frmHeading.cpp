@@ -13,6 +13,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -50,6 +51,7 @@ void SelectAllOnEntry(vb::TextBox *box)
 
 frmHeading::frmHeading() : vb::Form(QStringLiteral("frmHeading"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("entries.html"), QStringLiteral("headings"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     setFont(font);

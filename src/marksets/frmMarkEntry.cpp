@@ -18,6 +18,7 @@
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"
 #include "marksets/mark_remarks.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -38,6 +39,7 @@ bool IsWhole(float v) { return vb::Int(v) == v; }
 
 frmMarkEntry::frmMarkEntry() : vb::Form(QStringLiteral("frmMarkEntry"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("entries.html"), QStringLiteral("mark-entry"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     setFont(font);

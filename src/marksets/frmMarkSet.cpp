@@ -16,6 +16,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
@@ -140,8 +141,14 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
     BuildSidePanel();
 
     dlg1 = new vb::CommonDialog(this, QStringLiteral("dlg1"));
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, vb::Guarded([this] { ShowHelpAtFocus(); }));
+    vb::SetHelpPlace(this, QStringLiteral("marksets.html"), QStringLiteral("mark-sets"));
+    // F1 in a part of the window opens that part's section.
+    const QString page = QStringLiteral("marksets.html");
+    vb::SetHelpPlace(p3dNSWiz, page, QStringLiteral("new-mark-set"));
+    vb::SetHelpPlace(p3dAttach, page, QStringLiteral("attach-names"));
+    vb::SetHelpPlace(p3dICC, page, QStringLiteral("course-codes"));
+    vb::SetHelpPlace(fraCats, page, QStringLiteral("categories"));
+    vb::SetHelpPlace(fraMSOptions, page, QStringLiteral("options"));
 }
 
 void frmMarkSet::BuildModeButtons()
@@ -433,9 +440,8 @@ void frmMarkSet::Form_Load()
         w->setEnabled(categories);
     EnableSetupButtons(true);
     cmdPrintedForms->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
-    // Help and the manual only where the program has them; F1 does nothing without help.
-    m_helpFile = ProgramFileExists(HelpFilePath);
-    cmdMSetHelp->setEnabled(m_helpFile);
+    // Help and the mark-set guide only where the program has them.
+    cmdMSetHelp->setEnabled(vb::ManualPresent());
     cmdUsingMS->setVisible(ProgramFileExists(ManualPath(MarkSetsManual)));
 }
 
@@ -708,27 +714,7 @@ void frmMarkSet::cmdPrintedForms_Click() { ShowWindowNamed(QStringLiteral("frmPr
 // whether it was handed over.
 void frmMarkSet::cmdUsingMS_Click() { ShellTaskId = OpenManualDocument(MarkSetsManual) ? 1 : 0; }
 
-void frmMarkSet::cmdMSetHelp_Click()
-{
-    if (!m_helpFile)
-        return;
-    dlg1->HelpFile = HelpFilePath;
-    dlg1->HelpCommand = vb::cdlHelpContents;
-    dlg1->ShowHelp();
-}
-
-// F1 shows the help topic of the box that has the focus (its "HelpContextID"), else the contents.
-void frmMarkSet::ShowHelpAtFocus()
-{
-    if (!m_helpFile)
-        return;
-    int topic = 0;
-    for (QWidget *w = focusWidget(); w && w != this && topic == 0; w = w->parentWidget())
-        topic = w->property("HelpContextID").toInt();
-    dlg1->HelpFile = HelpFilePath;
-    dlg1->HelpContext = topic;
-    dlg1->HelpCommand = topic > 0 ? vb::cdlHelpContext : vb::cdlHelpContents;
-    dlg1->ShowHelp();
-}
+// Help opens the manual at the mark-set window's section.
+void frmMarkSet::cmdMSetHelp_Click() { vb::ShowHelpFor(this); }
 
 } // namespace QZ07_98

@@ -348,7 +348,6 @@ private:
     void RenameDescription();
     void TakeTextField(vb::TextBox *box, QString &value);
     void SelectMethodOptions();
-    void ShowHelpAtFocus();
 
     // Categories.
     QString CategoryInNameBox() const;
@@ -389,7 +388,6 @@ private:
     bool m_filling = false;      // the window itself fills or selects a control
     bool m_codeRefused = false;  // the code box's last check refused it
     bool m_descRefused = false;  // the description box's last check refused it
-    bool m_helpFile = false;     // the help file is there
 };
 
 } // namespace QZ07_98

@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -65,7 +66,7 @@ void frmMarkSet::ShowNewMarkSetStep()
                        static_cast<QWidget *>(imgNSWizSave)})
         w->hide();
     cmdNSCreate->setEnabled(false);
-    lblNSF1->setVisible(m_helpFile);
+    lblNSF1->setVisible(vb::ManualPresent());
     for (QWidget *w : {lblSampleCodes, lblSampleList, lblSampleMax})
         w->show();
     // The page's own buttons, or the wizard's.

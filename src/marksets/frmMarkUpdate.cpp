@@ -19,6 +19,7 @@
 #include "marksets/mark_input.h"
 #include "marksets/mark_level_buttons.h"
 #include "marksets/mark_remarks.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -75,6 +76,7 @@ void frmMarkUpdate::SelectListRow(vb::MSGrid *g, int row)
 
 frmMarkUpdate::frmMarkUpdate() : vb::Form(QStringLiteral("frmMarkUpdate"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("entries.html"), QStringLiteral("mark-update"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     setFont(font);

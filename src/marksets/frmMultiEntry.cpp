@@ -12,6 +12,7 @@
 #include "marksets/entry_window_common.h"
 #include "marksets/mark_level_buttons.h"
 #include "marksets/mark_remarks.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -36,6 +37,7 @@ void SetCaptionColour(vb::Frame *frame, int colour) { vb::SetForeColor(frame, co
 
 frmMultiEntry::frmMultiEntry() : vb::Form(QStringLiteral("frmMultiEntry"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("entries.html"), QStringLiteral("multi-entry"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     setFont(font);

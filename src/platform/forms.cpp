@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/vberror.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -233,6 +235,9 @@ Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // F1 opens the manual at the place of the control that has the focus, else of the window.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelpFor(focusWidget() ? focusWidget() : this); });
 }
 
 Form::~Form()

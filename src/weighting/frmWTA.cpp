@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -50,6 +51,7 @@ QPixmap BusyPicture(const QString &text, const QColor &colour)
 
 frmWTA::frmWTA() : vb::Form(QStringLiteral("frmWTA"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("marksets.html"), QStringLiteral("weighting"));
     // The window's small sans-serif font, so that two-line grid headings fit their rows.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);

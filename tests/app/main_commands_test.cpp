@@ -972,8 +972,8 @@ TEST_F(MainCommandsTest, CompanionsFoundInTheProgramFolder)
     touchProgramFile(QStringLiteral("QZT9_PRG.CFG"),
                      "\"QZT\"\r\n[SIS Code Number]\r\n 12 \r\n[SIS Name]\r\n\"Maplewood SIS\"\r\n");
     touchProgramFile(QStringLiteral("HVL Host.exe"));
-    touchProgramFile(QStringLiteral("Manuals/Tessolin Reference.pdf"));
-    touchProgramFile(QStringLiteral("Manuals/Using-Mark-Sets.pdf"));
+    touchProgramFile(QStringLiteral("Manuals/index.html"));
+    touchProgramFile(QStringLiteral("Manuals/marksets.html"));
     frmMain &f = loadMain();
     for (const char *m : {"mnuTIN", "mnuCL_TIN", "mnuPRG_QZT", "mnuPrgSep2", "mnuEvalQZT", "mnuEvalSep1",
                           "mnuHelpRefManual", "mnuHelpMarkSets", "mnuUsingMS", "mnuSFSep6", "mnuHelpSep2", "mnuSU_HVL"})
@@ -990,7 +990,7 @@ TEST_F(MainCommandsTest, CompanionsFoundInTheProgramFolder)
     menu(f, "mnuHelpRefManual")->trigger();
     ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
     EXPECT_EQ(vb::ShellRecorder::Calls()[0].kind, vb::ShellCall::Open);
-    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith("/Manuals/Tessolin Reference.pdf"));
+    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith("/Manuals/index.html"));
 
     // Web pages open with the desktop's handler too.
     menu(f, "mnuHelpGuideOnLine")->trigger();
@@ -998,12 +998,12 @@ TEST_F(MainCommandsTest, CompanionsFoundInTheProgramFolder)
     EXPECT_TRUE(vb::ShellRecorder::Calls().last().target.startsWith("https://"));
 
     // A manual that is not there, or a web page that no browser takes, says so.
-    QFile::remove(programFolder() + QStringLiteral("/Manuals/Tessolin Reference.pdf"));
+    QFile::remove(programFolder() + QStringLiteral("/Manuals/index.html"));
     answerBoxes({vb::vbOK, vb::vbOK});
     menu(f, "mnuHelpRefManual")->trigger();
-    EXPECT_EQ(shownBoxTitles().last(), "Can't find Tessolin Reference");
+    EXPECT_EQ(shownBoxTitles().last(), "Can't find Manual");
     EXPECT_EQ(shownBoxTexts().last(),
-              "Sorry, the file <<" + programFolder() + "/Manuals/Tessolin Reference.pdf>> is not available.");
+              "Sorry, the file <<" + programFolder() + "/Manuals/index.html>> is not available.");
     menu(f, "mnuSKManual")->trigger();
     EXPECT_EQ(shownBoxTitles().last(), "Can't find Skorvane Manual");
     vb::ShellRecorder::FailOpens(true);

@@ -7,11 +7,14 @@
 #include "core/markset_tables.h"
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 
 using namespace QZ07_98;
 
@@ -263,29 +266,36 @@ TEST_F(LoadClassTest, SampleClassesAreWrittenForTheSchoolYearOfTheirInstallation
     }
 }
 
-TEST_F(LoadClassTest, HelpButtonsAndF1FollowTheHelpFile)
+TEST_F(LoadClassTest, HelpButtonsAndF1OpenTheManualAtThePanelShown)
 {
-    HelpFilePath = vb::JoinPath(programFolder(), QStringLiteral("Vorq2006.hlp"));
     FirstRunState = 1;
     frmLoadClass &f = open();
-    // No help file: the Help buttons, F1 and the notes that point to F1 are off.
+    // No manual: the Help buttons and the notes that point to F1 are off.
     for (int page = 1; page <= 3; ++page)
         EXPECT_FALSE(f.cmdWelcomeHelp(page)->isEnabled()) << page;
     EXPECT_FALSE(f.cmdHelp->isEnabled());
-    QTest::keyClick(&f, Qt::Key_F1);
-    EXPECT_TRUE(vb::DialogScript::Shown().isEmpty());
     EXPECT_FALSE(f.findChild<QWidget *>(QStringLiteral("lblStepsF1"))->isVisibleTo(f.p3dwelcome(3)));
-    // With the file they work.
-    writeBytes(HelpFilePath, "help");
+    // With the manual the welcome pages' Help and F1 open its welcome section, the open-class
+    // panel's its own.
+    QDir(programFolder()).mkdir(QStringLiteral("Manuals"));
+    for (const char *page : {"index.html", "start.html"})
+        writeBytes(vb::JoinPath(programFolder(), QStringLiteral("Manuals/") + QLatin1String(page)), "<html></html>");
     vb::Unload(&f);
     ui::Settle();
-    FirstRunState = 0;
     frmLoadClass &g = open();
-    EXPECT_TRUE(g.cmdHelp->isEnabled());
-    answerDialogs({vb::DialogAnswer::Ok()});
-    ui::Click(g.cmdHelp);
-    ASSERT_EQ(vb::DialogScript::Shown().size(), 1);
-    EXPECT_EQ(vb::DialogScript::Shown()[0].helpCommand, vb::cdlHelpContents);
+    ASSERT_TRUE(g.cmdWelcomeHelp(1)->isEnabled());
+    ui::Click(g.cmdWelcomeHelp(1));
+    QTest::keyClick(&g, Qt::Key_F1);
+    vb::Unload(&g);
+    ui::Settle();
+    FirstRunState = 0;
+    frmLoadClass &h = open();
+    ui::Click(h.cmdHelp);
+    QStringList opened;
+    for (const vb::ShellCall &c : vb::ShellRecorder::Calls())
+        opened << QUrl(c.target).fileName() + QLatin1Char('#') + QUrl(c.target).fragment();
+    EXPECT_EQ(opened, QStringList({QStringLiteral("start.html#welcome"), QStringLiteral("start.html#welcome"),
+                                   QStringLiteral("start.html#open-class")}));
 }
 
 class PasswordTest : public LoadClassTest {

@@ -87,7 +87,7 @@ TEST_F(PageFooterTest, QuickStartGuideOpensWithTheDesktopOrSaysItIsMissing)
     ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Can't find Quick Start")});
     EXPECT_EQ(shownBoxTexts().first(),
               QStringLiteral("Sorry, the file <<")
-                  + QDir::toNativeSeparators(programFolder() + QStringLiteral("/Manuals/Tessolin Quick Start Guide.pdf"))
+                  + QDir::toNativeSeparators(programFolder() + QStringLiteral("/Manuals/Tessolin Quick Start Guide.html"))
                   + QStringLiteral(">> is not available."));
     EXPECT_EQ(vb::BoxScript::Shown().first().icon, int(vb::vbCritical));
 
@@ -95,12 +95,12 @@ TEST_F(PageFooterTest, QuickStartGuideOpensWithTheDesktopOrSaysItIsMissing)
     // a document, not as a command line.
     vb::BoxScript::ClearShown();
     QDir(programFolder()).mkpath(QStringLiteral("manuals"));
-    writeBytes(programFolder() + QStringLiteral("/manuals/tessolin quick start guide.pdf"), "%PDF-1.4");
+    writeBytes(programFolder() + QStringLiteral("/manuals/tessolin quick start guide.html"), "<html></html>");
     OpenQuickStartGuide();
     ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
     const vb::ShellCall &call = vb::ShellRecorder::Calls().first();
     EXPECT_EQ(call.kind, vb::ShellCall::Open);
-    EXPECT_TRUE(call.target.endsWith(QStringLiteral("/manuals/tessolin quick start guide.pdf")));
+    EXPECT_TRUE(call.target.endsWith(QStringLiteral("/manuals/tessolin quick start guide.html")));
     EXPECT_TRUE(call.arguments.isEmpty());
     EXPECT_NE(ShellTaskId, 0.0f);
     EXPECT_TRUE(shownBoxTexts().isEmpty());

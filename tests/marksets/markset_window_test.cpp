@@ -393,11 +393,11 @@ TEST_F(MarkSetWindowTest, UsingMarkSetsOpensTheManualWithTheDesktop)
 {
     openClass();
     QDir().mkpath(programFolder() + QStringLiteral("/Manuals"));
-    writeBytes(programFolder() + QStringLiteral("/Manuals/Using-Mark-Sets.pdf"), "%PDF-1.4");
+    writeBytes(programFolder() + QStringLiteral("/Manuals/marksets.html"), "<html></html>");
     frmMarkSet &f = open(2);
     vb::ShellRecorder::ClearCalls();
     ui::Click(f.cmdUsingMS);
     ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
     EXPECT_EQ(vb::ShellRecorder::Calls()[0].kind, vb::ShellCall::Open);
-    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith(QStringLiteral("/Manuals/Using-Mark-Sets.pdf")));
+    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith(QStringLiteral("/Manuals/marksets.html")));
 }

@@ -19,6 +19,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ bool frmEVC::ViewBuilt(int view) { return view >= 0 && view <= 8 && kViewBuilt[v
 
 frmEVC::frmEVC() : vb::Form(QStringLiteral("frmEVC"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("class-evaluation"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);
     setFont(font);

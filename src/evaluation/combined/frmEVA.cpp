@@ -22,6 +22,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ QString ShortenedName(int student, int limit)
 
 frmEVA::frmEVA() : vb::Form(QStringLiteral("frmEVA"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("combined"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);
     setFont(font);

@@ -15,6 +15,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -70,6 +71,7 @@ vb::Label *frmTTDisplay::NewLabel(QWidget *parent, const char *name, const QStri
 
 frmTTDisplay::frmTTDisplay() : vb::Form(QStringLiteral("frmTTDisplay"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("entry-analysis"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);
     setFont(font);

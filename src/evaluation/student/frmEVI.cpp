@@ -23,6 +23,7 @@
 #include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/runtime.h"
 
 #include <QEvent>
@@ -47,6 +48,7 @@ constexpr bool kOutputsBuilt = false;
 
 frmEVI::frmEVI() : vb::Form(QStringLiteral("frmEVI"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("student-evaluation"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8);
     setFont(font);
@@ -68,7 +70,8 @@ void frmEVI::BuildTop()
     cboEVIClass = new vb::ComboBox(pnlEVCTop, QStringLiteral("cboEVIClass"), 2);
     vb::Move(cboEVIClass, 120, 90, 3600, 315);
     spnEVI = new vb::SpinButton(pnlEVCTop, QStringLiteral("spnEVI"));
-    vb::Move(spnEVI, 3750, 60, 255, 375);
+    // Beside the student list and above the category list, which would hide its lower half.
+    vb::Move(spnEVI, 3750, 60, 255, 330);
     lblEVITerm = NewLabel(pnlEVCTop, "lblEVITerm", QString(), 120, 435, 840, 255);
     lblEVITerm->SetAlignment(1);
     cboEVITerm = new vb::ComboBox(pnlEVCTop, QStringLiteral("cboEVITerm"), 2);

@@ -1,0 +1,233 @@
+// The manual that the build installs beside the program: F1 and the Help buttons of every window
+// open a page and anchor that exist in it, each window's section names the window's buttons by
+// their captions, and the guides that the program opens are there.
+#include "main_window_fixture.h"
+
+#include "classes/frmLoadClass.h"
+#include "core/companions.h"
+#include "core/page_footer.h"
+#include "core/program_config.h"
+#include "ui/window_table.h"
+#include "marksets/frmMarkSet.h"
+#include "platform/help.h"
+
+#include <QDirIterator>
+#include <QKeySequence>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+using namespace QZ07_98;
+
+namespace {
+
+// The text of the section that starts at the element with that id, up to the next section
+// heading of the same or a higher level.
+QString SectionText(const QString &html, const QString &anchor)
+{
+    const QRegularExpression start(QStringLiteral("<(h[1-3])[^>]*\\bid=\"%1\"").arg(QRegularExpression::escape(anchor)));
+    const QRegularExpressionMatch m = start.match(html);
+    if (!m.hasMatch()) {
+        // An anchor on another element (a term of a list) runs to the next heading.
+        const qsizetype at = html.indexOf(QStringLiteral("id=\"%1\"").arg(anchor));
+        if (at < 0)
+            return QString();
+        const qsizetype end = html.indexOf(QRegularExpression(QStringLiteral("<h[1-3][ >]")), at);
+        return QTextDocumentFragment::fromHtml(html.mid(at - 4, end < 0 ? -1 : end - at + 4)).toPlainText();
+    }
+    const int level = m.captured(1).at(1).digitValue();
+    const QRegularExpression next(QStringLiteral("<h[1-%1][ >]").arg(level));
+    const qsizetype end = html.indexOf(next, m.capturedEnd());
+    return QTextDocumentFragment::fromHtml(html.mid(m.capturedStart(), end < 0 ? -1 : end - m.capturedStart()))
+        .toPlainText();
+}
+
+QString ReadText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A button's caption as the teacher reads it: without the mnemonic marks.
+QString ShownCaption(const QString &caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out.simplified();
+}
+
+void PressF1(vb::Form *f)
+{
+    // From the window itself, not from a control that a panel's load gave the focus.
+    if (QWidget *focus = f->focusWidget())
+        focus->clearFocus();
+    for (QShortcut *s : f->findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::Key_F1))
+            emit s->activated();
+}
+
+} // namespace
+
+class ManualTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        // The manual as the build installed it, in this test's program folder.
+        const QString from = QStringLiteral(TESSOLIN_MANUAL);
+        const QString to = programFolder() + QStringLiteral("/Manuals");
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = to + u'/' + QDir(from).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
+
+    // The page and anchor of the last document handed to the desktop ("page#anchor"); fails the
+    // test when the page is not in the manual or has no such anchor.
+    QString lastOpened()
+    {
+        const QList<vb::ShellCall> &calls = vb::ShellRecorder::Calls();
+        if (calls.isEmpty()) {
+            ADD_FAILURE() << "nothing was opened";
+            return QString();
+        }
+        const QUrl url(calls.last().target);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : calls.last().target;
+        EXPECT_TRUE(path.startsWith(programFolder() + QStringLiteral("/Manuals/"))) << path.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        if (!url.fragment().isEmpty())
+            EXPECT_TRUE(ReadText(path).contains(QStringLiteral("id=\"%1\"").arg(url.fragment())))
+                << path.toStdString() << " has no anchor " << url.fragment().toStdString();
+        return QFileInfo(path).fileName() + (url.fragment().isEmpty() ? QString() : u'#' + url.fragment());
+    }
+
+    // Each button of the window is named by its caption in the section of its place.
+    void expectButtonsNamed(vb::Form *f)
+    {
+        for (vb::CommandButton *b : f->findChildren<vb::CommandButton *>()) {
+            const QString caption = ShownCaption(b->Caption());
+            // A picture or arrow button, or a caption made from data ("Entry 5 Heading", "Make [Tests]
+            // the default category.").
+            if (caption.size() < 2 || caption.contains(QRegularExpression(QStringLiteral("[\\d\\[]"))))
+                continue;
+            QString page, anchor;
+            for (const QWidget *w = b; w && page.isEmpty(); w = w->parentWidget()) {
+                page = w->property("HelpPage").toString();
+                anchor = w->property("HelpAnchor").toString();
+            }
+            const QString text = SectionText(ReadText(programFolder() + QStringLiteral("/Manuals/") + page), anchor);
+            EXPECT_TRUE(text.contains(caption, Qt::CaseInsensitive))
+                << f->objectName().toStdString() << ": " << page.toStdString() << "#" << anchor.toStdString()
+                << " does not name the button \"" << caption.toStdString() << "\" ("
+                << b->objectName().toStdString() << ")";
+        }
+    }
+};
+
+TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
+{
+    struct Case {
+        const char *window;
+        const char *opened;
+    };
+    const Case cases[] = {
+        {"frmMain", "main.html#main-window"},
+        {"frmAbout", "main.html#about"},
+        {"frmSelectPrinter", "main.html#select-printer"},
+        {"frmCLEdit", "classlist.html#class-list"},
+        {"frmKidNotes", "classlist.html#notes"},
+        {"frmMarkSet", "marksets.html#mark-sets"},
+        {"frmWTA", "marksets.html#weighting"},
+        {"frmHeading", "entries.html#headings"},
+        {"frmMarkEntry", "entries.html#mark-entry"},
+        {"frmMultiEntry", "entries.html#multi-entry"},
+        {"frmMarkUpdate", "entries.html#mark-update"},
+        {"frmEVC", "evaluation.html#class-evaluation"},
+        {"frmEVA", "evaluation.html#combined"},
+        {"frmEVI", "evaluation.html#student-evaluation"},
+        {"frmTTDisplay", "evaluation.html#entry-analysis"},
+    };
+    loadMain();
+    openFixtureClass();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        vb::Form *f = LoadWindowNamed(QString::fromLatin1(c.window));
+        ASSERT_NE(f, nullptr);
+        PressF1(f);
+        EXPECT_EQ(lastOpened(), QString::fromLatin1(c.opened));
+        expectButtonsNamed(f);
+    }
+    EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
+{
+    // The welcome pages and the open-class panel: each its own section.
+    FirstRunState = 1;
+    frmLoadClass &w = vb::FormOf<frmLoadClass>();
+    ui::Settle();
+    emit w.cmdWelcomeHelp(1)->Click();
+    EXPECT_EQ(lastOpened(), QStringLiteral("start.html#welcome"));
+    vb::Unload(&w);
+    ui::Settle();
+    FirstRunState = 0;
+    frmLoadClass &o = vb::FormOf<frmLoadClass>();
+    ui::Settle();
+    emit o.cmdHelp->Click();
+    EXPECT_EQ(lastOpened(), QStringLiteral("start.html#open-class"));
+    expectButtonsNamed(&o);
+    vb::Unload(&o);
+    ui::Settle();
+
+    frmMain &m = loadMain();
+    for (const char *item : {"mnuHelpContent", "mnuHelpSearch", "mnuHelpOnHelp"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(m.Menu(QString::fromLatin1(item))->isEnabled());
+        m.Menu(QString::fromLatin1(item))->trigger();
+        EXPECT_TRUE(lastOpened().startsWith(QStringLiteral("index.html")));
+    }
+
+    openFixtureClass();
+    frmMarkSet &s = vb::FormOf<frmMarkSet>();
+    ASSERT_TRUE(s.cmdMSetHelp->isEnabled());
+    emit s.cmdMSetHelp->Click();
+    EXPECT_EQ(lastOpened(), QStringLiteral("marksets.html#mark-sets"));
+    EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+}
+
+TEST_F(ManualTest, TheGuidesTheProgramOpensAreInstalled)
+{
+    FirstRunState = 1;
+    frmLoadClass &w = vb::FormOf<frmLoadClass>();
+    ui::Settle();
+    emit w.cmdQSG_Welcome(0)->Click();
+    EXPECT_EQ(lastOpened(), QuickStartManual);
+    vb::Unload(&w);
+    ui::Settle();
+    FirstRunState = 0;
+
+    frmMain &m = loadMain();
+    // The quick start guide, the manual and the mark-set guide are found, so their items show.
+    for (const char *item : {"mnuHelpQSG", "mnuQSG", "mnuHelpMarkSets", "mnuUsingMS", "mnuHelpRefManual"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(m.Menu(QString::fromLatin1(item))->isVisible());
+        m.Menu(QString::fromLatin1(item))->trigger();
+        lastOpened();
+    }
+
+    openFixtureClass();
+    frmMarkSet &s = vb::FormOf<frmMarkSet>();
+    ASSERT_TRUE(s.cmdUsingMS->isVisibleTo(&s));
+    emit s.cmdUsingMS->Click();
+    EXPECT_EQ(lastOpened(), MarkSetsManual);
+    // No "file is not available" box anywhere.
+    EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+}
