@@ -12,6 +12,9 @@ QString HtmlPageText(const QString &text)
     out.reserve(escaped.size());
     for (qsizetype i = 0; i < escaped.size(); ++i) {
         const QChar c = escaped[i];
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f))
+            continue;
         // A pair of surrogates is one character beyond the first 65536.
         if (c.isHighSurrogate() && i + 1 < escaped.size() && escaped[i + 1].isLowSurrogate()) {
             out += QStringLiteral("&#") + QString::number(QChar::surrogateToUcs4(c, escaped[i + 1])) + u';';
@@ -24,5 +27,7 @@ QString HtmlPageText(const QString &text)
     }
     return out;
 }
+
+QString HtmlCharsetLine() { return QStringLiteral("<meta charset=\"windows-1252\">"); }
 
 } // namespace QZ07_98

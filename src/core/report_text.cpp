@@ -34,8 +34,10 @@ QStringList ReportTextLines(const QString &text)
             add(rest.mid(start, blank - start));
             start = blank + 1;
         } else {
-            add(rest.mid(start, MaxLineLength));
-            start += MaxLineLength;
+            // A character beyond U+FFFF is two code units: the cut never falls between them.
+            const int length = rest[start + MaxLineLength - 1].isHighSurrogate() ? MaxLineLength - 1 : MaxLineLength;
+            add(rest.mid(start, length));
+            start += length;
         }
     }
     return lines;

@@ -115,7 +115,7 @@ void frmMarkSet::FillCategoryList(int16_t selectFlag)
     }
     lblCSCatDflt->SetCaption(QStringLiteral("Default ") + CategoryWordOf(2) + QStringLiteral(".: ") + DefaultCategory);
     lblCSCatDflt->show();
-    cmdCSCatDflt->SetCaption(QStringLiteral("Make [") + DefaultCategory + QStringLiteral("] the default ") +
+    cmdCSCatDflt->SetCaption(QStringLiteral("Make [") + vb::DataCaption(DefaultCategory) + QStringLiteral("] the default ") +
                              vb::LCase(CategoryWordOf(0)) + QStringLiteral("."));
     m_filling = false;
 }
@@ -170,7 +170,7 @@ int frmMarkSet::FindCategory(const QString &name) const
 // The default button offers the named category; bold and enabled only when offer is true.
 void frmMarkSet::ShowDefaultButton(const QString &name, bool offer)
 {
-    cmdCSCatDflt->SetCaption(QStringLiteral("Make [") + name + QStringLiteral("] the default ") +
+    cmdCSCatDflt->SetCaption(QStringLiteral("Make [") + vb::DataCaption(name) + QStringLiteral("] the default ") +
                              vb::LCase(CategoryWordOf(0)) + QStringLiteral("."));
     vb::SetFontBold(cmdCSCatDflt, offer);
     cmdCSCatDflt->setEnabled(offer);
@@ -193,7 +193,7 @@ void frmMarkSet::cboCatHead_Click()
     lblMCLDelete->SetCaption(QStringLiteral("Drag a ") + lowerSingular + QStringLiteral(" here to delete it."));
     const QString name = CategoryInNameBox();
     cmdCSCatDflt->SetCaption(name.isEmpty() ? QStringLiteral("Set the default ") + lowerSingular + QStringLiteral(".")
-                                            : QStringLiteral("Make [") + name + QStringLiteral("] the default ") +
+                                            : QStringLiteral("Make [") + vb::DataCaption(name) + QStringLiteral("] the default ") +
                                                   lowerSingular + QStringLiteral("."));
     lblCSCatDflt->SetCaption(QStringLiteral("Default ") + CategoryWordOf(2) + QStringLiteral(".: ") + DefaultCategory);
 }

@@ -4,6 +4,9 @@
 #include "platform/program_style.h"
 #include "platform/vberror.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <exception>
 #include <new>
 #include <utility>
@@ -40,8 +43,58 @@ void ReportCurrentError()
 
 } // namespace
 
+namespace {
+
+// How many containers the control shares with the focused one, counted from the window down.
+int SharedDepth(const QWidget *control, const QWidget *focus)
+{
+    QList<const QWidget *> line;
+    for (const QWidget *w = control; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        line.prepend(w);
+    QList<const QWidget *> other;
+    for (const QWidget *w = focus; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        other.prepend(w);
+    int depth = 0;
+    while (depth < line.size() && depth < other.size() && line[depth] == other[depth])
+        ++depth;
+    return depth;
+}
+
+// Two buttons of one window with the same keyboard key (a panel's "&Male" and the window's
+// "E&mail"): the key clicks the one nearest the focused control instead of only moving the focus
+// between them in turn. Returns true when it took the key.
+bool TakeClashingMnemonic(QObject *receiver, QEvent *event)
+{
+    auto *target = qobject_cast<QAbstractButton *>(receiver);
+    const auto *shortcut = static_cast<QShortcutEvent *>(event);
+    if (!target || !shortcut->isAmbiguous())
+        return false;
+    QWidget *window = target->window();
+    const QWidget *focus = window->focusWidget();
+    QAbstractButton *nearest = nullptr;
+    int nearestDepth = -1;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != shortcut->key())
+            continue;
+        const int depth = focus ? SharedDepth(b, focus) : 0;
+        if (depth > nearestDepth) {
+            nearest = b;
+            nearestDepth = depth;
+        }
+    }
+    if (!nearest)
+        return false;
+    nearest->setFocus(Qt::ShortcutFocusReason);
+    nearest->click();
+    return true;
+}
+
+} // namespace
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut && TakeClashingMnemonic(receiver, event))
+        return true;
     // The last line of defence: handlers run through RunHandler, so nothing should reach here.
     try {
         return QApplication::notify(receiver, event);

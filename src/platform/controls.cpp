@@ -334,6 +334,12 @@ ControlEvents *On(QWidget *control)
 
 void EnterMovesToNextField(QWidget *field) { On(field)->enterToTab = true; }
 
+QString DataCaption(const QString &data)
+{
+    QString caption = data;
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
+
 // --- Basic controls ----------------------------------------------------------------------
 
 namespace {
@@ -360,6 +366,17 @@ CommandButton::CommandButton(QWidget *parent, const QString &name, const QString
     Name(this, name);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { RunHandler([this] { emit Click(); }); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::SetPicture(const QPixmap &picture)

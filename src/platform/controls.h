@@ -134,6 +134,11 @@ ControlEvents *On(QWidget *control);
 // Enter in the field moves the focus to the next field (after its KeyPress handlers).
 void EnterMovesToNextField(QWidget *field);
 
+// Text from data (a name, a category, a file name) for a caption that reads "&" as the mark of
+// its keyboard key (frames, buttons, option buttons, check boxes): each "&" shows as itself.
+// Labels show their captions as plain text and need no such care.
+QString DataCaption(const QString &data);
+
 // --- Basic controls ----------------------------------------------------------------------
 
 class Label : public QLabel {
@@ -157,6 +162,10 @@ public:
     void SetValue(bool value);
 signals:
     void Click();
+
+protected:
+    // Enter on the focused button presses it, as the space bar does.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 class TextBox : public QLineEdit {

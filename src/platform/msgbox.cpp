@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <deque>
@@ -71,6 +74,8 @@ int ShowRealBox(const QString &prompt, int style, const QString &title)
 {
     QMessageBox box;
     box.setWindowTitle(title);
+    // Texts carry names and file contents: "<b>" or "&" shows as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     switch (style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
@@ -95,6 +100,13 @@ int ShowRealBox(const QString &prompt, int style, const QString &title)
         box.setEscapeButton(buttons[cancelAt]);
     else if (answers.size() == 1)
         box.setEscapeButton(buttons[0]);
+    // The window system cuts a title wider than the box ("CATEGORY... HT CHECK"): the box is made
+    // at least as wide as its title with the title bar's buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 140;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     {
         ModalLoopScope ownEvents;
         box.exec();
@@ -156,11 +168,14 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return QString();
-    bool ok = false;
+    QInputDialog dlg;
+    dlg.setWindowTitle(record.title);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    for (QLabel *label : dlg.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     ModalLoopScope ownEvents;
-    const QString text =
-        QInputDialog::getText(nullptr, record.title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }
 
 namespace BoxScript {

@@ -426,3 +426,24 @@ TEST_F(EntryReportHtmlTest, DialogCancelFailureAndViewing)
         EXPECT_EQ(pageLines(pagePath()).value(0), QStringLiteral("<HTML>"));
     });
 }
+
+// A browser reads a page's bytes in the encoding its head declares: "±" and "é" are one byte each
+// in Windows-1252, and the page says so before any text.
+class HtmlCharset : public EntryReportHtmlTest {};
+
+TEST_F(HtmlCharset, ThePageDeclaresTheEncodingOfItsBytes)
+{
+    frmMain &main = openOnTest1();
+    StudentCodeNames[2] = QStringLiteral("Zoë ±1");
+    withWindow(main, [&](frmTTDisplay &f) {
+        showReportPanel(f);
+        choose(f, true, false, false, false);
+        makePage(f, pagePath());
+        const QByteArray bytes = readBytes(pagePath());
+        const qsizetype meta = bytes.indexOf("<meta charset=\"windows-1252\">");
+        ASSERT_GE(meta, 0);
+        EXPECT_LT(meta, bytes.indexOf("</HEAD>"));
+        EXPECT_LT(meta, bytes.indexOf("<TITLE>"));
+        EXPECT_TRUE(bytes.contains("Zo\xeb \xb1" "1"));
+    });
+}

@@ -124,6 +124,7 @@ TEST_F(EvaHtmlPage, PercentPageLineByLine)
         QStringList expected = {
             "<HTML>",
             "<HEAD>",
+            "<meta charset=\"windows-1252\">",
             "<TITLE>9B Science and History - COMBINED REPORT - " + ClassTeacher + "</TITLE>",
             "</HEAD>",
             "<BODY TEXT=" + Q + "#000000" + Q + " BGCOLOR=" + Q + "#FFFFFF" + Q + ">",
@@ -397,6 +398,10 @@ TEST(ReportTextLines, CutsAtLineBreaksAndBlanksAndEscapes)
         // No blank: cut after 100 characters.
         {hundred + QStringLiteral("cd"), {hundred + "<br>", "cd<br>"}},
         {QStringLiteral("a < b & \"c\""), {"a &lt; b &amp; &quot;c&quot;<br>"}},
+        // A character beyond U+FFFF at the cut goes whole to the next line.
+        {QString(99, u'a') + QStringLiteral("😀x"), {QString(99, u'a') + "<br>", "&#128512;x<br>"}},
+        // Control characters of a settings file do not reach the page.
+        {QStringLiteral("a\x01" "b\x1b" "[31mc\td"), {"ab[31mc\td<br>"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ReportTextLines(c.text), c.lines) << c.text.toStdString();

@@ -218,7 +218,7 @@ void frmEVC::EVC_ShowStudentCategoryEntries()
     EvcCatEntries.fill(0, m + 1);
     QString name, shortName;
     StudentNames(ListByMode, s, 25, name, shortName);
-    fraCatEntries->SetCaption(shortName + QStringLiteral(" - ") + CategoryNames[g]);
+    fraCatEntries->SetCaption(vb::DataCaption(shortName + QStringLiteral(" - ") + CategoryNames[g]));
 
     vb::MSGrid *t = grdevcCatEnt;
     if (m == 0) {

@@ -292,6 +292,7 @@ void frmEVA::EVA_HTML()
         // ---- head and title block
         w(QStringLiteral("<HTML>"));
         w(QStringLiteral("<HEAD>"));
+        w(HtmlCharsetLine());
         w(QStringLiteral("<TITLE>") + Esc(ClassHeading) + QStringLiteral(" - COMBINED REPORT - ") + Esc(ClassTeacher) +
           QStringLiteral("</TITLE>"));
         w(QStringLiteral("</HEAD>"));

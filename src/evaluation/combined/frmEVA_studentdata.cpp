@@ -113,7 +113,7 @@ void frmEVA::ShowStudentData()
     } else {
         overall = vb::Trim(ZeroMarkText);
     }
-    fraKidData->SetCaption(SummaryName(s) + QStringLiteral(" (") + overall + u')');
+    fraKidData->SetCaption(vb::DataCaption(SummaryName(s)) + QStringLiteral(" (") + overall + u')');
 
     // The set shown: the clicked set column; the spacer stands for the last set, the columns
     // before the sets for the first.

@@ -257,7 +257,7 @@ QStringList frmTTDisplay::EntryHtmlLines()
     // ---- heading
     FormatDateForDisplay(EntryDates[e], 0);
     const QString date = FormattedDate;
-    out << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << QString();
+    out << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << HtmlCharsetLine() << QString();
     out << QStringLiteral("<TITLE>") + H(ClassHeading) + QStringLiteral(" - ") + H(EntryTitles[e]) +
                QStringLiteral(" - ") + H(CurrentSetDescription) + QStringLiteral(" - ") + H(ClassTeacher) +
                QStringLiteral("</TITLE>");

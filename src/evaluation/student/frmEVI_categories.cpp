@@ -210,8 +210,8 @@ void frmEVI::FillCategoryAnalysisGrid()
     g->SetCol(1);
 
     EviChosenCategory = EviCategoryList[1];
-    optCatExtra(1)->SetCaption(CategoryNames[EviChosenCategory]);
-    optCatExtra(2)->SetCaption(CategoryNames[EviChosenCategory]);
+    optCatExtra(1)->SetCaption(vb::DataCaption(CategoryNames[EviChosenCategory]));
+    optCatExtra(2)->SetCaption(vb::DataCaption(CategoryNames[EviChosenCategory]));
     if (optCatExtra(2)->Value())
         FillCategoryEntriesGrid();
     else
@@ -228,9 +228,9 @@ void frmEVI::FillCategoryEntriesGrid()
     const int m = CategoryEntryCounts[c];
     EviCategoryEntries.clear();
     pegoEVI_CatTrends->hide();
-    optCatExtra(1)->SetCaption(CategoryNames[c]);
-    optCatExtra(2)->SetCaption(CategoryNames[c]);
-    fraeviCatEnt->SetCaption(QStringLiteral("Entries: ") + CategoryNames[c] + QStringLiteral(" (") +
+    optCatExtra(1)->SetCaption(vb::DataCaption(CategoryNames[c]));
+    optCatExtra(2)->SetCaption(vb::DataCaption(CategoryNames[c]));
+    fraeviCatEnt->SetCaption(QStringLiteral("Entries: ") + vb::DataCaption(CategoryNames[c]) + QStringLiteral(" (") +
                              QString::number(CategoryMarkCounts[c * StudentStride + s]) + QStringLiteral(" Entries)"));
 
     vb::MSGrid *g = grdeviCatEnt;

@@ -296,8 +296,8 @@ void frmEVI::eviCatAnal_TGraph()
     if (c < 1 || c > MaxCategories)
         return;
     grdeviCatEnt->hide();
-    optCatExtra(1)->SetCaption(CategoryNames[c]);
-    optCatExtra(2)->SetCaption(CategoryNames[c]);
+    optCatExtra(1)->SetCaption(vb::DataCaption(CategoryNames[c]));
+    optCatExtra(2)->SetCaption(vb::DataCaption(CategoryNames[c]));
 
     const QString sortText = GraphOrder() == 2 ? QStringLiteral("Sort by: Date") : QStringLiteral("Sort by: Entry");
     if (optCatExtra(0)->Value()) {
@@ -305,7 +305,7 @@ void frmEVI::eviCatAnal_TGraph()
         fraeviCatEnt->SetCaption(QStringLiteral("Trends: ALL Entries    ") + sortText);
     } else {
         CollectPlottedEntries(*this, c);
-        fraeviCatEnt->SetCaption(QStringLiteral("Trends: ") + CategoryNames[c] + QStringLiteral(" (") +
+        fraeviCatEnt->SetCaption(QStringLiteral("Trends: ") + vb::DataCaption(CategoryNames[c]) + QStringLiteral(" (") +
                                  QString::number(CategoryMarkCounts[c * StudentStride + s]) +
                                  QStringLiteral(" Entries)    ") + sortText);
     }
