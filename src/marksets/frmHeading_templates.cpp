@@ -78,7 +78,9 @@ void frmHeading::BuildTemplateFrame()
     lblMaskHint = NewPlacedLabel(fraMask, QStringLiteral("lblMaskHint"),
                                  QStringLiteral("Double Clickon the grid to select a row and ..."), 4410, 240, 1545, 660);
     lblMaskHint->setWordWrap(true);
-    lblMaskCount = NewPlacedLabel(fraMask, QStringLiteral("lblMaskCount"), QString(), 4410, 960, 1545);
+    // Two lines, so that "Used: 0  -  Free: 1000" shows whole.
+    lblMaskCount = NewPlacedLabel(fraMask, QStringLiteral("lblMaskCount"), QString(), 4410, 960, 1545, 390);
+    lblMaskCount->setWordWrap(true);
     cmdTOpen = NewPlacedButton(fraMask, QStringLiteral("cmdTOpen"), QStringLiteral("&Open "), 4410, 1350, 1455, 330);
     cmdTSave = NewPlacedButton(fraMask, QStringLiteral("cmdTSave"), QStringLiteral("Save &As"), 4410, 1755, 1455, 330);
     connect(cmdTOpen, &vb::CommandButton::Click, this, &frmHeading::cmdTOpen_Click);
@@ -148,6 +150,8 @@ void frmHeading::FillTemplateGrid()
     }
     grdTHMask->SetRow(1);
     grdTHMask->SetCol(1);
+    // The list opens at its first template.
+    grdTHMask->SetTopRow(0);
     grdTHMask->show();
     cmdTSave->setEnabled(TemplateCount != 0);
     lblMaskCount->SetCaption(QStringLiteral("Used: ") + QString::number(TemplateCount) + QStringLiteral("  -  Free: ") +
@@ -158,7 +162,7 @@ void frmHeading::ShowTemplateFrameCaption()
 {
     fraMask->SetCaption(MarkSetTemplateFile.isEmpty()
                             ? QStringLiteral("Templates (NONE)")
-                            : QStringLiteral("Templates (") + vb::UCase(MarkSetTemplateFile) + u')');
+                            : QStringLiteral("Templates (") + vb::DataCaption(vb::UCase(MarkSetTemplateFile)) + u')');
 }
 
 void frmHeading::grdTHMask_MouseDown() { SelectedTemplateSlot = int16_t(grdTHMask->Row() + 1); }

@@ -12,6 +12,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace QZ07_98 {
 
@@ -101,7 +102,21 @@ void frmMarkEntry::FillClassGrid()
 {
     vb::MSGrid *g = grdMEClassList;
     lblABC->SetCaption(ReportLevelCaption);
-    g->SetTextAt(0, 1, (ClassHeading.size() <= 20 ? QStringLiteral("\n") : QString()) + ClassHeading);
+    // A short heading stands on the second line of the two-line heading row; a longer one takes
+    // both lines, broken at the blank nearest its middle, so that the column shows it whole.
+    QString heading = ClassHeading;
+    if (heading.size() <= 20) {
+        heading.prepend(u'\n');
+    } else {
+        const qsizetype middle = heading.size() / 2;
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < heading.size(); ++i)
+            if (heading[i] == u' ' && (at < 0 || std::abs(i - middle) < std::abs(at - middle)))
+                at = i;
+        if (at > 0)
+            heading[at] = u'\n';
+    }
+    g->SetTextAt(0, 1, heading);
     g->SetTextAt(0, 3,
                  QStringLiteral("\n") +
                      (chkABCButtons->Value() == vb::vbChecked ? ReportLevelCaption : QStringLiteral("%")));

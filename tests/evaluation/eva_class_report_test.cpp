@@ -525,6 +525,27 @@ TEST_F(EvaClassReport, OptionsFollowTheCombinedMarkAndTheIdentifyChoice)
     EXPECT_FALSE(again.chkEVAHC_Rank->Value() == vb::vbChecked);
 }
 
+// "Print using" starts at real names when the window first opens in a program run, whatever was
+// stored; later openings keep the choice the teacher made while the program ran.
+using EvaPrintUsing = EvaClassReport;
+
+TEST_F(EvaPrintUsing, RealNamesAtTheFirstOpeningThenTheChoiceOfThisRun)
+{
+    CombinedReportOptions[3] = 2;
+    CombinedReportOptions[5] = 0;
+    frmEVA &w = classInMemory(2, 3);
+    EXPECT_TRUE(w.optEVAHCUsing(0)->Value());
+    EXPECT_EQ(frmEVA::ReportIdentifyMode, 0);
+    w.optEVAHCUsing(1)->SetValue(true);
+    w.optEVAHCUsing_Click(1);
+    w.ReadClassReportOptions();
+    vb::Unload(&w);
+
+    frmEVA &again = loadWindow();
+    EXPECT_TRUE(again.optEVAHCUsing(1)->Value());
+    EXPECT_EQ(frmEVA::ReportIdentifyMode, 1);
+}
+
 TEST_F(EvaClassReport, CancelledPrinterChoicePrintsNothing)
 {
     frmEVA &w = classInMemory(2, 3);

@@ -444,7 +444,7 @@ TEST_F(EvcViews, ComparisonOfModeAloneFollowsTheLastCalculation)
         const vb::MSGrid *g = w.grdEVC_Compare;
         ASSERT_TRUE(g->isVisible());
         ASSERT_EQ(g->Cols(), 5);
-        EXPECT_EQ(row(g, 0, 1, 3), QStringList({"COMPARE CALCULATION METHODS", LF + "Overall", "Weighted " + LF + "Mode"}));
+        EXPECT_EQ(row(g, 0, 1, 3), QStringList({"COMPARE CALCULATION" + LF + "METHODS", LF + "Overall", "Weighted " + LF + "Mode"}));
         // The mid-points of the modes of the mark set's own calculation; the overall equals them.
         EXPECT_EQ(rowFrom(g, Abernathy, 0), QStringList({"1 ", " Abernathy-Quinn, Isabella", "90.0", "90.0", ""}));
         EXPECT_EQ(rowFrom(g, Bell, 2), QStringList({"55.0", "55.0", ""}));

@@ -481,6 +481,37 @@ TEST_F(EviPrintPanel, APanelDroppedOnTheTabsMovesThere)
     EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::TopOf(w.pnlEVI(0)) + vb::TopOf(w.tabEVIPrint) + 1500 - 120, 15);
 }
 
+// The first two tabs hold their options in frames, and a pop-up dropped on a frame lands where it
+// was dropped.
+TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
+{
+    frmEVI &w = open();
+    const struct {
+        QWidget *frame;
+        int tab;
+        QList<QWidget *> inside;
+    } cases[] = {
+        {w.f3dEVIRange, 0, {w.optHCOne_Seq(0), w.cboEVISeq(1), w.txtRange(0), w.lstEVISelect}},
+        {w.f3dEVIHCType, 0, {w.c3dEVIHC(3), w.c3dEVIHC(4), w.chkMiniReport, w.optLastX(1), w.cboEVISort}},
+        {w.fraEVIReportTitle, 0, {w.cboEVIHCTitle}},
+        {w.f3dSIDExtra, 1, {w.c3dEVIHC(1), w.c3dEVIHC(2), w.c3dEVIHC(31), w.c3dEVIHC(20)}},
+        {w.f3dHCOptDetail, 1, {w.c3dEVIHC(15), w.c3dEVIHC(18), w.c3dEVIHC(19), w.c3dEVIHC(30)}},
+    };
+    w.EviDragOffsetX = 300;
+    w.EviDragOffsetY = 120;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.frame->objectName().toStdString());
+        EXPECT_EQ(c.frame->parentWidget(), w.tabEVIPrint->Page(c.tab));
+        for (QWidget *control : c.inside)
+            EXPECT_TRUE(c.frame->isAncestorOf(control)) << control->objectName().toStdString();
+        vb::Move(w.p3dNMZ, 0, 0);
+        emit vb::On(c.frame)->DragDrop(w.p3dNMZ, 600, 300);
+        const QPoint dropped = c.frame->mapTo(&w, QPoint(vb::Px(600 - 300), vb::Px(300 - 120)));
+        EXPECT_NEAR(vb::LeftOf(w.p3dNMZ), vb::Twips(dropped.x()), 30);
+        EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::Twips(dropped.y()), 30);
+    }
+}
+
 // Looked at as a teacher would: TESSOLIN_SHOT_DIR=... xvfb-run ctest -R EviPrintPanel.Screenshots
 TEST_F(EviPrintPanel, Screenshots)
 {

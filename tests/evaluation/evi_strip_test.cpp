@@ -425,3 +425,28 @@ TEST_F(EviPopups, PicturesOfTheStripAndThePopups)
         EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_adjust.png")));
     });
 }
+
+// The Detailed report's entries of a student without a result, sorted by mark: every mark ties,
+// so the report lists them in entry order (forwards for "Mark +", backwards for "Mark -"), never
+// in the order the sorting left equal keys in.
+using EviReportOrder = EviWindowFixture;
+
+TEST_F(EviReportOrder, AStudentWithoutAResultListsTheEntriesInEntryOrderUnderAMarkSort)
+{
+    studentReport(Diaz, [](frmEVI &w) {
+        ASSERT_EQ(SelectedEntryCount, 6);
+        w.EviEntryRange = 0;
+        const struct {
+            int sort;
+            QList<int16_t> order;
+        } cases[] = {
+            {4, {0, 1, 2, 3, 4, 6, 7}},
+            {5, {0, 7, 6, 4, 3, 2, 1}},
+        };
+        for (const auto &c : cases) {
+            w.cboEVISort->SetListIndex(c.sort);
+            w.ShowStudentResults();
+            EXPECT_EQ(w.ReportEntryOrder, c.order) << c.sort;
+        }
+    });
+}

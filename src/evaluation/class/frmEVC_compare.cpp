@@ -167,7 +167,8 @@ void frmEVC::CompareGrid(int16_t columns)
     };
     column(0, 300, vb::gridAlignRight);
     column(1, 2160, vb::gridAlignLeft);
-    g->SetTextAt(0, 1, QStringLiteral("COMPARE CALCULATION METHODS"));
+    // Two lines in the two-line heading row: on one the title is wider than its column.
+    g->SetTextAt(0, 1, QStringLiteral("COMPARE CALCULATION") + QChar(10) + QStringLiteral("METHODS"));
     const int last = n + 1 + ov;
     for (int c = 2; c < last; ++c)
         column(c, c == 2 && ov == 1 ? 720 : methodWidth, vb::gridAlignCenter);

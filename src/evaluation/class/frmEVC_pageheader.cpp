@@ -88,7 +88,9 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     if (!MessageText.isEmpty())
         teacher += QStringLiteral(" - ") + MessageText;
     p.CurrentX = right - p.TextWidth(teacher + QStringLiteral("  "));
+    const double teacherLeft = p.CurrentX;
     p.Print(teacher);
+    const double teacherBottom = p.CurrentY;
 
     p.FontSize = 12;
     const double h = p.TextHeight(QStringLiteral("M"));
@@ -104,13 +106,17 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
 
     // The seating printout names what its boxes show.
     if (EvcCurrentView == 4 && (EvcResultFormat == 2 || EvcSeatShow <= 1)) {
+        const QString title =
+            EvcResultFormat == 2
+                ? QStringLiteral("MODAL ANALYSIS - ") +
+                      (WeightingMethod >= 2 ? QStringLiteral("EQUALLY WEIGHTED") : QStringLiteral("WEIGHTED"))
+                : QStringLiteral("SUMMARY: ") + CalcMethodCaption;
         p.CurrentX = FirstDataColumnX;
         p.CurrentY = PrintColumns[0];
-        if (EvcResultFormat == 2)
-            p.Print(QStringLiteral("MODAL ANALYSIS - ") +
-                    (WeightingMethod >= 2 ? QStringLiteral("EQUALLY WEIGHTED") : QStringLiteral("WEIGHTED")));
-        else
-            p.Print(QStringLiteral("SUMMARY: ") + CalcMethodCaption);
+        // A long teacher's line on the same height would run into it: it goes below that line.
+        if (FirstDataColumnX + p.TextWidth(title) > teacherLeft - 60)
+            p.CurrentY = teacherBottom;
+        p.Print(title);
     }
 
     ColumnMid[1] = int16_t(ColumnLeft[1] + p.TextWidth(category + QStringLiteral(":")));

@@ -11,6 +11,7 @@
 #include "core/markset_tables.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void frmEVC::BuildPrintView()
     cmdEVCHC_Print->setEnabled(false);
     imgEVCHCIcon = new vb::Image(p, QStringLiteral("imgEVCHCIcon"));
     vb::Move(imgEVCHCIcon, 9600, 120, 420, 420);
+    imgEVCHCIcon->SetPicture(vb::PrintingPicture(vb::Px(420)));
     imgEVCHCIcon->hide();
 
     // ---- "Type of Report"

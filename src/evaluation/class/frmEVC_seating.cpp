@@ -16,6 +16,7 @@
 #include "ui/window_table.h"
 #include "ui/seat_grid.h"
 #include "platform/application.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void frmEVC::BuildSeatingView()
     connect(cmdEditSeats, &vb::CommandButton::Click, this, &frmEVC::cmdEditSeats_Click);
     imgHCSeat = new vb::Image(p, QStringLiteral("imgHCSeat"));
     vb::Move(imgHCSeat, 9240, 4680, 480, 480);
+    imgHCSeat->SetPicture(vb::PrintingPicture(vb::Px(480)));
     imgHCSeat->hide();
     cmdHCSeat = NewButton(p, "cmdHCSeat", QStringLiteral("P&rint 'Summary'"), 9240, 5055, 2175, 360);
     connect(cmdHCSeat, &vb::CommandButton::Click, this, &frmEVC::cmdHCSeat_Click);

@@ -16,6 +16,7 @@
 #include "core/window_codes.h"
 #include "platform/application.h"
 #include "platform/printer.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <QStyle>
@@ -110,7 +111,7 @@ void frmEVA::BuildClassReportView()
                                   285);
     imgEVCHCIcon = new vb::Image(page, QStringLiteral("imgEVCHCIcon"));
     vb::Move(imgEVCHCIcon, 5160, 3690, 480, 480);
-    imgEVCHCIcon->SetPicture(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+    imgEVCHCIcon->SetPicture(vb::PrintingPicture(vb::Px(480)));
     imgEVCHCIcon->hide();
 
     BuildHtmlTab(tabEVAC_HC->Page(1));
@@ -140,13 +141,13 @@ void frmEVA::ApplyClassReportOptions()
     }
     SetChecked(chkEVACHC_OverallAvg, o[7] == 1);
     SetChecked(chkEVACHC_Avg, o[2] == 1);
+    // The stored choice is only shown here: ReportIdentifyMode keeps what the window read while
+    // the program runs, and the window's loading selects that option afterwards.
     if (o[5] == 3) {
         optEVAHCUsing(3)->SetValue(true);
         SetChecked(chkEVACHC_Age, false);
-        ReportIdentifyMode = 0;
     } else {
-        ReportIdentifyMode = std::clamp<int16_t>(o[3], 0, 2);
-        optEVAHCUsing(ReportIdentifyMode)->SetValue(true);
+        optEVAHCUsing(std::clamp<int16_t>(o[3], 0, 2))->SetValue(true);
     }
 
     // The page's attendance columns need the attendance of every mark set in one file.

@@ -20,6 +20,7 @@
 #include "ui/seat_grid.h"
 #include "platform/application.h"
 #include "platform/printer.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <QStyle>
@@ -111,7 +112,7 @@ void frmEVA::BuildSeatingView()
     connect(cmdHCSeat, &vb::CommandButton::Click, this, &frmEVA::cmdHCSeat_Click);
     imgHCSeat = new vb::Image(panel, QStringLiteral("imgHCSeat"));
     vb::Move(imgHCSeat, 10560, 4680, 480, 480);
-    imgHCSeat->SetPicture(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+    imgHCSeat->SetPicture(vb::PrintingPicture(vb::Px(480)));
     imgHCSeat->hide();
 }
 

@@ -11,6 +11,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void frmTTDisplay::BuildReportPanel()
     vb::SetFontSize(lblTTDPrint, 10);
     imgTTDHCIcon = new vb::Image(panel, QStringLiteral("imgTTDHCIcon"));
     vb::Move(imgTTDHCIcon, 7440, 60, 480, 480);
+    imgTTDHCIcon->SetPicture(vb::PrintingPicture(vb::Px(480)));
     imgTTDHCIcon->hide();
 
     fraHCMulti = NewFrame(panel, "fraHCMulti", QStringLiteral("Type of Report"), 240, 600, 2700, 1380);

@@ -13,6 +13,7 @@
 #include "core/validation.h"
 #include "ui/seat_grid.h"
 #include "platform/application.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -114,6 +115,7 @@ void frmTTDisplay::BuildSeatingPanel()
     connect(cmdHCSeat, &vb::CommandButton::Click, this, &frmTTDisplay::cmdHCSeat_Click);
     imgHCSeat = new vb::Image(panel, QStringLiteral("imgHCSeat"));
     vb::Move(imgHCSeat, 10140, 4680, 480, 480);
+    imgHCSeat->SetPicture(vb::PrintingPicture(vb::Px(480)));
     imgHCSeat->hide();
 }
 

@@ -151,7 +151,14 @@ public:
     QWidget *picComment;
     vb::ControlArray<vb::OptionButton> optComment{QStringLiteral("optComment")};
     vb::ComboBox *cboComments;
-    vb::Frame *fraTitle;
+    // Frames of the "Type and Range" tab: the range of students, the report type with its
+    // entries, and the report title; of the "General Options" tab: the name extras and the
+    // report contents.
+    vb::Frame3D *f3dEVIRange;
+    vb::Frame3D *f3dEVIHCType;
+    vb::Frame *fraEVIReportTitle;
+    vb::Frame3D *f3dSIDExtra;
+    vb::Frame3D *f3dHCOptDetail;
     vb::ComboBox *cboEVIHCTitle;
     vb::ComboBox *cboEVISort;
     QWidget *picHCOne_Seq;

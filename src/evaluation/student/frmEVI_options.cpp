@@ -16,6 +16,7 @@
 #include "core/window_codes.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <QAbstractButton>
@@ -26,47 +27,50 @@ using namespace evc;
 
 namespace {
 
+// Where a report option box sits: on a tab page (2 optional columns) or in one of the frames of
+// the first two tabs.
+enum BoxHolder { TypeFrame, NameExtras, ContentsFrame, ColumnsTab };
+
 struct BoxPlace {
     int slot;
     const char *caption;
-    int tab;
+    BoxHolder holder;
     int left;
     int top;
     int width;
 };
 
-// Where each report option box sits (tab 0 type and range, 1 general options, 2 optional
-// columns); the captions set at load are given their designed text here.
+// The captions set at load are given their designed text here.
 const BoxPlace kBoxes[] = {
-    {3, "Detailed", 0, 240, 480, 1800},
-    {4, "Summary", 0, 240, 780, 1800},
-    {26, "Category Summary (mark only)", 0, 240, 1380, 3000},
-    {12, "Cat Analysis", 0, 240, 1680, 3000},
-    {13, "[Zero!] Entry list. ", 0, 240, 1980, 3000},
-    {1, "Home Form", 1, 240, 420, 1500},
-    {2, "Student #", 1, 240, 720, 1500},
-    {31, "Course Code", 1, 240, 1020, 1500},
-    {20, "Age", 1, 240, 1320, 1500},
-    {15, "Trends Graph", 1, 240, 1800, 2400},
-    {23, "Modal Analysis Graph", 1, 240, 2100, 2400},
-    {18, "School Banner", 1, 240, 2400, 2400},
-    {19, "Signature section", 1, 240, 2700, 2400},
-    {21, "with number of 'Zero! entries'.", 1, 2700, 2700, 3000},
-    {30, "Learning Skills", 1, 240, 3000, 5400},
-    {14, "Attendance", 1, 7740, 2460, 1800},
-    {17, "Entry Numbers *", 2, 240, 420, 2400},
-    {5, "Date *", 2, 240, 720, 2400},
-    {6, "Term *", 2, 240, 1020, 2400},
-    {7, "Category *", 2, 240, 1320, 2400},
-    {8, "Raw Weight *", 2, 240, 1620, 2400},
-    {9, "Weight (% of Mark Set)", 2, 240, 1920, 3600},
-    {10, "Actual Mark *", 2, 240, 2220, 2400},
-    {24, "Marks (%)", 2, 3960, 420, 2400},
-    {16, "Comparisons to the Class Average", 2, 3960, 720, 3600},
-    {11, "Grade (ABC)", 2, 3960, 1020, 2400},
-    {28, "Mode Level *", 2, 3960, 1320, 2400},
-    {22, "Remarks *", 2, 3960, 1620, 2400},
-    {27, "Modal Results in Categories", 2, 3960, 1920, 6000},
+    {3, "Detailed", TypeFrame, 120, 300, 1800},
+    {4, "Summary", TypeFrame, 120, 570, 1800},
+    {26, "Category Summary (mark only)", TypeFrame, 120, 1110, 3240},
+    {12, "Cat Analysis", TypeFrame, 120, 1380, 3240},
+    {13, "[Zero!] Entry list. ", TypeFrame, 120, 1650, 3240},
+    {1, "Home Form", NameExtras, 120, 300, 2280},
+    {2, "Student #", NameExtras, 120, 570, 2280},
+    {31, "Course Code", NameExtras, 120, 840, 2280},
+    {20, "Age", NameExtras, 120, 1110, 2280},
+    {15, "Trends Graph", ContentsFrame, 120, 300, 2400},
+    {23, "Modal Analysis Graph", ContentsFrame, 120, 570, 2400},
+    {18, "School Banner", ContentsFrame, 120, 840, 2400},
+    {19, "Signature section", ContentsFrame, 120, 1110, 2400},
+    {21, "with number of 'Zero! entries'.", ContentsFrame, 2640, 1110, 3600},
+    {30, "Learning Skills", ContentsFrame, 120, 1380, 7080},
+    {14, "Attendance", ColumnsTab, 7740, 2460, 1800},
+    {17, "Entry Numbers *", ColumnsTab, 240, 420, 2400},
+    {5, "Date *", ColumnsTab, 240, 720, 2400},
+    {6, "Term *", ColumnsTab, 240, 1020, 2400},
+    {7, "Category *", ColumnsTab, 240, 1320, 2400},
+    {8, "Raw Weight *", ColumnsTab, 240, 1620, 2400},
+    {9, "Weight (% of Mark Set)", ColumnsTab, 240, 1920, 3600},
+    {10, "Actual Mark *", ColumnsTab, 240, 2220, 2400},
+    {24, "Marks (%)", ColumnsTab, 3960, 420, 2400},
+    {16, "Comparisons to the Class Average", ColumnsTab, 3960, 720, 3600},
+    {11, "Grade (ABC)", ColumnsTab, 3960, 1020, 2400},
+    {28, "Mode Level *", ColumnsTab, 3960, 1320, 2400},
+    {22, "Remarks *", ColumnsTab, 3960, 1620, 2400},
+    {27, "Modal Results in Categories", ColumnsTab, 3960, 1920, 6000},
 };
 
 const char *const kHeadCaptions[9] = {"",      "Class Average", "Class Median", "Average Age of the Class",
@@ -91,33 +95,51 @@ void frmEVI::BuildPrintView()
     for (int i = 0; i < tabs.size(); ++i)
         tabEVIPrint->SetTabCaption(i, tabs[i]);
 
+    QWidget *type = tabEVIPrint->Page(0);
+    QWidget *general = tabEVIPrint->Page(1);
+    f3dEVIHCType = new vb::Frame3D(type, QStringLiteral("f3dEVIHCType"), QStringLiteral("Report Type"));
+    vb::Move(f3dEVIHCType, 120, 360, 7080, 2220);
+    f3dEVIRange = new vb::Frame3D(type, QStringLiteral("f3dEVIRange"), QStringLiteral("Range"));
+    vb::Move(f3dEVIRange, 7320, 360, 3960, 3540);
+    f3dSIDExtra = new vb::Frame3D(general, QStringLiteral("f3dSIDExtra"), QStringLiteral("With the Name"));
+    vb::Move(f3dSIDExtra, 120, 360, 2520, 1500);
+    f3dHCOptDetail = new vb::Frame3D(general, QStringLiteral("f3dHCOptDetail"), QStringLiteral("Report Contents"));
+    vb::Move(f3dHCOptDetail, 120, 1980, 7380, 1800);
+    const auto holder = [&](BoxHolder h) -> QWidget * {
+        switch (h) {
+        case TypeFrame: return f3dEVIHCType;
+        case NameExtras: return f3dSIDExtra;
+        case ContentsFrame: return f3dHCOptDetail;
+        case ColumnsTab: break;
+        }
+        return tabEVIPrint->Page(2);
+    };
     for (const BoxPlace &b : kBoxes) {
-        auto *box = c3dEVIHC.Add(b.slot, NewCheck(tabEVIPrint->Page(b.tab), "", QString::fromUtf8(b.caption), b.left,
-                                                  b.top, b.width, 255));
+        auto *box = c3dEVIHC.Add(b.slot, NewCheck(holder(b.holder), "", QString::fromUtf8(b.caption), b.left, b.top,
+                                                  b.width, 255));
         const int slot = b.slot;
         connect(box, &QAbstractButton::clicked, this, vb::Guarded([this, slot] { c3dEVIHC_Click(slot); }));
     }
     // Slot 25 is shown as "Mini Report"; its array member only mirrors it.
-    QWidget *type = tabEVIPrint->Page(0);
-    chkMiniReport = NewCheck(type, "chkMiniReport", QStringLiteral("Mini Report"), 240, 1080, 1800, 255);
+    chkMiniReport = NewCheck(f3dEVIHCType, "chkMiniReport", QStringLiteral("Mini Report"), 120, 840, 1800, 255);
     connect(chkMiniReport, &QAbstractButton::clicked, this, vb::Guarded([this] { chkMiniReport_Click(); }));
     auto *mirror = c3dEVIHC.Add(25, NewCheck(type, "", QString(), 0, 0, 0, 255));
     mirror->hide();
 
-    NewLabel(type, "lblEntries", QStringLiteral("Entries:"), 3600, 480, 900, 255);
-    picLastX = NewOptionHolder(type, "picLastX", 3600, 780, 3600, 255);
+    NewLabel(f3dEVIHCType, "lblEntries", QStringLiteral("Entries:"), 3480, 300, 900, 255);
+    picLastX = NewOptionHolder(f3dEVIHCType, "picLastX", 3360, 570, 3660, 255);
     AddOptions(optLastX, picLastX, {QStringLiteral("ALL Entries"), QStringLiteral("Last"), QStringLiteral("First")},
-               1200, 255);
+               1220, 255);
     for (int i = 0; i <= 2; ++i)
         connect(optLastX(i), &QAbstractButton::clicked, this, vb::Guarded([this, i] { optLastX_Click(i); }));
-    txtLastX = new vb::TextBox(type, QStringLiteral("txtLastX"));
-    vb::Move(txtLastX, 3600, 1080, 600, 285);
-    lblLastX = NewLabel(type, "lblLastX", QStringLiteral("of "), 4260, 1110, 1200, 255);
-    NewLabel(type, "lblSort", QStringLiteral("Sort:"), 3600, 1500, 600, 255);
-    cboEVISort = new vb::ComboBox(type, QStringLiteral("cboEVISort"), 2);
-    vb::Move(cboEVISort, 4200, 1455, 1500, 315);
+    txtLastX = new vb::TextBox(f3dEVIHCType, QStringLiteral("txtLastX"));
+    vb::Move(txtLastX, 3480, 870, 600, 285);
+    lblLastX = NewLabel(f3dEVIHCType, "lblLastX", QStringLiteral("of "), 4140, 900, 1200, 255);
+    NewLabel(f3dEVIHCType, "lblSort", QStringLiteral("Sort:"), 3480, 1290, 600, 255);
+    cboEVISort = new vb::ComboBox(f3dEVIHCType, QStringLiteral("cboEVISort"), 2);
+    vb::Move(cboEVISort, 4080, 1245, 1500, 315);
 
-    picHCOne_Seq = NewOptionHolder(type, "picHCOne_Seq", 7440, 420, 1500, 1200);
+    picHCOne_Seq = NewOptionHolder(f3dEVIRange, "picHCOne_Seq", 120, 300, 1500, 1200);
     const QStringList range = {QStringLiteral("Single"), QStringLiteral("Sequential  "), QStringLiteral("Marks"),
                                QStringLiteral("Selected ")};
     for (int i = 0; i < range.size(); ++i) {
@@ -126,30 +148,29 @@ void frmEVI::BuildPrintView()
         connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optHCOne_Seq_Click(i); }));
     }
     for (int i = 0; i <= 1; ++i) {
-        auto *c = cboEVISeq.Add(i, new vb::ComboBox(type, QString(), 2));
-        vb::Move(c, 9000, 420 + i * 360, 2160, 315);
+        auto *c = cboEVISeq.Add(i, new vb::ComboBox(f3dEVIRange, QString(), 2));
+        vb::Move(c, 1680, 300 + i * 360, 2160, 315);
         connect(c, &vb::ComboBox::Click, this, vb::Guarded([this, i] { cboEVISeq_Click(i); }));
-        auto *t = txtRange.Add(i, new vb::TextBox(type, QString()));
-        vb::Move(t, 9000 + i * 840, 1140, 540, 285);
+        auto *t = txtRange.Add(i, new vb::TextBox(f3dEVIRange, QString()));
+        vb::Move(t, 1680 + i * 840, 1020, 540, 285);
     }
-    NewLabel(type, "lblRangeTo", QStringLiteral("to"), 9600, 1170, 240, 255);
-    NewLabel(type, "lblRangePercent", QStringLiteral("%"), 10440, 1170, 240, 255);
-    lstEVISelect = new vb::ListBox(type, QStringLiteral("lstEVISelect"), 1);
+    NewLabel(f3dEVIRange, "lblRangeTo", QStringLiteral("to"), 2280, 1050, 240, 255);
+    NewLabel(f3dEVIRange, "lblRangePercent", QStringLiteral("%"), 3120, 1050, 240, 255);
+    lstEVISelect = new vb::ListBox(f3dEVIRange, QStringLiteral("lstEVISelect"), 1);
     QObject::connect(vb::On(lstEVISelect), &vb::ControlEvents::MouseDown, this,
                      vb::Guarded([this] { lstEVISelect_MouseDown(); }));
-    vb::Move(lstEVISelect, 9000, 1500, 2160, 2100);
+    vb::Move(lstEVISelect, 1680, 1380, 2160, 2040);
 
-    fraTitle = new vb::Frame(type, QStringLiteral("fraTitle"), QStringLiteral("Report Title"));
-    vb::Move(fraTitle, 240, 2400, 3000, 720);
-    cboEVIHCTitle = new vb::ComboBox(fraTitle, QStringLiteral("cboEVIHCTitle"), 0);
+    fraEVIReportTitle = new vb::Frame(type, QStringLiteral("fraEVIReportTitle"), QStringLiteral("Report Title"));
+    vb::Move(fraEVIReportTitle, 120, 2760, 3000, 720);
+    cboEVIHCTitle = new vb::ComboBox(fraEVIReportTitle, QStringLiteral("cboEVIHCTitle"), 0);
     vb::Move(cboEVIHCTitle, 120, 300, 2760, 315);
     QObject::connect(vb::On(cboEVIHCTitle), &vb::ControlEvents::LostFocus, this,
                      vb::Guarded([this] { cboEVIHCTitle_LostFocus(); }));
     vb::EnterMovesToNextField(cboEVIHCTitle);
 
-    QWidget *general = tabEVIPrint->Page(1);
     fraHCHead = new vb::Frame(general, QStringLiteral("fraHCHead"), QStringLiteral("Report Heading"));
-    vb::Move(fraHCHead, 7620, 420, 3600, 3360);
+    vb::Move(fraHCHead, 7620, 360, 3600, 3420);
     for (int i = 1; i <= 8; ++i) {
         auto *box = c3dHCHead.Add(
             i, NewCheck(fraHCHead, "", QString::fromLatin1(kHeadCaptions[i]), 120, 300 + (i - 1) * 255, 3360, 255));
@@ -196,6 +217,7 @@ void frmEVI::BuildPrintView()
         NewButton(panel, QStringLiteral("cmdHTML_EVI"), QStringLiteral("Create HTML Student Reports"), 5640, 4980, 5775, 495);
     imgEVIHCIcon = new vb::Image(panel, QStringLiteral("imgEVIHCIcon"));
     vb::Move(imgEVIHCIcon, 5160, 5040, 360, 360);
+    imgEVIHCIcon->SetPicture(vb::PrintingPicture(vb::Px(360)));
     imgEVIHCIcon->hide();
 
     NewLabel(tabEVIPrint->Page(2), "lblAsterisk",

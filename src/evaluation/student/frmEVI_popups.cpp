@@ -228,7 +228,8 @@ void frmEVI::MakePopupsMovable()
              pnlEVCTop, cboEVIClass, cboEVITerm, cboEVICat, lblEVITerm, lblSelected, lblEVIMissing, lblEVI_NM,
              lblEVI_NMZ, lblEVIMissingNM, lblEVIMissingZ, lblEVICAvgTxt, lblEVICavgVal, lblEVISuggGradeVal,
              lblEVIAvg100Val, grdEVIMarks, grdEVICatAnal, PegoEVI_Cat, fraeviCatEnt, grdeviCatEnt,
-             pegoEVI_CatTrends, PegoEVITrends, lstEVITrends, tabEVIPrint})
+             pegoEVI_CatTrends, PegoEVITrends, lstEVITrends, tabEVIPrint, f3dSIDExtra, f3dHCOptDetail,
+             f3dEVIHCType, f3dEVIRange})
         mover->AddTarget(w);
     for (int i = 0; i <= 4; ++i) {
         mover->AddTarget(cmdEVI(i));

@@ -348,7 +348,10 @@ void frmEVI::ShowStudentResults()
         EviVoidelCount = int16_t(n);
         EviZeroCount = 0;
     }
-    // The Detailed report lists the student's entries in the order just built.
+    // The Detailed report lists the student's entries in the order just built. It is built once
+    // the mark orders of a student without a result are the entry orders: before, they would be
+    // the sorting's arbitrary order of equal keys, and the report would list the entries in no
+    // order a teacher can follow.
     eviHC_AdjOrder();
 
     if (AttendanceLoaded == 1 && s > 0) {
