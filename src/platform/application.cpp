@@ -5,6 +5,7 @@
 #include "platform/vberror.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QKeySequence>
 #include <QShortcutEvent>
 #include <exception>
@@ -17,6 +18,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The application takes the style over.
     setStyle(new ProgramStyle);
+    // The windows are laid out for an 8-point sans-serif font of Arial's widths. Liberation Sans has
+    // those widths, so each caption shows whole whatever font the desktop would give.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    setFont(font);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -381,7 +383,27 @@ void CommandButton::keyPressEvent(QKeyEvent *e)
 
 void CommandButton::SetPicture(const QPixmap &picture)
 {
-    setIcon(QIcon(picture));
+    QIcon icon(picture);
+    // A drawn shape on a clear ground (the arrows) shows disabled as the classic grey shape with a
+    // white edge, not a darker copy that reads as enabled.
+    if (picture.hasAlphaChannel()) {
+        QImage shape = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto tinted = [&shape](const QColor &colour) {
+            QImage out = shape;
+            QPainter p(&out);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(out.rect(), colour);
+            return out;
+        };
+        QPixmap disabled(picture.size());
+        disabled.fill(Qt::transparent);
+        QPainter p(&disabled);
+        p.drawImage(1, 1, tinted(Qt::white));
+        p.drawImage(0, 0, tinted(QColor(128, 128, 128)));
+        p.end();
+        icon.addPixmap(disabled, QIcon::Disabled);
+    }
+    setIcon(icon);
     if (!picture.isNull())
         setIconSize(picture.size());
 }

@@ -10,7 +10,10 @@
 #include "ui/window_table.h"
 #include "marksets/frmMarkSet.h"
 #include "platform/help.h"
+#include "platform/runtime.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -78,8 +81,12 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        // The edition's school year: the open-class dialog asks for the date on a clock before it.
+        vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
+        DefaultDataPath = dataFolder();
         // The manual as the build installed it, in this test's program folder.
-        const QString from = QStringLiteral(TESSOLIN_MANUAL);
+        const QString from =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSOLIN_MANUAL_REL));
         const QString to = programFolder() + QStringLiteral("/Manuals");
         QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -109,19 +116,25 @@ protected:
         return QFileInfo(path).fileName() + (url.fragment().isEmpty() ? QString() : u'#' + url.fragment());
     }
 
-    // Each button of the window is named by its caption in the section of its place.
-    void expectButtonsNamed(vb::Form *f)
+    // Each button of the window is named by its caption in the section of its place; with
+    // `shownOnly`, each button on show (a window whose panels take turns under one place).
+    void expectButtonsNamed(vb::Form *f, bool shownOnly = false)
     {
         for (vb::CommandButton *b : f->findChildren<vb::CommandButton *>()) {
+            if (shownOnly && !b->isVisibleTo(f))
+                continue;
             const QString caption = ShownCaption(b->Caption());
-            // A picture or arrow button, or a caption made from data ("Entry 5 Heading", "Make [Tests]
-            // the default category.").
-            if (caption.size() < 2 || caption.contains(QRegularExpression(QStringLiteral("[\\d\\[]"))))
+            // A picture or arrow button, a level code ("A+", "Z!", "---"), or a caption made from data
+            // ("Entry 5 Heading", "Make [Tests] the default category.").
+            if (!caption.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) ||
+                caption.contains(QRegularExpression(QStringLiteral("[\\d\\[]"))))
                 continue;
             QString page, anchor;
             for (const QWidget *w = b; w && page.isEmpty(); w = w->parentWidget()) {
                 page = w->property("HelpPage").toString();
                 anchor = w->property("HelpAnchor").toString();
+                if (const int topic = w->property("HelpContextID").toInt(); page.isEmpty() && topic > 0)
+                    vb::HelpTopicPlace(topic, &page, &anchor);
             }
             const QString text = SectionText(ReadText(programFolder() + QStringLiteral("/Manuals/") + page), anchor);
             EXPECT_TRUE(text.contains(caption, Qt::CaseInsensitive))
@@ -172,18 +185,17 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
 {
     // The welcome pages and the open-class panel: each its own section.
     FirstRunState = 1;
-    frmLoadClass &w = vb::FormOf<frmLoadClass>();
-    ui::Settle();
+    frmLoadClass &w = ui::Open<frmLoadClass>();
     emit w.cmdWelcomeHelp(1)->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("start.html#welcome"));
+    expectButtonsNamed(&w, true);
     vb::Unload(&w);
     ui::Settle();
     FirstRunState = 0;
-    frmLoadClass &o = vb::FormOf<frmLoadClass>();
-    ui::Settle();
+    frmLoadClass &o = ui::Open<frmLoadClass>();
     emit o.cmdHelp->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("start.html#open-class"));
-    expectButtonsNamed(&o);
+    expectButtonsNamed(&o, true);
     vb::Unload(&o);
     ui::Settle();
 

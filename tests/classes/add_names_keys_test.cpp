@@ -33,7 +33,8 @@ TEST_F(AddNames, AltKeysChooseTheGenderAndPressThePageButtons)
     for (const auto &[key, female] : {std::pair{Qt::Key_F, true}, std::pair{Qt::Key_M, false},
                                       std::pair{Qt::Key_F, true}}) {
         QTest::keyClick(f.txtKidData(1), key, Qt::AltModifier);
-        ui::Settle();
+        // A key of its own clicks the button a moment later, as a click shows it pressed.
+        QTest::qWaitFor([&f, female] { return f.optSex(1)->Value() == female; }, 1000);
         EXPECT_EQ(f.optSex(1)->Value(), female) << char(key);
         EXPECT_EQ(f.optSex(0)->Value(), !female) << char(key);
     }

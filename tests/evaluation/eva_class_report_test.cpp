@@ -173,6 +173,9 @@ TEST_F(EvaClassReport, FiftyStudentsToAPage)
         SCOPED_TRACE(testing::Message() << c.students << " students");
         frmEVA &w = classInMemory(c.sets, c.students);
         setCombined(w, false);
+        // Printed by code name, which the count of names below looks for.
+        w.optEVAHCUsing(1)->SetValue(true);
+        w.optEVAHCUsing_Click(1);
         vb::PrinterRecorder::Clear();
         w.cmdEVAHC_Print_Click();
         ASSERT_EQ(docs().size(), c.rows.size());

@@ -6,6 +6,8 @@
 #include "core/level_tables.h"
 #include "core/user_config.h"
 
+#include <QKeySequence>
+
 using namespace QZ07_98;
 
 namespace {
@@ -203,4 +205,16 @@ TEST_F(EvaStudentData, ListClickScrollsTheSummary)
     ui::ClickCell(w.grdEVA2, 13, 0);
     EXPECT_GT(w.grdEVA1->LeftCol(), first);
     EXPECT_EQ(w.grdEVA1->SelStartCol(), 16);
+}
+
+// A name with "&" shows as typed in the student frame's caption.
+using EvaDataLabel = EvaStudentData;
+
+TEST_F(EvaDataLabel, TheStudentFrameShowsTheNameAsTyped)
+{
+    frmMain &main = openClass([this] { replaceInFile(QStringLiteral("CLEVA.Y06"), "Abernathy-Quinn", "Abernathy & Quinn"); });
+    withWindow(main, [&](frmEVA &w) {
+        EXPECT_EQ(ui::ShownCaption(w.fraKidData), QStringLiteral("Abernathy & Quinn, I. (78.9%)"));
+        EXPECT_TRUE(QKeySequence::mnemonic(w.fraKidData->Caption()).isEmpty());
+    });
 }

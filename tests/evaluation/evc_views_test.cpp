@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
+#include <QKeySequence>
 #include <QMap>
 #include <QSet>
 
@@ -288,6 +289,20 @@ TEST_F(EvcViews, CategoriesByStudentWithTheSummaryAndTheStudentsEntries)
         EXPECT_EQ(rowFrom(g, Diaz, 2), QStringList({"Voidl", "-----", "-----", ""}));
         EXPECT_EQ(row(m, 1, 2, 3), QStringList({"n/a", "n/a"}));
         EXPECT_EQ(e->TextAt(0, 2), "90.0");
+    });
+}
+
+// A name from the class list shows its "&" in the caption of the student's entries, and no key
+// is taken from it.
+using EvcDataLabel = EvcViews;
+
+TEST_F(EvcDataLabel, TheStudentsEntriesFrameShowsTheNameAsTyped)
+{
+    StudentLastNames[RecBell] = QStringLiteral("Bell & Jo");
+    onView(2, [](frmEVC &w) {
+        ui::ClickCell(w.grdEVCCatAnal, Bell, 4);
+        EXPECT_EQ(ui::ShownCaption(w.fraCatEntries), "Bell & Jo, Noah - Assign");
+        EXPECT_TRUE(QKeySequence::mnemonic(w.fraCatEntries->Caption()).isEmpty());
     });
 }
 

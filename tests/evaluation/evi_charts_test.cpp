@@ -9,6 +9,8 @@
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 
+#include <QKeySequence>
+
 using namespace QZ07_98;
 
 namespace {
@@ -294,5 +296,25 @@ TEST_F(EviCharts, CategoryTrendsOfAllEntriesAndOfThePickedCategory)
         EXPECT_FALSE(w.grdeviCatEnt->isVisible());
         EXPECT_TRUE(w.pegoEVI_CatTrends->isVisible());
         EXPECT_TRUE(shownBoxTexts().isEmpty());
+    });
+}
+
+// A category named with "&" shows as typed on the trend options and the trend frame.
+using EviDataLabel = EviCharts;
+
+TEST_F(EviDataLabel, CategoryCaptionsShowTheNameAsTyped)
+{
+    const QString named = QStringLiteral("Tests & Quizzes");
+    for (int e = 1; e <= EntryCount; ++e)
+        if (EntryCategories[e] == QStringLiteral("Tests"))
+            EntryCategories[e] = named;
+    CategoryNames[category(QStringLiteral("Tests"))] = named;
+    studentReport(Chen, [&](frmEVI &w) {
+        ui::Click(w.cmdEVI(1));
+        for (QWidget *c : std::initializer_list<QWidget *>{w.optCatExtra(1), w.optCatExtra(2)}) {
+            EXPECT_EQ(ui::ShownCaption(c), named);
+            EXPECT_TRUE(QKeySequence::mnemonic(ui::Caption(c)).isEmpty());
+        }
+        EXPECT_EQ(ui::ShownCaption(w.fraeviCatEnt), QStringLiteral("Trends: Tests & Quizzes (3 Entries)    Sort by: Entry"));
     });
 }

@@ -481,8 +481,8 @@ TEST_F(EviPrintPanel, APanelDroppedOnTheTabsMovesThere)
     EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::TopOf(w.pnlEVI(0)) + vb::TopOf(w.tabEVIPrint) + 1500 - 120, 15);
 }
 
-// The first two tabs hold their options in frames, and a pop-up dropped on a frame lands where it
-// was dropped.
+// The first two tabs hold their options in frames, and a pop-up dropped on an option frame lands
+// where it was dropped; the report title's frame takes no drop and leaves the pop-up where it was.
 TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
 {
     frmEVI &w = open();
@@ -490,12 +490,13 @@ TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
         QWidget *frame;
         int tab;
         QList<QWidget *> inside;
+        bool takesDrops;
     } cases[] = {
-        {w.f3dEVIRange, 0, {w.optHCOne_Seq(0), w.cboEVISeq(1), w.txtRange(0), w.lstEVISelect}},
-        {w.f3dEVIHCType, 0, {w.c3dEVIHC(3), w.c3dEVIHC(4), w.chkMiniReport, w.optLastX(1), w.cboEVISort}},
-        {w.fraEVIReportTitle, 0, {w.cboEVIHCTitle}},
-        {w.f3dSIDExtra, 1, {w.c3dEVIHC(1), w.c3dEVIHC(2), w.c3dEVIHC(31), w.c3dEVIHC(20)}},
-        {w.f3dHCOptDetail, 1, {w.c3dEVIHC(15), w.c3dEVIHC(18), w.c3dEVIHC(19), w.c3dEVIHC(30)}},
+        {w.f3dEVIRange, 0, {w.optHCOne_Seq(0), w.cboEVISeq(1), w.txtRange(0), w.lstEVISelect}, true},
+        {w.f3dEVIHCType, 0, {w.c3dEVIHC(3), w.c3dEVIHC(4), w.chkMiniReport, w.optLastX(1), w.cboEVISort}, true},
+        {w.fraEVIReportTitle, 0, {w.cboEVIHCTitle}, false},
+        {w.f3dSIDExtra, 1, {w.c3dEVIHC(1), w.c3dEVIHC(2), w.c3dEVIHC(31), w.c3dEVIHC(20)}, true},
+        {w.f3dHCOptDetail, 1, {w.c3dEVIHC(15), w.c3dEVIHC(18), w.c3dEVIHC(19), w.c3dEVIHC(30)}, true},
     };
     w.EviDragOffsetX = 300;
     w.EviDragOffsetY = 120;
@@ -506,7 +507,8 @@ TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
             EXPECT_TRUE(c.frame->isAncestorOf(control)) << control->objectName().toStdString();
         vb::Move(w.p3dNMZ, 0, 0);
         emit vb::On(c.frame)->DragDrop(w.p3dNMZ, 600, 300);
-        const QPoint dropped = c.frame->mapTo(&w, QPoint(vb::Px(600 - 300), vb::Px(300 - 120)));
+        const QPoint dropped =
+            c.takesDrops ? c.frame->mapTo(&w, QPoint(vb::Px(600 - 300), vb::Px(300 - 120))) : QPoint(0, 0);
         EXPECT_NEAR(vb::LeftOf(w.p3dNMZ), vb::Twips(dropped.x()), 30);
         EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::Twips(dropped.y()), 30);
     }

@@ -8,15 +8,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -268,6 +274,85 @@ QString Caption(const QWidget *w)
 }
 
 QString Caption(const QWidget *form, const QString &name) { return Caption(Find(form, name)); }
+
+QStringList CutCaptions(const QWidget *form)
+{
+    QStringList cut;
+    const auto shown = [form](const QWidget *w) {
+        for (; w && w != form; w = w->parentWidget())
+            if (w->isHidden())
+                return false;
+        return true;
+    };
+    const auto widest = [](const QFontMetrics &fm, const QString &text) {
+        int width = 0;
+        for (const QString &line : text.split(u'\n'))
+            width = std::max(width, fm.horizontalAdvance(line));
+        return width;
+    };
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->window() != form || !shown(w))
+            continue;
+        const QString text = ShownCaption(w);
+        if (text.trimmed().isEmpty())
+            continue;
+        const QFontMetrics fm(w->font());
+        int needed = 0, room = 0;
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            if (!l->pixmap().isNull() || l->textFormat() == Qt::RichText)
+                continue;
+            if (l->wordWrap()) {
+                const QRect r = fm.boundingRect(QRect(0, 0, l->contentsRect().width(), 10000),
+                                                int(l->alignment()) | Qt::TextWordWrap, text);
+                needed = r.height();
+                room = l->contentsRect().height();
+                // A word wider than the label is cut even where the lines fit.
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(word) > l->contentsRect().width())
+                        needed = std::max(needed, room + 1);
+            } else {
+                needed = widest(fm, text);
+                room = l->contentsRect().width();
+            }
+        } else if (const auto *p = qobject_cast<const vb::Panel3D *>(w)) {
+            needed = widest(fm, text);
+            room = p->width() - 4;
+        } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+            const auto *b = static_cast<const QAbstractButton *>(w);
+            const int indicator = w->style()->pixelMetric(qobject_cast<const QCheckBox *>(w) ? QStyle::PM_IndicatorWidth
+                                                                                               : QStyle::PM_ExclusiveIndicatorWidth,
+                                                          nullptr, w);
+            needed = widest(fm, text) + indicator + 4 + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            room = w->width();
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            needed = widest(fm, text) + 6 + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            room = w->width();
+        } else if (qobject_cast<const QGroupBox *>(w)) {
+            needed = widest(fm, text) + 12;
+            room = w->width();
+        } else {
+            continue;
+        }
+        if (needed > room + 1)
+            cut << w->objectName() + QStringLiteral(": \"") + text + QStringLiteral("\" needs ") + QString::number(needed) +
+                       QStringLiteral(", has ") + QString::number(room);
+    }
+    return cut;
+}
+
+QString ShownCaption(const QWidget *w)
+{
+    const QString caption = Caption(w);
+    if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QGroupBox *>(w))
+        return caption;
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
 
 namespace {
 QPoint CellPoint(vb::MSGrid *grid, int row, int col)

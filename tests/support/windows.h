@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -72,6 +73,14 @@ void DragTo(QWidget *source, QWidget *target, int row = -1, float x = 60, float 
 // The caption or text of a window or control (labels, buttons, panels, frames, text boxes).
 QString Caption(const QWidget *control);
 QString Caption(const QWidget *form, const QString &name);
+// The caption as the window draws it: on buttons, check and option boxes and frames "&&" shows
+// as "&" and a single "&" marks the keyboard key and does not show.
+QString ShownCaption(const QWidget *control);
+// The captions of the window's controls that do not show whole at the control's font, one line
+// each ("name: caption"): a label's lines wider than it (or, when it wraps, taller), a button's,
+// check box's, option button's or frame's caption wider than its room. Controls hidden by the
+// window itself are left out; those on a hidden panel are measured.
+QStringList CutCaptions(const QWidget *form);
 // Clicks or double-clicks a grid cell (scrolled into view first when it is out of sight).
 void ClickCell(vb::MSGrid *grid, int row, int col);
 void DblClickCell(vb::MSGrid *grid, int row, int col);
