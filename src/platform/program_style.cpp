@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace vb {
 
@@ -93,6 +94,13 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     if (type == CT_ScrollBar && m_scrollBars)
         return m_scrollBars->sizeFromContents(type, option, size, widget);
     return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    if ((element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect) && option)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
 }
 
 } // namespace vb

@@ -3,6 +3,7 @@
 // drawn, measured and hit as the classic style does them. A raised handle on a dotted groove
 // shows at a glance where a list or grid stands; the default style's light handle on a darker
 // groove reads the wrong way round (the groove below the handle looked like the handle).
+// Check boxes and option buttons take a click anywhere on them, as the classic ones do.
 #include <QProxyStyle>
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget = nullptr) const override;
+    // A check box or option button takes a click anywhere on it, beside its caption too.
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget = nullptr) const override;
 
 private:
     std::unique_ptr<QStyle> m_scrollBars;
