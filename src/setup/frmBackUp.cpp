@@ -22,9 +22,10 @@ namespace {
 
 constexpr int MaxReminderItem = 45;
 
-vb::Label *TextLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width)
+vb::Label *TextLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
+                     int height = 285)
 {
-    return vb::NewLabel(parent, QString::fromLatin1(name), QString::fromUtf8(text), left, top, width, 285);
+    return vb::NewLabel(parent, QString::fromLatin1(name), QString::fromUtf8(text), left, top, width, height);
 }
 
 // A folder path as the comparison sees it: "/" separators, no trailing separator, and the real
@@ -57,11 +58,13 @@ frmBackUp::frmBackUp() : vb::Form(QStringLiteral("frmBackUp"))
     vb::Move(fraClasses, 240, 840, 5520, 4320);
     lblSourceHeading = TextLabel(fraClasses, "lblSourceHeading", "", 120, 300, 1000);
     lblSource = TextLabel(fraClasses, "lblSource", "", 1140, 300, 4260);
-    lblClassHelp = TextLabel(fraClasses, "lblClassHelp", "", 120, 660, 5280);
+    lblClassHelp = TextLabel(fraClasses, "lblClassHelp", "", 120, 600, 5280, 450);
+    lblClassHelp->setWordWrap(true);
+    lblClassHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lstClasses = new vb::ListBox(fraClasses, QStringLiteral("lstClasses"), 1);
-    vb::Move(lstClasses, 120, 1020, 3600, 3120);
-    cmdSelectAll = vb::NewButton(fraClasses, QStringLiteral("cmdSelectAll"), QString(), 3840, 1020, 1560, 420);
-    cmdClearAll = vb::NewButton(fraClasses, QStringLiteral("cmdClearAll"), QString(), 3840, 1560, 1560, 420);
+    vb::Move(lstClasses, 120, 1080, 3600, 3060);
+    cmdSelectAll = vb::NewButton(fraClasses, QStringLiteral("cmdSelectAll"), QString(), 3840, 1080, 1560, 420);
+    cmdClearAll = vb::NewButton(fraClasses, QStringLiteral("cmdClearAll"), QString(), 3840, 1620, 1560, 420);
 
     fraDestination = new vb::Frame(panel, QStringLiteral("fraDestination"));
     vb::Move(fraDestination, 5940, 840, 5580, 4320);
@@ -81,13 +84,13 @@ frmBackUp::frmBackUp() : vb::Form(QStringLiteral("frmBackUp"))
     cmdBackUp = vb::NewButton(fraMakeBackup, QStringLiteral("cmdBackUp"), QString(), 120, 300, 1560, 420);
     cmdStop = vb::NewButton(fraMakeBackup, QStringLiteral("cmdStop"), QString(), 120, 780, 1560, 420);
     lstAction = new vb::ListBox(fraMakeBackup, QStringLiteral("lstAction"));
-    vb::Move(lstAction, 1800, 300, 3360, 1980);
+    vb::Move(lstAction, 1800, 300, 3720, 1980);
     chkOverwrite = new vb::CheckBox(fraMakeBackup, QStringLiteral("chkOverwrite"));
-    vb::Move(chkOverwrite, 5280, 300, 5880, 315);
+    vb::Move(chkOverwrite, 5640, 300, 5520, 315);
     chkBanks = new vb::CheckBox(fraMakeBackup, QStringLiteral("chkBanks"));
-    vb::Move(chkBanks, 5280, 720, 5880, 315);
-    lblCopy = TextLabel(fraMakeBackup, "lblCopy", "", 5280, 1260, 900);
-    lblFile = TextLabel(fraMakeBackup, "lblFile", "", 6180, 1260, 4980);
+    vb::Move(chkBanks, 5640, 720, 5520, 315);
+    lblCopy = TextLabel(fraMakeBackup, "lblCopy", "", 5640, 1260, 900);
+    lblFile = TextLabel(fraMakeBackup, "lblFile", "", 6540, 1260, 4620);
 
     cmdCancel = vb::NewButton(panel, QStringLiteral("cmdCancel"), QString(), 9720, 7860, 1800, 420);
 
@@ -152,19 +155,24 @@ void frmBackUp::Form_Load()
     chkOverwrite->SetValue(BackupAskBeforeReplace == 1 ? vb::vbChecked : vb::vbUnchecked);
     chkBanks->SetValue(BackupIncludeBanks == 1 ? vb::vbChecked : vb::vbUnchecked);
 
+    // The folder list opens at the teacher's home folder, then moves to the destination of the
+    // last backup. A folder or drive that is gone: the list stays where it is and the destination
+    // follows it.
+    const QString stored = BackupFolder;
+    try {
+        dirHDir->SetPath(QDir::homePath());
+    } catch (const vb::VbError &) {
+        dirHDir->SetPath(QDir::rootPath());
+    }
+    BackupFolder = stored;
     if (!BackupFolder.isEmpty()) {
-        // A folder or drive that is gone: the folder list stays where it is and the destination
-        // follows it.
         try {
             dirHDir->SetPath(vb::NormalPath(BackupFolder));
-            drvHDir->SetDriveOf(dirHDir->Path());
         } catch (const vb::VbError &) {
-            drvHDir->SetDriveOf(dirHDir->Path());
             BackupFolder = dirHDir->Path();
         }
-    } else {
-        drvHDir->SetDriveOf(dirHDir->Path());
     }
+    drvHDir->SetDriveOf(dirHDir->Path());
 }
 
 void frmBackUp::Form_Activate()
@@ -178,6 +186,7 @@ void frmBackUp::Form_Activate()
 void frmBackUp::dirHDir_Change()
 {
     BackupFolder = dirHDir->Path();
+    drvHDir->SetDriveOf(BackupFolder);
     ShowSourceAndDestination();
 }
 

@@ -55,9 +55,8 @@ void frmSetUp::BuildEmailPage(vb::Panel3D *page)
     lblEmailFormats = TextLabel(
         page, QStringLiteral("lblEmailFormats"),
         QStringLiteral("You may use the following formats:\n"
-                       "To display your full email address use: pat.teacher@example.com   or   "
-                       "<pat.teacher@example.com>\n"
-                       "To display your name, without the address use:  Pat Teacher <pat.teacher@example.com>"),
+                       "To display your full email address use: pat@example.com   or   <pat@example.com>\n"
+                       "To display your name, without the address use:  Pat Teacher <pat@example.com>"),
         240, 4680, 8655, 855);
 
     fraESMTP = new vb::Frame(page, QStringLiteral("fraESMTP"), QStringLiteral(" SMTP Authentication / ESMTP Server "));

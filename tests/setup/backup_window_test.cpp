@@ -309,6 +309,22 @@ TEST_F(BackupWindowTest, TheLastBackupLabelCountsDaysAndTurnsRedWhenTheReminderI
     EXPECT_EQ(vb::ForeColorOf(f.lblBkUpDate), vb::vbRed);
 }
 
+TEST_F(BackupWindowTest, TheFolderListOpensAtTheStoredDestinationOrAtHomeWhenItIsGone)
+{
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(f.dirHDir->Path(), destination());
+    EXPECT_EQ(f.drvHDir->Drive(), vb::DriveListBox::DriveOfPath(destination()));
+    vb::Unload<frmBackUp>();
+    ui::Settle();
+
+    BackupFolder = destination() + QStringLiteral("/gone");
+    frmBackUp &g = openBackup();
+    EXPECT_EQ(g.dirHDir->Path(), QDir::homePath());
+    EXPECT_EQ(BackupFolder, QDir::homePath());
+    EXPECT_EQ(ui::Caption(g.lblDestination), QDir::homePath().toLower());
+    EXPECT_FALSE(g.drvHDir->Drive().isEmpty());
+}
+
 TEST_F(BackupWindowTest, AStoredReminderBeyondTheListIsSavedAsFifteen)
 {
     BackupReminderDays = 40;
