@@ -17,6 +17,7 @@
 #include "ui/movable_panels.h"
 #include "ui/option_groups.h"
 #include "ui/window_table.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -71,6 +72,11 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     BuildPrintView();
     BuildSingleDayView();
     BuildFloatingPanels();
+    const QString manualPage = QStringLiteral("attendance.html");
+    vb::SetHelpPlace(this, manualPage, QStringLiteral("attendance"));
+    vb::SetHelpPlace(p3dAttend(0), manualPage, QStringLiteral("month-grid"));
+    vb::SetHelpPlace(p3dAttend(3), manualPage, QStringLiteral("single-day"));
+    vb::SetHelpPlace(pnlStartDate, manualPage, QStringLiteral("start-stop-dates"));
 
     // The floating panels move to wherever they are dropped on the window's drop targets.
     auto *mover = new PanelMover(this, GrabX, GrabY);

@@ -12,6 +12,7 @@
 #include "core/window_codes.h"
 #include "ui/control_helpers.h"
 #include "platform/dragdrop.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -42,6 +43,7 @@ frmSeatingPlan::frmSeatingPlan() : vb::Form(QStringLiteral("frmSeatingPlan"))
     m_listDragIcon = Picture("student_drag");
     m_xDragIcon = Picture("x_drag");
     BuildControls();
+    vb::SetHelpPlace(this, QStringLiteral("seating.html"), QStringLiteral("seating-plan"));
 }
 
 void frmSeatingPlan::BuildControls()

@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -41,6 +42,7 @@ QString ComparablePath(const QString &path)
 
 frmBackUp::frmBackUp() : vb::Form(QStringLiteral("frmBackUp"))
 {
+    vb::SetHelpPlace(this, QStringLiteral("setup.html"), QStringLiteral("backup"));
     p3dBackUp = new vb::Panel3D(this, QStringLiteral("p3dBackUp"));
     p3dBackUp->SetAlignment(0);
     vb::Move(p3dBackUp, 60, 60, 11760, 8340);

@@ -14,6 +14,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "ui/window_table.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -74,8 +75,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     connect(cmdSetupHelp, &vb::CommandButton::Click, this, &frmSetUp::cmdSetupHelp_Click);
     connect(cmdPrefSave, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefSave_Click);
     connect(cmdPrefCancel, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefCancel_Click);
-    // The manual has no setup section yet.
-    cmdSetupHelp->setEnabled(false);
+    vb::SetHelpPlace(this, QStringLiteral("setup.html"), QStringLiteral("setup"));
+    vb::SetHelpPlace(p3dSetup(8), QStringLiteral("setup.html"), QStringLiteral("password"));
+    vb::SetHelpPlace(p3dSetup(9), QStringLiteral("setup.html"), QStringLiteral("email"));
 
     imgSave = new vb::Image(this, QStringLiteral("imgSave"));
     imgSave->SetPicture(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
@@ -141,7 +143,8 @@ void frmSetUp::cmdSetup_Click(int index)
     ShowSetupPage();
 }
 
-void frmSetUp::cmdSetupHelp_Click() {}
+// The manual at the section of the page on view.
+void frmSetUp::cmdSetupHelp_Click() { vb::ShowHelpFor(p3dSetup(SetupPage)); }
 
 void frmSetUp::cmdPrefSave_Click()
 {

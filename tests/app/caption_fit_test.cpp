@@ -16,7 +16,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
     const char *const windows[] = {"frmMain",    "frmAbout",      "frmSelectPrinter", "frmCLEdit", "frmKidNotes",
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI",
-                                   "frmTTDisplay"};
+                                   "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

@@ -167,6 +167,10 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmEVA", "evaluation.html#combined"},
         {"frmEVI", "evaluation.html#student-evaluation"},
         {"frmTTDisplay", "evaluation.html#entry-analysis"},
+        {"frmAttend", "attendance.html#attendance"},
+        {"frmSeatingPlan", "seating.html#seating-plan"},
+        {"frmSetUp", "setup.html#setup"},
+        {"frmBackUp", "setup.html#backup"},
     };
     loadMain();
     openFixtureClass();

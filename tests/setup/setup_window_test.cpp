@@ -8,8 +8,12 @@
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
 
 using namespace QZ07_98;
 
@@ -68,6 +72,31 @@ TEST_F(SetupWindowTest, SwitchingPagesKeepsWhatWasTyped)
     EXPECT_FALSE(vb::FontBoldOf(f.cmdSetup(8)));
     EXPECT_EQ(f.txtSMTP->Text(), "mail.example.com");
     EXPECT_EQ(f.txtESMTPAccount->Text(), "pteacher");
+}
+
+TEST_F(SetupWindowTest, HelpOpensTheManualAtThePageOnView)
+{
+    // A manual with the setup page, where the program looks for it first.
+    const QString manuals = programFolder() + QStringLiteral("/Manuals");
+    QDir().mkpath(manuals);
+    for (const char *page : {"index.html", "setup.html"}) {
+        QFile file(manuals + u'/' + QString::fromLatin1(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+    }
+    vb::ShellRecorder::Begin();
+    for (const auto &[page, anchor] : {std::pair{8, "password"}, std::pair{9, "email"}}) {
+        frmSetUp &f = openSetup(int16_t(page));
+        ASSERT_TRUE(f.cmdSetupHelp->isEnabled());
+        ui::Click(f.cmdSetupHelp);
+        ASSERT_FALSE(vb::ShellRecorder::Calls().isEmpty());
+        const QUrl opened(vb::ShellRecorder::Calls().last().target);
+        EXPECT_TRUE(opened.path().endsWith(QStringLiteral("/Manuals/setup.html"))) << opened.toString().toStdString();
+        EXPECT_EQ(opened.fragment(), QString::fromLatin1(anchor));
+        vb::Unload<frmSetUp>();
+        ui::Settle();
+    }
+    vb::ShellRecorder::End();
 }
 
 TEST_F(SetupWindowTest, SaveWritesBothConfigurationsAndTheMarkFile)
