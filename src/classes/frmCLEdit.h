@@ -11,6 +11,8 @@
 #include "platform/forms.h"
 #include "platform/grid.h"
 
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -307,8 +309,13 @@ private:
     void ShowMainWindow();
     void BuildEmailPanel();
     void LoadEmailPanel();
-    // The status line of a sending run, repainted at once.
+    // The status line of a sending run, repainted at once, and the run's progress box.
     void ShowEmailStatus(const QString &text);
+    // Opens and closes the progress box of a sending run.
+    void OpenEmailProgress();
+    void CloseEmailProgress();
+    // The run's summary: what was sent, refused, unconfirmed, cancelled or had no address.
+    QString EmailSummary() const;
     void ConnectStudentPanel();
     void PlaceBirthDateBoxes();
     void SetStudentHelpTopics(int topic);
@@ -343,9 +350,15 @@ private:
         QString recipient;
         int16_t student = 0;
         QString kind;        // " (Student)" or " (Parent)"
-        int16_t sentCount = 0;
-        int16_t refusedCount = 0;
+        int16_t sentCount = 0;        // messages the server confirmed
+        int16_t refusedCount = 0;     // messages refused or not handed over
+        int16_t unconfirmedCount = 0; // messages handed over that the server never confirmed
+        int16_t cancelledCount = 0;   // messages not tried because the teacher cancelled
+        bool cancelled = false;
+        int planned = 0;              // messages the run tries, addresses or not
+        int tried = 0;
         QString noAddressList;
+        QPointer<QProgressDialog> progress; // the box with the run's state and its Cancel button
     } m_email;
     bool m_holdingFocus = false;
     int m_dragLine = -1; // the attach-list line a drag started on

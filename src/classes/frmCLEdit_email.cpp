@@ -15,7 +15,10 @@
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 
+#include <QProgressDialog>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace QZ07_98 {
 
@@ -192,7 +195,76 @@ void frmCLEdit::cmdEMail_Click()
 void frmCLEdit::ShowEmailStatus(const QString &text)
 {
     lblEmailAction->SetCaption(text);
+    if (m_email.progress)
+        m_email.progress->setLabelText(text);
     vb::DoEvents();
+}
+
+void frmCLEdit::OpenEmailProgress()
+{
+    // The transfer runs while the window's events go on: the box keeps the teacher out of the
+    // program meanwhile, and its Cancel stops the message under way and those not sent yet.
+    auto *box = new QProgressDialog(this);
+    box->setObjectName(QStringLiteral("EmailProgress"));
+    box->setWindowTitle(QStringLiteral("SENDING EMAIL"));
+    box->setCancelButtonText(QStringLiteral("Cancel"));
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    box->setMinimumDuration(0);
+    box->setRange(0, std::max(m_email.planned, 1));
+    box->setValue(0);
+    box->setMinimumWidth(vb::Px(5400));
+    connect(box, &QProgressDialog::canceled, this, [this] {
+        m_email.cancelled = true;
+        vb::CancelMailTransfer();
+    });
+    m_email.progress = box;
+    box->show();
+}
+
+void frmCLEdit::CloseEmailProgress()
+{
+    if (m_email.progress) {
+        m_email.progress->disconnect(this);
+        m_email.progress->hide();
+        m_email.progress->deleteLater();
+    }
+    m_email.progress = nullptr;
+}
+
+QString frmCLEdit::EmailSummary() const
+{
+    const auto many = [](int n, const QString &one, const QString &more) {
+        return n == 1 ? one : QString::number(n) + more;
+    };
+    QString summary = (m_email.cancelled ? QStringLiteral("Sending was cancelled. ") : QStringLiteral("Done! ")) +
+                      QStringLiteral("The message has been sent to ") +
+                      many(m_email.sentCount, QStringLiteral("1 recipient"), QStringLiteral(" recipients")) +
+                      QStringLiteral(". The SMTP connection is closed, however, you are still connected to the "
+                                     "Internet.");
+    if (m_email.refusedCount > 0)
+        summary += LF + LF +
+                   many(m_email.refusedCount, QStringLiteral("1 message was refused and has not been sent."),
+                        QStringLiteral(" messages were refused and have not been sent."));
+    if (m_email.unconfirmedCount > 0)
+        summary += LF + LF +
+                   many(m_email.unconfirmedCount,
+                        QStringLiteral("1 message went to the server, but the server did not confirm it: it may "
+                                       "or may not have been delivered."),
+                        QStringLiteral(" messages went to the server, but the server did not confirm them: they "
+                                       "may or may not have been delivered."));
+    if (m_email.cancelledCount > 0)
+        summary += LF + LF +
+                   many(m_email.cancelledCount,
+                        QStringLiteral("1 message was not sent because sending was cancelled."),
+                        QStringLiteral(" messages were not sent because sending was cancelled."));
+    if (!m_email.noAddressList.isEmpty())
+        summary += LF + LF +
+                   QStringLiteral("Messages to the following recipients could not be sent because there is no "
+                                  "email address available.") +
+                   LF + m_email.noAddressList;
+    return summary;
 }
 
 void frmCLEdit::CL_EMailConnect()
@@ -205,11 +277,15 @@ void frmCLEdit::CL_EMailConnect()
     subject.replace(u'\r', u' ');
     subject.replace(u'\n', u' ');
     m_email.subject = subject;
+    const bool kids = chkEmailKid->Value() == vb::vbChecked;
+    const bool parents = chkEMailParent->Value() == vb::vbChecked;
+    m_email.planned = lstEmail->SelCount() * ((kids ? 1 : 0) + (parents ? 1 : 0));
 
     if (vb::seeAttach(1, 0) < 0) {
         vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
         return;
     }
+    OpenEmailProgress();
     if (EsmtpAuthType > 0) {
         const int type = std::clamp<int>(EsmtpAuthType, 1, 3);
         ShowEmailStatus(QStringLiteral("Attempting ESMTP Connection - ") + EsmtpAuthNames[type]);
@@ -223,9 +299,14 @@ void frmCLEdit::CL_EMailConnect()
     m_email.copy = chkCL_BCC->Value() == vb::vbChecked ? m_email.sender : QString();
 
     ShowEmailStatus(QStringLiteral("Connecting to server ") + SmtpHost);
-    const int connected = vb::seeSmtpConnect(0, SmtpHost, m_email.sender, QString());
+    const int connected = m_email.cancelled ? int(vb::SEE_CANCELLED)
+                                            : vb::seeSmtpConnect(0, SmtpHost, m_email.sender, QString());
     if (connected < 0) {
-        vb::MsgBox(LibraryErrorText(connected), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
+        CloseEmailProgress();
+        if (connected == vb::SEE_CANCELLED)
+            ShowEmailStatus(QStringLiteral("Sending cancelled: nothing was sent."));
+        else
+            vb::MsgBox(LibraryErrorText(connected), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
         vb::seeRelease();
         return;
     }
@@ -234,8 +315,6 @@ void frmCLEdit::CL_EMailConnect()
     ShowEmailStatus(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
 
     try {
-        const bool kids = chkEmailKid->Value() == vb::vbChecked;
-        const bool parents = chkEMailParent->Value() == vb::vbChecked;
         for (int r = 0; r < lstEmail->ListCount(); ++r) {
             if (!lstEmail->Selected(r))
                 continue;
@@ -251,28 +330,13 @@ void frmCLEdit::CL_EMailConnect()
                 CL_EMailSend();
             }
         }
+        CloseEmailProgress();
         vb::seeClose(0);
         vb::seeRelease();
-
-        QString summary = QStringLiteral("Done! The message has been sent to ") +
-                          (m_email.sentCount == 1 ? QStringLiteral("1 recipient")
-                                                  : QString::number(m_email.sentCount) + QStringLiteral(" recipients")) +
-                          QStringLiteral(". The SMTP connection is closed, however, you are still connected to the "
-                                         "Internet.");
-        if (m_email.refusedCount > 0)
-            summary += LF + LF +
-                       (m_email.refusedCount == 1
-                            ? QStringLiteral("1 message was refused and has not been sent.")
-                            : QString::number(m_email.refusedCount) +
-                                  QStringLiteral(" messages were refused and have not been sent."));
-        if (!m_email.noAddressList.isEmpty())
-            summary += LF + LF +
-                       QStringLiteral("Messages to the following recipients could not be sent because there is no "
-                                      "email address available.") +
-                       LF + m_email.noAddressList;
-        vb::MsgBox(summary, vb::vbInformation, QStringLiteral("EMAIL MESSAGE"));
+        vb::MsgBox(EmailSummary(), vb::vbInformation, QStringLiteral("EMAIL MESSAGE"));
         ShowEmailStatus(QStringLiteral("Ready"));
     } catch (const vb::VbError &e) {
+        CloseEmailProgress();
         ShowEmailStatus(QStringLiteral("Not Ready - Error!"));
         vb::seeClose(0);
         vb::seeRelease();
@@ -286,17 +350,36 @@ void frmCLEdit::CL_EMailSend()
 {
     const int s = m_email.student;
     const QString recipient = Bracketed(m_email.recipient);
+    if (m_email.progress)
+        m_email.progress->setValue(std::min(++m_email.tried, m_email.progress->maximum()));
     if (recipient == QStringLiteral("<>") || recipient.isEmpty()) {
         m_email.noAddressList += QStringLiteral("     ") + StudentLastNames[s] + QStringLiteral(", ") +
                                  StudentFirstNames[s] + m_email.kind + LF;
+        return;
+    }
+    // After a Cancel no further message is tried.
+    if (m_email.cancelled) {
+        m_email.cancelledCount = vb::CheckedInt16(m_email.cancelledCount + 1);
         return;
     }
     ShowEmailStatus(QStringLiteral("Sending email to ") + StudentLastNames[s] + u',' + StudentFirstNames[s] +
                     m_email.kind);
     const int result =
         vb::seeSendEmail(0, recipient, QString(), m_email.copy, m_email.subject, m_email.body, QString());
+    if (result == vb::SEE_CANCELLED) {
+        m_email.cancelledCount = vb::CheckedInt16(m_email.cancelledCount + 1);
+        return;
+    }
+    // Only a message the server confirmed counts as sent; one it never confirmed may still have
+    // gone out, with the copy.
+    if (result == vb::SEE_NOT_CONFIRMED) {
+        m_email.unconfirmedCount = vb::CheckedInt16(m_email.unconfirmedCount + 1);
+        m_email.copy.clear();
+        vb::MsgBox(LibraryErrorText(result), vb::vbOKOnly);
+        return;
+    }
     if (result < 0) {
-        ++m_email.refusedCount;
+        m_email.refusedCount = vb::CheckedInt16(m_email.refusedCount + 1);
         vb::MsgBox(LibraryErrorText(result), vb::vbOKOnly);
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/attendance_file.h"
 #include "core/calc/calculation.h"
 #include "core/class_file.h"
+#include "core/class_lock.h"
 #include "core/class_tables.h"
 #include "core/entry_sections.h"
 #include "core/mark_file.h"
@@ -448,6 +449,8 @@ bool WriteSampleClasses(const QString &folder, int schoolYear)
     }
     ClearClass();
     ClassCode.clear();
+    // Writing each class took its lock; none of them stays open.
+    ReleaseClassLock();
     ClearAttendanceTables();
     ClearSeatingTables();
     AttendanceLoaded = 0;

@@ -1,5 +1,6 @@
 #include "core/class_file.h"
 
+#include "core/class_lock.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/course_codes.h"
@@ -351,7 +352,16 @@ void LoadClassFile()
 {
     ClearClass();
     ReleaseClassFolder();
+    // A class open in another running copy is not opened here: both copies would save it, and
+    // each save would replace the other copy's changes.
+    if (!LockClassFolder()) {
+        CurrentMarkSet = 0;
+        ClassChanged = 0;
+        MarkSetMenuRefresh = 1;
+        return;
+    }
     try {
+        NoteFileOnDisk(ClassFilePath());
         TextReader in(ClassFilePath());
         DoEvents();
         // Title, version, spacer and "[This file belongs in folder..." lines, read whole so
@@ -441,7 +451,9 @@ void MakeCodeNames()
 
 void SaveClassFile()
 {
-    if (!ConfirmSideFileOverwrite(ClassFilePath())) {
+    // A class made in this copy takes its lock once its folder exists; a class that another
+    // copy holds is not written over.
+    if (!LockClassFolder() || !ConfirmSideFileOverwrite(ClassFilePath())) {
         ReplyCode = 7;
         return;
     }
@@ -507,6 +519,7 @@ void SaveClassFile()
         out.writeLine(QStringLiteral("[VUR Comment Flag]"));
         out.writeNumberLine(ImportedFileKind);
         out.commit();
+        NoteFileOnDisk(ClassFilePath());
     } catch (const VbError &e) {
         // The old file stays whole and the class stays in memory; ClassChanged keeps saying
         // that the class still needs saving.

@@ -7,4 +7,13 @@ namespace QZ07_98 {
 // The lock file's name inside the class folder. Backups and copies of a class folder skip it.
 inline constexpr const char* ClassLockFileName = "Tessolin.lock";
 
+// Takes the lock of the class in ClassFolderPath for this copy, in place of the lock of the class
+// it had open. A lock left by a copy that no longer runs is taken over. When another running
+// copy holds it, a box names the class and where it is open, this copy holds no lock, and the
+// result is false: the class must not be opened. A folder where no lock can be made (missing or
+// read-only) gives true: there is nothing there to protect.
+bool LockClassFolder();
+// Gives the lock up (no class is open any more).
+void ReleaseClassLock();
+
 }  // namespace QZ07_98

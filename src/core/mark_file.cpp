@@ -321,6 +321,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
     bool wholeFile = true;
     try {
         // 2, 3. Lines 1 to 5 and the location check.
+        NoteFileOnDisk(path);
         vb::TextReader in(path);
         in.skipItems(1);
         in.readItem(); // version, not checked
@@ -433,6 +434,7 @@ void SaveMarkFile()
             return;
         }
         WriteMarkFile();
+        NoteFileOnDisk(MarkFilePath());
     } catch (const vb::VbError &e) {
         ReplyCode = int16_t(vb::MsgBox(
             QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +

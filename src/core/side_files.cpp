@@ -4,12 +4,14 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace QZ07_98 {
@@ -38,6 +40,36 @@ QSet<QString> &ReleasedFolderFiles()
 {
     static QSet<QString> files;
     return files;
+}
+
+// The state of each noted file on the disk when this copy last read or wrote it.
+QHash<QString, vb::FileStamp> &NotedStamps()
+{
+    static QHash<QString, vb::FileStamp> stamps;
+    return stamps;
+}
+
+// True when the user lets a file that changed on the disk since it was noted be replaced.
+bool ConfirmChangedFileOverwrite(const QString &key, const QString &path)
+{
+    const auto noted = NotedStamps().constFind(key);
+    if (noted == NotedStamps().constEnd())
+        return true;
+    const vb::FileStamp now = vb::StampOf(key);
+    if (!now.exists || now == *noted)
+        return true;
+    const int answer = vb::MsgBox(
+        QStringLiteral("The file") + QStringLiteral("\n\n") + vb::ShownPath(path) + QStringLiteral("\n\n") +
+            QStringLiteral("was changed on the disk since ") + ProductName +
+            QStringLiteral(" read it (by another copy of ") + ProductName +
+            QStringLiteral(" or by another program). Saving now replaces those changes with the data in "
+                           "memory.") +
+            QStringLiteral("\n\n") + QStringLiteral("Do you want to replace the file?"),
+        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("FILE CHANGED ON DISK"));
+    if (answer != vb::vbYes)
+        return false;
+    NotedStamps().insert(key, now);
+    return true;
 }
 
 bool InGuardedFolder(const QString &key)
@@ -141,12 +173,22 @@ void ReleaseClassFolder()
     GuardedFolder().clear();
 }
 
+void NoteFileOnDisk(const QString &path)
+{
+    const QString key = GuardKey(path);
+    const vb::FileStamp stamp = vb::StampOf(key);
+    if (stamp.exists)
+        NotedStamps().insert(key, stamp);
+    else
+        NotedStamps().remove(key);
+}
+
 bool ConfirmSideFileOverwrite(const QString &path)
 {
     const QString key = GuardKey(path);
     const bool fileGuarded = GuardedFiles().contains(key);
     if (!fileGuarded && !InGuardedFolder(key))
-        return true;
+        return ConfirmChangedFileOverwrite(key, path);
     // A file that is not there loses nothing; once written it holds what memory holds.
     if (!vb::FileExists(key)) {
         GuardedFiles().remove(key);

@@ -58,8 +58,12 @@ void ReleaseSideFile(const QString &path);
 void GuardClassFolder();
 // Forgets the class folder's mark (a class is being opened).
 void ReleaseClassFolder();
+// Notes the state on the disk of a file (full path) as this copy reads or writes it.
+void NoteFileOnDisk(const QString &path);
 // True when a save may write the file: it is not marked, or it no longer exists, or the user
-// answered Yes to replacing it (the mark is then released).
+// answered Yes to replacing it (the mark is then released). A noted file that was changed on
+// the disk since (by another copy of the program, or another program) is likewise replaced only
+// after the user's Yes.
 bool ConfirmSideFileOverwrite(const QString &path);
 
 } // namespace QZ07_98

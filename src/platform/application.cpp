@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QShortcutEvent>
+#include <csignal>
 #include <exception>
 #include <new>
 #include <utility>
@@ -23,6 +24,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     setFont(font);
+    // Under a file-size limit the system would end the program in the middle of a save; ignored,
+    // the write fails with its error instead, and the save reports it and leaves the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {

@@ -97,6 +97,15 @@ QByteArray ReadWholeFile(const QString &path, qint64 limit)
     return data;
 }
 
+FileStamp StampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(NativeName(path).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
+}
+
 ReplacementFile::ReplacementFile(const QString &path, Access access) : m_path(path)
 {
     const QFileInfo info(path);

@@ -17,6 +17,18 @@ constexpr qint64 MaxReadFileSize = qint64(64) * 1024 * 1024;
 // read, and 7 when it is larger than the limit.
 QByteArray ReadWholeFile(const QString &path, qint64 limit = MaxReadFileSize);
 
+// One state of a file on the disk: a file that was rewritten or replaced since has another.
+struct FileStamp {
+    bool exists = false;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    bool operator==(const FileStamp &) const = default;
+};
+// The stamp of the file a name leads to; `exists` is false when there is none.
+FileStamp StampOf(const QString &path);
+
 // A file being written in place of the file of its name.
 class ReplacementFile {
 public:

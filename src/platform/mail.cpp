@@ -1,20 +1,26 @@
 // The SMTP library over libcurl: one easy handle per channel keeps the connection that
 // seeSmtpConnect opened (and logged in) for every later send, until seeClose. Messages are built
 // here as UTF-8 MIME (quoted-printable text, base64 files, RFC 2047 words in headers) and handed
-// to libcurl, which adds the dot-stuffing of the DATA phase.
+// to libcurl, which adds the dot-stuffing of the DATA phase. Each transfer runs on a thread of
+// its own while the calling thread runs the program's events, so the window never freezes.
 #include "platform/mail.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QThread>
 
+#include "platform/application.h"
 #include "platform/runtime.h"
 
 #include <curl/curl.h>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -46,12 +52,19 @@ struct Channel {
     // The message being uploaded.
     QByteArray payload;
     qsizetype sent = 0;
+    // A transfer failed: the connection may be in the middle of a command, so the next one
+    // starts on a new connection (libcurl logs in again).
+    bool reconnect = false;
 };
 
 struct Library {
     bool attached = false;
     std::vector<Channel> channels;
     QString trustedCertificates;
+    long connectSeconds = 30;
+    long answerSeconds = 60;
+    bool busy = false;              // a transfer is running
+    std::atomic<bool> cancel{false}; // read by the transfer's thread
 };
 
 Library &Lib()
@@ -89,6 +102,8 @@ QString ErrorName(int code)
     case SEE_BAD_ATTACHMENT: return QStringLiteral("A file to send cannot be read.");
     case SEE_REFUSED: return QStringLiteral("The server refused the message.");
     case SEE_SEND_FAILED: return QStringLiteral("The message could not be sent.");
+    case SEE_NOT_CONFIRMED: return QStringLiteral("The server did not confirm the message; it may have been sent.");
+    case SEE_CANCELLED: return QStringLiteral("Sending was cancelled.");
     default: return QStringLiteral("Unknown e-mail error.");
     }
 }
@@ -381,6 +396,37 @@ int Trace(CURL *, curl_infotype type, char *data, size_t size, void *user)
 
 size_t Discard(char *, size_t size, size_t count, void *) { return size * count; }
 
+// Called by libcurl at least once a second, also while it waits for the server.
+int Progress(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Lib().cancel ? 1 : 0; }
+
+// Runs the channel's transfer on a thread of its own and the program's events meanwhile.
+CURLcode Perform(Channel &c)
+{
+    Library &lib = Lib();
+    lib.cancel = false;
+    CURL *h = c.curl;
+    if (!QCoreApplication::instance())
+        return curl_easy_perform(h);
+    CURLcode rc = CURLE_OK;
+    QEventLoop loop;
+    QThread *worker = QThread::create([h, &rc] { rc = curl_easy_perform(h); });
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    lib.busy = true;
+    worker->start();
+    {
+        // The events come from the window system, not from this call's caller.
+        ModalLoopScope scope;
+        loop.exec();
+    }
+    // The loop also ends when the program is told to quit: the transfer then stops at once.
+    if (!worker->isFinished())
+        lib.cancel = true;
+    worker->wait();
+    delete worker;
+    lib.busy = false;
+    return rc;
+}
+
 size_t Upload(char *buffer, size_t size, size_t count, void *user)
 {
     auto *c = static_cast<Channel *>(user);
@@ -407,6 +453,7 @@ int TransferError(Channel &c, CURLcode rc)
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
         return Fail(c, SEE_CANNOT_CONNECT, QStringLiteral("Cannot connect to ") + c.hostPort + u'.');
+    case CURLE_ABORTED_BY_CALLBACK: return Fail(c, SEE_CANCELLED);
     case CURLE_USE_SSL_FAILED: return Fail(c, SEE_NO_STARTTLS);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -482,6 +529,8 @@ bool ServerUrl(const QString &server, QByteArray &url, QString &hostPort)
 // Hands one built message to the server over the channel's connection.
 int Send(Channel &c, const QList<Mailbox> &recipients, const QByteArray &message)
 {
+    if (Lib().busy)
+        return Fail(c, SEE_BAD_ARGUMENT);
     curl_slist *rcpt = nullptr;
     for (const Mailbox &m : recipients)
         rcpt = curl_slist_append(rcpt, ('<' + m.address.toLatin1() + '>').constData());
@@ -493,13 +542,25 @@ int Send(Channel &c, const QList<Mailbox> &recipients, const QByteArray &message
     curl_easy_setopt(c.curl, CURLOPT_MAIL_RCPT, rcpt);
     curl_easy_setopt(c.curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-    const CURLcode rc = curl_easy_perform(c.curl);
+    curl_easy_setopt(c.curl, CURLOPT_FRESH_CONNECT, long(c.reconnect));
+    const CURLcode rc = Perform(c);
+    c.reconnect = rc != CURLE_OK;
     curl_easy_setopt(c.curl, CURLOPT_MAIL_RCPT, nullptr);
     curl_slist_free_all(rcpt);
+    // The whole message went out: unless the server refused it, it may have been delivered,
+    // whatever broke while its confirmation was awaited.
+    const bool handedOver = c.sent == c.payload.size();
     c.payload.clear();
-    if (rc != CURLE_OK)
-        return TransferError(c, rc);
-    return 0;
+    if (rc == CURLE_OK)
+        return 0;
+    if (handedOver && c.serverReply.isEmpty())
+        return Fail(c, SEE_NOT_CONFIRMED);
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        return Fail(c, SEE_SEND_FAILED, QStringLiteral("The server stopped answering; the message was not sent."));
+    if (rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR)
+        if (c.serverReply.isEmpty())
+            return Fail(c, SEE_SEND_FAILED, QStringLiteral("The connection broke; the message was not sent."));
+    return TransferError(c, rc);
 }
 
 // Checks the addresses and the subject and builds the message around the body part; the result
@@ -550,6 +611,8 @@ int SendMessage(Channel &c, const QString &to, const QString &cc, const QString 
 int seeAttach(int channels, long key)
 {
     (void)key;
+    if (Lib().busy)
+        return SEE_BAD_ARGUMENT;
     if (channels < 1 || channels > 16)
         return SEE_BAD_ARGUMENT;
     GlobalInit();
@@ -563,6 +626,11 @@ int seeAttach(int channels, long key)
 int seeRelease()
 {
     Library &lib = Lib();
+    // A handler running during a transfer must not pull its connection away.
+    if (lib.busy) {
+        lib.cancel = true;
+        return SEE_BAD_ARGUMENT;
+    }
     for (Channel &c : lib.channels)
         CloseChannel(c);
     lib.channels.clear();
@@ -612,6 +680,8 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     if (!cp)
         return SEE_NOT_ATTACHED;
     Channel &c = *cp;
+    if (Lib().busy)
+        return Fail(c, SEE_BAD_ARGUMENT);
     CloseChannel(c);
     QByteArray url;
     if (!ServerUrl(server, url, c.hostPort))
@@ -634,10 +704,13 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled server ends the transfer instead of the program.
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, Lib().connectSeconds);
+    // A stalled server ends the transfer, not the program.
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, Lib().answerSeconds);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, Lib().answerSeconds);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
     // A password goes out only inside TLS; without one, STARTTLS is used when offered.
     curl_easy_setopt(h, CURLOPT_USE_SSL, long(c.login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -671,7 +744,7 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     c.serverReply.clear();
     c.lastVerb.clear();
     curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
-    const CURLcode rc = curl_easy_perform(h);
+    const CURLcode rc = Perform(c);
     if (rc != CURLE_OK) {
         const int code = TransferError(c, rc);
         CloseChannel(c);
@@ -762,8 +835,20 @@ int seeClose(int chan)
     Channel *c = ChannelOf(chan);
     if (!c)
         return SEE_NOT_ATTACHED;
+    if (Lib().busy) {
+        Lib().cancel = true;
+        return SEE_BAD_ARGUMENT;
+    }
     CloseChannel(*c);
     return 0;
+}
+
+void CancelMailTransfer() { Lib().cancel = true; }
+
+void SetMailTimeouts(int connectSeconds, int answerSeconds)
+{
+    Lib().connectSeconds = std::max(1, connectSeconds);
+    Lib().answerSeconds = std::max(1, answerSeconds);
 }
 
 void SetMailTrustedCertificates(const QString &file) { Lib().trustedCertificates = file; }

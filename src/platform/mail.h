@@ -7,6 +7,10 @@
 //
 // Results below 0 are error codes; seeErrorText turns one into its text. An empty text argument
 // (the callers' "empty text") means "none".
+//
+// The calls that talk to the server return when the server has answered, but the window does not
+// wait meanwhile: the transfer runs on a thread of its own while the program's events go on, so
+// windows repaint and a Cancel button works (CancelMailTransfer). The calls are not re-entrant.
 #include <QString>
 
 namespace vb {
@@ -38,7 +42,10 @@ enum SeeError : int {
     SEE_NO_RECIPIENT = -13,      // a message without a "To" address
     SEE_BAD_ATTACHMENT = -14,    // an attachment or message file that cannot be read
     SEE_REFUSED = -15,           // the server refused the sender, a recipient or the message
-    SEE_SEND_FAILED = -16,       // the connection broke while sending
+    SEE_SEND_FAILED = -16,       // the connection broke or the server stopped answering before the
+                                 // whole message was handed over: it was not sent
+    SEE_NOT_CONFIRMED = -17,     // the whole message went out, but the server never confirmed it
+    SEE_CANCELLED = -18,         // CancelMailTransfer stopped the call
 };
 
 // Starts the library with `channels` channels (1 to 16); the key is accepted and not used.
@@ -71,6 +78,13 @@ int seeErrorText(int chan, int code, QString &buffer, int size);
 int seeDebug(int chan, int index, QString &buffer, int size);
 // Says goodbye to the server and closes the channel's connection.
 int seeClose(int chan);
+
+// Stops the connection or message in progress at once: its call returns SEE_CANCELLED, or
+// SEE_NOT_CONFIRMED when the whole message had already gone to the server.
+void CancelMailTransfer();
+// How long a connection may take, and how long the server may stay silent in a transfer, before
+// the call gives up (30 and 60 seconds unless set).
+void SetMailTimeouts(int connectSeconds, int answerSeconds);
 
 // Tests: the file of certificates to trust in place of the system's (empty: the system's).
 void SetMailTrustedCertificates(const QString &file);

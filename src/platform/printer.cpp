@@ -1,11 +1,13 @@
 #include "platform/printer.h"
 
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -259,7 +261,8 @@ void EnsureDevices()
 QString UniquePdfPath(const QString &folder, const QString &base)
 {
     QString path = JoinPath(folder, base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // A name taken by anything, a dangling link too, is left alone.
+    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
         path = JoinPath(folder, base + QStringLiteral(" (%1).pdf").arg(n));
     return path;
 }
@@ -275,29 +278,45 @@ QPageLayout LayoutOf(const PrintedDoc &doc)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// Writes the documents into one PDF file; returns false when the file could not be written.
-bool WritePdf(const QString &path, const QList<PrintedDoc> &docs)
+// Writes the documents into one PDF file, whole or not at all: the file is made in memory and
+// then goes through the safe-save layer, so a full disk or a size limit leaves no cut-off file
+// and a link at the name is never written through. Returns the failure's description, or an
+// empty text when the file was written.
+QString WritePdf(const QString &path, const QList<PrintedDoc> &docs)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1440);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setTitle(QFileInfo(path).completeBaseName());
-    writer.setPageLayout(LayoutOf(docs.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    bool first = true;
-    for (const PrintedDoc &doc : docs) {
-        for (const PrintPage &page : doc.pages) {
-            if (!first) {
-                writer.setPageLayout(LayoutOf(doc));
-                writer.newPage();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setResolution(1440);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setPageLayout(LayoutOf(docs.front()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return ErrorDescription(errPathFileAccess);
+        bool first = true;
+        for (const PrintedDoc &doc : docs) {
+            for (const PrintPage &page : doc.pages) {
+                if (!first) {
+                    writer.setPageLayout(LayoutOf(doc));
+                    writer.newPage();
+                }
+                first = false;
+                PaintPrintPage(painter, page);
             }
-            first = false;
-            PaintPrintPage(painter, page);
         }
+        if (!painter.end())
+            return ErrorDescription(errPathFileAccess);
     }
-    return painter.end();
+    try {
+        ReplacementFile out(path);
+        out.write(bytes.data());
+        out.commit();
+    } catch (const VbError &e) {
+        return e.description();
+    }
+    return {};
 }
 
 } // namespace
@@ -772,11 +791,13 @@ QStringList FlushPdfPrintouts(bool tellUser)
     name = CleanNamePart(name.trimmed());
     const QString base = name + QLatin1Char(' ') + Now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     const QString path = UniquePdfPath(folder, base);
-    const bool ok = QDir().mkpath(folder) && WritePdf(path, docs);
-    if (!ok) {
+    const QString failure =
+        QDir().mkpath(folder) ? WritePdf(path, docs) : ErrorDescription(errPathNotFound);
+    if (!failure.isEmpty()) {
         if (tellUser)
             MsgBox(QStringLiteral("The printout could not be saved as a PDF file in the folder:")
-                       + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder),
+                       + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder)
+                       + QStringLiteral("\n\n") + failure,
                    vbCritical, QStringLiteral("PDF PRINTOUT ERROR"));
         return {};
     }

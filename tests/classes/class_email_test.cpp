@@ -6,8 +6,12 @@
 #include "core/stored_passwords.h"
 #include "platform/mail.h"
 
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 
 using namespace QZ07_98;
 
@@ -87,6 +91,16 @@ protected:
         f.txtEMailSubject->SetText(subject);
         f.txtEmailMessage->SetText(message);
     }
+    // The e-mail panel of class 8C ready to send "Trip" to students and parents through the server.
+    frmCLEdit &readyToSend(const SmtpTestServer &server)
+    {
+        SmtpHost = server.address();
+        openClassWithAddresses();
+        frmCLEdit &f = openEmailPanel();
+        checkBoth(f);
+        write(f, QStringLiteral("Trip"), QStringLiteral("Friday."));
+        return f;
+    }
 };
 
 TEST_F(ClassEmailTest, BothKindsSendOneMessagePerAddressAndOneCopy)
@@ -145,11 +159,7 @@ TEST_F(ClassEmailTest, ARefusedMessageIsReportedOnceAndNotCounted)
     options.refuse = {QStringLiteral("browns@home.example")};
     SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
     ASSERT_GT(server.port(), 0);
-    SmtpHost = server.address();
-    openClassWithAddresses();
-    frmCLEdit &f = openEmailPanel();
-    checkBoth(f);
-    write(f, QStringLiteral("Trip"), QStringLiteral("Friday."));
+    frmCLEdit &f = readyToSend(server);
     answerBoxes({vb::vbOK, vb::vbOK});
     ui::Click(f.cmdEMail);
 
@@ -327,4 +337,86 @@ TEST_F(ClassEmailTest, PasswordFieldNeverShowsThePasswordInAMessage)
     EXPECT_EQ(f.txtESMTP_Password->echoMode(), QLineEdit::Normal);
     ui::DblClick(f.lblESMTP_Password);
     EXPECT_EQ(f.txtESMTP_Password->echoMode(), QLineEdit::Password);
+}
+
+// Sending runs that a server breaks off or that the teacher cancels: the window goes on while the
+// server is awaited, and the summary counts only what the server confirmed as sent.
+class ClassMailRun : public ClassEmailTest {
+protected:
+    void TearDown() override
+    {
+        vb::SetMailTimeouts(30, 60);
+        ClassEmailTest::TearDown();
+    }
+    static QProgressDialog *progressBox()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("EmailProgress") && w->isVisible())
+                return qobject_cast<QProgressDialog *>(w);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ClassMailRun, CancelInTheProgressBoxStopsTheRunAndTheSummarySaysWhatWasSent)
+{
+    SmtpServerOptions options;
+    options.stallAtRecipient = {QStringLiteral("alice@home.example")};
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
+    ASSERT_GT(server.port(), 0);
+    frmCLEdit &f = readyToSend(server);
+
+    // The teacher waits for the first message and then cancels while the second hangs.
+    QString statusWhileStalled;
+    QTimer teacher;
+    QObject::connect(&teacher, &QTimer::timeout, [&] {
+        QProgressDialog *box = progressBox();
+        if (!box || server.messages().size() < 1)
+            return;
+        teacher.stop();
+        statusWhileStalled = box->labelText();
+        EXPECT_FALSE(f.cmdEMail->isEnabled());
+        EXPECT_FALSE(f.cmdFinish->isEnabled());
+        ui::Click(box->findChild<QPushButton *>());
+    });
+    teacher.start(100);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdEMail);
+
+    EXPECT_EQ(statusWhileStalled, QStringLiteral("Sending email to Brown,Alice (Student)"));
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("EMAIL MESSAGE")});
+    EXPECT_EQ(lastBoxText(),
+              QStringLiteral("Sending was cancelled. The message has been sent to 1 recipient. The SMTP connection is "
+                             "closed, however, you are still connected to the Internet.\n\n4 messages were not sent "
+                             "because sending was cancelled.\n\nMessages to the following recipients could not be "
+                             "sent because there is no email address available.\n     Adams, Emma (Student)\n"));
+    EXPECT_EQ(progressBox(), nullptr);
+    EXPECT_TRUE(f.cmdEMail->isEnabled());
+    EXPECT_TRUE(f.cmdFinish->isEnabled());
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_EQ(server.messages()[0].rcptTos.first(), QStringLiteral("adams@home.example"));
+}
+
+TEST_F(ClassMailRun, AMessageTheServerNeverConfirmedIsNeitherSentNorRefused)
+{
+    SmtpServerOptions options;
+    options.stallAfterMessage = {QStringLiteral("alice@home.example")};
+    options.refuse = {QStringLiteral("david@home.example")};
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
+    ASSERT_GT(server.port(), 0);
+    vb::SetMailTimeouts(5, 2);
+    frmCLEdit &f = readyToSend(server);
+    answerBoxes({vb::vbOK, vb::vbOK, vb::vbOK});
+    ui::Click(f.cmdEMail);
+
+    const QStringList texts = shownBoxTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("The server did not confirm the message; it may have been sent."));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("550 5.1.1"))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Done! The message has been sent to 3 recipients.")));
+    EXPECT_TRUE(texts[2].contains(QStringLiteral("\n\n1 message was refused and has not been sent.\n\n1 message went "
+                                                 "to the server, but the server did not confirm it: it may or may "
+                                                 "not have been delivered.\n\n")))
+        << texts[2].toStdString();
+    EXPECT_EQ(server.messages().size(), 3);
 }

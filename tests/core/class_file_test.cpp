@@ -1,3 +1,4 @@
+#include "class_file_support.h"
 #include "core/class_file.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
@@ -25,13 +26,7 @@ protected:
     void SetUp() override
     {
         TessolinTest::SetUp();
-        DataRoot = dataFolder();
-        SchoolYearShort = QStringLiteral("06");
-        SchoolYearStartMonth = 9;
-        ComputeFractionalYear();
-        FileTitleLine = QStringLiteral("[Gradebook file]");
-        VersionText = QStringLiteral("v1.0");
-        UpdatedStamp = QStringLiteral("    (updated: 2006 10 16)]");
+        UseClassFileTestSettings(dataFolder());
         QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
         open(QStringLiteral("9a"));
         // Loading the class ends by loading its default mark set: an empty one for each of the

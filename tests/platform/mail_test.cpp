@@ -5,7 +5,9 @@
 
 #include "platform/mail.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QTcpServer>
 #include <functional>
 
@@ -28,6 +30,7 @@ class MailTest : public TessolinTest {
 protected:
     void TearDown() override
     {
+        SetMailTimeouts(30, 60);
         seeRelease();
         SetMailTrustedCertificates(QString());
         TessolinTest::TearDown();
@@ -275,4 +278,77 @@ TEST_F(MailTest, ConnectionErrors)
     seeIntegerParam(0, SEE_ENABLE_ESMTP, 1);
     seeStringParam(0, SEE_SET_ACCOUNT, QStringLiteral("lee"));
     EXPECT_EQ(seeSmtpConnect(0, closed, Sender, QString()), SEE_MISSING_LOGIN) << "login without a password";
+}
+
+TEST_F(MailTest, AStallingOrBreakingServerIsReportedForWhatReachedItWhileTheWindowRuns)
+{
+    SmtpServerOptions options;
+    options.stallAtRecipient = {QStringLiteral("slow@home.example")};
+    options.stallAfterMessage = {QStringLiteral("silent@home.example")};
+    options.closeMidMessage = {QStringLiteral("cut@home.example")};
+    SmtpTestServer server(folder("smtp"), options);
+    ASSERT_GT(server.port(), 0);
+    SetMailTimeouts(5, 2);
+    ASSERT_EQ(connect(server), 0);
+
+    struct Case {
+        const char *name;
+        const char *to;
+        QList<int> results; // the result, or any one of them when the timing decides
+        const char *text;   // the start of the error text
+        bool stalls;        // the call waits for the server until it gives up
+    };
+    const Case cases[] = {
+        {"no answer to the recipient", "slow@home.example", {SEE_SEND_FAILED},
+         "The server stopped answering; the message was not sent.", true},
+        {"no answer after the whole message", "silent@home.example", {SEE_NOT_CONFIRMED},
+         "The server did not confirm the message; it may have been sent.", true},
+        // Whether the message was all out before the connection closed depends on the system.
+        {"connection closed in the message", "cut@home.example", {SEE_NOT_CONFIRMED, SEE_SEND_FAILED}, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int ticks = 0;
+        QTimer window;
+        QObject::connect(&window, &QTimer::timeout, [&ticks] { ++ticks; });
+        window.start(50);
+        const int result = seeSendEmail(0, QString::fromLatin1(c.to), QString(), QString(), QStringLiteral("Marks"),
+                                        QStringLiteral("Body"), QString());
+        window.stop();
+        EXPECT_TRUE(c.results.contains(result)) << result << ": " << ErrorOf(result).toStdString();
+        EXPECT_TRUE(ErrorOf(result).startsWith(QString::fromLatin1(c.text))) << ErrorOf(result).toStdString();
+        if (c.stalls)
+            EXPECT_GT(ticks, 5) << "the program's events stopped while the server was awaited";
+        // The next message goes out over a new connection.
+        EXPECT_EQ(seeSendEmail(0, QStringLiteral("ok@home.example"), QString(), QString(), QStringLiteral("Marks"),
+                               QStringLiteral("Body"), QString()),
+                  0);
+    }
+    const auto received = server.messages();
+    ASSERT_EQ(received.size(), 3);
+    for (const auto &m : received)
+        EXPECT_EQ(m.rcptTos, QStringList{QStringLiteral("ok@home.example")});
+}
+
+TEST_F(MailTest, CancelStopsTheTransferAtOnce)
+{
+    SmtpServerOptions options;
+    options.stallAtRecipient = {QStringLiteral("slow@home.example")};
+    SmtpTestServer server(folder("smtp"), options);
+    ASSERT_GT(server.port(), 0);
+    ASSERT_EQ(connect(server), 0); // the usual 60 seconds of patience
+
+    QTimer::singleShot(300, [] { CancelMailTransfer(); });
+    QElapsedTimer clock;
+    clock.start();
+    const int result = seeSendEmail(0, QStringLiteral("slow@home.example"), QString(), QString(),
+                                    QStringLiteral("Marks"), QStringLiteral("Body"), QString());
+    EXPECT_EQ(result, SEE_CANCELLED);
+    EXPECT_EQ(ErrorOf(result), QStringLiteral("Sending was cancelled."));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(seeSendEmail(0, QStringLiteral("ok@home.example"), QString(), QString(), QStringLiteral("Marks"),
+                           QStringLiteral("Body"), QString()),
+              0)
+        << "a cancel stops one transfer, not the next";
+    EXPECT_EQ(server.messages().size(), 1);
 }

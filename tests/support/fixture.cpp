@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "core/class_lock.h"
 #include "ui/window_table.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -44,6 +45,8 @@ void TessolinTest::TearDown()
     vb::ShellRecorder::End();
     vb::BoxScript::End();
     vb::ResetClock();
+    // The open class's lock goes before the test's folders do.
+    QZ07_98::ReleaseClassLock();
 }
 
 QString TessolinTest::dataPath(const QString &name) const { return m_data.filePath(name); }

@@ -44,6 +44,12 @@ SmtpTestServer::SmtpTestServer(const QString &folder, const SmtpServerOptions &o
         args << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;
     for (const QString &r : options.refuse)
         args << QStringLiteral("--refuse") << r;
+    for (const QString &r : options.stallAtRecipient)
+        args << QStringLiteral("--stall-rcpt") << r;
+    for (const QString &r : options.stallAfterMessage)
+        args << QStringLiteral("--stall-data") << r;
+    for (const QString &r : options.closeMidMessage)
+        args << QStringLiteral("--close-data") << r;
     // Debian's python3: the first one on a PATH may lack aiosmtpd.
     m_process.start(QStringLiteral("/usr/bin/python3"), args);
     if (!m_process.waitForStarted(10000)) {

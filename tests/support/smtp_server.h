@@ -13,6 +13,9 @@ struct SmtpServerOptions {
     QString user;            // log-in account; empty: no login offered
     QString password;
     QStringList refuse;      // recipients answered with 550
+    QStringList stallAtRecipient;  // recipients never answered
+    QStringList stallAfterMessage; // recipients whose whole message is taken and never answered
+    QStringList closeMidMessage;   // recipients whose message the server cuts off by closing
 };
 
 class SmtpTestServer {

@@ -4,7 +4,10 @@
 Listens on 127.0.0.1 on a free port and prints that port on its first line. Each message it
 accepts is written to the folder as NNN.eml (the raw bytes) and NNN.json (envelope sender and
 recipients, the decoded headers and the decoded parts). Optional: STARTTLS with a certificate,
-login (PLAIN, LOGIN and CRAM-MD5) with one account, recipients it refuses. Every AUTH command is
+login (PLAIN, LOGIN and CRAM-MD5) with one account, recipients it refuses, and recipients whose
+messages it mishandles: no answer to the recipient (--stall-rcpt), no answer after taking the whole
+message (--stall-data), or the connection closed in the middle of the message (--close-data). A
+message it did not answer is not saved. Every AUTH command is
 noted in auth.log and every connection in connections.log. The server stops when its standard
 input closes, on SIGTERM, or after --lifetime seconds.
 """
@@ -34,6 +37,9 @@ def parse_args():
     p.add_argument("--user")
     p.add_argument("--password")
     p.add_argument("--refuse", action="append", default=[])
+    p.add_argument("--stall-rcpt", action="append", default=[])
+    p.add_argument("--stall-data", action="append", default=[])
+    p.add_argument("--close-data", action="append", default=[])
     p.add_argument("--lifetime", type=float, default=300)
     return p.parse_args()
 
@@ -69,10 +75,14 @@ class Handler:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address in self.args.refuse:
             return "550 5.1.1 Mailbox unavailable: " + address
+        if address in self.args.stall_rcpt:
+            await asyncio.sleep(3600)
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if any(r in self.args.stall_data for r in envelope.rcpt_tos):
+            await asyncio.sleep(3600)
         self.count += 1
         base = os.path.join(self.args.folder, "%03d" % self.count)
         raw = envelope.original_content
@@ -97,8 +107,9 @@ class Handler:
 
 
 class LoggingSMTP(SMTP):
-    def __init__(self, folder, *a, **kw):
+    def __init__(self, folder, close_data, *a, **kw):
         self._folder = folder
+        self._close_data = close_data
         super().__init__(*a, **kw)
 
     def connection_made(self, transport):
@@ -106,6 +117,14 @@ class LoggingSMTP(SMTP):
             self._counted = True
             append(self._folder, "connections.log", "connection")
         super().connection_made(transport)
+
+    async def smtp_DATA(self, arg):
+        if any(r in self._close_data for r in self.envelope.rcpt_tos) and not arg:
+            await self.push("354 End data with <CR><LF>.<CR><LF>")
+            await self._reader.readuntil(b"\r\n")
+            self.transport.close()
+            return
+        return await super().smtp_DATA(arg)
 
     async def smtp_AUTH(self, arg):
         append(self._folder, "auth.log", (arg or "").split(" ")[0])
@@ -134,7 +153,7 @@ def main():
             kw["authenticator"] = authenticator
         else:
             kw["auth_exclude_mechanism"] = ["PLAIN", "LOGIN", "CRAM-MD5"]
-        return LoggingSMTP(args.folder, handler, **kw)
+        return LoggingSMTP(args.folder, args.close_data, handler, **kw)
 
     server = loop.run_until_complete(loop.create_server(factory, host="127.0.0.1", port=0))
     print(server.sockets[0].getsockname()[1], flush=True)

@@ -1,0 +1,199 @@
+// Two copies of the program on one class: the second copy does not open a class the first has
+// open, a lock left by a copy that ended is taken over, and a class or mark file changed on the
+// disk since this copy read it is not replaced without asking.
+#include "class_file_support.h"
+#include "core/class_file.h"
+#include "core/class_lock.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/mark_file.h"
+#include "core/markset_tables.h"
+#include "core/shared_values.h"
+#include "fixture.h"
+#include "platform/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <functional>
+
+using namespace QZ07_98;
+
+namespace {
+
+const char *HolderVariable = "TESSOLIN_TEST_HOLD_CLASS_LOCK";
+
+class ClassLock : public TessolinTest {
+protected:
+    void SetUp() override
+    {
+        TessolinTest::SetUp();
+        UseClassFileTestSettings(dataFolder());
+        for (const char *code : {"9A", "9B"}) {
+            const QString folder = QStringLiteral("QZ") + QLatin1String(code) + QStringLiteral("06");
+            QDir(dataFolder()).mkpath(folder);
+            QByteArray classFile = readBytes(fixturePath(QStringLiteral("QZ9A06/CL9A.Y06")));
+            classFile.replace("QZ9A06", folder.toLatin1());
+            writeBytes(dataPath(folder + QStringLiteral("/CL%1.Y06").arg(QLatin1String(code))), classFile);
+            // The default mark set (the second) of the class, without entries.
+            writeBytes(dataPath(folder + QStringLiteral("/B2%1.Y06").arg(QLatin1String(code))),
+                       "[Gradebook file]\r\n[v1.0]\r\n\" \"\r\n[This Mark File belongs to...    "
+                       "(updated: 2006 10 01)]\r\nFolder: " + folder.toLatin1() + "    Class File: CL" + code +
+                           ".Y06\r\n\"\"\r\n[Misc Info]\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"1\"\r\n\"0\"\r\n\"0\"\r\n"
+                           "\"\"\r\n[Categories]\r\n0\r\n\"Unit\"\r\n[LastStudent]\r\n 0 \r\n\"\"\r\n"
+                           "[Marks]\r\n 0 \r\n");
+        }
+    }
+    static void open(const QString &code)
+    {
+        WorkText = code;
+        SetClassFileNames();
+        LoadClassFile();
+    }
+    QString lockPath(const QString &code) const
+    {
+        return dataPath(QStringLiteral("QZ") + code + QStringLiteral("06/") + QLatin1String(ClassLockFileName));
+    }
+    // Another copy of the program: this test program, holding the lock of a class folder until
+    // it is killed or its input closes.
+    void startOtherCopy(QProcess &other, const QString &code) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(HolderVariable), dataPath(QStringLiteral("QZ") + code + QStringLiteral("06")));
+        other.setProcessEnvironment(env);
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ClassLock.HeldByAnotherCopy")});
+        ASSERT_TRUE(other.waitForStarted(10000));
+        while (!other.readAllStandardOutput().contains("holding") && other.state() == QProcess::Running)
+            other.waitForReadyRead(10000);
+        ASSERT_EQ(other.state(), QProcess::Running);
+    }
+};
+
+} // namespace
+
+// The other copy in startOtherCopy; skipped when it runs as a test of its own.
+TEST_F(ClassLock, HeldByAnotherCopy)
+{
+    const QString folder = qEnvironmentVariable(HolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the other copy of a class-lock test";
+    ClassFolderPath = folder;
+    ASSERT_TRUE(LockClassFolder());
+    std::printf("holding\n");
+    std::fflush(stdout);
+    char line[16];
+    (void)std::fgets(line, sizeof line, stdin); // until the test closes the input
+}
+
+TEST_F(ClassLock, AClassOpenInAnotherCopyIsNotOpenedUntilThatCopyEnds)
+{
+    QProcess other;
+    startOtherCopy(other, QStringLiteral("9A"));
+    answerBoxes({vb::vbOK});
+    open(QStringLiteral("9A"));
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CLASS ALREADY OPEN")});
+    EXPECT_TRUE(shownBoxTexts().first().startsWith(QStringLiteral("Sorry! The class 9A is open in another copy")))
+        << shownBoxTexts().first().toStdString();
+    EXPECT_EQ(StudentCount, 0);
+    EXPECT_EQ(CurrentMarkSet, 0);
+
+    // Another class opens meanwhile.
+    open(QStringLiteral("9B"));
+    EXPECT_EQ(StudentCount, 4);
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+
+    // The other copy dies without giving its lock up: its lock is taken over.
+    other.kill();
+    other.waitForFinished(10000);
+    ASSERT_TRUE(QFile::exists(lockPath(QStringLiteral("9A"))));
+    open(QStringLiteral("9A"));
+    EXPECT_EQ(StudentCount, 4);
+    EXPECT_EQ(ClassHeading, QStringLiteral("Grade 9A Mathematics"));
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+}
+
+TEST_F(ClassLock, TheLockMovesWithTheOpenClass)
+{
+    QLockFile probeA(lockPath(QStringLiteral("9A")));
+    QLockFile probeB(lockPath(QStringLiteral("9B")));
+    probeA.setStaleLockTime(0);
+    probeB.setStaleLockTime(0);
+
+    open(QStringLiteral("9A"));
+    ASSERT_EQ(StudentCount, 4);
+    EXPECT_FALSE(probeA.tryLock(0));
+    open(QStringLiteral("9A")); // the same class again keeps its own lock
+    EXPECT_EQ(StudentCount, 4);
+
+    open(QStringLiteral("9B"));
+    EXPECT_FALSE(probeB.tryLock(0));
+    EXPECT_TRUE(probeA.tryLock(0)); // 9A was given up
+    probeA.unlock();
+
+    // A lock file cut off before its owner was written, and old: nobody can hold it any more.
+    ReleaseClassLock();
+    writeBytes(lockPath(QStringLiteral("9A")), QByteArray());
+    QFile cut(lockPath(QStringLiteral("9A")));
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    cut.close();
+    open(QStringLiteral("9A"));
+    EXPECT_EQ(StudentCount, 4);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
+TEST_F(ClassLock, AFileChangedOnTheDiskSinceItWasReadIsReplacedOnlyAfterAsking)
+{
+    struct Case {
+        const char *name;
+        QString file;
+        std::function<void()> change;  // a change in memory that needs saving
+        std::function<void()> save;
+        std::function<int()> pending; // what still needs saving
+    };
+    const Case cases[] = {
+        {"class file", QStringLiteral("QZ9A06/CL9A.Y06"), [] { ClassChanged = 1; ClassHeading = QStringLiteral("Mine"); },
+         [] { SaveClassFile(); }, [] { return int(ClassChanged); }},
+        {"mark file", QStringLiteral("QZ9A06/B29A.Y06"), [] { MarkSetChanged = 1; SetRoom = QStringLiteral("Mine"); },
+         [] { SaveMarkFile(); }, [] { return int(MarkSetChanged); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(QStringLiteral("9A"));
+        ASSERT_EQ(StudentCount, 4);
+        const QString path = dataPath(c.file);
+
+        // Saving twice in a row asks nothing: this copy's own saves are not outside changes.
+        c.change();
+        c.save();
+        c.change();
+        c.save();
+        EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+        // Another copy saves the file: the answer No leaves its save in place.
+        const QByteArray theirs = readBytes(path) + "\r\n";
+        writeBytes(path, theirs);
+        c.change();
+        answerBoxes({vb::vbNo});
+        c.save();
+        ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("FILE CHANGED ON DISK")});
+        EXPECT_TRUE(shownBoxTexts().first().contains(QFileInfo(path).fileName()));
+        EXPECT_EQ(readBytes(path), theirs);
+        EXPECT_EQ(ReplyCode, 7);
+        EXPECT_EQ(c.pending(), 1);
+
+        // Yes replaces it.
+        answerBoxes({vb::vbYes});
+        c.save();
+        EXPECT_EQ(shownBoxTitles().size(), 2);
+        EXPECT_NE(readBytes(path), theirs);
+        EXPECT_EQ(c.pending(), 0);
+        vb::BoxScript::ClearShown();
+    }
+}
