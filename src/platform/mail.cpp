@@ -709,6 +709,8 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, Lib().answerSeconds);
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, Lib().answerSeconds);
+    // One connection at a time: a new one after a failure closes the broken one for good.
+    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
     // A password goes out only inside TLS; without one, STARTTLS is used when offered.
