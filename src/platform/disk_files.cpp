@@ -100,7 +100,8 @@ QByteArray ReadWholeFile(const QString &path, qint64 limit)
 FileStamp StampOf(const QString &path)
 {
     struct stat st {};
-    if (::stat(NativeName(path).constData(), &st) != 0)
+    // A folder or device at the name is no file: a save there fails with its own error.
+    if (::stat(NativeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
             qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};

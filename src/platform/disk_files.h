@@ -26,7 +26,7 @@ struct FileStamp {
     qint64 modified = 0; // nanoseconds since the epoch
     bool operator==(const FileStamp &) const = default;
 };
-// The stamp of the file a name leads to; `exists` is false when there is none.
+// The stamp of the file a name leads to; `exists` is false when there is none (or a folder).
 FileStamp StampOf(const QString &path);
 
 // A file being written in place of the file of its name.
