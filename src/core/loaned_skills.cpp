@@ -194,6 +194,9 @@ void SaveLearningSkills()
 {
     if (SkillsFileName.isEmpty())
         return;
+    // The levels are in memory from here on, whatever becomes of the file: a later opening must
+    // not read a missing or refused file over them.
+    SkillsLoaded = 1;
     const QString path = SideFilePath(SkillsFileName);
     if (!ConfirmSideFileOverwrite(SideFileShownPath(SkillsFileName)))
         return;
@@ -220,9 +223,7 @@ void SaveLearningSkills()
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
         ShowSideFileSaveError(SkillsFileName, QStringLiteral("LEARNING SKILLS SAVE ERROR: "), e);
-        return;
     }
-    SkillsLoaded = 1;
 }
 
 } // namespace QZ07_98

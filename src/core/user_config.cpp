@@ -693,20 +693,26 @@ void ReadGroup(FieldReader &in, int k)
         LoanEnterNext = in.number();
         break;
     case 47: in.numbers(CompareMethodFlags, 0, 5); break;
-    case 48:
+    case 48: {
+        // The slot, the input method and the counts index the skill tables: a value outside
+        // their range is taken as the built-in one.
+        auto within = [](int16_t value, int low, int high, int16_t builtIn) {
+            return value >= low && value <= high ? value : builtIn;
+        };
         SkillsTitle = in.text();
-        ActiveSkillGroup = in.number();
-        SkillsInputMode = in.number();
+        ActiveSkillGroup = within(in.number(), 0, 1, 0);
+        SkillsInputMode = within(in.number(), 0, 1, 0);
         for (int g = 0; g <= 1; ++g) {
-            SkillCounts[g] = in.number();
+            SkillCounts[g] = within(in.number(), 1, 12, g == 0 ? 5 : 9);
             in.texts(SkillNames, g * 13, g * 13 + 12);
-            SkillLevelCounts[g] = in.number();
+            SkillLevelCounts[g] = within(in.number(), 1, 6, 4);
             for (int i = 0; i <= 6; ++i) {
                 SkillLevelCodes[g * 14 + i] = in.text();
                 SkillLevelCodes[g * 14 + 7 + i] = in.text();
             }
         }
         break;
+    }
     case 49:
         CategoryWord = in.number();
         // A word the name table does not hold (also below 0) is the first word.

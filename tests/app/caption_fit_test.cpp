@@ -16,7 +16,8 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
     const char *const windows[] = {"frmMain",    "frmAbout",      "frmSelectPrinter", "frmCLEdit", "frmKidNotes",
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI",
-                                   "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp"};
+                                   "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
+                                   "frmLS"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

@@ -171,6 +171,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmSeatingPlan", "seating.html#seating-plan"},
         {"frmSetUp", "setup.html#setup"},
         {"frmBackUp", "setup.html#backup"},
+        {"frmLS", "records.html#learning-skills"},
     };
     loadMain();
     openFixtureClass();

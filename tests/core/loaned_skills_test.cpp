@@ -210,6 +210,8 @@ TEST_F(RecordsFilesTest, DamagedLearningSkillsClearTheLevels)
     answerBoxes({vb::vbNo});
     SaveLearningSkills();
     EXPECT_EQ(readBytes(classFile(QStringLiteral("9A.MLS"))), bytes);
+    // The levels in memory are the class's from now on: nothing reads the refused file over them.
+    EXPECT_EQ(SkillsLoaded, 1);
 }
 
 TEST_F(RecordsFilesTest, FailedSavesReport)
@@ -219,7 +221,9 @@ TEST_F(RecordsFilesTest, FailedSavesReport)
     LoanedListTitles[0] = QStringLiteral("Book");
     answerBoxes({vb::vbOK, vb::vbOK});
     SaveLoanedItems();
+    SkillsLoaded = 0;
     SaveLearningSkills();
+    EXPECT_EQ(SkillsLoaded, 1);
     ASSERT_EQ(shownBoxTitles().size(), 2);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("LOANED ITEMS SAVE ERROR: ")));
     EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("LEARNING SKILLS SAVE ERROR: ")));

@@ -449,6 +449,32 @@ TEST_F(UserConfigTest, ListsBeyondTheirTablesFallBackToTheDefaults)
     }
 }
 
+TEST_F(UserConfigTest, LearningSkillValuesOutsideTheirTablesTakeTheBuiltInOnes)
+{
+    struct Case {
+        int offset; // lines after "[Learning Skills/Work Habits]"
+        QByteArray line;
+    };
+    SetEverySetting();
+    const QByteArray good = saved();
+    for (const Case &c : {Case{1, "\"Work Habits\",2,-1"}, Case{2, "13"}, Case{2, "0"}, Case{16, "7"},
+                          Case{24, "-4"}, Case{38, "0"}}) {
+        SCOPED_TRACE(c.line.toStdString());
+        writeBytes(configPath(), good);
+        patch("[Learning Skills/Work Habits]", c.offset, c.line);
+        SetEverySetting();
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1);
+        EXPECT_EQ(ActiveSkillGroup, c.offset == 1 ? 0 : 1);
+        EXPECT_EQ(SkillsInputMode, c.offset == 1 ? 0 : 1);
+        EXPECT_EQ(SkillCounts[0], c.offset == 2 ? 5 : 6);
+        EXPECT_EQ(SkillLevelCounts[0], 4);
+        EXPECT_EQ(SkillCounts[1], 9);
+        EXPECT_EQ(SkillLevelCounts[1], c.offset == 38 ? 4 : 5);
+        EXPECT_EQ(SkillNames[6], QStringLiteral("Punctuality"));
+    }
+}
+
 TEST_F(UserConfigTest, FitPresetNumberBelowFifteenReadsThatMany)
 {
     SetEverySetting();

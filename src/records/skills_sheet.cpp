@@ -1,0 +1,180 @@
+// The learning-skills class sheet: heading block over the name column, a key of the skills beside
+// it, a column per skill, a row per student with a line after every fifth, the legend with the
+// date, and the frame.
+#include "records/skills_sheet.h"
+
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/loaned_skills.h"
+#include "core/program_config.h"
+#include "core/user_config.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QZ07_98 {
+
+namespace {
+
+constexpr double FrameLeft = 432;       // 0.3 inch
+constexpr double NameColumn = 3600;     // 2.5 inch
+constexpr double FirstSkillColumn = 4176;
+constexpr double FrameTop = 200;
+
+vb::PrinterDevice &P() { return vb::Printer(); }
+
+void Font(double points, bool bold)
+{
+    P().FontSize = points;
+    P().FontBold = bold;
+}
+
+// Prints text with its left edge at x and its top at y; the position stays on the line.
+void PrintAt(double x, double y, const QString &text)
+{
+    P().CurrentX = x;
+    P().CurrentY = y;
+    P().Print(text, false);
+}
+
+void Rule(double x1, double y1, double x2, double y2, int width)
+{
+    P().DrawWidth = width;
+    P().DrawStyle = vb::vbSolid;
+    P().Line(x1, y1, x2, y2);
+    P().DrawWidth = 1;
+}
+
+} // namespace
+
+void PrintSkillsSheetPage(int first, int last, SheetNames names)
+{
+    const int g = ActiveSkillGroup;
+    const int n = SkillCounts[g];
+    const int m = SkillLevelCounts[g];
+    auto skillName = [g](int k) { return SkillNames[g * 13 + k]; };
+    auto levelCode = [g, m](int level) { return level >= 0 && level <= m ? SkillLevelCodes[g * 14 + level] : QString(); };
+
+    P().ResetScale();
+    P().FontName = PrinterFontName;
+    P().FontItalic = false;
+    P().FontUnderline = false;
+    Font(10, false);
+    const double width = P().Width();
+    const double right = width - 432;
+    const double available = width - 4752;
+    const double columnWidth = std::round(P().TextWidth(QStringLiteral("888.8")));
+    double gap = 0;
+    if (n > 1)
+        gap = std::min(vb::Int((available - columnWidth * n) / n - 1), 600.0);
+    auto columnLeft = [&](int k) { return FirstSkillColumn + (k - 1) * (columnWidth + gap); };
+    auto centredInNames = [](const QString &text) {
+        return FrameLeft + vb::Int((NameColumn - P().TextWidth(text)) / 2);
+    };
+
+    // The heading block over the name column.
+    Font(12, true);
+    QString text = vb::UCase(SkillsTitle);
+    PrintAt(centredInNames(text), FrameTop, text);
+    double y = FrameTop + P().TextHeight(text);
+    Font(6, true);
+    text = u'(' + skillName(0) + u')';
+    PrintAt(centredInNames(text), y, text);
+    y += P().TextHeight(text) + 80;
+    Font(12, false);
+    if (P().TextWidth(ClassHeading) > NameColumn)
+        Font(10, false);
+    double bottom = y; // B: the lowest of the class heading's top and the key columns' feet
+    PrintAt(centredInNames(ClassHeading), y, ClassHeading);
+
+    // The key of the skills in up to three columns.
+    Font(6, false);
+    const int perColumn = n <= 3 ? 1 : n <= 6 ? 2 : n <= 9 ? 3 : 4;
+    double keyLeft[3];
+    keyLeft[0] = FirstSkillColumn;
+    keyLeft[1] = std::round(available / 3 + keyLeft[0] + 72);
+    keyLeft[2] = std::round(available / 3 + keyLeft[1] + 72);
+    double keyY = FrameTop + 60;
+    for (int k = 1; k <= n; ++k) {
+        const int column = std::min((k - 1) / perColumn, 2);
+        if ((k - 1) % perColumn == 0)
+            keyY = FrameTop + 60;
+        text = QString::number(k) + QStringLiteral(": ") + vb::UCase(skillName(k).left(1)) + QStringLiteral(" - ") +
+               skillName(k);
+        PrintAt(keyLeft[column], keyY, text);
+        keyY += P().TextHeight(text);
+        if (k % perColumn == 0 || k == n)
+            bottom = std::max(bottom, keyY + 60);
+    }
+
+    // The column headings.
+    Font(10, true);
+    const double headingY = bottom + 40;
+    for (int k = 1; k <= n; ++k) {
+        text = QString::number(k) + QStringLiteral(": ") + skillName(k).left(1);
+        PrintAt(columnLeft(k) + vb::Int((columnWidth - P().TextWidth(text)) / 2), headingY, text);
+    }
+    const double underHeadings = headingY + P().TextHeight(QStringLiteral("M"));
+
+    // The students.
+    Font(10, false);
+    const double rowHeight = P().TextHeight(QStringLiteral("M"));
+    const double numberEnd = 576 + P().TextWidth(QStringLiteral("88"));
+    double line = underHeadings + 40;
+    double rowBottom = line;
+    for (int p = first; p <= last; ++p) {
+        int s = 0;
+        QString name;
+        switch (names) {
+        case SheetNames::CodeName:
+            s = CodeNameOrder[p];
+            name = StudentCodeNames[s];
+            break;
+        case SheetNames::StudentNumber:
+            s = NumberOrder[p];
+            name = StudentNumbers[s];
+            break;
+        default:
+            s = StudentOrder[p];
+            name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
+            break;
+        }
+        const QString number = QString::number(p);
+        PrintAt(numberEnd - P().TextWidth(number), line, number + QStringLiteral(". ") + name);
+        for (int k = 1; k <= n; ++k) {
+            text = levelCode(SkillLevels[g * SkillGroupStride + k * StudentStride + s]);
+            PrintAt(columnLeft(k) + vb::Int((columnWidth - P().TextWidth(text)) / 2), line, text);
+        }
+        line += rowHeight;
+        rowBottom = std::round(line);
+        if (p == SetStudentCount) {
+            Rule(FrameLeft, rowBottom, right, rowBottom, ThickLineWidth);
+        } else if (p % 5 == 0) {
+            Rule(FrameLeft, rowBottom, right, rowBottom, 1);
+            line += 5;
+        }
+    }
+
+    // The legend with the date, ending at the legend's right edge.
+    Font(8, false);
+    text.clear();
+    for (int k = 1; k <= m; ++k)
+        text += SkillLevelCodes[g * 14 + k] + QStringLiteral(" - ") + SkillLevelCodes[g * 14 + 7 + k] +
+                QStringLiteral("      ");
+    FormatToday(DateFormat);
+    text += QStringLiteral("      ") + FormattedDate;
+    PrintAt(width - 504 - P().TextWidth(text), line, text);
+    const double underLegend = line + P().TextHeight(text);
+
+    // The frame.
+    Rule(right, FrameTop, right, rowBottom, ThickLineWidth);
+    Rule(FrameLeft, FrameTop, right, FrameTop, ThickLineWidth);
+    Rule(FrameLeft, underHeadings, right, underHeadings, ThickLineWidth);
+    Rule(FrameLeft, rowBottom, right, rowBottom, ThickLineWidth);
+    Rule(FrameLeft, FrameTop, FrameLeft, rowBottom, ThickLineWidth);
+    Rule(FrameLeft + NameColumn, FrameTop, FrameLeft + NameColumn, underLegend, ThickLineWidth);
+}
+
+} // namespace QZ07_98
