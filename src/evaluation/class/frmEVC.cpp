@@ -204,7 +204,7 @@ void frmEVC::Form_Load()
     ClassAverageAge(CurrentMarkSet);
     if (AverageAgeYears < 1) {
         ClassReportPrintOptions[10] = 0;
-        EvcPrintAge = 0;
+        IncludeAge = 0;
         chkEVCHC_Age->SetValue(0);
         chkEVCHC_Age->setEnabled(false);
     } else {

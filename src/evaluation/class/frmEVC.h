@@ -235,8 +235,11 @@ public:
     int16_t ColumnMid[26] = {};
     int16_t ColumnRight[26] = {};
     int32_t PrintColumns[6] = {}; // y of the title line and of the two information rows
+    // The font sizes of the summary's rows and of the name printed last (a long name shrinks).
+    int16_t TableFontSize = 10;
+    int16_t NameFontSize = 10;
     // Page counters of the class report: the block's page count and number, and the last-10
-    // entries state (2 while the last ten entries print).
+    // entries state (1 when only the last ten entries are to print, 2 while they print).
     int16_t BlockPageCount = 0;
     int16_t BlockPageNumber = 0;
     int16_t LastTenState = 0;
@@ -262,21 +265,20 @@ public:
     QString EvcCompareHeaders[6][2];
     float EvcCompareTally[MaxStudents + 1][2] = {};
     int16_t EvcCompareMethodCount = 0;
-    // The print options as EVC_ReadPrintOptions last read them.
+    // The print options as EVC_ReadPrintOptions last read them, with LastTenState above.
     int16_t EvcPrintInProgress = 0;
-    int16_t EvcPrintRank = 0;
-    int16_t EvcPrintIncludeOverall = 0;
-    int16_t EvcPrintMissing = 0;
-    int16_t EvcPrintEntries = 0;
-    int16_t EvcPrintCategoryAnalysis = 0;
-    int16_t EvcPrintSummary = 0;
-    int16_t EvcPrintModalAnalysis = 0;
-    int16_t EvcPrintClassAvgMed = 0;
-    int16_t EvcPrintRankLowest = 0;
-    int16_t EvcPrintLast10 = 0;
-    int16_t EvcPrintAttendance = 0;
-    int16_t EvcPrintAge = 0;
-    int16_t EvcPrintNameAndNumber = 0;
+    int16_t IncludeRank = 0;
+    int16_t IncludeOverall = 0;
+    int16_t IncludeMissing = 0;
+    int16_t IncludeEntries = 0;
+    int16_t IncludeCategoryAnalysis = 0;
+    int16_t IncludeSummary = 0;
+    int16_t IncludeModalAnalysis = 0;
+    int16_t IncludeClassAvgMedian = 0;
+    int16_t RankLowestEntries = 0;
+    int16_t IncludeAttendance = 0;
+    int16_t IncludeAge = 0;
+    int16_t IdWithStudentNumber = 0;
     int16_t EvcPrintLayout = 0;
 
     // True for the views whose content the program has; the other view buttons stay disabled.
@@ -331,6 +333,33 @@ public:
     // The page estimate: the pages of one block of 50 students times the blocks.
     static int PrintPageCount(int summary, int modal, int entries, int selectedEntries, int last10,
                               int categoryAnalysis, int categories, int students);
+    // The overall and entries formats, the identification of students and the rank-lowest
+    // thresholds; each section box ticks the section its option belongs to and recounts.
+    void optEVCHCKid_MouseUp(int index);
+    void optHCCAFormat_MouseUp(int index);
+    void optHCMFFormat_MouseUp(int index);
+    void txtEVCHC_Low_GotFocus();
+    void txtEVCHC_Low_LostFocus();
+    void txtEVCHC_LowPC_GotFocus();
+    void txtEVCHC_LowPC_LostFocus();
+    void chkEVCHC_Summary_MouseUp();
+    void chkEVCHC_MarkFile_MouseUp();
+    void chkEVCHC_CatAnal_MouseUp();
+    void chkEVCHC_Levels_MouseUp();
+    void chkEVCHC_Mark_MouseUp();
+    void chkEVCHC_Rank_MouseUp();
+    void chkEVCHC_Missing_MouseUp();
+    void chkEVCHC_Attend_MouseUp();
+    void chkEVCHC_Age_MouseUp();
+    void chkEVCHC_Avg_MouseUp();
+    void chkEVCHC_Last10_MouseUp();
+    void chkEVCHC_Low_MouseUp();
+
+    // ---- the printed class summary (frmEVC_summaryprint.cpp)
+    // The summary table of list positions first to last (at most 50) under the page heading that
+    // EVC_PrintPageHeader printed: a row per member of the mark set, a thin rule after every fifth
+    // position, a thick one after the last student of the list, the note and the frame.
+    void EVC_PrintClassSummaryPage(int16_t first, int16_t last);
 
     // ---- web page view (frmEVC_html.cpp)
     void EVC_FillHtmlView();
@@ -443,6 +472,12 @@ private:
     float SeatValue(int16_t s) const;
     bool SeatInRange(int16_t s) const;
     void OpenSeatStudent(int16_t s);
+    // A section box of the Print panel was clicked: tick the section it belongs to (none for a
+    // section's own box), mark the settings changed and recount the pages.
+    void PrintOptionClicked(vb::CheckBox *section);
+    // A rank-lowest threshold box gained or left the focus.
+    void ThresholdGotFocus(vb::TextBox *box);
+    void ThresholdLostFocus(vb::TextBox *box);
     // One student row of the summary in Percent or GRADE format for EvcCurrentStudent.
     void FillSummaryRow(int row, const QString &firstCell);
     // Helpers shared by the views.

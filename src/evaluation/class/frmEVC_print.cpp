@@ -9,12 +9,16 @@
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
+#include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/validation.h"
 #include "core/window_codes.h"
 #include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace QZ07_98 {
 
@@ -117,44 +121,69 @@ void frmEVC::BuildPrintView()
         vb::Move(o, 240, 360 + i * 330, 3600, 285);
     }
     NewLabel(fraSID, "lblSIDSummary", QStringLiteral("(Summary only)"), 240, 1740, 2400, 255);
+
+    // The handlers run on the mouse's release: a choice made with the keyboard alone runs none.
+    for (int i = 0; i <= 3; ++i)
+        AfterMouseUp(optEVCHCKid(i), this, [this, i] { optEVCHCKid_MouseUp(i); });
+    for (int i = 0; i <= 2; ++i)
+        AfterMouseUp(optHCCAFormat(i), this, [this, i] { optHCCAFormat_MouseUp(i); });
+    for (int i = 0; i <= 3; ++i)
+        AfterMouseUp(optHCMFFormat(i), this, [this, i] { optHCMFFormat_MouseUp(i); });
+    const std::pair<vb::CheckBox *, void (frmEVC::*)()> boxes[] = {
+        {chkEVCHC_Summary, &frmEVC::chkEVCHC_Summary_MouseUp}, {chkEVCHC_MarkFile, &frmEVC::chkEVCHC_MarkFile_MouseUp},
+        {chkEVCHC_CatAnal, &frmEVC::chkEVCHC_CatAnal_MouseUp}, {chkEVCHC_Levels, &frmEVC::chkEVCHC_Levels_MouseUp},
+        {chkEVCHC_Mark, &frmEVC::chkEVCHC_Mark_MouseUp},       {chkEVCHC_Rank, &frmEVC::chkEVCHC_Rank_MouseUp},
+        {chkEVCHC_Missing, &frmEVC::chkEVCHC_Missing_MouseUp}, {chkEVCHC_Attend, &frmEVC::chkEVCHC_Attend_MouseUp},
+        {chkEVCHC_Age, &frmEVC::chkEVCHC_Age_MouseUp},         {chkEVCHC_Avg, &frmEVC::chkEVCHC_Avg_MouseUp},
+        {chkEVCHC_Last10, &frmEVC::chkEVCHC_Last10_MouseUp},   {chkEVCHC_Low, &frmEVC::chkEVCHC_Low_MouseUp},
+    };
+    for (const auto &[box, handler] : boxes)
+        AfterMouseUp(box, this, [this, handler = handler] { (this->*handler)(); });
+
+    for (vb::TextBox *box : {txtEVCHC_Low, txtEVCHC_LowPC})
+        vb::EnterMovesToNextField(box);
+    connect(vb::On(txtEVCHC_Low), &vb::ControlEvents::GotFocus, this, &frmEVC::txtEVCHC_Low_GotFocus);
+    connect(vb::On(txtEVCHC_LowPC), &vb::ControlEvents::GotFocus, this, &frmEVC::txtEVCHC_LowPC_GotFocus);
+    connect(vb::On(txtEVCHC_Low), &vb::ControlEvents::LostFocus, this, &frmEVC::txtEVCHC_Low_LostFocus);
+    connect(vb::On(txtEVCHC_LowPC), &vb::ControlEvents::LostFocus, this, &frmEVC::txtEVCHC_LowPC_LostFocus);
 }
 
 void frmEVC::EVC_ReadPrintOptions()
 {
-    EvcPrintRank = Ticked(chkEVCHC_Rank);
-    EvcPrintIncludeOverall = Ticked(chkEVCHC_Mark);
-    EvcPrintMissing = Ticked(chkEVCHC_Missing);
-    EvcPrintEntries = Ticked(chkEVCHC_MarkFile);
-    EvcPrintCategoryAnalysis = Ticked(chkEVCHC_CatAnal);
-    EvcPrintSummary = Ticked(chkEVCHC_Summary);
-    EvcPrintModalAnalysis = Ticked(chkEVCHC_Levels);
-    EvcPrintClassAvgMed = Ticked(chkEVCHC_Avg);
-    EvcPrintRankLowest = Ticked(chkEVCHC_Low);
-    EvcPrintLast10 = SelectedEntryCount > 10 && Ticked(chkEVCHC_Last10) ? 1 : 0;
-    EvcPrintAttendance = Ticked(chkEVCHC_Attend) == 1 && AttendanceLoaded == 1 ? 1 : 0;
-    EvcPrintAge = Ticked(chkEVCHC_Age) == 1 && AverageAgeYears > 0 ? 1 : 0;
+    IncludeRank = Ticked(chkEVCHC_Rank);
+    IncludeOverall = Ticked(chkEVCHC_Mark);
+    IncludeMissing = Ticked(chkEVCHC_Missing);
+    IncludeEntries = Ticked(chkEVCHC_MarkFile);
+    IncludeCategoryAnalysis = Ticked(chkEVCHC_CatAnal);
+    IncludeSummary = Ticked(chkEVCHC_Summary);
+    IncludeModalAnalysis = Ticked(chkEVCHC_Levels);
+    IncludeClassAvgMedian = Ticked(chkEVCHC_Avg);
+    RankLowestEntries = Ticked(chkEVCHC_Low);
+    LastTenState = SelectedEntryCount > 10 && Ticked(chkEVCHC_Last10) ? 1 : 0;
+    IncludeAttendance = Ticked(chkEVCHC_Attend) == 1 && AttendanceLoaded == 1 ? 1 : 0;
+    IncludeAge = Ticked(chkEVCHC_Age) == 1 && AverageAgeYears > 0 ? 1 : 0;
     const int id = std::max(0, SelectedOption(optEVCHCKid));
     ClassReportIdentify = id == 3 ? int16_t(0) : int16_t(id);
-    EvcPrintNameAndNumber = id == 3 ? int16_t(3) : int16_t(0);
+    IdWithStudentNumber = id == 3 ? int16_t(3) : int16_t(0);
     RankLowCount = BoxNumber(txtEVCHC_Low);
     RankLowPercent = BoxNumber(txtEVCHC_LowPC);
 
     int16_t *slot = ClassReportPrintOptions;
-    slot[0] = EvcPrintRank;
-    slot[1] = EvcPrintIncludeOverall;
-    slot[2] = EvcPrintMissing;
-    slot[3] = EvcPrintEntries;
-    slot[4] = EvcPrintCategoryAnalysis;
+    slot[0] = IncludeRank;
+    slot[1] = IncludeOverall;
+    slot[2] = IncludeMissing;
+    slot[3] = IncludeEntries;
+    slot[4] = IncludeCategoryAnalysis;
     if (SelectedEntryCount > 10)
         slot[5] = Ticked(chkEVCHC_Last10);
-    slot[6] = EvcPrintSummary;
-    slot[7] = EvcPrintModalAnalysis;
-    slot[8] = EvcPrintAttendance;
+    slot[6] = IncludeSummary;
+    slot[7] = IncludeModalAnalysis;
+    slot[8] = IncludeAttendance;
     slot[9] = ClassReportIdentify;
-    slot[10] = EvcPrintAge;
-    slot[11] = EvcPrintNameAndNumber;
-    slot[14] = EvcPrintClassAvgMed;
-    slot[15] = EvcPrintRankLowest;
+    slot[10] = IncludeAge;
+    slot[11] = IdWithStudentNumber;
+    slot[14] = IncludeClassAvgMedian;
+    slot[15] = RankLowestEntries;
 }
 
 void frmEVC::EVC_RestorePrintOptions()
@@ -197,8 +226,8 @@ int frmEVC::PrintPageCount(int summary, int modal, int entries, int selectedEntr
 void frmEVC::EVC_CountPrintPages()
 {
     EVC_ReadPrintOptions();
-    const int n = PrintPageCount(EvcPrintSummary, EvcPrintModalAnalysis, EvcPrintEntries, SelectedEntryCount,
-                                 EvcPrintLast10, SelectedCategory == All ? EvcPrintCategoryAnalysis : 0,
+    const int n = PrintPageCount(IncludeSummary, IncludeModalAnalysis, IncludeEntries, SelectedEntryCount,
+                                 LastTenState, SelectedCategory == All ? IncludeCategoryAnalysis : 0,
                                  EvcCategoryCount, SetStudentCount);
     QString text = n == 0 ? QStringLiteral("No pages")
                    : n == 1 ? QStringLiteral("1 page")
@@ -207,6 +236,86 @@ void frmEVC::EVC_CountPrintPages()
         text = QStringLiteral("~ ") + text;
     lblEVCPgCount->SetCaption(text);
     cmdEVCHC_Print->setEnabled(kPrintBuilt && n > 0);
+}
+
+// ------------------------------------------------------------------ the panel's handlers
+
+void frmEVC::PrintOptionClicked(vb::CheckBox *section)
+{
+    if (section)
+        section->SetValue(1);
+    UserConfigChanged = 1;
+    EVC_CountPrintPages();
+}
+
+void frmEVC::chkEVCHC_Summary_MouseUp() { PrintOptionClicked(nullptr); }
+void frmEVC::chkEVCHC_MarkFile_MouseUp() { PrintOptionClicked(nullptr); }
+void frmEVC::chkEVCHC_CatAnal_MouseUp() { PrintOptionClicked(nullptr); }
+void frmEVC::chkEVCHC_Levels_MouseUp() { PrintOptionClicked(nullptr); }
+void frmEVC::chkEVCHC_Mark_MouseUp() { PrintOptionClicked(nullptr); }
+void frmEVC::chkEVCHC_Rank_MouseUp() { PrintOptionClicked(chkEVCHC_Summary); }
+void frmEVC::chkEVCHC_Missing_MouseUp() { PrintOptionClicked(chkEVCHC_Summary); }
+void frmEVC::chkEVCHC_Attend_MouseUp() { PrintOptionClicked(chkEVCHC_Summary); }
+void frmEVC::chkEVCHC_Age_MouseUp() { PrintOptionClicked(chkEVCHC_Summary); }
+void frmEVC::chkEVCHC_Avg_MouseUp() { PrintOptionClicked(chkEVCHC_Summary); }
+void frmEVC::chkEVCHC_Last10_MouseUp() { PrintOptionClicked(chkEVCHC_MarkFile); }
+void frmEVC::chkEVCHC_Low_MouseUp() { PrintOptionClicked(chkEVCHC_MarkFile); }
+
+void frmEVC::optEVCHCKid_MouseUp(int index)
+{
+    (void)index;
+    // The student number takes the age's place on the summary.
+    if (SelectedOption(optEVCHCKid) == 3)
+        chkEVCHC_Age->SetValue(0);
+    UserConfigChanged = 1;
+}
+
+void frmEVC::optHCCAFormat_MouseUp(int index)
+{
+    if (index != EvcResultFormat)
+        EvcResultFormat = int16_t(index);
+    evcUpdateFormat(0);
+}
+
+void frmEVC::optHCMFFormat_MouseUp(int index)
+{
+    if (index == MarkShowMode)
+        return;
+    UserConfigChanged = 1;
+    chkEVCHC_MarkFile->SetValue(1);
+    MarkShowMode = int16_t(index);
+    evcUpdateFormat(1);
+    EVC_CountPrintPages();
+}
+
+void frmEVC::ThresholdGotFocus(vb::TextBox *box)
+{
+    box->selectAll();
+    chkEVCHC_Low->SetValue(1);
+    chkEVCHC_MarkFile->SetValue(1);
+    EVC_CountPrintPages();
+    UserConfigChanged = 1;
+}
+
+void frmEVC::ThresholdLostFocus(vb::TextBox *box)
+{
+    QString text = vb::Trim(box->Text());
+    if (text.isEmpty())
+        return;
+    ValidateChars(text, DigitChars, 1);
+    // The focus comes back once it has left the box.
+    if (ReplyCode != 0)
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
+void frmEVC::txtEVCHC_Low_GotFocus() { ThresholdGotFocus(txtEVCHC_Low); }
+void frmEVC::txtEVCHC_LowPC_GotFocus() { ThresholdGotFocus(txtEVCHC_LowPC); }
+void frmEVC::txtEVCHC_Low_LostFocus() { ThresholdLostFocus(txtEVCHC_Low); }
+
+void frmEVC::txtEVCHC_LowPC_LostFocus()
+{
+    ThresholdLostFocus(txtEVCHC_LowPC);
+    chkEVCHC_Low->SetValue(1);
 }
 
 void frmEVC::EVC_ShowPrintTitle()
