@@ -72,7 +72,6 @@ void frmLS::BuildFrame()
     for (int i = 0; i <= 4; ++i) {
         auto *p = pnlLS.Add(i, new vb::Panel3D(this, QString()));
         p->SetAlignment(0);
-        vb::SetFontBold(p, true);
         vb::Move(p, PageLeft, PageTop, PageWidth, PageHeight);
         p->hide();
     }

@@ -29,12 +29,13 @@ QString SkillName(int k) { return SkillNames[ActiveSkillGroup * 13 + k]; }
 QString LevelDescription(int k) { return SkillLevelCodes[ActiveSkillGroup * 14 + 7 + k]; }
 QString SkillLetter(int k) { return vb::UCase(SkillName(k).left(1)); }
 
-// The height of a grid showing up to 19 of its rows below its heading row.
+// The height of a grid showing up to 19 of its rows below its heading row (a row's height holds
+// its grid line).
 int GridHeight(const vb::MSGrid *grid, int rows)
 {
     const int shown = std::min(rows, MostRowsShown);
     const int rowHeight = grid->Rows() > 1 ? grid->RowHeight(1) : 240;
-    return HeadingRowHeight + OnePixel + shown * (rowHeight + OnePixel) + 2 * OnePixel;
+    return HeadingRowHeight + shown * rowHeight + 2 * OnePixel;
 }
 
 } // namespace
@@ -53,11 +54,11 @@ void frmLS::BuildSummaryPage()
     grdLS_Headings->SetHighLight(false);
 
     lblInputMethod = new vb::Label(page, QStringLiteral("lblInputMethod"), QStringLiteral("Input Method:"));
-    vb::Move(lblInputMethod, 8160, 4260, 1200, 255);
+    vb::Move(lblInputMethod, 8160, 4080, 1200, 255);
     const char *methods[] = {"Click Sequence", "Dropdown List"};
     for (int i = 0; i <= 1; ++i) {
         auto *o = optLSGridInput.Add(i, new vb::OptionButton(page, QString(), QString::fromUtf8(methods[i])));
-        vb::Move(o, 9360 + i * 0, 4140 + i * 270, 1980, 255);
+        vb::Move(o, 9360, 3960 + i * 270, 1980, 255);
         connect(o, &vb::OptionButton::Click, this, [this, i] { optLSGridInput_Click(i); });
     }
     fraClickSeq = new vb::Frame(page, QStringLiteral("fraClickSeq"), QStringLiteral("Click Sequence"));
@@ -199,6 +200,7 @@ void frmLS::LS_Summary()
     key->SetRows(n + 1);
     key->SetCols(2);
     key->SetFixedRows(1);
+    key->SetFixedCols(1);
     key->ClearCells();
     key->SetColWidth(0, 600);
     key->SetColWidth(1, 2655);
