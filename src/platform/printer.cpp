@@ -1,4 +1,5 @@
 #include "platform/printer.h"
+#include "platform/platform_state.h"
 
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
@@ -658,11 +659,18 @@ void PrinterDevice::SetBackend(std::shared_ptr<PrinterBackend> backend)
 
 // ---- the collection ------------------------------------------------------------------------
 
-PrinterDevice &Printer()
+namespace {
+PrinterDevice &Device()
 {
     static PrinterDevice device;
-    EnsureDevices();
     return device;
+}
+} // namespace
+
+PrinterDevice &Printer()
+{
+    EnsureDevices();
+    return Device();
 }
 
 int PrinterCount()
@@ -732,6 +740,16 @@ void UseRecordingPrinters(const QStringList &names)
     c.current = 0;
     Printer().SetBackend(c.devices[0]);
     Recorded().docs.clear();
+}
+
+void ResetPrinters()
+{
+    Device().SetBackend(nullptr);
+    Devices() = Collection();
+    Recorded().docs.clear();
+    PdfState &pdf = Pdf();
+    QObject::disconnect(pdf.connection);
+    pdf = PdfState();
 }
 
 namespace PrinterRecorder {

@@ -1,4 +1,5 @@
 #include "platform/runtime.h"
+#include "platform/platform_state.h"
 
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
@@ -313,8 +314,9 @@ void ResetClock() { ClockSource() = nullptr; }
 // ---------------------------------------------------------------- random numbers
 
 namespace {
-uint32_t g_rndSeed = 0x50000;
-}
+constexpr uint32_t RndStart = 0x50000;
+uint32_t g_rndSeed = RndStart;
+} // namespace
 
 float Rnd()
 {
@@ -333,6 +335,8 @@ void Randomize(double seed)
 }
 
 void Randomize() { Randomize(Timer()); }
+
+void ResetRandomSequence() { g_rndSeed = RndStart; }
 
 void DoEvents()
 {

@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/vberror.h"
 
+#include <gtest/gtest-spi.h>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
@@ -168,6 +169,18 @@ TEST_F(FormsTest, ModalShowReturnsWhenTheWindowHidesAndTheOpenerIsActivatedAgain
     } catch (const VbError &e) {
         EXPECT_EQ(e.number(), 400);
     }
+}
+
+// A modal window that no scripted action closes ends its test with a failure instead of a hang.
+TEST_F(FormsTest, AModalWindowLeftOpenFailsTheTestAndIsUnloaded)
+{
+    ui::Open<frmProbe>();
+    EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "Unexpected modal window frmChild");
+    EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
+
+    ui::WhenShown(QStringLiteral("frmChild"), [](Form &child) { ui::Click(&child); });
+    EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "frmChild is still open after its scripted action");
+    EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
 }
 
 TEST_F(FormsTest, ActivationMayUnloadTheWindowThatJustClosed)

@@ -1,13 +1,16 @@
 #include "fixture.h"
 
 #include "core/class_lock.h"
-#include "ui/window_table.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
-#include "platform/shell.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "platform/shell.h"
+
+#if TESSOLIN_TEST_WINDOWS
+#include "ui/window_table.h"
 #include "windows.h"
+#endif
 
 #include <QFile>
 
@@ -27,19 +30,22 @@ void TessolinTest::SetUp()
         ADD_FAILURE() << "Unexpected common dialog " << d.name.toStdString() << " \"" << d.title.toStdString() << "\"";
     });
     vb::ShellRecorder::Begin();
-    ui::BeginWindowScript();
     vb::SetSilentBeep(true);
-    vb::ResetBeepCount();
+#if TESSOLIN_TEST_WINDOWS
+    ui::BeginWindowScript();
     // Every test starts from the program's own window table; a test may replace windows in it.
     QZ07_98::ClearWindowTable();
     QZ07_98::RegisterProgramWindows();
+#endif
 }
 
 void TessolinTest::TearDown()
 {
     EXPECT_EQ(vb::BoxScript::PendingAnswers(), 0) << "queued box answers were not used";
+#if TESSOLIN_TEST_WINDOWS
     EXPECT_EQ(ui::PendingModalAnswers(), 0) << "queued modal-window answers were not used";
     ui::EndWindowScript();
+#endif
     EXPECT_EQ(vb::DialogScript::PendingAnswers(), 0) << "queued dialog answers were not used";
     vb::DialogScript::End();
     vb::ShellRecorder::End();

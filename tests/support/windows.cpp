@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -443,7 +444,14 @@ void BeginWindowScript()
             if (it->form == form.objectName()) {
                 auto action = std::move(it->action);
                 answers.erase(it);
+                QPointer<vb::Form> shown(&form);
                 action(form);
+                // A window the action left open would keep the test waiting in its loop.
+                if (shown && shown->isVisible()) {
+                    ADD_FAILURE() << "Modal window " << shown->objectName().toStdString()
+                                  << " is still open after its scripted action";
+                    vb::Unload(shown.data());
+                }
                 return;
             }
         }

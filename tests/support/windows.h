@@ -94,7 +94,7 @@ void FireTimer(const QWidget *form, const QString &name);
 
 // Answers the next modal showing of the window named formName: the action runs inside the
 // modal loop and should close the window (click its OK, Hide it, ...). A modal window with no
-// queued answer fails the test and is unloaded.
+// queued answer, or one that its action left open, fails the test and is unloaded.
 void WhenShown(const QString &formName, std::function<void(vb::Form &)> action);
 int PendingModalAnswers();
 // Runs `run` once the window's next activation (Form_Activate) is over: a modal window's answer

@@ -1,4 +1,5 @@
 #include "core/calc/calc_results.h"
+#include "core/calc/calc_data_module.h"
 
 namespace QZ07_98 {
 
@@ -53,5 +54,8 @@ QList<int16_t> EntryRanks;
 float SectionMeans[MaxSections + 1] = {};
 float SectionMeanPercents[MaxSections + 1] = {};
 float EntryMedian = 0;
+
+// The engine's tables join the data module's reset wherever the engine is linked.
+[[maybe_unused]] const bool CalcDataKept = data_module::AddPart(&KeepCalcData);
 
 } // namespace QZ07_98

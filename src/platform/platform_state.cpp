@@ -1,0 +1,23 @@
+// The platform layer's start-up state, from one place.
+#include "platform/platform_state.h"
+
+#include "platform/forms.h"
+#include "platform/mail.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+namespace vb {
+
+void ResetPlatformState()
+{
+    ResetClock();
+    ResetRandomSequence();
+    SetSilentBeep(false);
+    ResetBeepCount();
+    SetScreenSizeSource(nullptr);
+    SetScreenMousePointer(vbDefault);
+    ResetPrinters();
+    SetMailTrustedCertificates(QString());
+}
+
+} // namespace vb
