@@ -117,8 +117,8 @@ public:
     QMenuBar *menuBar;
     // The menu item (or whole menu) of that name ("mnuCLM", "mnuSF(3)"); nullptr when unknown.
     QAction *Menu(const QString &name) const;
-    QAction *mnuSF[11] = {};      // 1..10
-    QAction *mnuPrgCode[11] = {}; // 1..10
+    QAction *mnuSF[11] = {};      // 1 to 10
+    QAction *mnuPrgCode[11] = {}; // 1 to 10
 
     // --- Procedures ---
     void SpeakEnglish_Main();

@@ -301,7 +301,7 @@ private:
     void BuildWizardPanels();
     // Activation of the wizard: its panel in the button column in place of the editor's buttons.
     void ShowWizardButtons();
-    // Step 2's Next is offered while all four description fields hold text.
+    // The description page's Next is offered while all four description fields hold text.
     void RefreshWizardNext2();
     // The warning for a new student typed but neither entered nor cleared; the focus goes to
     // "&Enter Name".

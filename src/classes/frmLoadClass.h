@@ -167,7 +167,7 @@ public:
     void chkPWShow_Click();
     void cmdNewPW_Click();
 
-    // Steps 2 to 5 of Next on the last welcome page: the settings of the tabs into the globals.
+    // Next on the last welcome page: the settings of the tabs into the globals.
     void ApplyWelcomeSettings();
     // Leaving the welcome pages for a data folder (the sample classes): what the tabs accepted
     // is written to that folder's teacher's configuration, a submitted password included.

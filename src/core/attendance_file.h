@@ -12,7 +12,7 @@
 namespace QZ07_98 {
 
 // AttendanceDays[month * 301 + student], months 1..12 (calendar months, 1 = January), students
-// 1..300: 31 characters, character d for day d. "." no code, otherwise an absent code, a late code
+// 1 to 300: 31 characters, character d for day d. "." no code, otherwise an absent code, a late code
 // or one of the start and stop codes ">" "»" "<" "«". An empty text counts as 31 times ".".
 constexpr int AttendanceDaysSize = 13 * StudentStride;
 extern QString AttendanceDays[AttendanceDaysSize];

@@ -17,7 +17,7 @@ extern QString StudentComments[StudentStride];
 extern int16_t BankLoaded;
 
 // The comment index: sets 1..CommentSetCount.
-extern int16_t CommentSetCount;   // 0..10
+extern int16_t CommentSetCount;   // 0 to 10
 extern int16_t CurrentCommentSet; // the set in use, 1..CommentSetCount; 0 no index loaded
 extern QString CommentSetTitles[MaxCommentSets + 1];
 extern int16_t CommentSetFitMode[MaxCommentSets + 1];    // 0 the report's box, 1 the frame, 2 characters

@@ -11,9 +11,9 @@ extern int16_t DateFormat;            // display format 1..6
 extern int16_t TwoDigitYear;          // 1: years shown with two digits
 extern QString DatePatterns[5];       // patterns of formats 1..4
 extern QString YearPattern;           // "yyyy" or "yy"
-extern QString MonthNames[13];        // 1..12, "January".."December"
-extern QString WeekdayNames[8];       // 1..7, "Sunday".."Saturday"
-extern int16_t DaysInMonth[13];       // 1..12
+extern QString MonthNames[13];        // 1 to 12, "January".."December"
+extern QString WeekdayNames[8];       // 1 to 7, "Sunday".."Saturday"
+extern int16_t DaysInMonth[13];       // 1 to 12
 extern int16_t MonthFirstWeekday;     // weekday (1 Sunday) of the 1st of the attendance month shown
 extern float FractionalYear;          // today as a fractional year
 extern int16_t LeapYearFlag;          // result of IsLeapYear

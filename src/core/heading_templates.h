@@ -18,7 +18,7 @@ struct TemplateSlot {
     QString Category;
     QString Term;
     int16_t Weight = 0;
-    int16_t SectionCount = 0; // 1..12
+    int16_t SectionCount = 0; // 1 to 12
     QString SectionDescription[MaxSections + 1];
     int16_t SectionOutOf[MaxSections + 1] = {};
     int16_t SectionBonus[MaxSections + 1] = {}; // 1 bonus section, 0 regular

@@ -33,19 +33,19 @@ extern QString MarkSetTemplateFile;   // heading template file attached to the m
 extern QString MarkFileUpdatedDate;
 
 // ---------------------------------------------------------------- categories, 1..CategoryCount
-extern int16_t CategoryCount;                       // 0..30
+extern int16_t CategoryCount;                       // 0 to 30
 extern QString CategoryNames[MaxCategories + 1];    // "BONUS" in any case is the bonus category
 extern float CategoryWeights[MaxCategories + 1];    // target weight, paired by index with the name
 extern QString DefaultCategory;                     // given to an entry whose category is unlisted
 
 // ---------------------------------------------------------------- entries, 1..EntryCount
-extern int16_t EntryCount;                          // 0..1000
+extern int16_t EntryCount;                          // 0 to 1000
 extern QString EntryDates[EntryRows];               // "yyyy mm dd"
 extern QString EntryTitles[EntryRows];
 extern QString EntryCategories[EntryRows];
 extern QString EntryTerms[EntryRows];
-extern int16_t EntrySectionCounts[EntryRows];       // 1..12
-extern float EntryWeights[EntryRows];               // 0..999; 0 leaves the entry out of every calculation
+extern int16_t EntrySectionCounts[EntryRows];       // 1 to 12
+extern float EntryWeights[EntryRows];               // 0 to 999; 0 leaves the entry out of every calculation
 extern float EntryOutOf[EntryRows];
 extern float EntryClassMeans[EntryRows];            // class mean of the raw marks
 extern float EntryClassMeanPercents[EntryRows];     // class mean as a percent
@@ -74,7 +74,7 @@ extern QString AllSetsFileBase;   // "ALL!" + ClassCode: side files that serve a
 extern QString RemarksFileName;   // file code + ClassCode + ".RMK"
 
 // ---------------------------------------------------------------- sections of the loaded entry
-extern int16_t SectionCount;                        // 1..12
+extern int16_t SectionCount;                        // 1 to 12
 extern QString SectionTitles[SectionRows];
 extern int16_t SectionOutOf[SectionRows];
 extern int16_t SectionBonusFlags[SectionRows];      // 1 bonus section, 0 regular

@@ -18,12 +18,12 @@ extern int16_t StartMonthSetting;           // 8 or 9
 extern int16_t SampleInstallPending;
 extern int16_t BarCodeMode;
 extern QString BarCodeFont;
-extern QString BarCodeFieldDescriptions[3]; // 0..2
+extern QString BarCodeFieldDescriptions[3]; // 0 to 2
 extern int16_t BarCodeFieldKeys[3];         // 0 = field not used
 extern QString WordProcessorPath;
 extern QString AdminFolder;
 extern QString LastImportPath;
-extern int16_t ImportFieldMapTop;           // 0..24
+extern int16_t ImportFieldMapTop;           // 0 to 24
 extern QString ImportFieldMap[25];          // 0 birth-date layout, 1.. field of each column
 extern int16_t ShowPrinterDialog;
 extern int16_t ThickLineWidth;
@@ -42,7 +42,7 @@ extern QString SmtpHost;
 extern QString HtmlSchoolId;
 extern QString HtmlFileSep1;
 extern QString HtmlFileSep2;
-extern int16_t HtmlFileNameOrder;           // 0..7
+extern int16_t HtmlFileNameOrder;           // 0 to 7
 extern int16_t HtmlUseIndividualCodes;      // written here, read from the user configuration
 extern QString HtmlReportFolder;
 

@@ -33,13 +33,13 @@ extern int16_t MarkShowMode;
 
 // Letter styles: 0 as typed, 1 initial capitals, 2 capitals.
 extern int16_t NameLetterStyleCount;    // 12
-extern int16_t NameLetterStyles[13];    // 1..12
+extern int16_t NameLetterStyles[13];    // 1 to 12
 extern int16_t HeadingLetterStyleCount; // 5
-extern int16_t HeadingLetterStyles[6];  // 1..5
+extern int16_t HeadingLetterStyles[6];  // 1 to 5
 extern int16_t EntryLetterStyleCount;   // 3
-extern int16_t EntryLetterStyles[4];    // 1..3
+extern int16_t EntryLetterStyles[4];    // 1 to 3
 extern int16_t MarkSetLetterStyleCount; // 4
-extern int16_t MarkSetLetterStyles[5];  // 1..4
+extern int16_t MarkSetLetterStyles[5];  // 1 to 4
 
 extern QString DefaultSchoolName;
 extern QString DefaultTeacherName;
@@ -47,21 +47,21 @@ extern QString DefaultSchoolPhone;
 
 extern int16_t GridIdentification;
 extern int16_t ListFieldTop;                    // 10
-extern int16_t ListFields[11];                  // 0..10
+extern int16_t ListFields[11];                  // 0 to 10
 extern int16_t StudentReportOptionTop;          // 31
-extern int16_t StudentReportOptions[32];        // 0..31
+extern int16_t StudentReportOptions[32];        // 0 to 31
 extern int16_t StudentReportReserved;
 extern int16_t ClassReportOptionTop;            // 15
-extern int16_t ClassReportPrintOptions[16];     // 0..15
+extern int16_t ClassReportPrintOptions[16];     // 0 to 15
 extern int16_t ClassReportIdentify;             // students on class printouts: 0 real name, 1 code
                                                 // name, 2 student number (slot 9, not stored itself)
 extern int16_t EntryReportOptionTop;            // 7
-extern int16_t EntryReportOptions[8];           // 0..7
+extern int16_t EntryReportOptions[8];           // 0 to 7
 extern int16_t GridColumns;
 extern int16_t GridThickEvery;
 
 extern int16_t LoanStatusCount;
-extern QString LoanStatusLabels[11]; // 1..10
+extern QString LoanStatusLabels[11]; // 1 to 10
 
 // ---------------------------------------------------------------- optional groups
 extern QString PrinterFontName;              // 1
@@ -88,14 +88,14 @@ extern int16_t InsertRowFlags[2];
 extern QString InsertRowLabels[2];
 extern QString FitFontName;                  // 10
 constexpr int FitPresetTop = 15;
-extern QString FitPresetNames[16];           // 1..15
+extern QString FitPresetNames[16];           // 1 to 15
 extern int16_t FitPresetFontSize[16];
 extern int16_t FitPresetFrameWidth[16];
 extern int16_t FitPresetFrameLines[16];
 extern int16_t FitPresetMaxChars[16];
 extern int16_t CommentEditorFontSize;        // 11
 extern int16_t MasterCategoryCount;          // 12
-extern QString MasterCategories[51];         // 1..50
+extern QString MasterCategories[51];         // 1 to 50
 extern int16_t BirthDateEntryOrder;          // 13 (with TwoDigitYear)
 extern int16_t CommentRedTextWarningDefault; // 14
 extern int16_t EnterMeansNext;               // 15
@@ -109,16 +109,16 @@ extern int16_t BirthdayAlertLeftClick;
 extern int16_t FirstClickCode;
 extern int16_t SecondClickCode;
 extern int16_t AbsentCodeCount;
-extern QString AbsentCodes[51];        // 0..50
+extern QString AbsentCodes[51];        // 0 to 50
 extern QString AbsentDescriptions[51];
 extern float AbsentValues[51];
 extern int16_t LateCodeCount;
-extern QString LateCodes[37];          // 0..36
+extern QString LateCodes[37];          // 0 to 36
 extern QString LateDescriptions[37];
 extern float LateValues[37];
 extern int16_t DefaultDayType;
 extern int16_t DayTypeCount;
-extern QString DayTypeCodes[37];       // 0..36
+extern QString DayTypeCodes[37];       // 0 to 36
 extern QString DayTypeDescriptions[37];
 extern float DayTypeValues[37];
 extern QString PresentTerm;
@@ -126,12 +126,12 @@ extern int16_t DefaultAttendanceDisplay;
 extern int16_t TeachingWeekdays[8];    // 1 Sunday .. 7 Saturday
 
 extern int16_t RemarkPresetCount;            // 19
-extern QString RemarkPresets[16];            // 1..15
+extern QString RemarkPresets[16];            // 1 to 15
 extern int16_t EnterMidrangeValues;          // 20
 extern int16_t UpdateAddDeleteCount;         // 21 (a top)
-extern int16_t UpdateAddDeleteFlags[4];      // 0..3
+extern int16_t UpdateAddDeleteFlags[4];      // 0 to 3
 extern int16_t UpdateFieldCount;             // (a top)
-extern int16_t UpdateFieldFlags[12];         // 0..11
+extern int16_t UpdateFieldFlags[12];         // 0 to 11
 extern int16_t SchoolYearStartMonth;         // 22
 extern int16_t SchoolYearEndMonth;
 extern int16_t FloatingAttendanceInput;      // 23
@@ -205,12 +205,12 @@ extern QString ZeroMarkCode;
 // ---------------------------------------------------------------- fixed tables and run values
 extern QString WeightingNames[2][4]; // [CategoryWord][form]: singular, plural, short, short plural
 extern int16_t WeightingNameTop;     // 1
-extern QString ZeroMarkTexts[6];     // 0..5
+extern QString ZeroMarkTexts[6];     // 0 to 5
 extern QString ZeroMarkCodes[6];
 extern int16_t ZeroMarkChoiceCount;  // 5
-extern QString SubjectNames[56];     // 1..55
+extern QString SubjectNames[56];     // 1 to 55
 extern int16_t SubjectNameCount;
-extern QString EsmtpAuthNames[4];    // 1..3
+extern QString EsmtpAuthNames[4];    // 1 to 3
 extern int16_t PrintOrientation;     // not stored
 extern int16_t AttendanceBlankForm;  // not stored
 extern QString BankFitPreset;

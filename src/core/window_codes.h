@@ -54,7 +54,7 @@ extern int16_t CurrentBarCodeMode; // the attendance window's copy of BarCodeMod
 extern int16_t CheckMaxMarks;      // 1: the mark-entry windows start with "Check Max." on
 
 // Caption tables filled once by the main window.
-extern QString DistributionLabels[9];  // 1..8, the mark-distribution bands
-extern QString WeightingNamesLocal[3]; // 0..2 by weighting method
+extern QString DistributionLabels[9];  // 1 to 8, the mark-distribution bands
+extern QString WeightingNamesLocal[3]; // 0 to 2 by weighting method
 
 } // namespace QZ07_98

@@ -39,7 +39,7 @@ public:
     vb::ControlArray<vb::Label> lblMESectID{QStringLiteral("lblMESectID")};
     vb::ControlArray<vb::Label> lblMESectDesc{QStringLiteral("lblMESectDesc")};
     vb::ControlArray<vb::Label> lblMESectMax{QStringLiteral("lblMESectMax")};
-    vb::ControlArray<vb::Label> lblMEBonusID{QStringLiteral("lblMEBonusID")}; // 0..12
+    vb::ControlArray<vb::Label> lblMEBonusID{QStringLiteral("lblMEBonusID")}; // 0 to 12
     vb::ControlArray<vb::TextBox> txtMESectMark{QStringLiteral("txtMESectMark")};
     vb::Label *lblMEBonus;
     vb::Label *lblZeroTotal;
@@ -98,7 +98,7 @@ public:
     int16_t PendingEdits = 0; // edits of the shown student not stored yet
     float TotalMark = 0;      // the shown student's raw mark as last summed
     float TotalPercent = 0;
-    int16_t OverrideAccepted[13] = {}; // 1..SectionCount: a value above the out-of was confirmed
+    int16_t OverrideAccepted[13] = {}; // 1 to SectionCount: a value above the out-of was confirmed
     int16_t DragOffsetX = 0;
     int16_t DragOffsetY = 0;
 

@@ -48,7 +48,7 @@ public:
     vb::ControlArray<vb::Label> lblMKUPSectDesc{QStringLiteral("lblMKUPSectDesc")};
     vb::ControlArray<vb::Label> lblMKUPSectMax{QStringLiteral("lblMKUPSectMax")};
     vb::ControlArray<vb::TextBox> txtMKUPSectMark{QStringLiteral("txtMKUPSectMark")};
-    vb::ControlArray<vb::Label> lblMKUPBonusID{QStringLiteral("lblMKUPBonusID")}; // 0..12
+    vb::ControlArray<vb::Label> lblMKUPBonusID{QStringLiteral("lblMKUPBonusID")}; // 0 to 12
     vb::Label *lblMKUPBonus;
     vb::CommandButton *cmdUPZero;
     vb::CommandButton *cmdUPVoidel;

@@ -84,19 +84,19 @@ public:
     QString ResultFormat;      // "##0  " (RoundOff) or "##0.0"
     float TargetTotal = 0;     // targets of the categories other than BONUS
     float BonusTotal = 0;      // targets of BONUS, as a whole number
-    QList<int16_t> CatEntryCount; // 1..CategoryCount: entries of the category, whatever their weight
-    QList<float> CatWeightSum;    // 1..CategoryCount: weight of those entries
-    QList<int16_t> EntryCat;      // 1..EntryCount: first category of the entry's name, else 0
+    QList<int16_t> CatEntryCount; // 1 to CategoryCount: entries of the category, whatever their weight
+    QList<float> CatWeightSum;    // 1 to CategoryCount: weight of those entries
+    QList<int16_t> EntryCat;      // 1 to EntryCount: first category of the entry's name, else 0
     float AllEntryWeight = 0;     // weight of the entries outside BONUS
-    QList<float> ActualPct;       // 1..CategoryCount: share of the overall mark, one decimal
+    QList<float> ActualPct;       // 1 to CategoryCount: share of the overall mark, one decimal
     int16_t PieCount = 0;
-    QList<float> PieValues;       // 1..PieCount
-    QStringList PieLabels;        // 1..PieCount
-    QList<int16_t> PieSlot;       // 1..CategoryCount: slice of the category, 0 none
+    QList<float> PieValues;       // 1 to PieCount
+    QStringList PieLabels;        // 1 to PieCount
+    QList<int16_t> PieSlot;       // 1 to CategoryCount: slice of the category, 0 none
     // panel 1
     QString OneCatName;
     int16_t OneCatCount = 0;
-    QList<int16_t> OneCatEntries; // 1..OneCatCount: entry number of each row
+    QList<int16_t> OneCatEntries; // 1 to OneCatCount: entry number of each row
     QStringList OneCatTitles;
     QList<float> OneCatWeights;
     int16_t SelectedEntry = 0;

@@ -73,8 +73,8 @@ private:
     std::vector<float> m_percents;
 };
 
-// A single-precision value as a JSON number with its own seven significant digits (0.1, not
-// 0.100000001).
+// A single-precision value as a JSON number with its own seven significant digits
+// (0.1, not 0.100000001).
 QJsonValue JsonSingle(float value);
 
 } // namespace qzdump

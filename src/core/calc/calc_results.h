@@ -7,7 +7,7 @@
 //
 // Tables by category (or level, or entry) and student are flat with rows of StudentStride:
 // category k, student s at k * StudentStride + s; row 0 is the overall value. Categories run
-// 1..30, students 1..300, entries 1..1000. Result convention: 0 no result, 0.001 a result of
+// 1 to 30, students 1..300, entries 1..1000. Result convention: 0 no result, 0.001 a result of
 // zero (a student whose marks are all Zero!), above 0 a result.
 #include "core/class_tables.h"
 
@@ -77,7 +77,7 @@ extern float BlendedResults[CategoryTableSize];    // rows 1..30 category values
 extern float BlendedClassMeans[CategoryRows];
 
 // ---------------------------------------------------------------- one entry's statistics
-extern QList<int16_t> EntryRanks;            // 0..StudentCount; 0 for students not attached
+extern QList<int16_t> EntryRanks;            // 0 to StudentCount; 0 for students not attached
 extern float SectionMeans[MaxSections + 1];
 extern float SectionMeanPercents[MaxSections + 1];
 extern float EntryMedian;

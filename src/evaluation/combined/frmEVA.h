@@ -190,7 +190,7 @@ public:
     vb::CommonDialog *CMDialog1;
 
     // ---- window state: lives as long as the program runs; loading sets only what it names
-    static int16_t CurrentView;   // 0..6
+    static int16_t CurrentView;   // 0 to 6
     static int16_t LastView;      // 6
     static int16_t DisplayFormat; // 0 percent, 1 grade (report levels), 2 mode
     static QString ResultNumberFormat; // "##0  " with Round Off, else "##0.0"
