@@ -8,6 +8,8 @@
 #include "core/class_file.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
+#include "core/comment_bank.h"
+#include "core/comment_fit.h"
 #include "core/comment_tables.h"
 #include "core/companions.h"
 #include "core/course_codes.h"
@@ -140,6 +142,24 @@ std::vector<Kept> KeepCore()
         Keep(ListByMode),
         Keep(StudentDisplayNameText),
         Keep(ListStudent),
+        // core/comment_bank.h
+        Keep(BankCount),
+        Keep(BankTypes),
+        Keep(BankLevels),
+        Keep(BankTexts),
+        // core/comment_fit.h
+        Keep(WrapMaxLines),
+        Keep(WrapMaxLineIndex),
+        Keep(WrapFontSize),
+        Keep(WrapFitMode),
+        Keep(WrappedLineStarts),
+        Keep(WrappedLineCount),
+        Keep(CommentFitChecked),
+        Keep(CommentFitOverflow),
+        Keep(CommentFitMessage),
+        Keep(CommentsMissing),
+        Keep(FitResultFontSize),
+        Keep(FitResultLineCount),
         // core/comment_tables.h
         Keep(StudentComments),
         Keep(BankLoaded),
@@ -339,6 +359,7 @@ std::vector<Kept> KeepCore()
         Keep(FileTitleLine),
         Keep(VersionText),
         Keep(UpdatedStamp),
+        Keep(CommentWorkText),
         // core/stored_passwords.h
         Keep(PasswordStored),
         Keep(PasswordCheckNumber),
