@@ -178,6 +178,7 @@ TEST_F(FormsTest, AModalWindowLeftOpenFailsTheTestAndIsUnloaded)
     EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "Unexpected modal window frmChild");
     EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
 
+    ui::SetModalGrace(50);
     ui::WhenShown(QStringLiteral("frmChild"), [](Form &child) { ui::Click(&child); });
     EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "frmChild is still open after its scripted action");
     EXPECT_EQ(LoadedForm<frmChild>(), nullptr);

@@ -435,9 +435,32 @@ bool SavePng(QWidget *w, const QString &path)
     return !shot.isNull() && shot.save(path, "PNG");
 }
 
+namespace {
+
+// How long a scripted modal window may stay open after its action returned.
+constexpr int kDefaultModalGraceMs = 30000;
+constexpr const char *kShowingProperty = "scriptedShowing";
+
+int &ModalGraceMs()
+{
+    static int grace = kDefaultModalGraceMs;
+    return grace;
+}
+
+int &ModalShowings()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+void SetModalGrace(int ms) { ModalGraceMs() = ms; }
+
 void BeginWindowScript()
 {
     Answers().clear();
+    ModalGraceMs() = kDefaultModalGraceMs;
     vb::SetModalHook([](vb::Form &form) {
         auto &answers = Answers();
         for (auto it = answers.begin(); it != answers.end(); ++it) {
@@ -445,13 +468,20 @@ void BeginWindowScript()
                 auto action = std::move(it->action);
                 answers.erase(it);
                 QPointer<vb::Form> shown(&form);
+                const int showing = ++ModalShowings();
+                form.setProperty(kShowingProperty, showing);
                 action(form);
-                // A window the action left open would keep the test waiting in its loop.
-                if (shown && shown->isVisible()) {
-                    ADD_FAILURE() << "Modal window " << shown->objectName().toStdString()
-                                  << " is still open after its scripted action";
-                    vb::Unload(shown.data());
-                }
+                // An action may close its window some events later (once the window is drawn,
+                // say). One still shown modally by this same showing after the grace time would
+                // keep the test waiting in its loop: the test fails and the window is unloaded.
+                if (shown && shown->IsModal())
+                    QTimer::singleShot(ModalGraceMs(), shown.data(), [shown, showing] {
+                        if (!shown || !shown->IsModal() || shown->property(kShowingProperty).toInt() != showing)
+                            return;
+                        ADD_FAILURE() << "Modal window " << shown->objectName().toStdString()
+                                      << " is still open after its scripted action";
+                        vb::Unload(shown.data());
+                    });
                 return;
             }
         }
