@@ -203,6 +203,7 @@ std::vector<Kept> KeepCore()
         Keep(AverageAgeMonths),
         Keep(BirthDateValid),
         Keep(BirthDayLimit),
+        Keep(MonthFirstWeekday),
         // core/entry_sections.h
         Keep(SectionLoadFailedEntry),
         // core/heading_templates.h
@@ -367,6 +368,7 @@ std::vector<Kept> KeepCore()
         Keep(NewPasswordCheckNumber),
         Keep(EsmtpPassword),
         Keep(EsmtpPasswordStored),
+        Keep(PasswordTries),
         // core/student_report_state.h
         Keep(ShowMarkPercent),
         // core/user_config.h
@@ -587,6 +589,7 @@ std::vector<Kept> KeepCore()
         Keep(CheckMaxMarks),
         Keep(DistributionLabels),
         Keep(WeightingNamesLocal),
+        Keep(AttendancePrintRequest),
     };
 }
 
