@@ -7,8 +7,10 @@
 #include "core/companions.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
+#include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "marksets/frmMarkSet.h"
+#include "setup/frmSetUp.h"
 #include "platform/help.h"
 #include "platform/runtime.h"
 
@@ -217,6 +219,19 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
     ASSERT_TRUE(s.cmdMSetHelp->isEnabled());
     emit s.cmdMSetHelp->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("marksets.html#mark-sets"));
+
+    // The setup window's Help opens the section of the page on view.
+    for (const auto &[page, opened] :
+         {std::pair{8, "setup.html#password"}, std::pair{9, "setup.html#email"}}) {
+        SetupPage = int16_t(page);
+        ScreenCode = 18;
+        frmSetUp &u = ui::Open<frmSetUp>();
+        ASSERT_TRUE(u.cmdSetupHelp->isEnabled());
+        emit u.cmdSetupHelp->Click();
+        EXPECT_EQ(lastOpened(), QString::fromLatin1(opened));
+        vb::Unload(&u);
+        ui::Settle();
+    }
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
 
