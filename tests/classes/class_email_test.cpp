@@ -370,8 +370,9 @@ TEST_F(ClassMailRun, CancelInTheProgressBoxStopsTheRunAndTheSummarySaysWhatWasSe
     QString statusWhileStalled;
     QTimer teacher;
     QObject::connect(&teacher, &QTimer::timeout, [&] {
+        // The server takes the first message a moment before the window names the next recipient.
         QProgressDialog *box = progressBox();
-        if (!box || server.messages().size() < 1)
+        if (!box || server.messages().size() < 1 || box->labelText().contains(QStringLiteral("Adams")))
             return;
         teacher.stop();
         statusWhileStalled = box->labelText();
