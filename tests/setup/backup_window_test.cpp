@@ -146,12 +146,15 @@ TEST_F(BackupWindowTest, ADestinationInTheDataFolderOrInAClassFolderIsRefused)
         QStringList starts; // the messages, by their start
     };
     const QString root = dataFolder();
+    // A temporary data folder whose random name holds "QZ" is refused for that as well.
+    const QStringList sameFolder = root.contains(QStringLiteral("qz"), Qt::CaseInsensitive) ? QStringList{same, inside}
+                                                                                             : QStringList{same};
     const Case cases[] = {
-        {root, {same}},
-        {root.toUpper(), {same}},
-        {root + QStringLiteral("\\"), {same}},
-        {root + QStringLiteral("/"), {same}},
-        {root + QStringLiteral("/sub/.."), {same}},
+        {root, sameFolder},
+        {root.toUpper(), sameFolder},
+        {root + QStringLiteral("\\"), sameFolder},
+        {root + QStringLiteral("/"), sameFolder},
+        {root + QStringLiteral("/sub/.."), sameFolder},
         {destination() + QStringLiteral("/Quiz"), {}},
         {destination() + QStringLiteral("/QZ8C06"), {inside}},
         {destination() + QStringLiteral("/Bizqzone"), {inside}},
