@@ -258,6 +258,8 @@ void frmLS::TakeHeading()
 
 void frmLS::TakeTitle(int slot)
 {
+    if (!isVisible())
+        return;
     vb::TextBox *box = txtLS_SchemeTitle(slot);
     QString text = vb::Trim(box->Text());
     ValidateTextLine(text, 0, 0, QString(), 0);

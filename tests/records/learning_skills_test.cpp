@@ -242,6 +242,34 @@ TEST_F(LearningSkillsTest, AnEmptyTitleOfTheOtherSchemeFailsAndBackStays)
     EXPECT_EQ(readBytes(mlsFile()), before);
 }
 
+TEST_F(LearningSkillsTest, EnteringTheOtherTitleSwitchesEveryPageToThatScheme)
+{
+    openClass();
+    frmLS &w = open(3);
+    ui::Enter(w.txtLS_SchemeTitle(1));
+    EXPECT_EQ(ActiveSkillGroup, 1);
+    EXPECT_TRUE(w.optLS_Scheme(1)->Value());
+    EXPECT_TRUE(w.txtLS_SchemeSkill(9)->isVisible());
+    EXPECT_EQ(w.txtLS_SchemeSkill(9)->Text(), QStringLiteral("Goal setting to improve work"));
+    ui::Enter(w.cboLS_Heading);
+    w.cboLS_Heading->SetText(QStringLiteral("work habits"));
+    ui::Enter(w.txtLS_SchemeSkill(1));
+    ui::Click(w.cmdLS(0));
+    ASSERT_TRUE(pageShown(w, 0));
+    EXPECT_EQ(ui::Caption(w.pnlLS(0)), QStringLiteral(" SUMMARY: Elementary"));
+    EXPECT_EQ(ui::Caption(w.cmdLS(1)), QStringLiteral("Individual Work Habits"));
+    EXPECT_EQ(w.grdLS_Kid->Cols(), 9 + 3);
+    EXPECT_EQ(w.grdLS_Kid->TextAt(1, 2), QStringLiteral("E"));  // Abernathy-Quinn in slot 1
+    EXPECT_EQ(w.grdLS_Kid->TextAt(1, 10), QStringLiteral("G"));
+    EXPECT_EQ(w.grdLS_Kid->TextAt(3, 2), QString());            // Chen has no slot 1 level
+    ui::Click(w.cmdLSExit);
+    // The slot in use goes with the class's levels and with the teacher's settings.
+    SkillsLoaded = 0;
+    ActiveSkillGroup = 0;
+    LoadLearningSkills();
+    EXPECT_EQ(ActiveSkillGroup, 1);
+}
+
 TEST_F(LearningSkillsTest, LevelFieldsTakeDescriptionsAndKeepCodes)
 {
     openClass();
