@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/help.h"
 #include "platform/vberror.h"
 
@@ -54,6 +55,16 @@ FormRegistry &Registry()
 {
     static FormRegistry r;
     return r;
+}
+
+// Deletes an unloaded window once control is back in the event loop. Its controls raise no more
+// events: Qt deletes them after the window's own members are gone, and a box that loses the focus
+// then must not run a handler of the window.
+void Discard(Form *f)
+{
+    for (ControlEvents *events : f->findChildren<ControlEvents *>())
+        events->blockSignals(true);
+    f->deleteLater();
 }
 
 void Forget(Form *f)
@@ -486,7 +497,7 @@ bool UnloadWithMode(Form *f, int mode)
     if (Registry().active.data() == f)
         Registry().active = nullptr;
     f->EndModalLoop();
-    f->deleteLater();
+    Discard(f);
     return true;
 }
 
@@ -526,7 +537,7 @@ void UnloadAll()
             Forget(f);
             f->hide();
             f->EndModalLoop();
-            f->deleteLater();
+            Discard(f);
         }
     }
     Registry().active = nullptr;
@@ -538,7 +549,7 @@ void EndProgram(int exitCode)
     for (Form *f : forms) {
         f->hide();
         Forget(f);
-        f->deleteLater();
+        Discard(f);
     }
     Registry().active = nullptr;
     QCoreApplication::exit(exitCode);

@@ -74,6 +74,31 @@ public:
     }
 };
 
+// A window whose focus handler reads a member, as the entry windows' handlers do. Its members
+// are gone once its own destructor has run, while Qt still deletes its boxes after that.
+class frmFocusProbe : public Form {
+public:
+    frmFocusProbe() : Form(QStringLiteral("frmFocusProbe"))
+    {
+        SetFixedSizeTwips(4000, 2000);
+        txtA = new TextBox(this, QStringLiteral("txtA"));
+        Move(txtA, 120, 120, 2000, 300);
+        txtB = new TextBox(this, QStringLiteral("txtB"));
+        Move(txtB, 120, 600, 2000, 300);
+        QObject::connect(On(txtA), &ControlEvents::LostFocus, this, [this] {
+            if (bodyGone)
+                ++lostAfterDestruction;
+            else
+                stored = txtA->Text();
+        });
+    }
+    ~frmFocusProbe() override { bodyGone = true; }
+    TextBox *txtA, *txtB;
+    QString stored;
+    static inline bool bodyGone = false;
+    static inline int lostAfterDestruction = 0;
+};
+
 class FormsTest : public TessolinTest {};
 
 } // namespace
@@ -574,4 +599,34 @@ TEST_F(FormsTest, WindowsOpenCentredOnTheMainWindowThatOwnsThemAndWhollyOnTheScr
     ui::Settle();
     EXPECT_TRUE(screen.contains(placed.frameGeometry())) << placed.frameGeometry().x() << "," << placed.frameGeometry().y();
     Form::SetMainForm(nullptr);
+}
+
+// A window that goes away with the focus in one of its boxes: the box's focus-loss handler does
+// not run on the window being destroyed. The window system may also hand the focus to a window
+// that was hidden at once after it was shown (a modal window closed by its first handler).
+TEST_F(FormsTest, FocusHandlersDoNotRunOnAWindowThatIsGoingAway)
+{
+    for (bool hiddenAtOnce : {false, true}) {
+        SCOPED_TRACE(hiddenAtOnce ? "hidden as soon as shown" : "unloaded while in use");
+        frmFocusProbe::bodyGone = false;
+        frmFocusProbe::lostAfterDestruction = 0;
+        frmFocusProbe &f = FormOf<frmFocusProbe>();
+        f.Show();
+        if (hiddenAtOnce) {
+            f.Hide();
+            ui::Settle();
+        } else {
+            ui::Settle();
+            ui::Enter(f.txtA);
+            ui::Type(f.txtA, QStringLiteral("85"));
+            ui::Enter(f.txtB);
+            EXPECT_EQ(f.stored, QStringLiteral("85")) << "the handler runs while the window is in use";
+            ui::Enter(f.txtA);
+        }
+        ASSERT_TRUE(f.txtA->hasFocus());
+        EXPECT_TRUE(Unload(&f));
+        ui::Settle();
+        EXPECT_TRUE(frmFocusProbe::bodyGone);
+        EXPECT_EQ(frmFocusProbe::lostAfterDestruction, 0);
+    }
 }
