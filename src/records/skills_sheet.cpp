@@ -18,8 +18,8 @@ namespace QZ07_98 {
 
 namespace {
 
-constexpr double FrameLeft = 432;       // 0.3 inch
-constexpr double NameColumn = 3600;     // 2.5 inch
+constexpr double FrameLeft = 432;       // three tenths of an inch
+constexpr double NameColumn = 3600;     // two and a half inches
 constexpr double FirstSkillColumn = 4176;
 constexpr double FrameTop = 200;
 
