@@ -27,8 +27,9 @@ protected:
         vb::PrinterRecorder::Clear();
     }
 
-    // The page heading and the summary of list positions first to last, as one document.
-    static const vb::PrintedDoc &print(frmEVC &w, int16_t first = 1, int16_t last = 5)
+    // The page heading and the summary of list positions first to last, as one document, on the
+    // printer in use.
+    static void printPage(frmEVC &w, int16_t first = 1, int16_t last = 5)
     {
         vb::PrinterRecorder::Clear();
         int16_t averages = 1;
@@ -36,7 +37,15 @@ protected:
         w.EVC_PrintPageHeader(averages, format);
         w.EVC_PrintClassSummaryPage(first, last);
         vb::Printer().EndDoc();
-        return vb::PrinterRecorder::Docs().constLast();
+    }
+
+    // The same on the recorder, as the document it recorded.
+    static const vb::PrintedDoc &print(frmEVC &w, int16_t first = 1, int16_t last = 5)
+    {
+        printPage(w, first, last);
+        EXPECT_FALSE(vb::PrinterRecorder::Docs().isEmpty());
+        static const vb::PrintedDoc none;
+        return vb::PrinterRecorder::Docs().isEmpty() ? none : vb::PrinterRecorder::Docs().constLast();
     }
 
     // The summary's columns: Missing, attendance, age and the class columns, real names.
@@ -287,7 +296,7 @@ TEST_F(EvcClassSummaryPrint, ThePageOnThePdfPrinter)
     classReport([](frmEVC &w) {
         everyColumn(w);
         vb::SetCurrentPrinter(vb::PrinterCount() - 1);
-        print(w);
+        printPage(w);
         const QStringList files = vb::FlushPdfPrintouts(false);
         vb::SetCurrentPrinter(0);
         ASSERT_EQ(files.size(), 1);
