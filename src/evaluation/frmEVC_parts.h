@@ -5,6 +5,8 @@
 #include "ui/control_helpers.h"
 #include "ui/option_groups.h"
 
+#include "core/calc/offered_filters.h"
+
 #include "platform/controls.h"
 
 #include <QList>
@@ -29,20 +31,6 @@ bool StudentNames(int16_t identify, int16_t student, int limit, QString &name, Q
 // blank; from 10 students on the column is wide enough for three digits.
 int PositionColumnWidth();
 
-// Today as "yyyymmdd", the limit of the attendance tallies.
-QString Today8();
-// The month before the school year's first month: the last month of the tallies.
-int16_t MonthBeforeStart();
-
-// The filters of the evaluation windows. Terms and category names are compared trimmed and in
-// upper case (FilterKey). The terms offered: the distinct terms of the entries that count (weight
-// not 0 and, under category weighting, a category whose weight is not 0), each in its first
-// spelling, in entry order. The categories offered for a term ("[ALL]" for every term): those
-// with a weighted entry in the term, never BONUS, and under category weighting not of weight 0;
-// their numbers in category order.
-QString FilterKey(const QString &text);
-QStringList OfferedTerms();
-QList<int16_t> OfferedCategories(const QString &term);
 // The term filter's tool tip: the selected term's share of the weight of all categories or of
 // the selected category; empty under "[ALL]" or without a share.
 QString TermShareTip();

@@ -39,13 +39,6 @@ QString CategoryWordForm(int form)
 
 int PositionColumnWidth() { return SetStudentCount >= 10 ? 450 : 300; }
 
-QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
-
-int16_t MonthBeforeStart()
-{
-    return SchoolYearStartMonth <= 1 ? int16_t(12) : int16_t(SchoolYearStartMonth - 1);
-}
-
 } // namespace evc
 
 using namespace evc;

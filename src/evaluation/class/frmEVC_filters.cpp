@@ -20,17 +20,6 @@ using namespace evc;
 
 namespace {
 
-// The target weight of the category named like the entry's category (upper case), or -1 when
-// the mark set has no such category.
-float CategoryWeightOf(const QString &category)
-{
-    const QString upper = vb::UCase(category);
-    for (int k = 1; k <= CategoryCount && k <= MaxCategories; ++k)
-        if (vb::UCase(CategoryNames[k]) == upper)
-            return CategoryWeights[k];
-    return -1;
-}
-
 // Selects the item whose text matches `wanted` (trimmed, upper case), else the first ("[ALL]").
 // Selecting runs the combo's click handler.
 void SelectMatching(vb::ComboBox *combo, const QString &wanted)
@@ -55,46 +44,6 @@ QString evc::TermShareTip()
                                                   : QStringLiteral("all ") + CategoryWordForm(1);
     return QStringLiteral(" ") + BlockHeading + QStringLiteral(": ") + SelectedTerm + QStringLiteral(" is ") +
            vb::Format(TermWeightShare, QStringLiteral("###.0")) + QStringLiteral("% of ") + scope + QStringLiteral(". ");
-}
-
-QString evc::FilterKey(const QString &text) { return vb::UCase(vb::Trim(text)); }
-
-QStringList evc::OfferedTerms()
-{
-    QStringList terms;
-    QStringList keys;
-    for (int e = 1; e <= EntryCount && e <= MaxEntries; ++e) {
-        const QString key = FilterKey(EntryTerms[e]);
-        if (keys.contains(key))
-            continue;
-        if (EntryWeights[e] == 0)
-            continue;
-        if (WeightingMethod == 1 && CategoryWeightOf(EntryCategories[e]) == 0)
-            continue;
-        keys << key;
-        terms << EntryTerms[e];
-    }
-    return terms;
-}
-
-QList<int16_t> evc::OfferedCategories(const QString &term)
-{
-    QList<int16_t> listed;
-    const QString key = FilterKey(term);
-    for (int k = 1; k <= CategoryCount && k <= MaxCategories; ++k) {
-        if (CategoryWeights[k] == 0 && WeightingMethod == 1)
-            continue;
-        if (FilterKey(CategoryNames[k]) == QLatin1String("BONUS"))
-            continue;
-        const QString name = vb::UCase(CategoryNames[k]);
-        bool found = false;
-        for (int e = 1; e <= EntryCount && e <= MaxEntries && !found; ++e)
-            found = (term == All || FilterKey(EntryTerms[e]) == key) && EntryWeights[e] > 0 &&
-                    vb::UCase(EntryCategories[e]) == name;
-        if (found)
-            listed << int16_t(k);
-    }
-    return listed;
 }
 
 void frmEVC::EVC_FillTermCombo()
