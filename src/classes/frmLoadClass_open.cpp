@@ -22,7 +22,6 @@ namespace QZ07_98 {
 
 namespace {
 
-constexpr int MaxClassCodeLength = 15;
 
 } // namespace
 

@@ -33,7 +33,6 @@ const QString LF = QStringLiteral("\n");
 // The characters of a class code: it names the class folder and every file of the class.
 const QString ClassCodeCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + QStringLiteral("ÀÂÇÈÉÊÎÔÖÙ") +
                                     QStringLiteral("0123456789") + QStringLiteral("-_");
-constexpr int MaxClassCodeLength = 15;
 constexpr int PaleYellow = vb::RGB(255, 255, 128);
 // Next and Back of the step: Next alone on a normal run, Back and Next on the first run.
 constexpr int WizButtonTop = 5760;

@@ -6,6 +6,9 @@
 
 namespace QZ07_98 {
 
+// Characters of a class code, which names the class folder and every file of the class.
+constexpr int MaxClassCodeLength = 15;
+
 // What the class-file reader asks of windows. The windows that own these controls set the hooks;
 // the core calls them only when set.
 struct ClassFileWindowHooks {
