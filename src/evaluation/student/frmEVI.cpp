@@ -855,7 +855,7 @@ void frmEVI::chkEVIRank_MouseUp()
     UserConfigChanged = 1;
     StudentReportWithRank = chkEVIRank->Value() == 1 ? 1 : 0;
     if (StudentReportWithRank == 1) {
-        lblSelected->SetCaption(eviRankMsg(StudentRanks[EviStudent], EviRankedCount));
+        lblSelected->SetCaption(QZ07_98::eviRankMsg(StudentRanks[EviStudent], EviRankedCount));
     } else {
         lblSelected->SetCaption(MethodLine());
         c3dHCHead(6)->SetCaption(QStringLiteral("Mark%"));

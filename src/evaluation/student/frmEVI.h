@@ -17,6 +17,8 @@
 // frmEVI_charts.cpp: the trend, modal analysis and category charts.
 // frmEVI_print.cpp: the delivery tabs, the settings summaries, the entry-count and mark-range
 // boxes and the checks before a batch.
+// frmEVI_heading.cpp: the header box of every printed report page, with the rank and
+// identification texts; frmEVI_entriesprint.cpp: the entries table of the Detailed report.
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -271,6 +273,43 @@ public:
     // The entries of the Detailed report in print order at positions
     // SelectedEntryCount - EviLastX + 1 .. SelectedEntryCount; the other positions hold 0.
     QList<int16_t> ReportEntryOrder;
+    // The page of the student's report being printed, from 1 (of EviPagesPerStudent).
+    int16_t PageNumber = 1;
+    // The identification text after the printed name, "   (" ... ")" or empty (ConstructXID).
+    // The web, e-mail and service writers call it EviIdLine.
+    QString StudentIdLine;
+    // The entry of the entries table's row being printed.
+    int16_t RowEntry = 0;
+
+    // ---- the report choices as the printouts read them (EviOpt, EviHead, EviNameIds)
+    int16_t SchoolBanner() const { return EviOpt[18]; }
+    int16_t Mini() const { return EviOpt[25]; }
+    int16_t IdExtras() const { return EviNameIds; } // 0 none, 1 home form, 2 number, 3 both
+    int16_t CourseCodeInId() const { return EviOpt[31]; }
+    int16_t Age() const { return EviOpt[20]; }
+    int16_t Attendance() const { return EviOpt[14]; }
+    int16_t CatSummaryMarkOnly() const { return EviOpt[26]; }
+    int16_t HeadClassAverage() const { return EviHead[1]; }
+    int16_t HeadClassMedian() const { return EviHead[2]; }
+    int16_t HeadAverageAge() const { return EviHead[3]; }
+    int16_t HeadGrade() const { return EviHead[4]; }
+    int16_t HeadMode() const { return EviHead[5]; }
+    int16_t HeadMarkPercent() const { return EviHead[6]; }
+    int16_t HeadMissing() const { return EviHead[7]; }
+    int16_t HeadRank() const { return EviHead[8]; }
+    int16_t EntryRangeMode() const { return EviEntryRange; } // 0 all entries, 1 last, 2 first
+    int16_t ColEntryNumber() const { return EviOpt[17]; }
+    int16_t ColDate() const { return EviOpt[5]; }
+    int16_t ColTerm() const { return EviOpt[6]; }
+    int16_t ColCategory() const { return EviOpt[7]; }
+    int16_t ColRawWeight() const { return EviOpt[8]; }
+    int16_t ColWeightPercent() const { return EviOpt[9]; }
+    int16_t ColActualMark() const { return EviOpt[10]; }
+    int16_t ColMarkPercent() const { return EviOpt[24]; }
+    int16_t ColCompare() const { return EviOpt[16]; }
+    int16_t ColGrade() const { return EviOpt[11]; }
+    int16_t ColModeLevel() const { return EviOpt[28]; }
+    int16_t ColRemarks() const { return EviOpt[22]; }
 
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
@@ -378,6 +417,19 @@ public:
     void eviLoadComments();
     void eviHC_ScanB4Print();
     void eviHC_AdjOrder();
+
+    // ---- printed report blocks (frmEVI_heading.cpp, frmEVI_entriesprint.cpp)
+    // Draws the header box of a report page for the shown student at ReportLayout.PrintY (after
+    // eviHC_PageSetup and with the results strip showing the student); leaves NextY at the box's
+    // bottom, the strip's columns in BlockColumnX and BlockValueX and their spacing in ColumnGap.
+    void PrintReportHeading();
+    // MessageText := the shown student's rank text, empty when the student has no counted weight.
+    void eviRankMsg();
+    // StudentIdLine := the shown student's identification text from the name extras.
+    void ConstructXID();
+    // Prints positions first..last of ReportEntryOrder as one page's entries table below the
+    // heading; first > last prints the header, note and frame alone.
+    void PrintEntriesTable(int16_t first, int16_t last);
 
 protected:
     void Form_Load() override;

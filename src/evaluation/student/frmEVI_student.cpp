@@ -303,7 +303,7 @@ void frmEVI::ShowStudentResults()
         lblEVIAvg100Val->setVisible(ShowMarkPercent == 1);
 
         if (chkEVIRank->Value() == 1) {
-            lblSelected->SetCaption(eviRankMsg(StudentRanks[s], EviRankedCount));
+            lblSelected->SetCaption(QZ07_98::eviRankMsg(StudentRanks[s], EviRankedCount));
         } else {
             lblSelected->SetCaption(MethodLine());
             c3dHCHead(6)->SetCaption(QStringLiteral("Mark%"));

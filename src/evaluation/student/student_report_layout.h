@@ -42,6 +42,10 @@ struct StudentReportLayout {
     int16_t NextY = 0;               // where the last printed row or block ended
     // A spacing value shared by the block printers: the category analysis's gap after a layout.
     int16_t ColumnGap = 0;
+    // The report heading's columns: the strip's columns at 1..4 and the result columns at 9 and
+    // 10; cleared by every heading.
+    int16_t BlockColumnX[11] = {};
+    int16_t BlockValueX[11] = {};
     ReportColumnTable DetailColumns;
     ReportColumnTable AnalysisColumns;
 };

@@ -1,0 +1,278 @@
+// The entries table of the printed Detailed report: one page's share of the shown student's
+// entries under the report heading, with the "ENTRY TITLES" header, the range and sort line, the
+// column headings of the layout, a row per entry, a thin rule under every fifth row, the note on
+// the calculation method and the frame.
+#include "evaluation/student/frmEVI.h"
+
+#include "core/calc/calc_results.h"
+#include "core/dates.h"
+#include "core/level_tables.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QZ07_98 {
+
+namespace {
+
+int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
+
+double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+
+void PrintAt(double x, double y, const QString &text)
+{
+    vb::Printer().CurrentX = x;
+    vb::Printer().CurrentY = y;
+    vb::Printer().Print(text, false);
+}
+
+const QString kNone = QStringLiteral("---");
+
+// The category name cut, from its end, to the width of the category word and half the heading's
+// column spacing; a negative allowance cuts it to nothing.
+QString CutCategory(QString name, double allowance)
+{
+    while (!name.isEmpty() && Width(name) > allowance)
+        name.chop(1);
+    return name;
+}
+
+// The entry's share in percent of the weight behind the student's result, as printed.
+QString WeightShare(int e, int s, float raw)
+{
+    if (raw == 0 || CategoryWeightSums[s] <= 0)
+        return kNone;
+    if (CalcMethod == 3 || CalcMethod == 4)
+        return vb::Format(EffectiveEntryWeights[e], QStringLiteral("#### "));
+    float share = 0;
+    if (EffectiveWeighting == 0) {
+        share = EffectiveEntryWeights[e] / CategoryWeightSums[s] * 100;
+    } else {
+        const int c = EntryCategoryIndex[e];
+        const float inCategory = c > 0 && c < CategoryRows ? CategoryWeightSums[c * StudentStride + s] : 0;
+        // An entry whose category carries no weight of the student's weighs nothing.
+        if (inCategory > 0)
+            share = EffectiveEntryWeights[e] / inCategory * 100 * (EffectiveCategoryWeights[c] / CategoryWeightSums[s]);
+    }
+    if (EntryCategories[e].toUpper() == QLatin1String("BONUS"))
+        return QStringLiteral("n/a");
+    if (share > 0 && share < 0.1f)
+        return QStringLiteral("<0.1");
+    return vb::Format(share, QStringLiteral("##0.0"));
+}
+
+QString ActualMark(float raw, float outOf)
+{
+    const QString of = QStringLiteral("/") + vb::Format(outOf, QStringLiteral("##0"));
+    if (raw < 0)
+        return QStringLiteral("0") + of;
+    const bool whole = raw == std::floor(raw);
+    return vb::Format(raw, whole ? QStringLiteral("##0") : QStringLiteral("##0.0")) + of;
+}
+
+} // namespace
+
+void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    StudentReportLayout &L = ReportLayout;
+    const ReportColumnTable &t = L.DetailColumns;
+    if (PrintColumns.size() < 3)
+        PrintColumns.resize(21);
+    const int s = std::clamp<int>(EviStudent, 0, StudentStride - 1);
+    const double right = p.Width() - (L.GapWide - L.GapNarrow);
+    auto centredInNames = [&](const QString &text) {
+        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
+        p.Print(text);
+    };
+
+    // The header: two rules, the title, the range and sort line and the column headings.
+    L.PrintY = Twips(L.NextY + 200);
+    p.FontSize = 10;
+    p.FontBold = true;
+    const double h = p.TextHeight(QStringLiteral("M"));
+    PrintColumns[0] = L.PrintY + 40;
+    PrintColumns[1] = Twips(L.PrintY + h);
+    PrintColumns[2] = Twips(PrintColumns[1] + h + 40);
+    L.NextY = int16_t(PrintColumns[2]);
+    p.DrawWidth = ThickLineWidth;
+    p.Line(L.LeftMargin, L.PrintY, right, L.PrintY);
+    p.Line(L.LeftMargin, L.NextY, right, L.NextY);
+
+    p.FontSize = 12;
+    p.CurrentY = PrintColumns[0];
+    centredInNames(QStringLiteral("ENTRY TITLES"));
+    const QString sortBy = QStringLiteral("Sort by: ") + cboEVISort->Text();
+    QString range;
+    if (EntryRangeMode() > 0 && EviLastX < SelectedEntryCount)
+        range = (EntryRangeMode() == 1 ? QStringLiteral("Last ") : QStringLiteral("First ")) +
+                QString::number(EviLastX) + QStringLiteral(" of ") + QString::number(SelectedEntryCount) +
+                QStringLiteral("       ") + sortBy;
+    else if (StudentReportSortOrder > 0)
+        range = sortBy;
+    if (!range.isEmpty()) {
+        p.FontSize = 8;
+        p.FontBold = false;
+        p.CurrentY = PrintColumns[1] + 60;
+        centredInNames(range);
+    }
+    p.FontSize = 10;
+    p.FontBold = true;
+    for (int i = 1; i <= t.Count; ++i) {
+        PrintAt(t.ColumnX[i], PrintColumns[0], t.Heading1[i]);
+        PrintAt(t.ColumnX[i], PrintColumns[1], t.Heading2[i]);
+    }
+
+    // The rows. Columns are centred on their samples measured in the row font.
+    p.FontSize = 10;
+    p.FontBold = false;
+    double sampleWidth[ReportColumnTable::MaxColumns + 1] = {};
+    for (int i = 1; i <= t.Count; ++i)
+        sampleWidth[i] = Width(t.Sample[i]);
+    double y = L.NextY + 40;
+    const int wordForm = CategoryWord == 1 ? 1 : 0;
+    int rows = 0;
+    for (int k = first; k <= last; ++k) {
+        const int e = k >= 0 && k < ReportEntryOrder.size() ? ReportEntryOrder[k] : 0;
+        if (e < 1 || e >= EntryRows)
+            continue;
+        RowEntry = int16_t(e);
+        const int at = e * StudentStride + s;
+        const float raw = RawMarks[at];
+        const float percent = MarkPercents[at];
+        p.FontSize = 10;
+        p.FontBold = false;
+        const double numberEnd = L.LeftMargin + L.GapEnd + Width(QStringLiteral("88"));
+        p.CurrentX = L.LeftMargin + L.GapEnd;
+        p.CurrentY = y;
+        if (ColEntryNumber() > 0) {
+            const QString number = QString::number(e);
+            PrintAt(numberEnd - Width(number), y, number + QStringLiteral(". "));
+        }
+
+        // The title, down to 8 point while it is too wide, lowered by what it lost.
+        const QString &title = EntryTitles[e];
+        double size = 10;
+        while (Width(title) >= L.NameColumnWidth - Width(QStringLiteral("888.   ")) && size > 8) {
+            size -= 1;
+            p.FontSize = size;
+        }
+        p.CurrentY = y + (10 - size) * 20;
+        p.Print(title, false);
+        p.FontSize = 10;
+
+        // Where each kind of value goes in column c.
+        auto sample = [&](int c) { return sampleWidth[c]; };
+        auto atLeft = [&](int c, const QString &text) { PrintAt(t.ColumnX[c], y, text); };
+        auto rightAligned = [&](int c, const QString &text) { PrintAt(t.ValueX[c] - Width(text), y, text); };
+        auto centred = [&](int c, const QString &text) {
+            PrintAt(t.ColumnX[c] + sample(c) / 2 - Width(text) / 2, y, text);
+        };
+        auto centredWhole = [&](int c, const QString &text) {
+            PrintAt(t.ColumnX[c] + std::floor((sample(c) - Width(text)) / 2), y, text);
+        };
+        // A number right-aligned, "---" centred.
+        auto number = [&](int c, const QString &text) {
+            if (text == kNone)
+                centred(c, text);
+            else
+                rightAligned(c, text);
+        };
+        const bool rawMark = raw != 0;
+        const bool marked = percent != 0;
+        int c = 0;
+        auto next = [&]() { return ++c <= t.Count; };
+        if (ColDate() == 1 && next()) {
+            // An entry without a date leaves its cell empty, never the date of the row before.
+            FormattedDate.clear();
+            FormatDateForDisplay(EntryDates[e], 1);
+            atLeft(c, FormattedDate);
+        }
+        if (ColTerm() == 1 && next())
+            centredWhole(c, EntryTerms[e]);
+        if (ColCategory() == 1 && next())
+            atLeft(c, CutCategory(EntryCategories[e], Width(WeightingNames[wordForm][0]) + L.ColumnGap / 2.0));
+        if (ColRawWeight() == 1 && WeightingMethod == 0 && next())
+            number(c, rawMark ? vb::Format(EntryWeights[e], QStringLiteral("##0")) : kNone);
+        if (ColWeightPercent() == 1 && next())
+            number(c, WeightShare(e, s, raw));
+        if (ColActualMark() == 1 && next())
+            centredWhole(c, rawMark ? ActualMark(raw, EntryOutOf[e]) : kNone);
+        if (ColMarkPercent() == 1 && next()) {
+            p.FontBold = true;
+            if (percent > 0)
+                rightAligned(c, vb::Format(percent, EviNumberFormat));
+            else
+                centred(c, percent < 0 ? ZeroMarkText : kNone);
+            p.FontBold = false;
+        }
+        if (ColCompare() == 1) {
+            const float mean = EntryClassMeanPercents[e];
+            if (next())
+                number(c, marked ? vb::Format(mean, EviNumberFormat) : kNone);
+            if (next()) {
+                QString difference = kNone;
+                if (marked) {
+                    ResultDifference(raw, percent, mean);
+                    difference = vb::Format(DifferenceValue, EviNumberFormat);
+                }
+                number(c, difference);
+            }
+        }
+        // A level code of the mark (the lowest level for a Zero!), centred.
+        auto level = [&](void (*lookUp)(double)) {
+            QString code = kNone;
+            if (marked) {
+                lookUp(percent);
+                code = LevelCodeResult;
+            }
+            centred(c, code);
+        };
+        if (ColGrade() == 1 && next())
+            level(PercentToLevel);
+        if (ColModeLevel() == 1 && next())
+            level(PercentToModeLevel);
+        if (ColRemarks() == 1 && next()) {
+            QString remark = EntryRemarks[at];
+            if (remark.size() > 15)
+                remark = remark.left(15) + QStringLiteral("...");
+            atLeft(c, remark);
+        }
+
+        y += p.TextHeight(QStringLiteral("M"));
+        L.NextY = Twips(y);
+        if (++rows % 5 == 0) {
+            p.DrawStyle = vb::vbSolid;
+            p.DrawWidth = 1;
+            p.Line(L.LeftMargin, L.NextY, right, L.NextY);
+            y += 5;
+        }
+    }
+
+    // The note on the calculation method under the rows, then the frame.
+    p.FontSize = 8;
+    p.FontBold = false;
+    QString note;
+    if (HeadGrade() == 1 || HeadMode() == 1 || HeadMarkPercent() == 1) {
+        note = QStringLiteral("CALCULATION METHOD: ") + CalcMethodCaption;
+        if (VoidelCounts[s] > 0)
+            note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations  -  ") + note;
+    }
+    PrintAt(p.Width() - L.GapWide - Width(note), y, note);
+    const double belowNote = y + p.TextHeight(QStringLiteral("M"));
+    p.DrawWidth = ThickLineWidth;
+    p.Line(right, L.PrintY, right, L.NextY);
+    p.Line(L.LeftMargin, L.PrintY, L.LeftMargin, L.NextY);
+    p.Line(L.LeftMargin + L.NameColumnWidth, L.PrintY, L.LeftMargin + L.NameColumnWidth, belowNote);
+    p.Line(L.LeftMargin, L.NextY, right, L.NextY);
+    p.FontSize = 10;
+}
+
+} // namespace QZ07_98

@@ -1,0 +1,328 @@
+// The header box that opens every page of a printed student report: the school banner above it,
+// the title, mark set, class and date on the left, the student's name and identification with
+// the overall result, grade or mode on the right, and a strip of figures along its bottom (term
+// and category, class average, median or average age, attendance, Voidel and Zero! counts).
+// Also the rank and identification texts, which the web, e-mail and service writers use too.
+#include "evaluation/student/frmEVI.h"
+
+#include "core/calc/calc_results.h"
+#include "core/class_tables.h"
+#include "core/course_codes.h"
+#include "core/dates.h"
+#include "core/level_tables.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QZ07_98 {
+
+namespace {
+
+// Rounded to the nearest twip, halves to even, as the column layout rounds.
+int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
+
+void SetFont(double size, bool bold)
+{
+    vb::Printer().FontSize = size;
+    vb::Printer().FontBold = bold;
+}
+
+double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+double LineHeight() { return vb::Printer().TextHeight(QStringLiteral("M")); }
+
+void PrintAt(double x, double y, const QString &text, bool endLine = false)
+{
+    vb::Printer().CurrentX = x;
+    vb::Printer().CurrentY = y;
+    vb::Printer().Print(text, endLine);
+}
+
+// Prints a text with its middle at x.
+void PrintCentredOn(double x, double y, const QString &text) { PrintAt(x - Width(text) / 2, y, text); }
+
+// `part` after the text, joined with " - " when the text is not empty (even when the part is).
+void JoinPart(QString &text, const QString &part)
+{
+    text = text.isEmpty() ? part : text + QStringLiteral(" - ") + part;
+}
+
+// The word under the overall result for the calculation method.
+QString MethodWord()
+{
+    QString word;
+    switch (CalcMethod) {
+    case 0:
+        word = QStringLiteral("Average");
+        break;
+    case 1:
+        word = QStringLiteral("Median");
+        break;
+    case 3:
+        return QStringLiteral("Blended Modes");
+    case 4:
+        return QStringLiteral("Blended Medians");
+    default:
+        return QString();
+    }
+    return WeightingMethod < 2 ? QStringLiteral("Wt. ") + word : word;
+}
+
+} // namespace
+
+void frmEVI::eviRankMsg()
+{
+    const int s = EviStudent;
+    if (s < 1 || s >= StudentStride || CategoryWeightSums[s] <= 0) {
+        MessageText.clear();
+        return;
+    }
+    MessageText = QZ07_98::eviRankMsg(StudentRanks[s], EviRankedCount);
+}
+
+void frmEVI::ConstructXID()
+{
+    const int s = std::clamp<int>(EviStudent, 0, StudentStride - 1);
+    QString text;
+    const int ids = IdExtras();
+    if (ids == 1 || ids == 3)
+        text = StudentHomeForms[s];
+    if (ids == 2 || ids == 3)
+        JoinPart(text, StudentNumbers[s]);
+    if (CourseCodeInId() == 1) {
+        const int set = CurrentMarkSet >= 0 && CurrentMarkSet < MarkSetStride ? CurrentMarkSet : 0;
+        QString code = CourseCodes[set * StudentStride + s];
+        if (code.isEmpty())
+            code = CourseCodes[set * StudentStride];
+        if (code.isEmpty())
+            code = ImportCondition3.toUpper();
+        if (code.isEmpty() && MarkSetCourseCode.size() > 1)
+            code = MarkSetCourseCode.toUpper();
+        JoinPart(text, code);
+    }
+    if (Age() == 1 && AverageAgeYears > 0) {
+        const QString age = StudentAgeYears[s] != 0
+                                ? QString::number(StudentAgeYears[s]) + QStringLiteral("y ") +
+                                      vb::Format(StudentAgeMonths[s], QStringLiteral("#0.0")) + QStringLiteral("m")
+                                : QStringLiteral("Age: n/a");
+        JoinPart(text, age);
+    }
+    StudentIdLine = text.isEmpty() ? QString() : QStringLiteral("   (") + text + QStringLiteral(")");
+}
+
+void frmEVI::PrintReportHeading()
+{
+    vb::PrinterDevice &p = vb::Printer();
+    StudentReportLayout &L = ReportLayout;
+    std::fill(std::begin(L.BlockColumnX), std::end(L.BlockColumnX), int16_t(0));
+    std::fill(std::begin(L.BlockValueX), std::end(L.BlockValueX), int16_t(0));
+    if (PrintColumns.size() < 3)
+        PrintColumns.resize(21);
+    const int s = std::clamp<int>(EviStudent, 0, StudentStride - 1);
+    const double pageWidth = p.Width();
+    const double boxRight = pageWidth - (L.GapWide - L.GapNarrow);
+    const double bannerRight = pageWidth - L.GapWide;
+    const bool mini = Mini() == 1;
+    const bool miniBanner = mini && SchoolBanner() == 1;
+
+    // The school banner above the box, on full reports.
+    if (SchoolBanner() == 1 && !mini) {
+        SetFont(24, true);
+        const double top = L.PrintY;
+        PrintAt(L.LeftMargin, top, SchoolName);
+        L.PrintY = Twips(top + LineHeight() + 100);
+        SetFont(10, true);
+        PrintAt(bannerRight - Width(ClassTeacher), top + 40, ClassTeacher, true);
+        SetFont(10, false);
+        const QString phone = QStringLiteral("  ") + SchoolPhone;
+        p.CurrentX = bannerRight - Width(phone);
+        p.Print(phone);
+    }
+
+    PrintColumns[0] = L.PrintY + 40;
+    L.NextY = Twips(L.PrintY + 1036.8);
+
+    if (!mini) {
+        SetFont(8, false);
+        const QString page = QStringLiteral("Page: ") + QString::number(PageNumber) + QStringLiteral(" of ") +
+                             QString::number(EviPagesPerStudent);
+        PrintAt(boxRight - Width(page), L.NextY, page);
+    }
+
+    p.DrawWidth = ThickLineWidth + 3;
+    p.Line(L.LeftMargin, L.PrintY, boxRight, L.NextY, vb::LineForm::Box);
+    p.Line(L.LeftMargin + L.NameColumnWidth, L.PrintY, L.LeftMargin + L.NameColumnWidth, L.NextY);
+
+    // The left compartment, each line centred in the name column.
+    auto centredLine = [&](const QString &text) {
+        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
+        p.Print(text);
+    };
+    p.CurrentY = PrintColumns[0];
+    if (miniBanner) {
+        SetFont(8, true);
+        centredLine(SchoolName);
+        SetFont(4, true);
+        centredLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone);
+    }
+    SetFont(14, true);
+    centredLine(StudentReportTitle);
+    if (miniBanner) {
+        SetFont(10, true);
+    } else if (Width(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
+        SetFont(12, true);
+    }
+    centredLine(CurrentSetDescription);
+    FormatToday(DateFormat);
+    const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
+    const double dateSize = miniBanner ? 6 : 8;
+    SetFont(miniBanner ? 6 : 10, miniBanner);
+    p.CurrentY = L.NextY - LineHeight();
+    SetFont(dateSize, miniBanner);
+    if (Width(classAndDate) > L.NameColumnWidth)
+        SetFont(dateSize - 2, miniBanner);
+    centredLine(classAndDate);
+
+    // The rows of the right compartment: the name row and the strip's two rows.
+    SetFont(10, miniBanner);
+    const double rowHeight = LineHeight();
+    PrintColumns[2] = Twips(L.NextY - rowHeight - 40);
+    PrintColumns[1] = Twips(PrintColumns[2] - rowHeight);
+    const double row0 = PrintColumns[0];
+    const double row1 = PrintColumns[1];
+
+    ConstructXID();
+    SetFont(12, true);
+    QString name = EviStudentName;
+    if (Width(EviStudentName + StudentIdLine) > L.UsableWidth - Width(QStringLiteral("888.8%")))
+        name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + QStringLiteral(".");
+    SetFont(16, true);
+    PrintAt(L.TableLeft, row0, name);
+    if (!StudentIdLine.isEmpty()) {
+        SetFont(8, true);
+        p.CurrentY = row0 + 140;
+        p.Print(StudentIdLine, false);
+    }
+
+    // The overall result and the grade or mode, at the right end of the name row.
+    SetFont(16, true);
+    L.BlockValueX[10] = Twips(L.UsableWidth + L.TableLeft - Width(QStringLiteral("88")));
+    L.BlockValueX[9] = Twips(L.BlockValueX[10] - Width(QStringLiteral("8888% ")));
+    const bool gradeOrMode = HeadGrade() == 1 || HeadMode() == 1;
+    const double resultX = gradeOrMode ? L.BlockValueX[9] : L.BlockValueX[10];
+    if (HeadMarkPercent() == 1) {
+        QString under = MethodWord();
+        if (HeadRank() == 1) {
+            eviRankMsg();
+            under = MessageText;
+        }
+        PrintCentredOn(resultX, row0, lblEVIAvg100Val->text());
+        SetFont(6, true);
+        PrintCentredOn(resultX, row1 - 160, under);
+    }
+    if (CategoryClassMeans[s] > 0 && gradeOrMode) {
+        QString large;
+        QString label;
+        if (HeadGrade() == 1) {
+            large = lblEVISuggGradeVal->text();
+            label = ReportLevelCaption;
+        } else {
+            large = lblEVIModeVal->text();
+            label = WeightingMethod < 2 ? QStringLiteral("Wt. Mode") : QStringLiteral("Mode");
+        }
+        SetFont(16, true);
+        PrintCentredOn(L.BlockValueX[10], row0, large);
+        SetFont(6, false);
+        PrintCentredOn(L.BlockValueX[10], row1 - 160, label);
+    }
+
+    // The strip's columns, sized from sample texts at 10 point bold.
+    SetFont(10, true);
+    const int wordForm = CategoryWord == 1 ? 1 : 0;
+    const QString categoryWord = WeightingNames[wordForm][0];
+    const QString categoryFilter = cboEVICat->Text();
+    const QString categoryLabel = categoryWord + QStringLiteral(": ") + categoryFilter;
+    QString absenceSample = lblEVIAbsent->text() + QStringLiteral(" 88");
+    if (AttendanceDisplay != 0)
+        absenceSample += QStringLiteral("% (8/8)");
+    const QString classAverage = lblEVICavgVal->text();
+    const bool ageShown = HeadAverageAge() == 1 && AverageAgeYears > 0;
+    double all = 0;
+    double secondWidth = 0;
+    if (ageShown) {
+        all = Width(categoryWord + QStringLiteral(": Avg. Age: 88y 88.8m") + absenceSample +
+                    QStringLiteral("Voidel: None") + categoryFilter);
+        secondWidth = Width(QStringLiteral("Avg. Age: 88y 88.8m"));
+    } else {
+        all = Width(categoryWord + QStringLiteral(": Class Avg.:") + absenceSample + QStringLiteral("Voidel: None") +
+                    categoryFilter + classAverage);
+        secondWidth = Width(QStringLiteral("Class Avg.: ") + classAverage);
+    }
+    L.ColumnGap = int16_t(std::floor((L.UsableWidth - all) / 3));
+    L.BlockColumnX[1] = L.TableLeft;
+    L.BlockColumnX[2] = Twips(L.BlockColumnX[1] + L.ColumnGap + Width(categoryLabel));
+    L.BlockColumnX[3] = Twips(L.BlockColumnX[2] + L.ColumnGap + secondWidth);
+    L.BlockColumnX[4] = Twips(L.BlockColumnX[3] + L.ColumnGap + Width(absenceSample));
+    const double row2 = row1 + LineHeight();
+
+    const bool resultItem =
+        HeadMode() == 1 || HeadMarkPercent() == 1 || HeadGrade() == 1 || CatSummaryMarkOnly() == 1;
+    if (!mini || resultItem) {
+        const QString term = BlockHeading + QStringLiteral(": ") + cboEVITerm->Text();
+        PrintAt(L.BlockColumnX[1] + Width(categoryWord + u':') - Width(BlockHeading + u':'), row1, term, true);
+        PrintAt(L.BlockColumnX[1], row2, categoryLabel);
+    }
+
+    // Column 2: the chosen class figures from row 1 down, colons under the colon of "Class Avg.:".
+    const double colonX = L.BlockColumnX[2] + Width(QStringLiteral("Class Avg.:"));
+    double y = row1;
+    if (HeadClassAverage() == 1) {
+        PrintAt(L.BlockColumnX[2], y, QStringLiteral("Class Avg.: ") + classAverage);
+        y = row2;
+    }
+    if (HeadClassMedian() == 1) {
+        PrintAt(colonX - Width(QStringLiteral("Median:")), y, QStringLiteral("Median: ") + lblMedianVal->text());
+        y = row2;
+    }
+    if (ageShown) {
+        PrintAt(colonX - Width(QStringLiteral("Avg. Age:")), y,
+                QStringLiteral("Avg. Age: ") + QString::number(AverageAgeYears) + QStringLiteral("y ") +
+                    vb::Format(AverageAgeMonths, QStringLiteral("#0.0")) + QStringLiteral("m"));
+    }
+
+    // Column 3: absences and lates, the label of lates ending where the label of absences ends.
+    if (AttendanceLoaded == 1 && Attendance() == 1) {
+        auto attendance = [&](double x, double rowY, const QString &label, const QString &value,
+                              const QString &detail) {
+            PrintAt(x, rowY, label + u' ' + value + u' ');
+            if (AttendanceDisplay != 0) {
+                SetFont(6, false);
+                p.CurrentY = rowY + 60;
+                p.Print(detail, false);
+                SetFont(10, true);
+            }
+        };
+        attendance(L.BlockColumnX[3], row1, lblEVIAbsent->text(), lblEVIAbsentVal->text(), EviAbsentRatioText);
+        attendance(L.BlockColumnX[3] + Width(lblEVIAbsent->text()) - Width(lblEVILate->text()), row2,
+                   lblEVILate->text(), lblEVILateVal->text(), EviLateRatioText);
+    }
+
+    // Column 4: the Voidel and Zero! counts, colons aligned.
+    if (HeadMissing() == 1) {
+        PrintAt(L.BlockColumnX[4], row1, QStringLiteral("Voidel: ") + lblEVIMissingNM->text());
+        const QString zero = vb::Trim(ZeroMarkText);
+        PrintAt(L.BlockColumnX[4] + Width(QStringLiteral("Voidel:")) - Width(zero + u':'), row2,
+                zero + QStringLiteral(": ") + lblEVIMissingZ->text());
+    }
+
+    SetFont(10, false);
+    p.DrawWidth = ThickLineWidth;
+}
+
+} // namespace QZ07_98
