@@ -17,7 +17,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
-                                   "frmLS"};
+                                   "frmLS",      "frmExport"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

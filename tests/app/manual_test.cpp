@@ -174,6 +174,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmSetUp", "setup.html#setup"},
         {"frmBackUp", "setup.html#backup"},
         {"frmLS", "records.html#learning-skills"},
+        {"frmExport", "exchange.html#export"},
     };
     loadMain();
     openFixtureClass();
