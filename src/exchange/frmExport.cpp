@@ -50,6 +50,7 @@ vb::Label *AddLabel(QWidget *parent, const QString &name, const QString &caption
 {
     auto *l = new vb::Label(parent, name, caption);
     vb::Move(l, left, top, width, height);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 

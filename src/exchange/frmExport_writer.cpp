@@ -68,11 +68,15 @@ void frmExport::ds_XFile()
     imgSave->show();
     vb::DoEvents();
     m_alertShown = 0;
-    struct HidePicture {
-        vb::Image *picture;
-        ~HidePicture() { picture->hide(); }
-    } hide{imgSave};
-    if (WriteExport())
+    bool written = false;
+    try {
+        written = WriteExport();
+    } catch (...) {
+        imgSave->hide();
+        throw;
+    }
+    imgSave->hide();
+    if (written)
         vb::MsgBox(vb::ShownPath(ExportFileName) + QStringLiteral(" has been saved."), vb::vbInformation,
                    QStringLiteral("EXPORT FILE"));
 }
