@@ -92,14 +92,14 @@ void LoadLoanedItems()
     }
 }
 
-void SaveLoanedItems()
+bool SaveLoanedItems()
 {
     const int last = HighestTitledList();
     if (LoanedFileName.isEmpty() || last < 0)
-        return;
+        return true;
     const QString path = SideFilePath(LoanedFileName);
     if (!ConfirmSideFileOverwrite(SideFileShownPath(LoanedFileName)))
-        return;
+        return true;
     try {
         vb::TextWriter out(path);
         WriteSideFileHeader(out, QStringLiteral("Loaned Items List"));
@@ -123,7 +123,9 @@ void SaveLoanedItems()
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
         ShowSideFileSaveError(LoanedFileName, QStringLiteral("LOANED ITEMS SAVE ERROR: "), e);
+        return false;
     }
+    return true;
 }
 
 void LoanedItemsNote(QString &name, int16_t &student)

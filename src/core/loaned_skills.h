@@ -33,7 +33,9 @@ void LoanedItemsFileName();
 // Empties the titles, publishers, values and both planes of LoanedItemIds.
 void ClearLoanedItemTables();
 void LoadLoanedItems();
-void SaveLoanedItems();
+// Writes the lists up to the last titled one (nothing when none has a title). False only when
+// the write failed (reported here); the user's No to replacing an unread file is no failure.
+bool SaveLoanedItems();
 // The note on the student's loaned items, in LoanedItemsNoteText; empty when no loaned items are
 // in memory.
 void LoanedItemsNote(QString &name, int16_t &student);

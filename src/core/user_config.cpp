@@ -687,9 +687,16 @@ void ReadGroup(FieldReader &in, int k)
         break;
     case 45: ImportKeepMarks = in.number(); break;
     case 46:
-        LoanPrintOptions[0] = in.number();
-        LoanPrintOptions[1] = in.number();
+        // The choices select a line of the "Include Name plus" lists and an option of the
+        // second column's heading: a value that names none is the first.
+        for (int16_t &choice : LoanPrintOptions) {
+            choice = in.number();
+            if (choice < 0 || choice > 4)
+                choice = 0;
+        }
         LoanColumn2Heading = in.number();
+        if (LoanColumn2Heading != 0 && LoanColumn2Heading != 1)
+            LoanColumn2Heading = 0;
         LoanEnterNext = in.number();
         break;
     case 47: in.numbers(CompareMethodFlags, 0, 5); break;

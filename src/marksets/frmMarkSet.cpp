@@ -58,25 +58,6 @@ vb::CommandButton *Button(QWidget *parent, const char *name, const QString &capt
     return Place(new vb::CommandButton(parent, QString::fromLatin1(name), caption), left, top, width, height);
 }
 
-// The small notice shown while the window loads or writes files.
-vb::Image *Notice(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
-{
-    QPixmap pic(vb::Px(width), vb::Px(height));
-    pic.fill(QColor(255, 250, 205));
-    QPainter p(&pic);
-    p.setPen(QPen(QColor(150, 110, 20), 2));
-    p.drawRect(pic.rect().adjusted(1, 1, -2, -2));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    f.setItalic(true);
-    p.setFont(f);
-    p.drawText(pic.rect(), Qt::AlignCenter, text);
-    p.end();
-    auto *img = Place(new vb::Image(parent, QString::fromLatin1(name)), left, top, width, height);
-    img->SetPicture(pic);
-    img->hide();
-    return img;
-}
 
 } // namespace
 
@@ -97,6 +78,25 @@ void frmMarkSet::ShowRemembered(QWidget *box, const QString &value)
     else if (auto *c = qobject_cast<vb::ComboBox *>(box))
         c->setEditText(value);
     vb::SetTag(box, value);
+}
+
+vb::Image *frmMarkSet::Notice(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    QPixmap pic(vb::Px(width), vb::Px(height));
+    pic.fill(QColor(255, 250, 205));
+    QPainter p(&pic);
+    p.setPen(QPen(QColor(150, 110, 20), 2));
+    p.drawRect(pic.rect().adjusted(1, 1, -2, -2));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
+    f.setItalic(true);
+    p.setFont(f);
+    p.drawText(pic.rect(), Qt::AlignCenter, text);
+    p.end();
+    auto *img = Place(new vb::Image(parent, QString::fromLatin1(name)), left, top, width, height);
+    img->SetPicture(pic);
+    img->hide();
+    return img;
 }
 
 QString frmMarkSet::PanelName(const char *part)
@@ -137,6 +137,7 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
     ConnectCategoriesFrame();
     BuildAttachPanel();
     BuildCourseCodePanel();
+    BuildLoansPanel();
     BuildSetupButtons();
     BuildSidePanel();
 
@@ -147,6 +148,7 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
     vb::SetHelpPlace(p3dNSWiz, page, QStringLiteral("new-mark-set"));
     vb::SetHelpPlace(p3dAttach, page, QStringLiteral("attach-names"));
     vb::SetHelpPlace(p3dICC, page, QStringLiteral("course-codes"));
+    vb::SetHelpPlace(p3dTBook, page, QStringLiteral("loaned-items"));
     vb::SetHelpPlace(fraCats, page, QStringLiteral("categories"));
     vb::SetHelpPlace(fraMSOptions, page, QStringLiteral("options"));
 }
@@ -432,6 +434,7 @@ void frmMarkSet::Form_Load()
     for (int i = 1; i <= MasterCategoryCount && i <= 50; ++i)
         lstMstrCat->AddItem(MasterCategories[i]);
     m_filling = false;
+    FillLoansChoices();
 
     // The parts of the window that another part of the program builds are off until then.
     const bool categories = PanelBuilt("fraCats");
@@ -453,6 +456,7 @@ void frmMarkSet::Form_Activate()
     MarkSetMenuRefresh = 1;
     ResetMarkSetPanels();
     cmdCSExit->SetCaption(QStringLiteral("< &Back"));
+    CurrentLoanList = 0;
 
     // The new-class wizard's last step.
     if (NewClassInProgress == 1) {
@@ -507,8 +511,14 @@ void frmMarkSet::Form_Activate()
 
 bool frmMarkSet::ShowModePanel(int16_t mode)
 {
-    // The loaned-items panel (3) is opened here once it is built; until then the window shows
-    // the current mark set. Names are attached to a loaded set only.
+    // Names are attached to a loaded set only.
+    if (mode == 3 && PanelBuilt("p3dTBook")) {
+        m_loansActivation = true;
+        ShowLoanedItemsPanel();
+        m_loansActivation = false;
+        EnableLoanListPrintBoxes();
+        return true;
+    }
     if (mode == 4 && PanelBuilt("p3dAttach") && CurrentMarkSet >= 1) {
         ShowAttachPanel();
         return true;
@@ -657,8 +667,12 @@ int16_t frmMarkSet::SaveChangedClassData()
         SaveClassFile();
         note(ClassChanged > 0);
     }
-    if (LoansChanged > 0)
-        SaveLoanedItems();
+    if (LoansChanged > 0) {
+        // Lists that could not be written stay changed, so that nothing reads the file over them.
+        if (SaveLoanedItems())
+            LoansChanged = 0;
+        note(LoansChanged > 0);
+    }
     if (MarkSetChanged > 0) {
         SaveMarkFile();
         note(ReplyCode != 0 && ReplyCode != 6);

@@ -45,6 +45,9 @@ public:
     int16_t ICCPosition = 0;    // the current student's position in that panel's list, from 1
     int16_t ICCStudent = 0;     // the current student's record; 0 while the set lists nobody
     int16_t ICCActiveCount = 0; // the class's active students when the panel opened
+    int16_t CurrentLoanList = 0;    // slot (0..9) of the loaned-items list shown
+    int16_t CurrentLoanStudent = 0; // the student whose item ID and status are edited; 0 none
+    int16_t CurrentLoanRow = 0;     // that student's position in the panel's list and grid, from 1
 
     // ---- mode buttons and general buttons
     vb::CommandButton *cmdNewSubj;
@@ -147,6 +150,37 @@ public:
     vb::CommandButton *cmdICC_Clear;
     vb::Label *lblICC_Attached;
 
+    // loaned items
+    vb::Label *lblLoanList;
+    vb::ComboBox *cboLoanList;
+    vb::Label *lblTBTitle;
+    vb::TextBox *txtTBTitle;
+    vb::Label *lblTBPub;
+    vb::TextBox *txtTBPub;
+    vb::Label *lblTBCost;
+    vb::TextBox *txtTBCost;
+    vb::MSGrid *grdText;
+    vb::Label *lblTB_Kid;
+    vb::ComboBox *cboTB_Kid;
+    vb::Label *lblTextID;
+    vb::TextBox *txtTextID;
+    vb::Label *lblLoanStatus;
+    vb::ComboBox *cboLoanStatus;
+    vb::CheckBox *chkLoanedEnter;
+    vb::Label *lblTBScroll;
+    vb::CommandButton *cmdAutoFill;
+    vb::CommandButton *cmdClearIDs;
+    vb::Frame *fraTBPrint;
+    vb::Label *lblTBPrintList;
+    vb::Label *lblTBPrintMax;
+    vb::ControlArray<vb::CheckBox> chkHCTBook{QStringLiteral("chkHCTBook")};
+    vb::Label *lblNamePlus;
+    vb::ControlArray<vb::ComboBox> cboNamePlus{QStringLiteral("cboNamePlus")};
+    vb::Label *lblCol2Heading;
+    vb::ControlArray<vb::OptionButton> optCol2Heading{QStringLiteral("optCol2Heading")};
+    vb::CommandButton *cmdTBPrint;
+    vb::Image *imgTBPrintIcon;
+
     // "Mark Set Options": the setup files
     vb::Frame *fraMSOptions;
     vb::CommandButton *cmdAttachTemplate;
@@ -216,6 +250,16 @@ public:
     void ICC_ThisKid();
     // 1 moves to the previous student, 2 to the next.
     void ICC_Spin(int16_t direction);
+
+    // ---- loaned items
+    void ShowLoanedItemsPanel();
+    void EnableLoanListPrintBoxes();
+    void ShowLoanList();
+    void FillLoanGrid();
+    void LayoutLoanGrid();
+    void TB_ThisKid();
+    // 1 moves to the previous student, 2 to the next.
+    void TB_Spin(int16_t direction);
 
     // ---- setup files
     // Applies the setup block of the file at path to the mark set on screen; true when it was
@@ -306,6 +350,25 @@ public:
     void txtMstrCC_GotFocus();
     void txtMstrCC_LostFocus();
 
+    void cmdTBook_Click();
+    void cboLoanList_Click();
+    void cboTB_Kid_Click();
+    void grdText_MouseDown();
+    void txtTextID_KeyDown(int &KeyCode);
+    void txtTextID_KeyPress(int &KeyAscii);
+    void txtTextID_LostFocus();
+    void cboLoanStatus_LostFocus();
+    void txtTBTitle_Change();
+    void txtTBTitle_LostFocus();
+    void txtTBPub_LostFocus();
+    void txtTBCost_LostFocus();
+    void cmdAutoFill_Click();
+    void cmdClearIDs_Click();
+    void chkLoanedEnter_MouseUp();
+    void optCol2Heading_Click();
+    void cboNamePlus_Click(int index);
+    void cmdTBPrint_Click();
+
     void cmdSaveMSS_Click();
     void cmdLoadMSS_Click();
     void cmdAttachTemplate_Click();
@@ -324,6 +387,8 @@ private:
     void BuildAttachPanel();
     void BuildCourseCodePanel();
     void BuildSetupButtons();
+    void BuildLoansPanel();
+    void FillLoansChoices();
     // The panels of the later parts, when built; false when the mode's panel is not built.
     bool ShowModePanel(int16_t mode);
     void MarkChanged();
@@ -362,10 +427,18 @@ private:
     void ICC_GridSetup();
     // Stores the code box's text as the current student's code; false when it was refused.
     bool StoreIndividualCode();
-    void ShowListHint(bool end, const QString &text);
+    // The hint under a student list's box: dark blue, or red and bold at either end of the list.
+    static void ShowListHint(vb::Label *label, bool end, const QString &text);
     QString CourseCodeSetName(int set) const;
     // The information labels of the set panel, back in their places on it.
     void PlaceSetInfoLabels(bool onCourseCodes);
+
+    // Loaned items.
+    // Stores the ID box's text as the current student's item ID; false when it was refused.
+    bool StoreLoanId();
+    void LoanStored();
+    void EnableLoanEntry(bool titled);
+    bool m_loansActivation = false; // the window is being activated on the loaned-items panel
 
     // Setup files.
     bool SetupTargetReady() const;
@@ -384,6 +457,9 @@ private:
     static void KeepFocus(QWidget *box);
     // Shows a value in a text box or combo and makes it the remembered value (the Tag).
     static void ShowRemembered(QWidget *box, const QString &value);
+    // A small notice (loading, saving, printing), hidden until shown.
+    static vb::Image *Notice(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                             int height);
     QString CategoryWordOf(int form) const;
     bool m_filling = false;      // the window itself fills or selects a control
     bool m_codeRefused = false;  // the code box's last check refused it

@@ -80,7 +80,7 @@ void frmMarkSet::BuildCourseCodePanel()
     cmdICC_Clear = At(new vb::CommandButton(p, QStringLiteral("cmdICC_Clear"),
                                             QStringLiteral("Clear ALL Individual Codes")),
                       left, 4320, width, 420);
-    ShowListHint(false, UpDownHint);
+    ShowListHint(lblICCUpDown, false, UpDownHint);
 
     connect(cmdICC, &vb::CommandButton::Click, this, &frmMarkSet::cmdICC_Click);
     connect(cboICCMarkSet, &vb::ComboBox::Click, this, [this] {
@@ -293,7 +293,7 @@ void frmMarkSet::ICC_ThisKid()
 
 void frmMarkSet::grdICC_Click()
 {
-    ShowListHint(false, UpDownHint);
+    ShowListHint(lblICCUpDown, false, UpDownHint);
     const int row = grdICC->Row();
     if (row >= 1 && row <= SetStudentCount)
         cboICC_Kid->SetListIndex(row - 1);
@@ -351,23 +351,23 @@ void frmMarkSet::txtICC_KeyPress(int &KeyAscii)
     }
 }
 
-void frmMarkSet::ShowListHint(bool end, const QString &text)
+void frmMarkSet::ShowListHint(vb::Label *label, bool end, const QString &text)
 {
-    lblICCUpDown->SetCaption(text);
-    vb::SetForeColor(lblICCUpDown, end ? vb::vbRed : DarkBlue);
-    vb::SetFontBold(lblICCUpDown, end);
+    label->SetCaption(text);
+    vb::SetForeColor(label, end ? vb::vbRed : DarkBlue);
+    vb::SetFontBold(label, end);
 }
 
 void frmMarkSet::ICC_Spin(int16_t direction)
 {
     if (direction == 2 && ICCPosition >= SetStudentCount) {
         vb::Beep();
-        ShowListHint(true, QStringLiteral("End of List"));
+        ShowListHint(lblICCUpDown, true, QStringLiteral("End of List"));
     } else if (direction == 1 && ICCPosition <= 1) {
         vb::Beep();
-        ShowListHint(true, QStringLiteral("Top of List"));
+        ShowListHint(lblICCUpDown, true, QStringLiteral("Top of List"));
     } else {
-        ShowListHint(false, UpDownHint);
+        ShowListHint(lblICCUpDown, false, UpDownHint);
         ICCPosition = int16_t(ICCPosition + (direction == 1 ? -1 : 1));
         m_filling = true;
         cboICC_Kid->SetListIndex(ICCPosition - 1);

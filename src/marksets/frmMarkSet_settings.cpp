@@ -155,9 +155,10 @@ void frmMarkSet::LoadMarkSetIntoWindow(int16_t set)
     if (set <= 0)
         return;
     // Changes of the set loaded so far are written first. A set whose changes could not be
-    // written stays loaded, so that nothing is dropped.
+    // written stays loaded, so that nothing is dropped; so do loaned items that could not be
+    // written, which loading another set would have read again from the file.
     SaveChangedClassData();
-    if (CurrentMarkSet > 0 && MarkSetChanged > 0) {
+    if (CurrentMarkSet > 0 && (MarkSetChanged > 0 || LoansChanged > 0)) {
         ShowCurrentMarkSet();
         EnableSetFields();
         return;

@@ -16,9 +16,10 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmMultiEntry>(QStringLiteral("frmMultiEntry"));
     RegisterWindowType<frmMarkUpdate>(QStringLiteral("frmMarkUpdate"));
     // The parts of the mark-set window that are built: category editing, attaching names,
-    // individual course codes and the setup files.
+    // loaned items, individual course codes and the setup files.
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dAttach"));
+    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dTBook"));
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dICC"));
     RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraMSOptions"));
 }

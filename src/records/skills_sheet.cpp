@@ -8,6 +8,7 @@
 #include "core/loaned_skills.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -25,27 +26,9 @@ constexpr double FrameTop = 200;
 
 vb::PrinterDevice &P() { return vb::Printer(); }
 
-void Font(double points, bool bold)
-{
-    P().FontSize = points;
-    P().FontBold = bold;
-}
-
-// Prints text with its left edge at x and its top at y; the position stays on the line.
-void PrintAt(double x, double y, const QString &text)
-{
-    P().CurrentX = x;
-    P().CurrentY = y;
-    P().Print(text, false);
-}
-
-void Rule(double x1, double y1, double x2, double y2, int width)
-{
-    P().DrawWidth = width;
-    P().DrawStyle = vb::vbSolid;
-    P().Line(x1, y1, x2, y2);
-    P().DrawWidth = 1;
-}
+using print_drawing::Font;
+using print_drawing::PrintAt;
+using print_drawing::Rule;
 
 } // namespace
 

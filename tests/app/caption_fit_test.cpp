@@ -4,6 +4,7 @@
 
 #include "classes/frmLoadClass.h"
 #include "core/program_config.h"
+#include "core/window_codes.h"
 #include "ui/window_table.h"
 #include "platform/runtime.h"
 
@@ -27,6 +28,32 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
         ui::Settle();
         const QStringList cut = ui::CutCaptions(f);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
+TEST_F(CaptionFit, PanelsOpenedByTheirModeShowTheirCaptionsWhole)
+{
+    struct Case {
+        const char *window;
+        int16_t mode; // MarkSetEditMode that opens the panel
+    };
+    const Case panels[] = {
+        {"frmMarkSet", 3},
+    };
+    loadMain();
+    openFixtureClass();
+    for (const Case &c : panels) {
+        SCOPED_TRACE(std::string(c.window) + " mode " + std::to_string(c.mode));
+        MarkSetEditMode = c.mode;
+        ScreenCode = 0;
+        vb::Form *f = LoadWindowNamed(QString::fromLatin1(c.window));
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        ui::Settle();
+        const QStringList cut = ui::CutCaptions(f);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+        vb::Unload(f);
+        ui::Settle();
     }
 }
 

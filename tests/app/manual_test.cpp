@@ -189,6 +189,41 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
 
+TEST_F(ManualTest, F1InAPanelOpensThePanelsSectionWhichNamesItsButtons)
+{
+    struct Case {
+        const char *window;
+        int16_t mode; // MarkSetEditMode that opens the panel
+        const char *control;
+        const char *opened;
+    };
+    const Case cases[] = {
+        {"frmMarkSet", 3, "txtTBTitle", "marksets.html#loaned-items"},
+    };
+    loadMain();
+    openFixtureClass();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        MarkSetEditMode = c.mode;
+        ScreenCode = 0;
+        vb::Form *f = LoadWindowNamed(QString::fromLatin1(c.window));
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        ui::Settle();
+        QWidget *control = ui::Find(f, QString::fromLatin1(c.control));
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        for (QShortcut *s : f->findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(Qt::Key_F1))
+                emit s->activated();
+        EXPECT_EQ(lastOpened(), QString::fromLatin1(c.opened));
+        expectButtonsNamed(f, true);
+        vb::Unload(f);
+        ui::Settle();
+    }
+    EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+}
+
 TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
 {
     // The welcome pages and the open-class panel: each its own section.

@@ -96,7 +96,10 @@ TEST_F(ClassEditorTest, TeacherEditsTheClassFromTheMainWindowAndBack)
         ASSERT_EQ(ui::Caption(f.p3dName), QStringLiteral("Evans, Grace"));
         answerBoxes({vb::vbYes});
         ui::Click(f.cmdCLEDelete);
-        EXPECT_EQ(lastBoxText(), QStringLiteral("Do you want to DELETE Evans, Grace?"));
+        EXPECT_EQ(lastBoxText(), QStringLiteral("Do you want to DELETE Evans, Grace?\n\n"
+                                                "Note: These Loaned Items have been assigned to Grace:\n"
+                                                "   -> Math Textbook (12.50): MT-105\n"
+                                                "   -> Calculator: Not assigned.\n"));
         EXPECT_EQ(lastBoxTitle(), QStringLiteral("DELETE Evans, Grace"));
         EXPECT_TRUE(allFlags(5, 0));
         EXPECT_EQ(ActiveStudentCount, 5);

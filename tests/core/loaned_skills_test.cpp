@@ -64,7 +64,7 @@ TEST_F(RecordsFilesTest, LoanedItemsRoundTripWritesEveryListUpToTheLastTitled)
     itemStatus(1, 0) = QStringLiteral("Lost");
     itemId(5, 3) = QStringLiteral("C-9");
     QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not reach the file
-    SaveLoanedItems();
+    EXPECT_TRUE(SaveLoanedItems());
     QLocale::setDefault(QLocale::c());
     const QByteArray written = readBytes(classFile(QStringLiteral("A19A.TBK")));
     EXPECT_TRUE(written.contains("[LastStudent]\r\n 5 \r\n\"\"\r\n[Loaned Items Data - DO NOT "
@@ -123,7 +123,8 @@ TEST_F(RecordsFilesTest, LoanedItemsCountsOutsideTheTablesFailTheLoad)
     }
     LoanedListTitles[0] = QStringLiteral("Book");
     answerBoxes({vb::vbNo});
-    SaveLoanedItems();
+    // The teacher's No keeps the file: no failure.
+    EXPECT_TRUE(SaveLoanedItems());
     EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("REPLACE FILE?")}));
 }
 
@@ -220,7 +221,7 @@ TEST_F(RecordsFilesTest, FailedSavesReport)
     LoanedFileName = QStringLiteral("A19A.TBK");
     LoanedListTitles[0] = QStringLiteral("Book");
     answerBoxes({vb::vbOK, vb::vbOK});
-    SaveLoanedItems();
+    EXPECT_FALSE(SaveLoanedItems());
     SkillsLoaded = 0;
     SaveLearningSkills();
     EXPECT_EQ(SkillsLoaded, 1);

@@ -475,6 +475,28 @@ TEST_F(UserConfigTest, LearningSkillValuesOutsideTheirTablesTakeTheBuiltInOnes)
     }
 }
 
+TEST_F(UserConfigTest, LoanedItemsPrintChoicesThatNameNoLineOrOptionAreTheFirst)
+{
+    struct Case {
+        QByteArray line; // choice 0, choice 1, column 2 heading, Enter moves on
+        int16_t choice0, choice1, heading;
+    };
+    SetEverySetting();
+    const QByteArray good = saved();
+    for (const Case &c : {Case{"4,3,1,0", 4, 3, 1}, Case{"5,-1,2,0", 0, 0, 0}, Case{"0,4,-1,0", 0, 4, 0}}) {
+        SCOPED_TRACE(c.line.toStdString());
+        writeBytes(configPath(), good);
+        patch("[Loaned Items - Print Options]", 1, c.line);
+        SetEverySetting();
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1);
+        EXPECT_EQ(LoanPrintOptions[0], c.choice0);
+        EXPECT_EQ(LoanPrintOptions[1], c.choice1);
+        EXPECT_EQ(LoanColumn2Heading, c.heading);
+        EXPECT_EQ(LoanEnterNext, 0);
+    }
+}
+
 TEST_F(UserConfigTest, FitPresetNumberBelowFifteenReadsThatMany)
 {
     SetEverySetting();

@@ -1,0 +1,33 @@
+#pragma once
+// Drawing steps that the printouts share on the current printer: the font's size and weight,
+// text with its top left corner at a position, and a solid line of a width in printer pixels.
+#include "platform/printer.h"
+
+#include <QString>
+
+namespace QZ07_98::print_drawing {
+
+inline void Font(double points, bool bold)
+{
+    vb::Printer().FontSize = points;
+    vb::Printer().FontBold = bold;
+}
+
+// Prints text with its left edge at x and its top at y; the position stays on the line.
+inline void PrintAt(double x, double y, const QString &text)
+{
+    vb::Printer().CurrentX = x;
+    vb::Printer().CurrentY = y;
+    vb::Printer().Print(text, false);
+}
+
+inline void Rule(double x1, double y1, double x2, double y2, int width)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.DrawWidth = width;
+    p.DrawStyle = vb::vbSolid;
+    p.Line(x1, y1, x2, y2);
+    p.DrawWidth = 1;
+}
+
+} // namespace QZ07_98::print_drawing
