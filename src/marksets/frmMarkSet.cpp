@@ -697,6 +697,9 @@ void frmMarkSet::cmdCSExit_Click()
     if (!CurrentSetShortCode.isEmpty()) {
         CheckTargets();
         SaveChangedClassData();
+    } else if (LoansChanged > 0 && SaveLoanedItems()) {
+        // The lists belong to the class: they are written also while no set is loaded.
+        LoansChanged = 0;
     }
     if (ICCChanged > 0)
         SaveCourseCodes();

@@ -101,10 +101,11 @@ void frmMarkSet::BuildLoansPanel()
     cboLoanList = At(new vb::ComboBox(p, QStringLiteral("cboLoanList"), 2), 840, 480, 780, 345);
     lblTBTitle = rightLabel("lblTBTitle", QStringLiteral("Item:"), 1740, 540, 780);
     txtTBTitle = textBox("txtTBTitle", 2580, 480, 3240, 25);
-    lblTBCost = rightLabel("lblTBCost", QStringLiteral("Value:"), 5940, 540, 780);
-    txtTBCost = textBox("txtTBCost", 6780, 480, 1080, 7);
+    // Enter and Tab go from the title to the author, then to the value.
     lblTBPub = rightLabel("lblTBPub", QStringLiteral("Author:"), 1740, 960, 780);
     txtTBPub = textBox("txtTBPub", 2580, 900, 3240, 25);
+    lblTBCost = rightLabel("lblTBCost", QStringLiteral("Value:"), 5940, 540, 780);
+    txtTBCost = textBox("txtTBCost", 6780, 480, 1080, 7);
     for (vb::TextBox *t : {txtTBTitle, txtTBPub, txtTBCost})
         vb::EnterMovesToNextField(t);
 

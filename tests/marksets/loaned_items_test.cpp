@@ -455,6 +455,17 @@ TEST_F(LoanedItemsPanel, ChangesSurviveOtherPanelsAndBackWritesThem)
     EXPECT_EQ(LoanedListTitles[4], "Calculator");
 }
 
+TEST_F(LoanedItemsPanel, BackWritesTheListsAlsoWhileNoSetIsLoaded)
+{
+    frmMarkSet &f = openPanel();
+    typeId(f, QStringLiteral("MT-300"));
+    CurrentSetShortCode.clear();
+    ui::Click(f.cmdCSExit);
+    ClearLoanedItemTables();
+    LoadLoanedItems();
+    EXPECT_EQ(id(Adams), "MT-300");
+}
+
 TEST_F(LoanedItemsPanel, AnOlderFileOfThreeListsIsReadAndWrittenInTheNewForm)
 {
     openClass();
