@@ -489,3 +489,73 @@ TEST_F(StudentReportPages, HeadingAndTableReachThePdfPrinter)
             EXPECT_TRUE(text.contains(QString::fromLatin1(t))) << t;
     });
 }
+
+TEST_F(StudentReportPages, ShrinkRulesOfTheHeading)
+{
+    studentReport(Fitzgerald, [](frmEVI &w) {
+        choose(w, {3}, {6});
+        vb::PrintPage page = heading(w);
+        EXPECT_EQ(find(page, "Science")->fontSize, 14);
+        EXPECT_EQ(find(page, "9B Science and History - Oct. 16, 2006")->fontSize, 8);
+        EXPECT_NE(find(page, "Fitzgerald-Moss, Katharine"), nullptr);
+
+        // A long identification text shortens the name; the text follows it 140 twips lower.
+        StudentHomeForms[RecFitzgerald] = QStringLiteral("Room 214 of the East Wing");
+        choose(w, {1, 2, 20, 3}, {6});
+        CurrentSetDescription = QStringLiteral("Science and Technology Studies");
+        ClassHeading = QStringLiteral("9B Science and History of the Northern Valley");
+        page = heading(w);
+        const vb::PrintOp *name = find(page, "Fitzgerald-Moss, K.");
+        const vb::PrintOp *ids = find(page, "   (Room 214 of the East Wing - S101 - Age: n/a)");
+        ASSERT_TRUE(name && ids);
+        EXPECT_EQ(name->fontSize, 16);
+        EXPECT_EQ(ids->fontSize, 8);
+        EXPECT_TRUE(ids->bold);
+        EXPECT_NEAR(ids->x1, name->x2, 0.5);
+        EXPECT_EQ(ids->y1, name->y1 + 140);
+        EXPECT_EQ(find(page, "Science and Technology Studies")->fontSize, 12);
+        EXPECT_EQ(find(page, "9B Science and History of the Northern Valley - Oct. 16, 2006")->fontSize, 6);
+    });
+}
+
+TEST_F(StudentReportPages, WeightShares)
+{
+    studentReport(Chen, [](frmEVI &w) {
+        choose(w, {3, 9}, {6});
+        const int s = RecChen;
+        const struct {
+            int method, weighting;
+            float raw, entryWeight, total, inCategory, categoryWeight;
+            const char *category, *share;
+        } cases[] = {
+            {0, 0, 5, 2, 8, 0, 0, "Tests", "25.0"},
+            {0, 0, 5, 0.004f, 8, 0, 0, "Tests", "<0.1"},
+            {0, 0, 5, 0, 8, 0, 0, "Tests", "0.0"},
+            {0, 0, -1, 2, 8, 0, 0, "Tests", "25.0"},
+            {0, 0, 0, 2, 8, 0, 0, "Tests", "---"},
+            {0, 0, 5, 2, 0, 0, 0, "Tests", "---"},
+            {0, 1, 5, 2, 100, 5, 60, "Tests", "24.0"},
+            // Nothing of the student's weighs in the entry's category: the entry weighs nothing.
+            {0, 1, 5, 2, 100, 0, 60, "Tests", "0.0"},
+            {1, 0, 5, 1, 8, 0, 0, "bonus", "n/a"},
+            {3, 0, 5, 2.5f, 8, 0, 0, "Bonus", "3 "},
+        };
+        for (const auto &c : cases) {
+            CalcMethod = int16_t(c.method);
+            EffectiveWeighting = int16_t(c.weighting);
+            RawMarks[StudentStride + s] = c.raw;
+            MarkPercents[StudentStride + s] = c.raw;
+            EffectiveEntryWeights[1] = c.entryWeight;
+            CategoryWeightSums[s] = c.total;
+            EntryCategoryIndex[1] = 1;
+            CategoryWeightSums[StudentStride + s] = c.inCategory;
+            EffectiveCategoryWeights[1] = c.categoryWeight;
+            EntryCategories[1] = QString::fromLatin1(c.category);
+            w.ReportEntryOrder = {0, 1};
+            const vb::PrintPage page = printed(w, [&w] { w.PrintEntriesTable(1, 1); });
+            EXPECT_EQ(printed_page::lineOf(page, "Unit 1 Test").join(u'|'),
+                      QStringLiteral("Unit 1 Test|") + QString::fromLatin1(c.share))
+                << c.method << ' ' << c.entryWeight << ' ' << c.category;
+        }
+    });
+}
