@@ -158,6 +158,14 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     LoadLoanedItems();
     const int adams = 3, brown = 1;
 
+    // Checked lists without a title are passed over; with none left there is no page.
+    vb::PrinterRecorder::Clear();
+    PrintLoanedItems(1, 5, lists({1, 3}));
+    EXPECT_TRUE(docs().isEmpty());
+    PrintLoanedItems(1, 5, lists({1, 4}));
+    ASSERT_EQ(docs().size(), 1);
+    EXPECT_EQ(textsBetween(docs()[0].pages[0], 540, 560, 4032), QStringList({"Calculator"}));
+
     // One list on a letter sheet: two columns of 2050 twips, the grid ending at 8132.
     vb::PrinterRecorder::Clear();
     PrintLoanedItems(1, 5, lists({0}));

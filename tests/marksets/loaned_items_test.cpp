@@ -470,7 +470,8 @@ TEST_F(LoanedItemsPanel, AnOlderFileOfThreeListsIsReadAndWrittenInTheNewForm)
 {
     openClass();
     QFile::remove(tbkFile());
-    QFile::copy(QStringLiteral(TESSOLIN_CLASS_FIXTURES "/M18C_three_lists.TBK"), tbkFile());
+    QFile::copy(QDir::cleanPath(fixturesFolder() + QStringLiteral("/../../app/fixtures/M18C_three_lists.TBK")),
+                tbkFile());
     frmMarkSet &f = open(3);
     EXPECT_EQ(f.txtTBTitle->Text(), "Atlas");
     EXPECT_EQ(f.txtTBCost->Text(), "30.00");
