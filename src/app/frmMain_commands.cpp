@@ -60,7 +60,7 @@ const Route kRoutes[] = {
     {"mnuCLTimeTable", "frmCLEdit.pnlClass(7)"}, {"mnuCLNotes", "frmKidNotes"},
     {"mnuCLAttend", "frmAttend"}, {"mnuCLSeat", "frmSeatingPlan"}, {"mnuCLTextBook", "frmMarkSet.p3dTBook"},
     {"mnuCL_ICC", "frmMarkSet.p3dICC"}, {"mnuCL_LS", "frmLS"}, {"mnuCLBackUp", "frmBackUp"},
-    {"mnuCLSaveAs", "frmExport"}, {"mnuCLUpdate", "frmImport"}, {"mnuCLPrint", "frmPrintClass"},
+    {"mnuCLSaveAs", "frmExport"}, {"mnuCLUpdate", "frmImport.Update"}, {"mnuCLPrint", "frmPrintClass"},
     // Mark Sets menu.
     {"mnuSFNewSubj", "frmMarkSet"}, {"mnuSFEditCat", "frmMarkSet"}, {"mnuUNXMSet", "frmMarkSet"},
     {"mnuSFAttend", "frmAttend"}, {"mnuSFSeat", "frmSeatingPlan"}, {"mnuSFBookList", "frmMarkSet.p3dTBook"},

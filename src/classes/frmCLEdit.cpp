@@ -265,7 +265,7 @@ void frmCLEdit::Form_Activate()
                            static_cast<QWidget *>(cmdUpdate)})
             w->show();
         cmdCLNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
-        cmdUpdate->setEnabled(IsWindowBuilt(QStringLiteral("frmImport")));
+        cmdUpdate->setEnabled(IsWindowBuilt(QStringLiteral("frmImport.Update")));
         if (!IsWindowBuilt(QStringLiteral("frmPrintClass")))
             cmdPrint->setEnabled(false);
         if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))

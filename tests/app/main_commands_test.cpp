@@ -132,6 +132,9 @@ protected:
         // The attendance window's setup view, which the setup menu's attendance item opens.
         static_assert(std::string_view(kWindows[2]) == "frmAttend");
         RegisterWindow(QStringLiteral("frmAttend.p3dAttend(4)"), &LoadStandIn<2>);
+        // The import window's update of the open class, which the class menu's update item opens.
+        static_assert(std::string_view(kWindows[19]) == "frmImport");
+        RegisterWindow(QStringLiteral("frmImport.Update"), &LoadStandIn<19>);
     }
     // A stand-in in place of one window of the table.
     static void registerStandIn(const char *name) { RegisterOne(name, std::make_index_sequence<kWindowCount>()); }

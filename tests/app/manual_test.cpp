@@ -159,6 +159,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmSelectPrinter", "main.html#select-printer"},
         {"frmCLEdit", "classlist.html#class-list"},
         {"frmKidNotes", "classlist.html#notes"},
+        {"frmImport", "classlist.html#import-students"},
         {"frmMarkSet", "marksets.html#mark-sets"},
         {"frmWTA", "marksets.html#weighting"},
         {"frmHeading", "entries.html#headings"},

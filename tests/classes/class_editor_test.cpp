@@ -224,7 +224,7 @@ TEST_F(ClassEditorTest, OtherWindowsOpenAfterTheClassIsSaved)
     EXPECT_TRUE(f.cmdPrint->isEnabled());
     // The windows that are not part of the program stay out of reach.
     EXPECT_EQ(f.cmdSeatPlan->isEnabled(), IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
-    EXPECT_EQ(f.cmdUpdate->isEnabled(), IsWindowBuilt(QStringLiteral("frmImport")));
+    EXPECT_EQ(f.cmdUpdate->isEnabled(), IsWindowBuilt(QStringLiteral("frmImport.Update")));
     for (int mode = 4; mode <= 7; ++mode)
         EXPECT_EQ(f.cmdClass(mode)->isEnabled(), IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode)))
             << mode;

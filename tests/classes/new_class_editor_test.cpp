@@ -96,7 +96,7 @@ TEST_F(NewClassEditorTest, StepsTwoAndThreeTakeTheDescriptionAndTheNames)
     EXPECT_EQ(f.txtKidData(1)->property("HelpContextID").toInt(), 520);
     EXPECT_FALSE(f.cmdWizNext3->isEnabled());
     EXPECT_FALSE(f.cmdWizAddMore->isEnabled());
-    EXPECT_FALSE(f.cmdImport->isEnabled()); // no import window in this program yet
+    EXPECT_TRUE(f.cmdImport->isEnabled());
     enterStudent(f, QStringLiteral("Ames"), QStringLiteral("101"));
     EXPECT_TRUE(f.cmdWizNext3->isEnabled());
     EXPECT_FALSE(f.cmdWizAddMore->isEnabled());

@@ -1,0 +1,391 @@
+// The student import window: a new class made from a school office's list through the wizard,
+// the remembered file and matching, and the window's refusals and errors.
+#include "fixture.h"
+#include "windows.h"
+
+#include "app/frmMain.h"
+#include "classes/frmCLEdit.h"
+#include "classes/frmLoadClass.h"
+#include "core/class_file.h"
+#include "core/class_tables.h"
+#include "core/program_config.h"
+#include "core/settings_defaults.h"
+#include "core/shared_values.h"
+#include "core/window_codes.h"
+#include "exchange/frmImport.h"
+#include "marksets/frmMarkSet.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+
+using namespace QZ07_98;
+
+namespace {
+
+// A header, six students, a quoted last name holding a comma, a thirteenth month, home forms
+// 9A, 9B and 10C, and a course column for "Import If #1".
+const QByteArray OfficeList = "Last,First,Number,Sex,Form,Born,Course\r\n"
+                              "Ames,Kim,1001,F,9A,1992-03-04,ART\r\n"
+                              "Bell,Lee,1002,M,9B,1991-11-23,MUS\r\n"
+                              "\"Cole, Jr\",Jo,1003,M,10C,1992-07-01,SCI\r\n"
+                              "Dunn,Al,1004,F,9A,1992-13-01,ART\r\n"
+                              "Eady,Bo,1005,f,9B,1993-01-15,ART\r\n"
+                              "Fox,Cy,1006,m,10C,1992-05-05,MUS\r\n";
+
+class StudentImportWindow : public TessolinTest {
+protected:
+    void SetUp() override
+    {
+        TessolinTest::SetUp();
+        // A program ended by an earlier test leaves the application quitting, and every modal
+        // loop would return at once: one turn of the application's loop clears that.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        vb::SetFixedNow(QDateTime(QDate(2007, 9, 15), QTime(9, 30)));
+        SetDefaultSettings();
+        SetPrinterFontCheck([](const QString &) { return true; });
+        vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
+        ClearClass();
+        DataRoot = dataFolder();
+        ClassCode = QStringLiteral("7Z");
+        LastImportPath.clear();
+        ImportFieldMapTop = 0;
+        for (QString &m : ImportFieldMap)
+            m.clear();
+        NewClassInProgress = 1;
+        ScreenCode = 0;
+        NextAction = 0;
+    }
+    void TearDown() override
+    {
+        vb::SetScreenSizeSource(nullptr);
+        NewClassInProgress = 0;
+        TessolinTest::TearDown();
+    }
+    QString writeList(const QString &name, const QByteArray &text)
+    {
+        const QString path = dataPath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        writeBytes(path, text);
+        return path;
+    }
+    static void typeInto(QWidget *box, const QString &text)
+    {
+        ui::Enter(box);
+        static_cast<vb::TextBox *>(box)->SetText(text);
+        ui::Leave(box);
+    }
+    static QStringList names(const frmImport &f)
+    {
+        QStringList out;
+        for (int i = 1; i <= f.MatchedCount; ++i)
+            out << f.MatchedFieldNames[i];
+        return out;
+    }
+};
+
+TEST_F(StudentImportWindow, ANewClassIsMadeFromTheOfficeListThroughTheWizard)
+{
+    DefaultDataPath = dataFolder();
+    SaveProgramConfig();
+    LoadProgramConfig();
+    const QString list = writeList(QStringLiteral("office/students.csv"), OfficeList);
+    frmMain &main = vb::FormOf<frmMain>();
+    ui::Settle();
+
+    // The first opening: the file from the dialog, matched by drag and by double click, turned
+    // down at the summary and left with Cancel.
+    auto firstOpening = [&](vb::Form &w) {
+        auto &f = static_cast<frmImport &>(w);
+        EXPECT_EQ(f.Caption(), ProgramTitle + QStringLiteral(" - Import Students - 7Z - 2007/2008"));
+        EXPECT_EQ(ui::Caption(f.cmdFinish), "&Import Students");
+        EXPECT_FALSE(f.cmdUpdOptions->isEnabled());
+        EXPECT_EQ(ui::Caption(f.lblFileName), list);
+        EXPECT_EQ(ui::Caption(f.lblRecordCount), "Record 1 of 7");
+        EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 0 of 7");
+        EXPECT_EQ(f.grdImport->TextAt(0, 0), "1 ");
+        EXPECT_EQ(f.grdImport->TextAt(0, 1), "Last");
+        EXPECT_FALSE(f.cmdFinish->isEnabled());
+        // Browsing: the quoted name is one field.
+        for (int i = 0; i < 3; ++i)
+            emit f.spnRecords->SpinDown();
+        EXPECT_EQ(ui::Caption(f.lblRecordCount), "Record 4 of 7");
+        EXPECT_EQ(f.grdImport->TextAt(0, 1), "Cole  Jr");
+        EXPECT_EQ(f.grdImport->TextAt(1, 1), "Jo");
+
+        ui::Pick(f.cboDOB, 0);
+        ui::DragTo(f.lblFieldList(ifLastName), f.grdImport);
+        ui::DblClick(f.lblFieldList(ifFirstName));
+        ui::DblClick(f.lblFieldList(ifIgnore));
+        ui::DblClick(f.lblFieldList(ifIgnore));
+        ui::DragTo(f.lblFieldList(ifHomeForm), f.grdImport);
+        ui::DblClick(f.lblFieldList(ifBirthDate));
+        // "Import If #2" pressed while "Import If #1" is free takes "Import If #1".
+        ui::DblClick(f.lblFieldList(ifImportIf2));
+        EXPECT_EQ(names(f), QStringList({"Last Name", "First Name", "Ignore this field", "Ignore this field",
+                                         "Home Form", "DOB (Year/Mth/Day)", "Import If #1"}));
+        EXPECT_EQ(f.grdImport->TextAt(6, 2), " <-- Import If #1");
+        EXPECT_FALSE(f.lblFieldList(ifImportIf1)->isEnabled());
+        EXPECT_TRUE(f.lblFieldList(ifImportIf2)->isEnabled());
+        EXPECT_TRUE(f.lblFieldList(ifIgnore)->isEnabled());
+        EXPECT_EQ(ui::Caption(f.lblImportIf2), "Import If #1 contains");
+        EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 7 of 7");
+        // No position is left: a further name is not taken.
+        ui::DblClick(f.lblFieldList(ifProgram));
+        EXPECT_EQ(f.MatchedCount, 7);
+        EXPECT_TRUE(f.lblFieldList(ifProgram)->isEnabled());
+        // Clear Last gives the name back; it is matched again.
+        ui::Click(f.cmdClearMatch);
+        EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 6 of 7");
+        EXPECT_EQ(f.grdImport->TextAt(6, 2), "");
+        EXPECT_TRUE(f.lblFieldList(ifImportIf1)->isEnabled());
+        ui::DblClick(f.lblFieldList(ifImportIf1));
+        EXPECT_TRUE(f.cmdFinish->isEnabled());
+
+        f.chkSkip1->SetValue(vb::vbChecked);
+        answerBoxes({vb::vbCancel});
+        ui::Click(f.cmdFinish);
+        EXPECT_EQ(shownBoxTitles().value(0), "IMPORT STUDENTS");
+        EXPECT_EQ(shownBoxTexts().value(0),
+                  "6 students have been imported.\n\n"
+                  "Since you did not import certain fields, some data has been supplied.\n\n"
+                  "  -> [M] was used as the gender for all\n"
+                  "  -> a student number incremented as imported\n\n"
+                  "Please edit the class list as needed.\n\n"
+                  "1 Birth Date(s) were not accepted. They may be missing or there is a format mis-match.\n\n"
+                  "To import students using different parameters, click [Cancel].\n");
+        // Turned down: the new class keeps no student of the file.
+        EXPECT_EQ(StudentCount, 0);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.cmdFinish->isEnabled());
+        ui::Click(f.cmdExitImport);
+    };
+    // The second opening: the remembered file and matching, a course as the class code.
+    auto secondOpening = [&](vb::Form &w) {
+        auto &f = static_cast<frmImport &>(w);
+        EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 7 of 7");
+        EXPECT_EQ(f.grdImport->TextAt(0, 2), " <-- Last Name");
+        EXPECT_FALSE(f.lblFieldList(ifHomeForm)->isEnabled());
+        EXPECT_TRUE(f.cmdFinish->isEnabled());
+        typeInto(f.txtImportIf(0), QStringLiteral(" art "));
+        EXPECT_EQ(f.txtImportIf(0)->Text(), "ART");
+        answerBoxes({vb::vbOK, vb::vbYes});
+        ui::Click(f.cmdFinish);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(shownBoxTexts().value(1),
+                  "Do you want to use [ART] instead of [7Z] as the code for this class?");
+    };
+
+    ui::WhenShown(QStringLiteral("frmLoadClass"), [](vb::Form &w) {
+        ui::Settle();
+        auto &f = static_cast<frmLoadClass &>(w);
+        typeInto(f.txtCode, QStringLiteral("7z"));
+        ui::Click(f.cmdWizNext);
+    });
+    ui::WhenShown(QStringLiteral("frmCLEdit"), [&](vb::Form &w) {
+        auto &f = static_cast<frmCLEdit &>(w);
+        typeInto(f.txtCHead(1), QStringLiteral("Lakeview School"));
+        typeInto(f.txtCHead(3), QStringLiteral("Ms. Lee"));
+        typeInto(f.txtCHead(4), QStringLiteral("555-0100"));
+        ui::Click(f.cmdWizNext2);
+        ASSERT_TRUE(f.cmdImport->isEnabled());
+        answerDialogs({vb::DialogAnswer::File(list)});
+        ui::WhenShown(QStringLiteral("frmImport"), firstOpening);
+        ui::Click(f.cmdImport);
+        ui::Settle();
+        EXPECT_EQ(f.lstClassList->ListCount(), 0);
+        vb::BoxScript::ClearShown();
+        // As after a refresh of the main window, the next opening loads the window afresh.
+        vb::UnloadByName(QStringLiteral("frmImport"));
+        ui::Settle();
+
+        ui::WhenShown(QStringLiteral("frmImport"), secondOpening);
+        ui::Click(f.cmdImport);
+        ui::Settle();
+        EXPECT_EQ(ClassCode, "ART");
+        EXPECT_EQ(ClassHeading, "ART - 2007/2008");
+        auto *dialog = static_cast<frmLoadClass *>(vb::FindForm(QStringLiteral("frmLoadClass")));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->txtCode->Text(), "ART");
+        EXPECT_EQ(f.lstClassList->ListCount(), 3);
+        ui::Click(f.cmdWizNext3);
+    });
+    ui::WhenShown(QStringLiteral("frmMarkSet"), [this](vb::Form &w) {
+        auto &f = static_cast<frmMarkSet &>(w);
+        ui::Type(f.txtNSCode, QStringLiteral("mat"));
+        ui::Leave(f.txtNSCode);
+        ui::Type(f.txtCSDesc, QStringLiteral("Mathematics"));
+        ui::Leave(f.txtCSDesc);
+        answerBoxes({vb::vbNo}); // "Do you want to create another class?"
+        ui::Click(f.cmdWizFinish);
+    });
+    ui::ClickMenu(&main, QStringLiteral("mnuNewClass"));
+    ui::Settle();
+    ASSERT_EQ(ui::PendingModalAnswers(), 0);
+
+    // The class file read back: the three art students with code names of their own.
+    ASSERT_TRUE(QFile::exists(dataPath(QStringLiteral("QZART07/CLART.Y07"))));
+    ClearClass();
+    DataRoot = dataFolder();
+    SchoolYearShort = QStringLiteral("07");
+    WorkText = QStringLiteral("ART");
+    SetClassFileNames();
+    LoadClassFile();
+    ASSERT_EQ(StudentCount, 3);
+    QSet<QString> codes;
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(StudentNumbers[s], QString::number(s));
+        EXPECT_EQ(StudentGenders[s], "M");
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[BCDFGHJKLMNPQRSTVWXYZ]{5}$")).match(StudentCodeNames[s]).hasMatch())
+            << StudentCodeNames[s].toStdString();
+        codes.insert(StudentCodeNames[s]);
+    }
+    EXPECT_EQ(codes.size(), 3);
+    EXPECT_EQ(QStringList({StudentLastNames[1], StudentLastNames[2], StudentLastNames[3]}),
+              QStringList({"Ames", "Dunn", "Eady"}));
+    EXPECT_EQ(StudentBirthDates[1], "19920304");
+    EXPECT_EQ(StudentBirthDates[2], "");
+    EXPECT_EQ(StudentHomeForms[3], "9B");
+
+    // The program configuration remembers the file and the matching for the next start.
+    LastImportPath.clear();
+    ImportFieldMapTop = 0;
+    LoadProgramConfig();
+    EXPECT_EQ(LastImportPath, list);
+    ASSERT_EQ(ImportFieldMapTop, 7);
+    EXPECT_EQ(ImportFieldMap[0], "0");
+    EXPECT_EQ(ImportFieldMap[6], "DOB (Year/Mth/Day)");
+    EXPECT_EQ(ImportFieldMap[7], "Import If #1");
+}
+
+TEST_F(StudentImportWindow, TheRememberedMatchingIsCutToTheFieldsOfTheFileAndThePresetIsRead)
+{
+    LastImportPath = writeList(QStringLiteral("four.txt"), "Ames\t Kim\t010304\t9A\r\nBell\tLee\t911123\t9B\r\n");
+    const QStringList remembered = {"3", "Last Name", "First Name", "DOB (YearMMDD)", "Home Form", "Gender", "Program"};
+    ImportFieldMapTop = 6;
+    for (int i = 0; i <= 6; ++i)
+        ImportFieldMap[i] = remembered[i];
+    frmImport &f = ui::Open<frmImport>();
+    EXPECT_EQ(vb::DialogScript::Shown().size(), 0);
+    EXPECT_EQ(ImportFieldMapTop, 4);
+    EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 4 of 4");
+    EXPECT_EQ(names(f), remembered.mid(1, 4));
+    EXPECT_EQ(f.cboDOB->ListIndex(), 3);
+    EXPECT_EQ(ui::Caption(f.lblFieldList(ifBirthDate)), "DOB (YearMMDD)");
+    EXPECT_FALSE(f.lblFieldList(ifBirthDate)->isEnabled());
+    EXPECT_TRUE(f.lblFieldList(ifGender)->isEnabled());
+    EXPECT_EQ(ui::Caption(f.lblDOBInstr),
+              "Month and Day MUST be 2 digits; Year may be 2 or 4 digits.\nThere MUST NOT be any separator.");
+    // The filter boxes take their texts trimmed, the first ones upper-cased.
+    typeInto(f.txtHFOnly, QStringLiteral(" 9a "));
+    typeInto(f.txtHFOnly2, QStringLiteral(" 9b "));
+    EXPECT_EQ(f.txtHFOnly->Text(), "9A");
+    EXPECT_EQ(f.txtHFOnly2->Text(), "9b");
+    answerBoxes({vb::vbOK});
+    ui::Enter(f.txtImportIf(1));
+    f.txtImportIf(1)->SetText(QStringLiteral("A,B"));
+    ui::Key(f.txtImportIf(1), Qt::Key_Tab);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"INPUT ERROR"});
+    EXPECT_TRUE(f.txtImportIf(1)->hasFocus());
+    f.txtImportIf(1)->SetText(QString());
+    // A format picked later renames the matched birth-date field.
+    ui::Pick(f.cboDOB, 5);
+    EXPECT_EQ(f.MatchedFieldNames[3], "DOB (DDMMYear)");
+    EXPECT_EQ(f.grdImport->TextAt(2, 2), " <-- DOB (DDMMYear)");
+
+    // Another file, chosen in the dialog, brings the preset file of its folder.
+    const QString other = writeList(QStringLiteral("office/list.txt"), "1001,Ames,Kim\r\n");
+    writeList(QStringLiteral("office/UpdField.cfg"),
+              "[Fields]\r\nACTIVEFIELDS=3\r\nFIELD1=student number\r\nFIELD2=LAST NAME\r\nFIELD3=First Name\r\n");
+    answerDialogs({vb::DialogAnswer::File(other)});
+    ui::Click(f.cmdOpen);
+    EXPECT_EQ(ui::Caption(f.lblFileName), other);
+    EXPECT_EQ(names(f), QStringList({"Student Number", "Last Name", "First Name"}));
+    EXPECT_EQ(ui::Caption(f.lblRecordCount), "Record 1 of 1");
+}
+
+TEST_F(StudentImportWindow, RefusalsAndErrorsLeaveTheClassAsItWas)
+{
+    QByteArray big;
+    for (int i = 1; i <= 250; ++i)
+        big += "Name" + QByteArray::number(i) + ",Kim," + QByteArray::number(1000 + i) + "\r\n";
+    struct Case {
+        const char *name;
+        QByteArray file; // empty: no such file
+        QStringList matched;
+        bool skipHeader;
+        QList<int> answers;
+        bool run;
+        QStringList titles;
+        int students;
+        bool shown;
+    };
+    const QStringList names = {"Last Name", "First Name", "Student Number"};
+    const Case cases[] = {
+        {"OK at the size limit", big, names, false, {vb::vbOK, vb::vbOK}, true,
+         {"CLASS SIZE LIMIT", "IMPORT STUDENTS"}, 200, false},
+        {"Cancel at the size limit", big, names, false, {vb::vbCancel}, true, {"CLASS SIZE LIMIT"}, 0, true},
+        {"no name fields", "a,b\r\n", {"Ignore this field", "Student Number"}, false, {vb::vbOK}, true,
+         {"IMPORT ERROR"}, 0, true},
+        {"a missing file", "", names, false, {vb::vbOK}, false, {"IMPORT FILE NOT FOUND"}, 0, false},
+        {"only a header", "Last,First,Number\r\n", names, true, {vb::vbOK}, true, {"IMPORT LOAD ERROR"}, 0, true},
+        {"a class code longer than a class code may be", "Ames,Kim,ABCDEFGHIJKLMNOP\r\n",
+         {"Last Name", "First Name", "Import If #1"}, false, {vb::vbOK}, true, {"IMPORT STUDENTS"}, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::BoxScript::ClearShown();
+        StudentCount = 0;
+        const QString path = dataPath(QStringLiteral("list.txt"));
+        QFile::remove(path);
+        if (!c.file.isEmpty())
+            writeBytes(path, c.file);
+        LastImportPath = path;
+        ImportFieldMapTop = int16_t(c.matched.size());
+        for (int i = 1; i <= ImportFieldMapTop; ++i)
+            ImportFieldMap[i] = c.matched[i - 1];
+        for (int a : c.answers)
+            vb::BoxScript::Answer(a);
+        // A file that cannot be read is looked for in the dialog.
+        if (c.file.isEmpty() || c.skipHeader)
+            answerDialogs({vb::DialogAnswer::Cancel()});
+        frmImport &f = ui::Open<frmImport>();
+        if (c.run) {
+            f.chkSkip1->SetValue(c.skipHeader ? vb::vbChecked : vb::vbUnchecked);
+            if (c.matched.contains(QStringLiteral("Import If #1")))
+                typeInto(f.txtImportIf(0), QStringLiteral("abcdefghijklmnop"));
+            ui::Click(f.cmdFinish);
+        }
+        EXPECT_EQ(shownBoxTitles(), c.titles);
+        EXPECT_EQ(StudentCount, c.students);
+        EXPECT_EQ(f.isVisible(), c.shown);
+        EXPECT_EQ(ClassCode, "7Z");
+        vb::Unload(&f);
+        ui::Settle();
+    }
+}
+
+TEST_F(StudentImportWindow, ReportCardFileNamesSetTheKindOfFile)
+{
+    const struct {
+        const char *name;
+        int kind;
+    } cases[] = {{"rcvorq_mp07c.txt", 1}, {"RCVORQ_MP12P.TXT", 2}, {"rcvorq_mp07x.txt", 0}, {"students.txt", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LastImportPath = writeList(QString::fromLatin1(c.name), "Ames,Kim\r\n");
+        ImportedFileKind = 9;
+        frmImport &f = ui::Open<frmImport>();
+        EXPECT_EQ(ImportedFileKind, c.kind);
+        vb::Unload(&f);
+        ui::Settle();
+    }
+}
+
+} // namespace
