@@ -189,13 +189,15 @@ double CpuMs()
 }
 
 // (f) Opens each built window on the loaded maximal class (loaded and shown modeless, its pending
-// events run) and prints the slowest; each is unloaded again before the next.
+// events run) and prints the slowest; each is unloaded again before the next. The open-class
+// dialog comes last: it sets the school year to today's, after which the class's files no longer
+// match their names.
 void OpenEachWindow()
 {
-    const char *names[] = {"frmMain",      "frmAbout",      "frmLoadClass", "frmKidNotes", "frmCLEdit",
-                           "frmMarkSet",   "frmHeading",    "frmMarkEntry", "frmMultiEntry", "frmMarkUpdate",
-                           "frmEVC",       "frmEVA",        "frmEVI",       "frmTTDisplay", "frmWTA",
-                           "frmSelectPrinter"};
+    const char *names[] = {"frmMain",      "frmAbout",      "frmKidNotes",  "frmCLEdit",     "frmMarkSet",
+                           "frmHeading",   "frmMarkEntry",  "frmMultiEntry", "frmMarkUpdate", "frmEVC",
+                           "frmEVA",       "frmEVI",        "frmTTDisplay", "frmWTA",        "frmSelectPrinter",
+                           "frmLoadClass"};
     double slowest = 0;
     QString slowestName;
     for (const char *name : names) {

@@ -4,6 +4,9 @@
 #include "platform/vberror.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +41,52 @@ QString JoinPath(const QString &folder, const QString &name)
     return f.endsWith(u'/') ? f + n : f + u'/' + n;
 }
 
+namespace {
+
+// A folder's names by their case-folded form, the first in name order where several differ only
+// in case. A class folder can hold a thousand files and a load asks after a dozen missing ones,
+// so a listing is kept while the folder is unchanged. A folder's time of change has a coarse
+// tick: a listing taken within that tick of the change may miss a change made in the same tick,
+// so such a listing is taken again at each use.
+struct FolderListing {
+    QDateTime changed;
+    QDateTime taken;
+    QHash<QString, QString> names;
+};
+
+constexpr qint64 ChangeTickMs = 1000;
+
+QString FindNameIgnoringCase(const QString &folder, const QString &name)
+{
+    static QMutex lock;
+    static QHash<QString, FolderListing> listings;
+    const QMutexLocker hold(&lock);
+    const QDateTime changed = QFileInfo(folder).lastModified();
+    const QString key = name.toCaseFolded();
+    auto found = listings.find(folder);
+    if (found != listings.end() && found->changed == changed && changed.isValid()
+        && found->changed.msecsTo(found->taken) > ChangeTickMs)
+        return found->names.value(key);
+    FolderListing listing;
+    listing.changed = changed;
+    listing.taken = QDateTime::currentDateTimeUtc();
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    listing.names.reserve(entries.size());
+    for (const QString &e : entries) {
+        const QString folded = e.toCaseFolded();
+        if (!listing.names.contains(folded))
+            listing.names.insert(folded, e);
+    }
+    if (listings.size() > 64)
+        listings.clear();
+    const QString result = listing.names.value(key);
+    listings.insert(folder, std::move(listing));
+    return result;
+}
+
+} // namespace
+
 QString ResolveExistingPath(const QString &path)
 {
     const QString p = NormalPath(path);
@@ -52,19 +101,11 @@ QString ResolveExistingPath(const QString &path)
             continue;
         QString candidate = current.isEmpty() ? part : JoinPath(current, part);
         if (!QFileInfo::exists(candidate)) {
-            QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-            const QStringList entries =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            bool matched = false;
-            for (const QString &e : entries) {
-                if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                    candidate = current.isEmpty() ? e : JoinPath(current, e);
-                    matched = true;
-                    break;
-                }
-            }
-            if (!matched)
+            const QString folder = current.isEmpty() ? QStringLiteral(".") : current;
+            const QString name = FindNameIgnoringCase(QFileInfo(folder).absoluteFilePath(), part);
+            if (name.isEmpty())
                 return p;
+            candidate = current.isEmpty() ? name : JoinPath(current, name);
         }
         current = candidate;
     }

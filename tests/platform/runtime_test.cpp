@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <cmath>
+#include <ctime>
+#include <utime.h>
 
 using namespace vb;
 
@@ -132,6 +134,22 @@ TEST_F(PlatformFixtureTest, PathsJoinAndFindNamesWithoutRegardToCase)
     EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/cl9a.y06")), dataPath("QZ9A06/CL9A.Y06"));
     EXPECT_TRUE(FileExists(dataPath("Qz9a06\\Cl9A.y06")));
     EXPECT_EQ(ResolveExistingPath(dataPath("nothing.txt")), dataPath("nothing.txt"));
+
+    // Names added or removed after a folder was looked through are seen: in a folder changed
+    // long ago, and right after a change within the same tick of its time of change.
+    const QByteArray folder = QFile::encodeName(dataPath("QZ9A06"));
+    const time_t longAgo = time(nullptr) - 3600;
+    const utimbuf times{longAgo, longAgo};
+    ASSERT_EQ(utime(folder.constData(), &times), 0);
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/new.txt")), dataPath("qz9a06/new.txt"));
+    writeBytes(dataPath("QZ9A06/NEW.TXT"), "x");
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/new.txt")), dataPath("QZ9A06/NEW.TXT"));
+    QFile::remove(dataPath("QZ9A06/NEW.TXT"));
+    writeBytes(dataPath("QZ9A06/New.Txt"), "x");
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/NEW.txt")), dataPath("QZ9A06/New.Txt"));
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/late.txt")), dataPath("qz9a06/late.txt"));
+    writeBytes(dataPath("QZ9A06/LATE.TXT"), "x");
+    EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/late.txt")), dataPath("QZ9A06/LATE.TXT"));
 
     struct Case {
         const char *part;
