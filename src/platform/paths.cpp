@@ -46,15 +46,17 @@ namespace {
 // A folder's names by their case-folded form, the first in name order where several differ only
 // in case. A class folder can hold a thousand files and a load asks after a dozen missing ones,
 // so a listing is kept while the folder is unchanged. A folder's time of change has a coarse
-// tick: a listing taken within that tick of the change may miss a change made in the same tick,
-// so such a listing is taken again at each use.
+// tick (two seconds on a FAT memory stick): a listing taken within that tick of the change may
+// miss a change made in the same tick, so such a listing is taken again at each use. Where a file
+// system does not mark its folders changed at all, a listing serves for a few seconds only.
 struct FolderListing {
     QDateTime changed;
     QDateTime taken;
     QHash<QString, QString> names;
 };
 
-constexpr qint64 ChangeTickMs = 1000;
+constexpr qint64 ChangeTickMs = 3000;
+constexpr qint64 ListingLifeMs = 10000;
 
 QString FindNameIgnoringCase(const QString &folder, const QString &name)
 {
@@ -65,7 +67,8 @@ QString FindNameIgnoringCase(const QString &folder, const QString &name)
     const QString key = name.toCaseFolded();
     auto found = listings.find(folder);
     if (found != listings.end() && found->changed == changed && changed.isValid()
-        && found->changed.msecsTo(found->taken) > ChangeTickMs)
+        && found->changed.msecsTo(found->taken) > ChangeTickMs
+        && found->taken.msecsTo(QDateTime::currentDateTimeUtc()) < ListingLifeMs)
         return found->names.value(key);
     FolderListing listing;
     listing.changed = changed;
