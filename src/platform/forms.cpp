@@ -48,6 +48,7 @@ struct FormRegistry {
     // Windows whose modal loop was told to end and has not returned yet.
     std::unordered_set<const Form *> endingModalLoops;
     std::function<void(Form &)> modalHook;
+    std::function<void(int)> endHandler;
     int screenPointer = vbDefault;
 };
 
@@ -552,8 +553,13 @@ void EndProgram(int exitCode)
         Discard(f);
     }
     Registry().active = nullptr;
-    QCoreApplication::exit(exitCode);
+    if (Registry().endHandler)
+        Registry().endHandler(exitCode);
+    else
+        QCoreApplication::exit(exitCode);
 }
+
+void SetProgramEndHandler(std::function<void(int)> handler) { Registry().endHandler = std::move(handler); }
 
 void SetModalHook(std::function<void(Form &)> hook) { Registry().modalHook = std::move(hook); }
 

@@ -203,6 +203,10 @@ void UnloadAll();
 
 // Ends the program: unloads every window and leaves the event loop.
 void EndProgram(int exitCode = 0);
+// What EndProgram does once the windows are gone; empty: leave the application's event loop with
+// the code. Test programs record the end instead: once Qt is told to leave its loop, every modal
+// loop started later returns at once.
+void SetProgramEndHandler(std::function<void(int)> handler);
 
 // A hook run when a window is shown modally, inside its modal loop (tests answer modal windows
 // with it). Empty: modal windows wait for the user.

@@ -16,6 +16,7 @@ void ResetPlatformState()
     ResetBeepCount();
     SetScreenSizeSource(nullptr);
     SetScreenMousePointer(vbDefault);
+    SetProgramEndHandler(nullptr);
     ResetPrinters();
     SetMailTrustedCertificates(QString());
 }

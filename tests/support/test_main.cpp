@@ -3,6 +3,7 @@
 // values, so that a program passes run whole, in any order, as it does one test at a time.
 #include "core/data_module.h"
 #include "platform/application.h"
+#include "platform/forms.h"
 #include "platform/platform_state.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ class StartingValues : public ::testing::EmptyTestEventListener {
     {
         QZ07_98::ResetDataModule();
         vb::ResetPlatformState();
+        // A test that ends the program leaves the later tests' modal loops working.
+        vb::SetProgramEndHandler([](int) {});
     }
 };
 
