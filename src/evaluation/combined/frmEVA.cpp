@@ -12,6 +12,7 @@
 #include "core/class_tables.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
+#include "core/data_module.h"
 #include "core/dates.h"
 #include "core/html_settings.h"
 #include "core/mark_file.h"
@@ -51,6 +52,29 @@ QStringList frmEVA::PieSetCodes;
 int16_t frmEVA::WeightAlertShown = 0;
 int16_t frmEVA::WeightRow = 1;
 int16_t frmEVA::TargetBoxRow = 0;
+
+namespace {
+
+// The window's remembered values start afresh with the data module, as at the program's start:
+// a test program that opens the window in one test must not hand its picks to the next.
+std::vector<data_module::Kept> KeepRemembered()
+{
+    using data_module::Keep;
+    using W = frmEVA;
+    return {Keep(W::CurrentView), Keep(W::LastView), Keep(W::DisplayFormat), Keep(W::ResultNumberFormat),
+            Keep(W::CombinedClassAverage), Keep(W::CombinedClassMedian), Keep(W::CombinedResultCount),
+            Keep(W::CurrentStudentIndex), Keep(W::PickedStudentPosition), Keep(W::StudentNameText),
+            Keep(W::OptionsReady), Keep(W::LayoutStale), Keep(W::ReportIdentifyMode),
+            Keep(W::ReportLinesPerPage), Keep(W::SummaryColumn), Keep(W::SummaryRow), Keep(W::TotalSetWeight),
+            Keep(W::PieSetCount), Keep(W::PieSetCodes), Keep(W::WeightAlertShown), Keep(W::WeightRow),
+            Keep(W::TargetBoxRow), Keep(W::MarkSetListRow), Keep(W::RankedRowStudents),
+            Keep(W::SeatingMarkSet), Keep(W::SeatGridSeats), Keep(W::SeatStudents),
+            Keep(W::UnplacedListStudents), Keep(W::UnplacedShownCount)};
+}
+
+[[maybe_unused]] const bool RememberedKept = data_module::AddPart(&KeepRemembered);
+
+} // namespace
 
 namespace {
 
