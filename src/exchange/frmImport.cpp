@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 namespace QZ07_98 {
@@ -239,10 +240,7 @@ void frmImport::BuildUpdatePanel()
     for (int i = 0; i <= 3; ++i) {
         auto *box = chkCLUpd.Add(i, new vb::CheckBox(students, QString(), QString::fromLatin1(studentCaptions[i])));
         Move(box, 240, studentTops[i], 3735, 285);
-        connect(vb::On(box), &vb::ControlEvents::MouseUp, this, [this, box, i] {
-            UpdateAddDeleteFlags[i] = int16_t(box->Value() > 0 ? 1 : 0);
-            UserConfigChanged = 1;
-        });
+        KeepUpdateChoice(box, &UpdateAddDeleteFlags[i]);
     }
     PlacedLabel(students, QStringLiteral("lblReactivate"), QStringLiteral("re-activate deleted students."), 540, 975,
                 3435, 255);
@@ -254,13 +252,22 @@ void frmImport::BuildUpdatePanel()
         auto *box = chkCLUpdFields.Add(
             i, new vb::CheckBox(fields, QString(), QString::fromLatin1(kUpdateFieldCaptions[i])));
         Move(box, 240 + (i / 6) * 2280, 360 + (i % 6) * 285, 2175, 285);
-        connect(vb::On(box), &vb::ControlEvents::MouseUp, this, [this, box, i] {
-            UpdateFieldFlags[i] = int16_t(box->Value() > 0 ? 1 : 0);
-            UserConfigChanged = 1;
-        });
+        KeepUpdateChoice(box, &UpdateFieldFlags[i]);
     }
     cmdUpdClose = vb::NewButton(pnlUpdateOpts, QStringLiteral("cmdUpdClose"), QStringLiteral("Close"), 7815, 3600,
                                 1200, 375);
+}
+
+void frmImport::KeepUpdateChoice(vb::CheckBox *box, int16_t *flag)
+{
+    // The release is seen before the box takes its new value; the choice is then saved with the
+    // user settings.
+    connect(vb::On(box), &vb::ControlEvents::MouseUp, this, [box, flag] {
+        QTimer::singleShot(0, box, vb::Guarded([box, flag] {
+            *flag = int16_t(box->Value() > 0 ? 1 : 0);
+            UserConfigChanged = 1;
+        }));
+    });
 }
 
 // --- Loading and activation ------------------------------------------------------------------

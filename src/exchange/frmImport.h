@@ -101,6 +101,7 @@ protected:
 private:
     void BuildPanels();
     void BuildUpdatePanel();
+    void KeepUpdateChoice(vb::CheckBox *box, int16_t *flag);
     // Splits a line and shows the count of matched positions against its fields.
     void SplitAndCount(const QString &line);
     void ShowMatchedCount();

@@ -11,6 +11,7 @@
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/window_codes.h"
 #include "exchange/frmImport.h"
 #include "marksets/frmMarkSet.h"
@@ -369,6 +370,34 @@ TEST_F(StudentImportWindow, RefusalsAndErrorsLeaveTheClassAsItWas)
         vb::Unload(&f);
         ui::Settle();
     }
+}
+
+TEST_F(StudentImportWindow, TheUpdateOptionsShowAndKeepTheTeachersChoices)
+{
+    NewClassInProgress = 0;
+    ClassHeading = QStringLiteral("7Z - 2007/2008");
+    LastImportPath = writeList(QStringLiteral("list.txt"), "1001,Ames,Kim\r\n");
+    UpdateAddDeleteFlags[2] = 0;
+    UpdateFieldFlags[5] = 1;
+    UserConfigChanged = 0;
+    frmImport &f = ui::Open<frmImport>();
+    EXPECT_EQ(f.Caption(), ProgramTitle + QStringLiteral(" - Update 7Z - 2007/2008"));
+    EXPECT_EQ(ui::Caption(f.cmdFinish), "&Update Class");
+    EXPECT_FALSE(f.chkCLUpd(2)->isChecked());
+    EXPECT_TRUE(f.chkCLUpdFields(5)->isChecked());
+    ui::Click(f.cmdUpdOptions);
+    EXPECT_TRUE(f.pnlUpdateOpts->isVisible());
+    EXPECT_FALSE(f.pnlImportIf->isVisible());
+    EXPECT_FALSE(f.cmdUpdOptions->isEnabled());
+    ui::Click(f.chkCLUpd(2));
+    ui::Click(f.chkCLUpdFields(5));
+    EXPECT_EQ(UpdateAddDeleteFlags[2], 1);
+    EXPECT_EQ(UpdateFieldFlags[5], 0);
+    EXPECT_EQ(UserConfigChanged, 1);
+    ui::Click(f.cmdUpdClose);
+    EXPECT_FALSE(f.pnlUpdateOpts->isVisible());
+    EXPECT_TRUE(f.pnlDOB->isVisible());
+    EXPECT_TRUE(f.cmdUpdOptions->isEnabled());
 }
 
 TEST_F(StudentImportWindow, ReportCardFileNamesSetTheKindOfFile)
