@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <malloc.h>
@@ -268,6 +269,10 @@ int main(int argc, char **argv)
     // What writing the class left freed on the heap goes back to the system first: it is no
     // memory of the loaded mark set.
     malloc_trim(0);
+    // The class folder rests a few seconds before the figures, as a class's folder does when a
+    // teacher opens it: right after a change the program looks through the folder afresh for
+    // each missing side file, since the change may be within the folder's tick.
+    QThread::sleep(4);
     CurrentMarkSet = 1;
     LoadMarkFile(0);
     const long loadedKb = ResidentKb();
