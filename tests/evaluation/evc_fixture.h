@@ -20,6 +20,7 @@
 #include "core/window_codes.h"
 #include "evaluation/class/frmEVC.h"
 #include "platform/grid.h"
+#include "platform/printer.h"
 
 #include <QDir>
 #include <QTimer>
@@ -112,6 +113,25 @@ protected:
             RunWhenDrawn(evc.data(), run);
         });
         ui::Click(m_main->cmdEVC);
+    }
+
+    // The width of a text in the printer font at a size.
+    static double widthAt(const QString &text, double points, bool bold = false)
+    {
+        vb::PrinterDevice &p = vb::Printer();
+        p.FontName = QZ07_98::PrinterFontName;
+        p.FontSize = points;
+        p.FontBold = bold;
+        return p.TextWidth(text);
+    }
+    // The y of the rules of a printed table that start at the left margin, of one line width.
+    static QList<double> rules(const vb::PrintPage &page, int drawWidth)
+    {
+        QList<double> out;
+        for (const vb::PrintOp &op : page)
+            if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432 && op.drawWidth == drawWidth)
+                out << op.y1;
+        return out;
     }
 
     // The texts of a grid row from column `from` to column `to`.

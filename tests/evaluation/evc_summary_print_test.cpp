@@ -58,25 +58,6 @@ protected:
         w.IdWithStudentNumber = 0;
         ClassReportIdentify = 0;
     }
-
-    static double widthAt(const QString &text, double points, bool bold = false)
-    {
-        vb::PrinterDevice &p = vb::Printer();
-        p.FontName = PrinterFontName;
-        p.FontSize = points;
-        p.FontBold = bold;
-        return p.TextWidth(text);
-    }
-
-    // The horizontal rules across the table of one line width.
-    static QList<double> rules(const vb::PrintPage &page, int drawWidth)
-    {
-        QList<double> out;
-        for (const vb::PrintOp &op : page)
-            if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432 && op.drawWidth == drawWidth)
-                out << op.y1;
-        return out;
-    }
 };
 
 using printed_page::find;

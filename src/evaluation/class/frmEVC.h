@@ -234,7 +234,9 @@ public:
     int16_t ColumnLeft[26] = {};
     int16_t ColumnMid[26] = {};
     int16_t ColumnRight[26] = {};
-    int32_t PrintColumns[6] = {}; // y of the title line and of the two information rows
+    // The heading: y of the title line and of the two information rows; the report's tables keep
+    // the rows of their heading bands in slots 0 to 3.
+    int32_t PrintColumns[11] = {};
     // The font sizes of the summary's rows and of the name printed last (a long name shrinks).
     int16_t TableFontSize = 10;
     int16_t NameFontSize = 10;
@@ -360,6 +362,57 @@ public:
     // EVC_PrintPageHeader printed: a row per member of the mark set, a thin rule after every fifth
     // position, a thick one after the last student of the list, the note and the frame.
     void EVC_PrintClassSummaryPage(int16_t first, int16_t last);
+
+    // ---- the student rows, rules, note and frame the report's tables share (frmEVC_printtable.cpp)
+    // Clears ColumnLeft and ColumnRight.
+    void EVC_ClearColumnTables();
+    // A table's heading band: its top 200 twips below PrintY and three rows the given steps apart,
+    // kept in slots 0 to 3 of PrintColumns; BlockTop becomes the top and PrintY the band's bottom.
+    void EVC_SetHeadingBand(int32_t step1, int32_t step2, int32_t step3);
+    // The table's right border: the page width less the right margin, plus its inset.
+    double EVC_TableRightBorder() const;
+    // The display name of the student EVC_StudentPrintName picked last, as it fits in the name
+    // column beside the row number with the width of "Voidel" kept free: a real name that does
+    // not fit becomes "Last, F." and then drops a point at a time to 8 while it still does not
+    // fit; code names and student numbers stay whole. Measured from 10 point regular; sets
+    // NameFontSize and leaves the printer at 10 point.
+    QString EVC_FitPrintName();
+    // The number followed by ". ", the number right-aligned where `sample` ends after the number
+    // indent; the print position stays after it.
+    void EVC_PrintRowNumber(int number, double y, const QString &sample);
+    // The list position and the fitted name straight after it on the row whose top is y, the name
+    // lowered 20 twips a point below 10 so that it shares the row's baseline; 10 point regular after.
+    void EVC_PrintStudentLabel(int16_t position, double y);
+    // Picks the student at the list position; a member of the mark set gets the row's label and is
+    // returned, any other student takes no row and 0 is returned.
+    int16_t EVC_StartStudentRow(int16_t position, double y);
+    // Ends the row of a list position whose top is y and that is h high: PrintY becomes its bottom,
+    // the list's last student gets a thick rule there, any other fifth position a thin one with the
+    // next row 5 twips lower. Returns the next row's top.
+    double EVC_EndStudentRow(int16_t position, double y, double h);
+    // The note under a table: 8 point, its top at y, ending at the right margin; returns the
+    // print position's y after it (the next 8-point line).
+    double EVC_PrintTableNote(double y, const QString &note);
+    // The table's frame in the thick width: the borders from BlockTop to PrintY, rules across at
+    // BlockTop, at the heading's bottom and at PrintY, the name-column divider from BlockTop down
+    // to dividerBottom.
+    void EVC_PrintTableFrame(double headingBottom, double dividerBottom);
+
+    // ---- the printed entries and their descriptions (frmEVC_printentries.cpp)
+    // The marks of the selected entries at positions firstEntry to lastEntry (at most 25 columns)
+    // for list positions firstStudent to lastStudent, under the page heading: one row per member,
+    // the overall beside the name when it is included, then the note and the frame.
+    void EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16_t &firstStudent, int16_t &lastStudent);
+    // The table describing the same entries: number and title, date, term, category, class
+    // average and the weight columns of the mark set's method and weighting.
+    void EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry);
+
+    // ---- the printed category analysis and summary (frmEVC_printcategories.cpp)
+    // The results of the listed categories at positions first to last (at most 25 columns) for
+    // list positions firstStudent to lastStudent, with the overall, the note and the box.
+    void EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_t &firstStudent, int16_t &lastStudent);
+    // A row per listed category first to last: its entries, class figure and weight share.
+    void EVC_PrintCategorySummary(int16_t &first, int16_t &last);
 
     // ---- web page view (frmEVC_html.cpp)
     void EVC_FillHtmlView();

@@ -1,0 +1,34 @@
+#pragma once
+// Small drawing helpers of the class report's printed tables: the font in force, widths in it,
+// whole twips, and a text centred in a room with the half room rounded down. The rows, rules,
+// note and frame those tables share are frmEVC's (frmEVC_printtable.cpp).
+#include "evaluation/entry_print_layout.h"
+#include "platform/printer.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+
+namespace QZ07_98::class_report {
+
+// The column tables (ColumnLeft, ColumnRight) hold columns 1 to 25.
+inline constexpr int MaxPrintColumns = 25;
+
+// A position kept in a 16-bit field: rounded half to even.
+inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
+
+inline void SetFont(double points, bool bold)
+{
+    vb::Printer().FontSize = points;
+    vb::Printer().FontBold = bold;
+}
+
+inline double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+
+// Prints the text centred in the room from `left`, the half room rounded down.
+inline void PrintCentredFloor(double left, double room, double y, const QString &text)
+{
+    entry_print::PrintAt(left + std::floor((room - Width(text)) / 2), y, text);
+}
+
+} // namespace QZ07_98::class_report
