@@ -1,7 +1,9 @@
 #include "core/html_text.h"
 
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/runtime.h"
+#include "platform/vberror.h"
 
 namespace QZ07_98 {
 
@@ -29,5 +31,42 @@ QString HtmlPageText(const QString &text)
 }
 
 QString HtmlCharsetLine() { return QStringLiteral("<meta charset=\"windows-1252\">"); }
+
+QString ColourText(int colour)
+{
+    const QString hex = QString::number(colour & 0xFFFFFF, 16).toUpper().rightJustified(6, u'0');
+    return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
+}
+
+QString WithoutScheme(const QString &address)
+{
+    const qsizetype at = address.indexOf(QStringLiteral("://"));
+    return at < 0 ? address : address.mid(at + 3);
+}
+
+QString WithScheme(const QString &address)
+{
+    return address.contains(QStringLiteral("://")) ? address : QStringLiteral("https://") + address;
+}
+
+QString HtmlMessageText(const QString &boxText)
+{
+    QString text = vb::Trim(boxText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+bool Chosen(vb::CommonDialog &dialog, void (vb::CommonDialog::*show)())
+{
+    dialog.CancelError = true;
+    try {
+        (dialog.*show)();
+    } catch (const vb::VbError &e) {
+        if (e.number() == vb::errCancel)
+            return false;
+        throw;
+    }
+    return true;
+}
 
 } // namespace QZ07_98

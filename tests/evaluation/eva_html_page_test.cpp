@@ -4,6 +4,7 @@
 // when the dialog is cancelled or the page cannot be written; and the cutting of long texts into
 // the page's lines.
 #include "eva_fixture.h"
+#include "html_page_lines.h"
 
 #include "core/level_tables.h"
 #include "core/dates.h"
@@ -19,37 +20,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <unistd.h>
 
 using namespace QZ07_98;
 
 namespace {
 
 const QString Q = QStringLiteral("\"");
-
-QStringList pageLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The lines of the page from the first that starts with `from` to the first after it that starts
-// with `to`, both included.
-QStringList section(const QStringList &lines, const QString &from, const QString &to)
-{
-    const int a = int(lines.indexOf(from));
-    if (a < 0)
-        return {};
-    for (int b = a + 1; b < lines.size(); ++b)
-        if (lines[b].startsWith(to))
-            return lines.mid(a, b - a + 1);
-    return lines.mid(a);
-}
 
 QString setCell(int k, const QString &value)
 {
@@ -362,18 +338,11 @@ TEST_F(EvaHtmlPage, CancelledDialogAndWriteFailure)
         QDir().mkpath(folder);
         QString old = folder + QStringLiteral("/EVA_ALL.htm");
         writeBytes(old, "old page");
-        const bool root = getuid() == 0;
-        QString chosen = old;
-        if (root) {
-            chosen = folder + QStringLiteral("/Linked.htm");
-            QFile::link(old, chosen);
-        } else {
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        }
+        const QString chosen = UnwritablePageName(old);
         answerDialogs({vb::DialogAnswer::File(chosen)});
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdMakeHTML);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        UnlockPageFolder(old);
         EXPECT_EQ(readBytes(old), QByteArray("old page"));
         ASSERT_EQ(shownBoxTexts().size(), 1);
         EXPECT_TRUE(shownBoxTexts().first().startsWith(QStringLiteral("Unexpected Error while trying to save: ") + chosen));

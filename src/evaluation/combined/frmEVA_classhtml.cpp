@@ -7,7 +7,6 @@
 #include "evaluation/html_class_list.h"
 
 #include "core/attendance_file.h"
-#include "core/attendance_stats.h"
 #include "core/calc/across_sets.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
@@ -21,7 +20,6 @@
 #include "core/report_text.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
-#include "core/validation.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -40,13 +38,6 @@ const QString Q = QStringLiteral("\"");
 
 QString Esc(const QString &text) { return HtmlPageText(text); }
 
-// The page's colour text of a colour number (red in the low byte): RRGGBB.
-QString ColourText(int colour)
-{
-    const QString hex = QString::number(colour & 0xFFFFFF, 16).toUpper().rightJustified(6, u'0');
-    return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
-}
-
 float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
 float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
 QString SetInfo(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
@@ -58,42 +49,11 @@ QString LevelCode(double percent)
     return LevelCodeResult;
 }
 
-// The web address without its scheme, as the footer link shows it, and with one, as its target.
-QString WithoutScheme(const QString &address)
-{
-    const int at = address.indexOf(QStringLiteral("://"));
-    return at < 0 ? address : address.mid(at + 3);
-}
-QString WithScheme(const QString &address)
-{
-    return address.contains(QStringLiteral("://")) ? address : QStringLiteral("https://") + address;
-}
-
 vb::CheckBox *NewHtmlCheck(QWidget *parent, const char *name, const QString &caption, int top)
 {
     auto *box = new vb::CheckBox(parent, QString::fromLatin1(name), caption);
     vb::Move(box, 360, top, 3240, 270);
     return box;
-}
-
-QString AttendanceText(float count, float days)
-{
-    AttendanceRatioText(count, days);
-    return InputLine + QStringLiteral(" = ") + WorkText + u'%';
-}
-
-// Shows the dialog with cancel raising its error; false when the teacher cancelled.
-bool Chosen(vb::CommonDialog &dialog, void (vb::CommonDialog::*show)())
-{
-    dialog.CancelError = true;
-    try {
-        (dialog.*show)();
-    } catch (const vb::VbError &e) {
-        if (e.number() == 32755)
-            return false;
-        throw;
-    }
-    return true;
 }
 
 } // namespace
@@ -216,39 +176,9 @@ void frmEVA::lstHTMLClass_MouseUp()
     HtmlSettingsChanged = 1;
 }
 
-void frmEVA::txtHTMLMsg_LostFocus()
-{
-    // The box shows its lines split by line feeds; the message keeps the platform's CR LF.
-    QString text = vb::Trim(txtHTMLMsg->Text());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    if (!text.isEmpty()) {
-        ValidateTextLine(text, 1, 1, QString(), 0);
-        if (ReplyCode != 0) {
-            vb::SetFocus(txtHTMLMsg);
-            return;
-        }
-    }
-    HtmlMessage = text;
-    HtmlSettingsChanged = 1;
-}
-
-void frmEVA::cmdHTMLMsgClear_Click()
-{
-    txtHTMLMsg->SetText(QString());
-    HtmlMessage.clear();
-    HtmlSettingsChanged = 1;
-}
-
-void frmEVA::cmdHTMLBackColour_Click()
-{
-    CMDialog1->CancelError = true;
-    CMDialog1->Color = HtmlBackColor;
-    if (!Chosen(*CMDialog1, &vb::CommonDialog::ShowColor))
-        return;
-    vb::SetBackColor(txtHTMLMsg, CMDialog1->Color);
-    HtmlBackColor = CMDialog1->Color;
-    HtmlSettingsChanged = 1;
-}
+void frmEVA::txtHTMLMsg_LostFocus() { TakeHtmlMessage(txtHTMLMsg); }
+void frmEVA::cmdHTMLMsgClear_Click() { ClearHtmlMessage(txtHTMLMsg); }
+void frmEVA::cmdHTMLBackColour_Click() { ChooseHtmlBackColour(CMDialog1, txtHTMLMsg); }
 
 // ------------------------------------------------------------------ creating the page
 
@@ -347,17 +277,9 @@ void frmEVA::EVA_HTML()
                 w(headCell + QStringLiteral(" Combined <br> Result </B></TD>"));
         }
         if (attendance) {
-            const QString absent = Esc(AbsentDescriptions[0]);
-            const QString late = Esc(LateDescriptions[0]);
-            QString first = absent;
-            QString second = late;
-            if (AttendanceDisplay == 1) {
-                first = QStringLiteral("% ") + absent;
-                second = QStringLiteral("% ") + late;
-            } else if (AttendanceDisplay == 2) {
-                first = QStringLiteral("% ") + Esc(PresentTerm);
-                second = QStringLiteral("% ") + late;
-            }
+            QString first;
+            QString second;
+            HtmlAttendanceCaptions(first, second);
             w(headCell + QStringLiteral("YTD<BR>") + first + QStringLiteral("</B></TD>"));
             w(headCell + QStringLiteral("YTD<BR>") + second + QStringLiteral("</B></TD>"));
         }
@@ -383,8 +305,6 @@ void frmEVA::EVA_HTML()
             }
             return Esc(ModeLevelCodes[std::clamp(level, 0, LevelRowTop)]);
         };
-        const QString today = vb::Today().toString(QStringLiteral("yyyyMMdd"));
-        const int16_t lastMonth = int16_t(SchoolYearStartMonth <= 1 ? 12 : SchoolYearStartMonth - 1);
         const int positions = std::clamp<int>(SetStudentCount, 0, MaxStudents);
         for (int i = 1; i <= positions; ++i) {
             const int s = CodeNameOrder[i];
@@ -393,22 +313,11 @@ void frmEVA::EVA_HTML()
                 if (combined)
                     w(QStringLiteral("<TD><center><B>") + value(s, 0) + QStringLiteral("</B></TD>"));
                 if (attendance) {
-                    CalcAttendanceStats(int16_t(s), today, SchoolYearStartMonth, lastMonth);
-                    const float absences = AttendanceTotals[0 * AttendanceKindStride + s];
-                    const float lates = AttendanceTotals[1 * AttendanceKindStride + s];
-                    const float days = AttendanceTotals[2 * AttendanceKindStride + s];
                     QString absent;
                     QString late;
-                    if (AttendanceDisplay == 0) {
-                        absent = FormatHalves(absences);
-                        late = FormatHalves(lates);
-                    } else if (days != 0) {
-                        absent = AttendanceDisplay == 1 ? AttendanceText(absences, days)
-                                                        : AttendanceText(days - absences, days);
-                        late = AttendanceText(lates, days);
-                    }
-                    w(QStringLiteral("<TD><center><font size = 2>") + Esc(absent) + QStringLiteral("</TD>"));
-                    w(QStringLiteral("<TD><center><font size = 2>") + Esc(late) + QStringLiteral("</TD>"));
+                    HtmlAttendanceCells(int16_t(s), absent, late);
+                    w(QStringLiteral("<TD><center><font size = 2>") + absent + QStringLiteral("</TD>"));
+                    w(QStringLiteral("<TD><center><font size = 2>") + late + QStringLiteral("</TD>"));
                 }
                 for (int k = 1; k <= Sets(); ++k) {
                     const QString v = value(s, AcrossSetsIncluded[k]);
