@@ -572,9 +572,11 @@ TEST_F(EvcWindowTest, WebPageViewShowsTheClassListAndItsSettings)
         EXPECT_TRUE(w.lstHTMLClass->Selected(3));
         EXPECT_EQ(w.lblHTMLClass1->Caption(), "1 name will not be included in the report.");
         EXPECT_TRUE(vb::FontBoldOf(w.lblHTMLClass1));
-        // The page itself and the commands of its options come with the class web page.
-        EXPECT_FALSE(w.cmdMakeHTML->isEnabled());
-        EXPECT_FALSE(w.chkHTML_Missing->isEnabled());
+        // The options and the page command work.
+        EXPECT_TRUE(w.cmdMakeHTML->isEnabled());
+        EXPECT_TRUE(w.chkHTML_Missing->isEnabled());
+        // Filling the list is not a change of the teacher's.
+        EXPECT_EQ(HtmlSettingsChanged, 0);
         EXPECT_TRUE(w.optATTRep(0)->isVisible());
         EXPECT_FALSE(w.cboListBy->isVisible());
     });

@@ -24,7 +24,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+namespace vb {
+class CommonDialog;
+}
 
 namespace QZ07_98 {
 
@@ -184,6 +189,7 @@ public:
     vb::CommandButton *cmdHTMLMsgClear;
     vb::CommandButton *cmdHTMLBackColour;
     vb::CommandButton *cmdMakeHTML;
+    vb::CommonDialog *CMDialog1; // the page's colour and file
 
     // ---- view 8: method comparison
     vb::Frame *fraCompare;
@@ -414,11 +420,25 @@ public:
     // A row per listed category first to last: its entries, class figure and weight share.
     void EVC_PrintCategorySummary(int16_t &first, int16_t &last);
 
-    // ---- web page view (frmEVC_html.cpp)
+    // ---- web page view (frmEVC_html.cpp) and the page itself (frmEVC_htmlpage.cpp)
     void EVC_FillHtmlView();
     void EVC_HTML_CListMessage();
     // Leaving the window: the HTML settings are written when they changed.
     void EVC_SaveHtmlSettings();
+    void chkHTML_Mark_MouseUp();
+    void chkHTML_Weight_MouseUp();
+    void chkHTML_Avg_MouseUp();
+    void chkHTML_Missing_MouseUp();
+    void chkHTML_Attend_MouseUp();
+    void cmdHTMLBackColour_Click();
+    void cmdHTMLMsgClear_Click();
+    void cmdMakeHTML_Click();
+    void lstHTMLClass_MouseUp();
+    void optHTML_HowMany_MouseUp(int index);
+    void optHTMLEntFormat_MouseUp(int index);
+    void txtHTMLMsg_LostFocus();
+    // Writes the class page to HtmlClassPagePath from the panel's choices and offers to show it.
+    void EVC_HTML_Report();
 
     // ---- entries view (frmEVC_entries.cpp)
     void EVC_LayoutEntriesGrid();
@@ -528,6 +548,8 @@ private:
     // A section box of the Print panel was clicked: tick the section it belongs to (none for a
     // section's own box), mark the settings changed and recount the pages.
     void PrintOptionClicked(vb::CheckBox *section);
+    // The lines of the class page from the HTML settings and the last calculation.
+    QStringList HtmlPageLines(const QString &colour) const;
     // A rank-lowest threshold box gained or left the focus.
     void ThresholdGotFocus(vb::TextBox *box);
     void ThresholdLostFocus(vb::TextBox *box);

@@ -1,28 +1,27 @@
 // View 7 of the class evaluation window: the options of the class web page, filled from the
-// mark set's HTML settings, the count of students left out, and the saving of those settings
-// when the window is left. The commands that change the options and write the page come with
-// the class web page; until then the view shows the options without letting them change.
+// mark set's HTML settings, the count of students left out, the handlers that change the options,
+// the command that asks for the file and has the page written, and the saving of the settings.
 #include "evaluation/class/frmEVC.h"
 #include "evaluation/frmEVC_parts.h"
 #include "evaluation/html_class_list.h"
+#include "ui/busy_buttons.h"
 
 #include "core/class_tables.h"
 #include "core/html_settings.h"
+#include "core/html_text.h"
 #include "core/markset_tables.h"
+#include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 
+#include <QSignalBlocker>
 
 namespace QZ07_98 {
 
 using namespace evc;
-
-namespace {
-
-// The web page command and the handlers of its options are not part of the program yet.
-constexpr bool kHtmlBuilt = false;
-
-} // namespace
 
 void frmEVC::BuildHtmlView()
 {
@@ -98,10 +97,28 @@ void frmEVC::BuildHtmlView()
                                            "policies of their Board or District."),
                             240, 5340, 11175, 450);
     notice->setWordWrap(true);
+    vb::SetFontBold(cmdMakeHTML, true);
+    CMDialog1 = new vb::CommonDialog(this, QStringLiteral("CMDialog1"));
 
-    for (QWidget *w : {static_cast<QWidget *>(fraHTMLOptions), static_cast<QWidget *>(fraHTMLClass),
-                       static_cast<QWidget *>(fraHTMLMsg), static_cast<QWidget *>(cmdMakeHTML)})
-        w->setEnabled(kHtmlBuilt);
+    // A box holds its new value when its handler runs; the keyboard's space changes it too.
+    const std::pair<vb::CheckBox *, void (frmEVC::*)()> boxes[] = {
+        {chkHTML_Mark, &frmEVC::chkHTML_Mark_MouseUp},       {chkHTML_Weight, &frmEVC::chkHTML_Weight_MouseUp},
+        {chkHTML_Avg, &frmEVC::chkHTML_Avg_MouseUp},         {chkHTML_Missing, &frmEVC::chkHTML_Missing_MouseUp},
+        {chkHTML_Attend, &frmEVC::chkHTML_Attend_MouseUp},
+    };
+    for (const auto &[box, handler] : boxes)
+        connect(box, &QAbstractButton::clicked, this, vb::Guarded([this, handler = handler] { (this->*handler)(); }));
+    for (int i = 0; i <= 3; ++i) {
+        connect(optHTML_HowMany(i), &QAbstractButton::clicked, this,
+                vb::Guarded([this, i] { optHTML_HowMany_MouseUp(i); }));
+        connect(optHTMLEntFormat(i), &QAbstractButton::clicked, this,
+                vb::Guarded([this, i] { optHTMLEntFormat_MouseUp(i); }));
+    }
+    connect(lstHTMLClass, &vb::ListBox::ItemCheck, this, [this](int) { lstHTMLClass_MouseUp(); });
+    connect(vb::On(txtHTMLMsg), &vb::ControlEvents::LostFocus, this, vb::Guarded([this] { txtHTMLMsg_LostFocus(); }));
+    connect(cmdHTMLMsgClear, &vb::CommandButton::Click, this, &frmEVC::cmdHTMLMsgClear_Click);
+    connect(cmdHTMLBackColour, &vb::CommandButton::Click, this, &frmEVC::cmdHTMLBackColour_Click);
+    connect(cmdMakeHTML, &vb::CommandButton::Click, this, &frmEVC::cmdMakeHTML_Click);
 }
 
 void frmEVC::EVC_FillHtmlView()
@@ -125,7 +142,11 @@ void frmEVC::EVC_FillHtmlView()
     }
     chkHTML_Weight->SetValue(HtmlShowWeight != 0 ? 1 : 0);
     SelectOption(optHTML_HowMany, std::max<int>(0, HtmlEntriesShown));
-    FillHtmlClassList(lstHTMLClass);
+    {
+        // The ticks set by the fill are the settings', not the teacher's.
+        const QSignalBlocker quiet(lstHTMLClass);
+        FillHtmlClassList(lstHTMLClass);
+    }
     EVC_HTML_CListMessage();
     evcUpdateFormat(1);
 }
@@ -133,5 +154,73 @@ void frmEVC::EVC_FillHtmlView()
 void frmEVC::EVC_HTML_CListMessage() { ShowHtmlClassListCount(lstHTMLClass, lblHTMLClass1); }
 
 void frmEVC::EVC_SaveHtmlSettings() { SaveHtmlSettingsOnLeaving(CurrentSetShortCode); }
+
+// ------------------------------------------------------------------ the options
+
+namespace {
+
+void TakeBox(const vb::CheckBox *box, int16_t &option)
+{
+    option = int16_t(box->Value() == vb::vbChecked ? 1 : 0);
+    HtmlSettingsChanged = 1;
+}
+
+} // namespace
+
+void frmEVC::chkHTML_Mark_MouseUp() { TakeBox(chkHTML_Mark, HtmlShowMark); }
+void frmEVC::chkHTML_Weight_MouseUp() { TakeBox(chkHTML_Weight, HtmlShowWeight); }
+void frmEVC::chkHTML_Avg_MouseUp() { TakeBox(chkHTML_Avg, HtmlShowClassAverage); }
+void frmEVC::chkHTML_Missing_MouseUp() { TakeBox(chkHTML_Missing, HtmlShowMissing); }
+void frmEVC::chkHTML_Attend_MouseUp() { TakeBox(chkHTML_Attend, HtmlShowAttendance); }
+
+void frmEVC::lstHTMLClass_MouseUp()
+{
+    EVC_HTML_CListMessage();
+    HtmlSettingsChanged = 1;
+}
+
+void frmEVC::optHTML_HowMany_MouseUp(int index)
+{
+    HtmlEntriesShown = int16_t(index);
+    HtmlSettingsChanged = 1;
+}
+
+void frmEVC::optHTMLEntFormat_MouseUp(int index)
+{
+    if (index == MarkShowMode)
+        return;
+    UserConfigChanged = 1;
+    MarkShowMode = int16_t(index);
+    evcUpdateFormat(1);
+}
+
+void frmEVC::txtHTMLMsg_LostFocus() { TakeHtmlMessage(txtHTMLMsg); }
+void frmEVC::cmdHTMLMsgClear_Click() { ClearHtmlMessage(txtHTMLMsg); }
+void frmEVC::cmdHTMLBackColour_Click() { ChooseHtmlBackColour(CMDialog1, txtHTMLMsg); }
+
+// ------------------------------------------------------------------ creating the page
+
+void frmEVC::cmdMakeHTML_Click()
+{
+    const ButtonsOffWhileBusy busy({cmdMakeHTML, cmdEVCExit});
+    EVC_ReadPrintOptions();
+
+    // The codes name the file; a code never carries a folder into the name.
+    CMDialog1->FileName = vb::CleanNamePart(ClassCode) + u'_' + vb::CleanNamePart(CurrentSetShortCode) +
+                          QStringLiteral(".htm");
+    CMDialog1->DialogTitle = QStringLiteral("Tessolin Class Report - HTML");
+    CMDialog1->DefaultExt = QStringLiteral("htm");
+    CMDialog1->Filter = QStringLiteral("HTML File (*.htm)|*.htm");
+    CMDialog1->Flags = vb::cdlOFNOverwritePrompt | vb::cdlOFNPathMustExist;
+    if (!Chosen(*CMDialog1, &vb::CommonDialog::ShowSave))
+        return;
+
+    // The settings are saved also when the page could not be written.
+    HtmlClassPagePath = CMDialog1->FileName;
+    if (!HtmlClassPagePath.isEmpty())
+        EVC_HTML_Report();
+    UserConfigChanged = 1;
+    SaveHtmlReportSettings(CurrentSetShortCode);
+}
 
 } // namespace QZ07_98
