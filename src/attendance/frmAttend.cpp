@@ -75,6 +75,7 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     const QString manualPage = QStringLiteral("attendance.html");
     vb::SetHelpPlace(this, manualPage, QStringLiteral("attendance"));
     vb::SetHelpPlace(p3dAttend(0), manualPage, QStringLiteral("month-grid"));
+    vb::SetHelpPlace(p3dAttend(2), manualPage, QStringLiteral("print"));
     vb::SetHelpPlace(p3dAttend(3), manualPage, QStringLiteral("single-day"));
     vb::SetHelpPlace(pnlStartDate, manualPage, QStringLiteral("start-stop-dates"));
 
@@ -214,7 +215,8 @@ void frmAttend::Form_Load()
     p3dATTTitle->SetCaption(u' ' + title);
     EnablePrintButtons();
 
-    chkBarCode->setEnabled(!BarCodeFont.isEmpty());
+    // The program prints no bar-coded form yet: the box stays off, whatever font is set.
+    chkBarCode->setEnabled(false);
     const QString handheld = HandheldKind == 1 ? QStringLiteral("frmHVLPalm")
                              : HandheldKind == 2 ? QStringLiteral("frmHVLPocket")
                                                  : QString();

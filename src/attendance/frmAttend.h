@@ -7,6 +7,10 @@
 //
 // A view whose content the program does not have keeps its button off: the seating, print and
 // setup views join the window table as "frmAttend.p3dAttend(n)" once they are built.
+//
+// The print view prints the shown month's form (pages of 50 students), the class summary over the
+// summary range (pages of 50) and each student's attendance report; every page is a print job of
+// its own.
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -83,10 +87,13 @@ public:
     vb::ControlArray<vb::Image> imgATTHCIcon{QStringLiteral("imgATTHCIcon")};
     vb::CheckBox *chkBarCode;
     vb::CheckBox *chkBlank;
+    vb::CheckBox *chkSNumber;
+    vb::Label *lblSNumberNote;
     vb::ControlArray<vb::OptionButton> optATTRepHC{QStringLiteral("optATTRepHC")};
     vb::ControlArray<vb::OptionButton> optATTSummary{QStringLiteral("optATTSummary")};
     vb::ComboBox *cboSummaryClassList;
     vb::ControlArray<vb::ComboBox> cboSeqSummary{QStringLiteral("cboSeqSummary")};
+    vb::Label *lblSeqTo;
 
     // ---- view 3: single day
     vb::Label *lblSD_Date;
@@ -139,6 +146,12 @@ public:
     int16_t GrabX = 0;
     int16_t GrabY = 0;
     int16_t AttendanceSet = 0;      // mark set whose students are listed; 0 the whole class
+    // The summary range of the last print command: calendar months and their number.
+    int16_t SummaryFirstMonth = 0;
+    int16_t SummaryLastMonth = 0;
+    int16_t SummaryMonthCount = 0;
+    // Students the last print command gave no report for perfect attendance: "last, first" lines.
+    QString PerfectAttendanceList;
 
     // ---- the window's routines
     void attControl();
@@ -161,6 +174,22 @@ public:
     void StoreBarCodeSetup();
     void AttendCodesLoad();
     void LoadBarCodeSetup();
+
+    // ---- printing
+    // One page of the month form for list positions first..last, and the same on the bar-coded form.
+    void PrintMonthForm(int16_t first, int16_t last);
+    void PrintBarCodedMonthForm(int16_t first, int16_t last);
+    // What the month forms print in the cell of day `day` of the shown month for the student:
+    // "~" a non-teaching weekday, "¤" a day whose type of day counts nothing, else the day's code
+    // (empty for none, and on a blank form).
+    QString MonthFormDayCell(int16_t day, int16_t student) const;
+    // One page of the class summary over the summary range for list positions first..last.
+    void PrintClassAttendanceSummary(int16_t first, int16_t last);
+    // The attendance report of one student (a record, not a list position) over the summary range,
+    // as a print job of its own; a student without an absence or a late joins PerfectAttendanceList.
+    void PrintStudentAttendanceReport(int16_t student);
+    // InputLine := the description of an absent or late code, "? Code" for any other.
+    void LookUpCodeDescription(const QString &code);
 
     // ---- handlers
     void cmdAttend_Click(int index);
@@ -188,6 +217,10 @@ public:
     void cmdSD_All_Click();
     void cmdSD_ClearAll_Click();
     void lstSD_Class_MouseUp();
+    void cmdHCMonth_Click();
+    void cmdHCSummary_Click();
+    void cboSummaryClassList_Click();
+    void cboSeqSummary_Click(int index);
 
 protected:
     void Form_Load() override;
@@ -206,6 +239,13 @@ private:
     // The student's day text of the shown month, 31 characters long (an empty or short text is
     // filled up with "."), ready to take a code.
     QString &DayText(int16_t student);
+    // The row height of the printed forms over the height of a line: the longer the whole list,
+    // the closer the rows.
+    static double PrintRowFactor(int students);
+    // The title of the printed grids over their name area, from `top` down: the school's name
+    // (from 12 points down to no less than 8 while it is not narrower than nameWidth), the class
+    // in 14-point bold and `title` in bold at titleSize.
+    void PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize);
     // The text of a list entry of the single-day view for list position `position`.
     QString SingleDayEntry(int position, const QString &suffix) const;
 };

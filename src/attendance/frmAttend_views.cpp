@@ -1,7 +1,7 @@
-// The seating, print and setup views of the attendance window as far as the window's own routines
-// use them: the controls that loading, the view switch, the month calendar and the code lists
-// set. Their buttons stay off while the window table lacks their panels, so the routines of the
-// views themselves below do nothing yet.
+// The seating, print and setup views of the attendance window. The seating and setup views have
+// the controls that loading, the view switch, the month calendar and the code lists set; their
+// buttons stay off while the window table lacks their panels, so their routines below do nothing
+// yet. The print view is whole; its commands are in frmAttend_printing.cpp.
 #include "attendance/frmAttend.h"
 
 #include "ui/control_helpers.h"
@@ -43,44 +43,66 @@ void frmAttend::BuildSeatingView()
 void frmAttend::BuildPrintView()
 {
     QWidget *view = p3dAttend(2);
-    fraATTHCMonth = NewFrame(view, QStringLiteral("fraATTHCMonth"), QString(), 240, 360, 5400, 2400);
-    cmdHCMonth = NewButton(fraATTHCMonth, QStringLiteral("cmdHCMonth"), QString(), 240, 1800, 1800, 420);
-    chkBlank = NewCheck(fraATTHCMonth, QStringLiteral("chkBlank"), QStringLiteral("Blank Form"), 240, 420, 2400);
-    chkBarCode = NewCheck(fraATTHCMonth, QStringLiteral("chkBarCode"), QStringLiteral("Bar Coded Form "), 240, 780,
-                          2400);
-    fraATTHCSummary = NewFrame(view, QStringLiteral("fraATTHCSummary"), QString(), 5880, 360, 5535, 4200);
-    auto *summary = NewOptionHolder(fraATTHCSummary, QStringLiteral("picATTSummary"), 240, 360, 5055, 600);
-    vb::Move(optATTSummary.Add(0, new vb::OptionButton(summary, QString(),
-                                                       QStringLiteral("Class  (Overall and Month Totals)"))),
-             0, 0, 5055, 285);
+
+    // The month's form.
+    fraATTHCMonth = NewFrame(view, QStringLiteral("fraATTHCMonth"), QStringLiteral("Month"), 240, 360, 5400, 4200);
+    chkBlank = NewCheck(fraATTHCMonth, QStringLiteral("chkBlank"), QStringLiteral("Blank Form"), 240, 420, 3000);
+    chkSNumber = NewCheck(fraATTHCMonth, QStringLiteral("chkSNumber"), QStringLiteral("Include Student Numbers "), 240,
+                          900, 3000);
+    lblSNumberNote = NewLabel(fraATTHCMonth, QStringLiteral("lblSNumberNote"),
+                              QStringLiteral("(Not optional on Bar Coded forms)"), 540, 1185, 3600, 255);
+    chkBarCode = NewCheck(fraATTHCMonth, QStringLiteral("chkBarCode"), QStringLiteral("Bar Coded Form "), 240, 1680,
+                          3000);
+    cmdHCMonth = NewButton(fraATTHCMonth, QStringLiteral("cmdHCMonth"), QStringLiteral("Print"), 240, 3480, 1800, 420);
+    connect(cmdHCMonth, &vb::CommandButton::Click, this, &frmAttend::cmdHCMonth_Click);
+
+    // The summaries: the class, one student, or a run of students in list order. The lists sit
+    // beside their options, over the options' holder.
+    fraATTHCSummary =
+        NewFrame(view, QStringLiteral("fraATTHCSummary"), QStringLiteral("Summary"), 5880, 360, 5535, 4200);
+    auto *summary = NewOptionHolder(fraATTHCSummary, QStringLiteral("picATTSummary"), 240, 420, 5055, 1800);
+    const QStringList summaryCaptions = {QStringLiteral("Class  (Overall and Month Totals)"),
+                                         QStringLiteral("Individual for "), QStringLiteral("Sequentially from ")};
+    const int summaryWidths[3] = {5055, 1560, 1680};
+    for (int i = 0; i <= 2; ++i)
+        vb::Move(optATTSummary.Add(i, new vb::OptionButton(summary, QString(), summaryCaptions[i])), 0, i * 540,
+                 summaryWidths[i], 285);
     cboSummaryClassList = new vb::ComboBox(fraATTHCSummary, QStringLiteral("cboSummaryClassList"), 2);
-    vb::Move(cboSummaryClassList, 240, 1080, 3000, 315);
+    vb::Move(cboSummaryClassList, 1980, 915, 3315, 315);
+    connect(cboSummaryClassList, &vb::ComboBox::Click, this, &frmAttend::cboSummaryClassList_Click);
+    lblSeqTo = NewLabel(fraATTHCSummary, QStringLiteral("lblSeqTo"), QStringLiteral("to"), 1380, 1935, 480, 255);
+    lblSeqTo->SetAlignment(1);
     for (int i = 0; i <= 1; ++i) {
         auto *c = cboSeqSummary.Add(i, new vb::ComboBox(fraATTHCSummary, QString(), 2));
-        vb::Move(c, 240 + i * 2580, 1560, 2460, 315);
+        vb::Move(c, 1980, 1455 + i * 435, 3315, 315);
+        connect(c, &vb::ComboBox::Click, this, [this, i] { cboSeqSummary_Click(i); });
     }
     cmdHCSummary = NewButton(fraATTHCSummary, QStringLiteral("cmdHCSummary"), QStringLiteral("Print Summary"), 240,
                              3480, 1800, 420);
-    auto *report = NewOptionHolder(view, QStringLiteral("picATTRepHC"), 240, 5100, 8000, 300);
+    connect(cmdHCSummary, &vb::CommandButton::Click, this, &frmAttend::cmdHCSummary_Click);
+
+    auto *report = NewOptionHolder(view, QStringLiteral("picATTRepHC"), 240, 4860, 8000, 300);
     AddOptions(optATTRepHC, report, {QString(), QString(), QString()}, 2600, 285);
     for (int i = 0; i <= 2; ++i)
         AfterMouseUp(optATTRepHC(i), this, [this, i] { optATTRepHC_MouseUp(i); });
+    // The printing pictures, each beside its frame's print button while a page is drawn.
     for (int i = 0; i <= 1; ++i) {
         auto *icon = imgATTHCIcon.Add(i, new vb::Image(i == 0 ? static_cast<QWidget *>(fraATTHCMonth) : fraATTHCSummary,
                                                        QString()));
         icon->SetPicture(QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
-        vb::Move(icon, 2160, i == 0 ? 1800 : 3480, 480, 480);
+        vb::Move(icon, 2160, 3450, 480, 480);
         icon->hide();
     }
 
     fraATTRecordKeep = NewFrame(p3dAttend(4), QStringLiteral("fraATTRecordKeep"), QString(), 240, 4800, 5400, 900);
 }
 
-// The routines of the seating and setup views.
+// The routines of the seating and setup views, and the bar-coded month form.
 void frmAttend::ShowSeatAttendance() {}
 void frmAttend::StoreAttendanceSetup() {}
 void frmAttend::StoreBarCodeSetup() {}
 void frmAttend::AttendCodesLoad() {}
 void frmAttend::LoadBarCodeSetup() {}
+void frmAttend::PrintBarCodedMonthForm(int16_t, int16_t) {}
 
 } // namespace QZ07_98

@@ -4,6 +4,11 @@
 
 namespace QZ07_98 {
 
-void RegisterAttendanceWindows() { RegisterWindowType<frmAttend>(QStringLiteral("frmAttend")); }
+void RegisterAttendanceWindows()
+{
+    RegisterWindowType<frmAttend>(QStringLiteral("frmAttend"));
+    // The print view, which the class-lists window's "Attendance Forms" opens.
+    RegisterWindowType<frmAttend>(QStringLiteral("frmAttend.p3dAttend(2)"));
+}
 
 } // namespace QZ07_98

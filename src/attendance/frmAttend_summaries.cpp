@@ -1,0 +1,388 @@
+// The attendance summaries of the print view: the class summary, a grid of the students by the
+// months of the summary range with each month's absent and late figures and their total, and one
+// student's attendance report, a single page with every absence and late of the range.
+#include "attendance/frmAttend.h"
+
+#include "core/attendance_stats.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/markset_tables.h"
+#include "core/page_footer.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "ui/print_drawing.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace QZ07_98 {
+
+using namespace print_drawing;
+
+namespace {
+
+QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
+
+// The figure of one absent or late cell in the report method: the sum with halves, or the percent
+// of the counted days (present days for absences in method 2). "0" and a percent of no days show
+// nothing.
+QString SummaryFigure(float value, float days, bool absence)
+{
+    QString text;
+    if (AttendanceDisplay == 0) {
+        text = FormatHalves(value);
+    } else {
+        RatioCount = AttendanceDisplay == 2 && absence ? days - value : value;
+        RatioTotal = days;
+        AttendanceRatioText(RatioCount, RatioTotal);
+        text = WorkText;
+    }
+    return text == QStringLiteral("0") ? QString() : text;
+}
+
+// The summary line of one column of the report: the term and the sum, or the ratio and its percent.
+QString ReportSummaryLine(float value, float days, bool absence)
+{
+    const QString term = absence ? AbsentDescriptions[0] : LateDescriptions[0];
+    if (AttendanceDisplay == 0)
+        return term + QStringLiteral(": ") + FormatHalves(value);
+    if (AttendanceDisplay == 2 && absence) {
+        RatioCount = days - value;
+        RatioTotal = days;
+        AttendanceRatioText(RatioCount, RatioTotal);
+        return PresentTerm + QStringLiteral(": ") + InputLine + QStringLiteral(" = ") + WorkText + u'%';
+    }
+    AttendanceRatioText(value, days);
+    return term + QStringLiteral(": ") + InputLine + QStringLiteral(" = ") + WorkText + u'%';
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------ the class summary
+
+void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = PrinterFontName;
+    Font(10, false);
+    p.ResetScale();
+    p.DrawWidth = 1;
+
+    constexpr double titleTop = 360, leftMargin = 288, gridTop = 1296, rightMargin = 504, nameArea = 3024;
+    constexpr double figuresLeft = leftMargin + nameArea;
+    const int thick = ThickLineWidth;
+    const QString today = Today8();
+    auto belongs = [this](int s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
+
+    int rows = last - first + 1;
+    if (SetStudentCount - first < 47)
+        rows += 3;
+    const double factor = PrintRowFactor(SetStudentCount);
+
+    const bool numbers = chkSNumber->Value() == vb::vbChecked;
+    double numberWidth = 0;
+    if (numbers) {
+        Font(8, false);
+        for (int s = 1; s <= std::min<int>(StudentCount, MaxStudents); ++s)
+            if (belongs(s))
+                numberWidth = std::max(numberWidth, std::nearbyint(p.TextWidth(StudentNumbers[s])));
+    }
+    const double nameWidth = nameArea - numberWidth;
+
+    Font(10, false);
+    const double headerHeight = p.TextHeight(QStringLiteral("M")) + 40;
+    const double subTop = gridTop - headerHeight;
+    const double monthTop = subTop - headerHeight;
+
+    // The page begins with a blank at 24 points.
+    p.CurrentX = leftMargin;
+    p.CurrentY = titleTop;
+    Font(24, false);
+    p.Print(QStringLiteral(" "));
+    Font(10, false);
+
+    const int n = std::clamp<int>(SummaryMonthCount, 1, 12);
+    const int columns = 2 * n + 2;
+    const double available = p.Width() - figuresLeft - rightMargin - columns - (n + 2) * thick;
+    const double width = std::min(std::floor(available / columns), 620.0);
+    std::vector<double> x(size_t(columns) + 1);
+    x[0] = figuresLeft;
+    for (int j = 1; j <= columns; ++j)
+        x[size_t(j)] = x[size_t(j) - 1] + width;
+    const double right = x[size_t(columns)];
+
+    // Row lines: every fifth and the last thick.
+    Rule(leftMargin, gridTop, right, gridTop, thick);
+    std::vector<double> rowY(size_t(rows) + 1);
+    rowY[0] = gridTop;
+    const double rowHeight = p.TextHeight(QStringLiteral("A")) * factor;
+    double y = gridTop;
+    for (int r = 1; r <= rows; ++r) {
+        y += rowHeight;
+        rowY[size_t(r)] = y - 3;
+        Rule(leftMargin, y, right, y, r % 5 == 0 || r == rows ? thick : 1);
+    }
+    const double bottom = rowY[size_t(rows)];
+    Rule(x[0], monthTop, right, monthTop, thick);
+    Rule(x[0], subTop, right, subTop, thick);
+    Rule(leftMargin, rowY[0], leftMargin, bottom, thick);
+    Rule(right, monthTop, right, bottom, thick);
+    // Column lines: a month and the total start with a thick line from the month row, the total's
+    // twice as thick.
+    for (int j = 0; j <= columns; ++j) {
+        if (j == 2 * n)
+            Rule(x[size_t(j)], monthTop, x[size_t(j)], bottom, 2 * thick);
+        else if (j % 2 == 0)
+            Rule(x[size_t(j)], monthTop, x[size_t(j)], bottom, thick);
+        else
+            Rule(x[size_t(j)], subTop, x[size_t(j)], bottom, 1);
+    }
+
+    // Month labels ("Sep '06") and "Total", each over its two columns with the sub-labels below.
+    QString absentLabel = AbsentCodes[0], lateLabel = LateCodes[0];
+    if (AttendanceDisplay == 1)
+        absentLabel = u'%' + AbsentCodes[0];
+    else if (AttendanceDisplay == 2)
+        absentLabel = u'%' + PresentTerm.left(1).toUpper();
+    if (AttendanceDisplay != 0)
+        lateLabel = u'%' + LateCodes[0];
+    auto heading = [&](int k, const QString &label) {
+        const double left = x[size_t(2 * k)];
+        if (n >= 11)
+            Font(8, true);
+        else
+            Font(10, false);
+        PrintAt(left + (2 * width - p.TextWidth(label)) / 2, monthTop + (n >= 11 ? 40 : 20), label);
+        Font(10, true);
+        PrintAt(left + (width - p.TextWidth(absentLabel)) / 2, subTop + 20, absentLabel);
+        PrintAt(left + width + (width - p.TextWidth(lateLabel)) / 2, subTop + 20, lateLabel);
+    };
+    std::vector<int> months;
+    for (int m = SummaryFirstMonth, k = 0; k < 14 && int(months.size()) < n; ++k) {
+        months.push_back(m);
+        const QString year = m >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
+        heading(int(months.size()) - 1, MonthNames[m].left(3) + QStringLiteral(" '") + year.right(2));
+        if (m == SummaryLastMonth)
+            break;
+        m = m == 12 ? 1 : m + 1;
+    }
+    heading(n, QStringLiteral("Total"));
+
+    // A month of the range that has not begun counts nothing, whatever codes it already holds.
+    auto started = [&](int m) {
+        const QString year = m >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
+        return year + QString::number(m).rightJustified(2, u'0') + QStringLiteral("01") <= today;
+    };
+
+    for (int i = first; i <= last; ++i) {
+        const int r = i - first + 1;
+        const int16_t s = StudentOrder[i];
+        Font(10, false);
+        const double textTop = rowY[size_t(r)] - p.TextHeight(QStringLiteral("M"));
+        if (belongs(s)) {
+            const QString position = vb::Format(i, QStringLiteral("##"));
+            PrintAt(leftMargin + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(position), textTop,
+                    position + QStringLiteral(". "));
+            const double nameLeft = p.CurrentX;
+            QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
+            if (p.TextWidth(QStringLiteral("88.   ") + name) >= nameWidth) {
+                name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
+                double size = 10;
+                while (nameWidth - p.TextWidth(QStringLiteral("88.   ")) <= p.TextWidth(name) && size > 8) {
+                    size -= 1;
+                    Font(size, false);
+                }
+            }
+            PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, name);
+            Font(10, false);
+        }
+
+        CalcAttendanceStats(s, today, SummaryFirstMonth, SummaryLastMonth);
+        auto figures = [&](int k, int month) {
+            const bool counts = month == 0 || started(month);
+            const float a = counts ? AttendanceTotals[month * StudentStride + s] : 0.0f;
+            const float l = counts ? AttendanceTotals[AttendanceKindStride + month * StudentStride + s] : 0.0f;
+            const float d = counts ? AttendanceTotals[2 * AttendanceKindStride + month * StudentStride + s] : 0.0f;
+            const QString texts[2] = {SummaryFigure(a, d, true), SummaryFigure(l, d, false)};
+            for (int c = 0; c <= 1; ++c) {
+                if (texts[c].isEmpty())
+                    continue;
+                Font(texts[c].size() >= 3 && n >= 8 ? 8 : 10, false);
+                PrintAt(x[size_t(2 * k + c)] + (width - p.TextWidth(texts[c])) / 2, textTop, texts[c]);
+            }
+        };
+        for (size_t k = 0; k < months.size(); ++k)
+            figures(int(k), months[k]);
+        figures(n, 0);
+
+        if (numbers && belongs(s)) {
+            Font(8, false);
+            PrintAt(figuresLeft - p.TextWidth(StudentNumbers[s] + u' '), textTop + 40, StudentNumbers[s]);
+        }
+    }
+
+    // The title over the name area, the teacher's line and the date.
+    PrintFormTitle(titleTop, nameWidth, QStringLiteral("Attendance Summary"), 12);
+    Font(10, false);
+    MarkSetLocationText();
+    const QString teacher = MessageText.isEmpty() ? ClassTeacher : ClassTeacher + QStringLiteral(" - ") + MessageText;
+    PrintAt(p.Width() - rightMargin - p.TextWidth(teacher), monthTop - (p.TextHeight(QStringLiteral("M")) + 60),
+            teacher);
+    Font(8, false);
+    FormatToday(DateFormat);
+    PrintAt(right - p.TextWidth(FormattedDate), bottom + 10, FormattedDate);
+
+    PrintPageFooter(1);
+    p.EndDoc();
+}
+
+// ------------------------------------------------------------------------ one student's report
+
+void frmAttend::LookUpCodeDescription(const QString &code)
+{
+    InputLine.clear();
+    if (code.isEmpty()) {
+        InputLine = QStringLiteral("? Code");
+        return;
+    }
+    const qsizetype absent = AbsentChars.indexOf(code) + 1;
+    if (absent >= 1 && absent <= 50) {
+        InputLine = AbsentDescriptions[absent];
+    } else {
+        const qsizetype late = LateChars.indexOf(code) + 1;
+        if (late >= 1 && late <= 36)
+            InputLine = LateDescriptions[late];
+    }
+    if (InputLine.isEmpty())
+        InputLine = QStringLiteral("? Code");
+}
+
+void frmAttend::PrintStudentAttendanceReport(int16_t student)
+{
+    CalcAttendanceStats(student, Today8(), SummaryFirstMonth, SummaryLastMonth);
+    const QString name = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student];
+    if (AbsenceRecordCount + LateRecordCount == 0) {
+        PerfectAttendanceList += name + u'\n';
+        return;
+    }
+
+    const int absences = int(AbsenceRecordCount), lates = int(LateRecordCount);
+    const int most = std::max(absences, lates);
+    const double listSize = most > 70 ? 6 : most > 60 ? 8 : most > 50 ? 9 : 10;
+
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = PrinterFontName;
+    p.ResetScale();
+    constexpr double left = 288, top = 274, titleWidth = 3600;
+    const double frameRight = p.Width() - 720;
+    const double divide = std::nearbyint((p.Width() - 1008) / 2 + 288);
+    // The lists stop where the page ends, so the report stays one closed page.
+    const double listFoot = p.Height() - 720;
+    const int frameWidth = ThickLineWidth + 3;
+
+    p.CurrentX = left;
+    p.CurrentY = top;
+    Font(24, false);
+    p.Print(QStringLiteral(" "));
+
+    // The header: title and range beside the student, the teacher and class, and today's date.
+    Font(14, true);
+    auto centredInTitle = [&](const QString &text) {
+        p.CurrentX = std::floor((titleWidth - p.TextWidth(text)) / 2) + left;
+        p.Print(text);
+    };
+    p.CurrentY = 314;
+    centredInTitle(QStringLiteral("ATTENDANCE REPORT"));
+    centredInTitle(cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text());
+    const double headerBottom = p.CurrentY + 40;
+    Rule(left, top, frameRight, top, frameWidth);
+    Rule(left, top, left, headerBottom, frameWidth);
+    Rule(frameRight, top, frameRight, headerBottom, frameWidth);
+    Rule(left, headerBottom, frameRight, headerBottom, frameWidth);
+    Rule(left + titleWidth, top, left + titleWidth, headerBottom - 40, frameWidth);
+
+    const double studentLeft = left + titleWidth + 144;
+    Font(16, true);
+    PrintAt(studentLeft, 314, name);
+    Font(10, false);
+    p.CurrentY = 434;
+    p.Print(QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] + u')');
+    Font(12, true);
+    const double teacherTop = p.CurrentY + 40;
+    PrintAt(studentLeft, teacherTop, ClassTeacher + QStringLiteral(" - ") + ClassHeading);
+    Font(10, true);
+    FormatToday(DateFormat);
+    PrintAt(frameRight - p.TextWidth(FormattedDate + QStringLiteral("  ")), teacherTop + 40, FormattedDate);
+
+    // The body: absences on the left, lates on the right, each with its summary line, its sums by
+    // weekday and its records, a gap between months.
+    const double bodyTop = headerBottom + 200;
+    const float a = AttendanceTotals[student];
+    const float l = AttendanceTotals[AttendanceKindStride + student];
+    const float d = AttendanceTotals[2 * AttendanceKindStride + student];
+    double bodyBottom = headerBottom;
+    Font(16, true);
+    PrintAt(left + 144, bodyTop, ReportSummaryLine(a, d, true));
+    p.Print();
+    Font(listSize, false);
+    const double weekdayTop = p.CurrentY;
+
+    auto column = [&](double x, int count, const QString *dates, const QString *codes, const float *values,
+                      int weekdayBase) {
+        if (count <= 0)
+            return;
+        Font(listSize, false);
+        const double descriptionX = x + p.TextWidth(QString(15, u'm'));
+        const double valueX = x + p.TextWidth(QString(25, u'm'));
+        const double lineHeight = p.TextHeight(QStringLiteral("M"));
+        p.CurrentY = weekdayTop + 300;
+        QString lastMonth;
+        for (int k = 1; k <= count; ++k) {
+            FormatDateForDisplay(dates[k], 0);
+            const QString value = FormatHalves(values[k]);
+            double y = p.CurrentY;
+            if (k > 1 && MonthAbbrev != lastMonth)
+                y += listSize * 10;
+            if (y + lineHeight > listFoot)
+                break;
+            PrintAt(x, y, FormattedDate + QStringLiteral("   (") + WeekdayAbbrev.left(3) + u')');
+            lastMonth = MonthAbbrev;
+            LookUpCodeDescription(codes[k]);
+            PrintAt(descriptionX, y, InputLine);
+            PrintAt(valueX, y, value);
+            p.Print();
+            bodyBottom = std::max(bodyBottom, p.CurrentY);
+        }
+        QString sums;
+        bool everyDay = true;
+        for (int wd = 1; wd <= 7; ++wd) {
+            if (TeachingWeekdays[wd] != 1) {
+                everyDay = false;
+                continue;
+            }
+            sums += WeekdayNames[wd].left(3) + QStringLiteral(": ") + FormatHalves(WeekdayTotals[weekdayBase + wd]) +
+                    QStringLiteral("    ");
+        }
+        Font(everyDay ? 8 : 10, true);
+        PrintAt(x, weekdayTop, sums.trimmed());
+    };
+    column(left + 144, absences, AbsenceRecordDates, AbsenceRecordCodes, AbsenceRecordValues, 0);
+
+    Font(16, true);
+    PrintAt(divide + 144, bodyTop, ReportSummaryLine(l, d, false));
+    column(divide + 144, lates, LateRecordDates, LateRecordCodes, LateRecordValues, 8);
+
+    Rule(left, weekdayTop + 240, frameRight, weekdayTop + 240, frameWidth);
+    Rule(left, bodyTop, frameRight, bodyTop, frameWidth);
+    Rule(left, bodyTop, left, bodyBottom, frameWidth);
+    Rule(frameRight, bodyTop, frameRight, bodyBottom, frameWidth);
+    Rule(left, bodyBottom, frameRight, bodyBottom, frameWidth);
+    Rule(divide, bodyTop, divide, bodyBottom, frameWidth);
+    p.EndDoc();
+}
+
+} // namespace QZ07_98

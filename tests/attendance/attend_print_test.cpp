@@ -1,0 +1,419 @@
+// The attendance window's print view on the fixture class QZEV06: the month's form, the class
+// summary and the students' attendance reports, read back from the recording printer and from
+// the PDF printer. October 2006 begins on a Sunday; Abernathy-Quinn has A on 12 Sep, L on 20 Sep
+// and H (½) on 3 Oct, Bell L on 4 Oct, Diaz A on 25 Sep and 11 Oct, Evans A on 2 Oct,
+// Fitzgerald-Moss H on 10 Oct; Chen has no code.
+#include "attend_fixture.h"
+#include "printed_page.h"
+
+#include "app/frmSelectPrinter.h"
+#include "core/class_orders.h"
+#include "core/page_footer.h"
+#include "core/program_config.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+using namespace QZ07_98;
+using namespace attend_fixture;
+using printed_page::find;
+using printed_page::lineOf;
+
+namespace {
+
+const QString Currency = QStringLiteral("\u00A4");
+const QString Abernathy_ = QStringLiteral("Abernathy-Quinn, Isabella");
+
+class AttendPrint : public AttendWindow {
+protected:
+    void SetUp() override
+    {
+        AttendWindow::SetUp();
+        ShowPrinterDialog = 0;
+        vb::PrinterRecorder::Clear();
+    }
+    static const QList<vb::PrintedDoc> &docs() { return vb::PrinterRecorder::Docs(); }
+
+    // Opens the window on its print view, with 13 Oct a day without classes ("N").
+    void onPrintView(const std::function<void(frmAttend &)> &steps)
+    {
+        openClass();
+        DayTypes[10] = QString(31, u'.');
+        DayTypes[10][12] = u'N';
+        attendance([steps](frmAttend &w) {
+            ASSERT_TRUE(w.cmdAttend(2)->isEnabled());
+            ui::Click(w.cmdAttend(2));
+            ui::Settle();
+            ASSERT_TRUE(w.p3dAttend(2)->isVisible());
+            steps(w);
+        });
+    }
+    static void setCheck(vb::CheckBox *box, bool on)
+    {
+        if ((box->Value() == vb::vbChecked) != on)
+            ui::Click(box);
+        ui::Settle();
+    }
+    // The summary range by month slots (0 September); a "to" before the "from" would swap them.
+    static void range(frmAttend &w, int from, int to)
+    {
+        ui::Pick(w.cboSumMth(0), 0);
+        ui::Pick(w.cboSumMth(1), to);
+        ui::Pick(w.cboSumMth(0), from);
+        ui::Settle();
+    }
+    // Students beyond the fixture's, active and started on 5 Sep, up to `listed` in the list.
+    static void listOf(int listed)
+    {
+        const int extra = listed - 6;
+        StudentCount = int16_t(7 + extra);
+        for (int s = 8; s <= 7 + extra; ++s) {
+            StudentLastNames[s] = QStringLiteral("Pupil");
+            StudentFirstNames[s] = QString::number(s).rightJustified(3, u'0');
+            StudentNumbers[s] = QStringLiteral("P") + QString::number(s);
+            StudentMembership[s] = 1;
+            AttendanceDays[9 * StudentStride + s] = QStringLiteral("....>") + QString(26, u'.');
+        }
+        BuildClassListOrders(0);
+    }
+    // Rows of a page: the row lines that run from the left margin, less the grid's top line.
+    static int rowsOf(const vb::PrintPage &page)
+    {
+        return int(std::count_if(page.begin(), page.end(), [](const vb::PrintOp &op) {
+                   return op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 288;
+               })) - 1;
+    }
+    // The row numbers of a page ("51. "), top to bottom.
+    static QStringList rowNumbers(const vb::PrintPage &page)
+    {
+        QList<const vb::PrintOp *> found;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->text.endsWith(QStringLiteral(". ")) && op->x1 < 800)
+                found << op;
+        std::sort(found.begin(), found.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+        QStringList out;
+        for (const vb::PrintOp *op : found)
+            out << op->text;
+        return out;
+    }
+};
+
+// ------------------------------------------------------------------------ the month's form
+
+TEST_F(AttendPrint, OctoberFormOnThePdfPrinterAndTheBlankForm)
+{
+    onPrintView([this](frmAttend &w) {
+        EXPECT_EQ(w.cmdHCMonth->Caption(), QStringLiteral("&Print Oct.'06"));
+        EXPECT_FALSE(w.chkBarCode->isEnabled());
+        setCheck(w.chkBlank, false);
+        vb::SetCurrentPrinter(vb::PrinterCount() - 1);
+        answerBoxes({vb::vbOK}); // where the file went
+        ui::Click(w.cmdHCMonth);
+        ui::Settle();
+        const QStringList files = vb::PdfFilesWritten();
+        ASSERT_EQ(files.size(), 1);
+        const QString text = printed_page::pdfText(files[0]);
+        for (const QString &t : {QStringLiteral("Riverbend School"), QStringLiteral("9B Science and History"),
+                                 QStringLiteral("October 2006"), QStringLiteral("Ms. T. Varga"),
+                                 QStringLiteral("Type of Day: [ ~ ] a non teaching weekday,  [ \u00A4 ] - a holiday or "
+                                                "other non teaching day"),
+                                 PageFooterText(1)})
+            EXPECT_TRUE(text.simplified().contains(t.simplified())) << t.toStdString();
+        EXPECT_EQ(text.count(u'\f'), 1) << "one page";
+        // Weekday letters over the day numbers 1 to 31, October 2006 beginning on a Sunday.
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("S M T W T F S S M T W T F S S M T W T F S S M T W T "
+                                                              "F S S M T")));
+        QStringList days;
+        for (int d = 1; d <= 31; ++d)
+            days << QString::number(d);
+        EXPECT_TRUE(text.simplified().contains(days.join(u' ') + QStringLiteral(" A L")));
+        // Abernathy-Quinn: weekends "~", H on 3 Oct, "¤" on 13 Oct, ½ absent and no late.
+        const QString row = QStringLiteral("1. Abernathy-Quinn, Isabella ~ H ~ ~ \u00A4 ~ ~ ~ ~ ~ ~ \u00BD");
+        EXPECT_TRUE(text.simplified().contains(row)) << text.toStdString();
+        // Every row has the day without classes; Bell's late of 4 Oct counts 1, Evans's absence 1.
+        int studentRows = 0;
+        for (const QString &line : text.split(u'\n'))
+            if (line.contains(QRegularExpression(QStringLiteral("^\\s*\\d+\\. ")))) {
+                ++studentRows;
+                EXPECT_TRUE(line.contains(Currency)) << line.toStdString();
+            }
+        EXPECT_EQ(studentRows, 6);
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("2. Bell, Noah ~ L ~ ~ \u00A4 ~ ~ ~ ~ ~ ~ 1")));
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("5. Evans, Ruth ~ A ~ ~ \u00A4 ~ ~ ~ ~ ~ ~ 1")));
+        EXPECT_TRUE(w.cmdHCMonth->isEnabled());
+        EXPECT_TRUE(w.cmdATTExit->isEnabled());
+        EXPECT_FALSE(w.imgATTHCIcon(0)->isVisible());
+
+        // The blank form keeps the names and the days that count nothing, not the codes or figures.
+        vb::SetCurrentPrinter(0);
+        setCheck(w.chkBlank, true);
+        ui::Click(w.cmdHCMonth);
+        ASSERT_EQ(docs().size(), 1);
+        EXPECT_EQ(lineOf(docs()[0].pages[0], Abernathy_),
+                  QStringList({"1. ", Abernathy_, "~", "~", "~", Currency, "~", "~", "~", "~", "~", "~"}));
+    });
+}
+
+TEST_F(AttendPrint, PagesHoldFiftyRowsAndTheLastGetsThreeBlankOnes)
+{
+    onPrintView([this](frmAttend &w) {
+        setCheck(w.chkBlank, true);
+        struct Case {
+            int listed;
+            QList<int> rows; // per page
+        };
+        const Case cases[] = {{47, {50}}, {48, {48}}, {50, {50}}, {51, {50, 4}}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.listed);
+            listOf(c.listed);
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCMonth);
+            ASSERT_EQ(docs().size(), c.rows.size());
+            for (int i = 0; i < c.rows.size(); ++i) {
+                ASSERT_EQ(docs()[i].pages.size(), 1);
+                EXPECT_EQ(rowsOf(docs()[i].pages[0]), c.rows[i]) << "page " << i + 1;
+            }
+            EXPECT_EQ(rowNumbers(docs().last().pages[0]).first(), c.listed > 50 ? QStringLiteral("51. ")
+                                                                                 : QStringLiteral("1. "));
+        }
+
+        // The class summary of 120: 50, 50 and 20 with three blank rows; the numbers run on.
+        listOf(120);
+        ui::Click(w.optATTSummary(0));
+        vb::PrinterRecorder::Clear();
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 3);
+        const int rows[3] = {50, 50, 23};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(rowsOf(docs()[i].pages[0]), rows[i]) << "page " << i + 1;
+        const QStringList second = rowNumbers(docs()[1].pages[0]);
+        ASSERT_EQ(second.size(), 50);
+        EXPECT_EQ(second.first(), QStringLiteral("51. "));
+        EXPECT_EQ(second.last(), QStringLiteral("100. "));
+    });
+}
+
+TEST_F(AttendPrint, OctoberAfterASummaryOfLaterMonthsKeepsItsTotals)
+{
+    onPrintView([this](frmAttend &w) {
+        setCheck(w.chkBlank, false);
+        range(w, 2, 4); // November to January
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        // Months that have not begun show nothing.
+        EXPECT_EQ(lineOf(docs()[0].pages[0], Abernathy_), QStringList({"1. ", Abernathy_}));
+        vb::PrinterRecorder::Clear();
+        ui::Click(w.cmdHCMonth);
+        ASSERT_EQ(docs().size(), 1);
+        EXPECT_EQ(lineOf(docs()[0].pages[0], Abernathy_).last(), QStringLiteral("\u00BD"));
+        EXPECT_EQ(lineOf(docs()[0].pages[0], QStringLiteral("Bell, Noah")).last(), QStringLiteral("1"));
+    });
+}
+
+// ------------------------------------------------------------------------ the summaries
+
+TEST_F(AttendPrint, ClassSummaryHasAColumnPairPerMonthAndTheTotal)
+{
+    onPrintView([this](frmAttend &w) {
+        range(w, 0, 1);
+        EXPECT_EQ(w.fraATTHCSummary->Caption(), QStringLiteral("Summary from Sep. '06 to Oct. '06"));
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintPage &page = docs()[0].pages[0];
+        for (const char *t : {"Riverbend School", "9B Science and History", "Attendance Summary"})
+            EXPECT_NE(find(page, QString::fromLatin1(t)), nullptr) << t;
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const vb::PrintOp &op) {
+            return op.text.startsWith(QStringLiteral("Ms. T. Varga - Room: "));
+        }));
+        EXPECT_NE(find(page, PageFooterText(1)), nullptr);
+        // September: 1 absent, 1 late; October ½ absent; the total 1½ and 1.
+        EXPECT_EQ(lineOf(page, Abernathy_), QStringList({"1. ", Abernathy_, "1", "1", "\u00BD", "1\u00BD", "1"}));
+        EXPECT_EQ(lineOf(page, QStringLiteral("Chen, Lily")), QStringList({"3. ", "Chen, Lily"}));
+        for (const char *label : {"Sep '06", "Oct '06", "Total"}) {
+            const vb::PrintOp *op = find(page, QString::fromLatin1(label));
+            ASSERT_NE(op, nullptr) << label;
+            EXPECT_EQ(op->fontSize, 10);
+            EXPECT_FALSE(op->bold);
+        }
+
+        // Percent present, and eleven months with bold 8-point labels.
+        ui::Click(w.optATTRepHC(2));
+        range(w, 0, 10);
+        vb::PrinterRecorder::Clear();
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintPage &wide = docs()[0].pages[0];
+        for (const char *label : {"Sep '06", "Jul '07", "Total"}) {
+            const vb::PrintOp *op = find(wide, QString::fromLatin1(label));
+            ASSERT_NE(op, nullptr) << label;
+            EXPECT_EQ(op->fontSize, 8);
+            EXPECT_TRUE(op->bold);
+        }
+        // Sep 18½/19 and Oct 10½/11 present, 3 of 30 late days... as percents; 100 at 8 points.
+        EXPECT_EQ(lineOf(wide, Abernathy_), QStringList({"1. ", Abernathy_, "95", "5", "95", "95", "3"}));
+        const vb::PrintOp *hundred = find(wide, QStringLiteral("100"));
+        ASSERT_NE(hundred, nullptr);
+        EXPECT_EQ(hundred->fontSize, 8);
+    });
+}
+
+TEST_F(AttendPrint, IndividualReportListsEveryRecordOfTheRange)
+{
+    onPrintView([this](frmAttend &w) {
+        range(w, 0, 1);
+        ui::Pick(w.cboSummaryClassList, 1);
+        ui::Pick(w.cboSummaryClassList, 0);
+        ui::Settle();
+        EXPECT_TRUE(w.optATTSummary(1)->Value());
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        ASSERT_EQ(docs()[0].pages.size(), 1);
+        const vb::PrintPage &page = docs()[0].pages[0];
+        for (const QString &t : {QStringLiteral("ATTENDANCE REPORT"), QStringLiteral("Sep. '06 to Oct. '06"), Abernathy_,
+                                 QStringLiteral("  (S105 - 9B)"), QStringLiteral("Ms. T. Varga - 9B Science and History"),
+                                 QStringLiteral("Absent: 1\u00BD"), QStringLiteral("Late: 1"),
+                                 QStringLiteral("Mon: 0    Tue: 1\u00BD    Wed: 0    Thu: 0    Fri: 0")})
+            EXPECT_NE(find(page, t), nullptr) << t.toStdString();
+        // The start of 5 Sep, A of 12 Sep and H of 3 Oct, each with its description and value.
+        auto after = [&](const QString &description) {
+            const QStringList line = lineOf(page, description);
+            const qsizetype at = line.indexOf(description);
+            return at >= 0 && at + 1 < line.size() ? line[at + 1] : QString();
+        };
+        EXPECT_EQ(after(QStringLiteral("Start")), QStringLiteral("0"));
+        EXPECT_EQ(after(QStringLiteral("Absent")), QStringLiteral("1"));
+        EXPECT_EQ(after(QStringLiteral("Half day")), QStringLiteral("\u00BD"));
+        // The report has no footer.
+        EXPECT_EQ(find(page, PageFooterText(1)), nullptr);
+    });
+}
+
+TEST_F(AttendPrint, SequentialRunSkipsPerfectAttendanceAndNamesIt)
+{
+    onPrintView([this](frmAttend &w) {
+        // Choosing the later student first: the two change places.
+        ui::Pick(w.cboSeqSummary(0), 4);
+        ui::Pick(w.cboSeqSummary(1), 1);
+        ui::Settle();
+        EXPECT_TRUE(w.optATTSummary(2)->Value());
+        EXPECT_EQ(w.cboSeqSummary(0)->ListIndex(), 1);
+        EXPECT_EQ(w.cboSeqSummary(1)->ListIndex(), 4);
+
+        ui::Pick(w.cboSeqSummary(0), 0);
+        ui::Pick(w.cboSeqSummary(1), 5);
+        range(w, 1, 1);
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdHCSummary);
+        ui::Settle();
+        EXPECT_EQ(docs().size(), 5);
+        ASSERT_EQ(shownBoxTitles(), QStringList({"ATTENDANCE SUMMARY"}));
+        EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("A summary was not printed for the following student(s) with "
+                                                     "perfect attendance from Oct. '06 to Oct. '06.\n\nChen, Lily\n"));
+        EXPECT_FALSE(w.imgATTHCIcon(1)->isVisible());
+    });
+}
+
+TEST_F(AttendPrint, CodeDescriptions)
+{
+    onPrintView([](frmAttend &w) {
+        const struct {
+            const char *code;
+            const char *description;
+        } cases[] = {{"A", "Absent"}, {"H", "Half day"}, {"L", "Late"}, {">", "Start"},
+                     {"\u00AB", "Stop/A"}, {"Z", "? Code"}, {"", "? Code"}};
+        for (const auto &c : cases) {
+            w.LookUpCodeDescription(QString::fromUtf8(c.code));
+            EXPECT_EQ(InputLine, QString::fromUtf8(c.description)) << c.code;
+        }
+    });
+}
+
+// ------------------------------------------------------------------------ refusals and failures
+
+TEST_F(AttendPrint, CancelAndAFailingPrinterLeaveTheButtonsOn)
+{
+    onPrintView([this](frmAttend &w) {
+        ShowPrinterDialog = 1;
+        for (vb::CommandButton *command : {w.cmdHCMonth, w.cmdHCSummary}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            ui::WhenShown(QStringLiteral("frmSelectPrinter"),
+                          [](vb::Form &d) { ui::Click(static_cast<frmSelectPrinter &>(d).cmdCancel); });
+            ui::Click(command);
+            ui::Settle();
+            EXPECT_TRUE(docs().isEmpty());
+            EXPECT_TRUE(shownBoxTexts().isEmpty());
+        }
+        ShowPrinterDialog = 0;
+
+        struct FailingPrinter : vb::PrinterBackend {
+            QString deviceName() const override { return QStringLiteral("Jammed"); }
+            void print(const vb::PrintedDoc &) override { vb::Raise(482, QStringLiteral("Printer error")); }
+        };
+        vb::Printer().SetBackend(std::make_shared<FailingPrinter>());
+        for (vb::CommandButton *command : {w.cmdHCMonth, w.cmdHCSummary}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            vb::BoxScript::ClearShown();
+            answerBoxes({vb::vbOK});
+            ui::Click(command);
+            ui::Settle();
+            EXPECT_EQ(shownBoxTexts().size(), 1);
+            EXPECT_TRUE(w.cmdHCMonth->isEnabled());
+            EXPECT_TRUE(w.cmdHCSummary->isEnabled());
+            EXPECT_TRUE(w.cmdATTExit->isEnabled());
+            EXPECT_FALSE(w.imgATTHCIcon(0)->isVisible());
+            EXPECT_FALSE(w.imgATTHCIcon(1)->isVisible());
+        }
+        vb::SetCurrentPrinter(0);
+    });
+}
+
+TEST_F(AttendPrint, AnEmptyListPrintsNoReport)
+{
+    openClass();
+    for (int s = 1; s <= StudentCount; ++s)
+        StudentMembership[s] = 0;
+    attendance([this](frmAttend &w) {
+        ui::Click(w.cmdAttend(2));
+        ui::Settle();
+        for (int option : {1, 2, 0}) {
+            SCOPED_TRACE(option);
+            ui::Click(w.optATTSummary(option));
+            ui::Click(w.cmdHCSummary);
+            ui::Settle();
+            EXPECT_TRUE(docs().isEmpty());
+            EXPECT_TRUE(shownBoxTexts().isEmpty());
+        }
+        ui::Click(w.cmdHCMonth);
+        EXPECT_TRUE(docs().isEmpty());
+    });
+}
+
+// ------------------------------------------------------------------------ pictures
+
+TEST_F(AttendPrint, Pictures)
+{
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
+    onPrintView([this, dir](frmAttend &w) {
+        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_print_view.png")));
+        setCheck(w.chkBlank, false);
+        setCheck(w.chkSNumber, true);
+        ui::Click(w.cmdHCMonth);
+        range(w, 0, 1);
+        ui::Click(w.cmdHCSummary);
+        ui::Pick(w.cboSummaryClassList, 1);
+        ui::Pick(w.cboSummaryClassList, 0);
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 3);
+        const char *names[3] = {"attend_month_form", "attend_class_summary", "attend_report"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(vb::RenderPrintPage(docs()[i], 0, 110).save(dir + u'/' + QString::fromLatin1(names[i]) +
+                                                                    QStringLiteral(".png")));
+    });
+}
+
+} // namespace
