@@ -213,6 +213,38 @@ TEST_F(AttendPrint, OctoberAfterASummaryOfLaterMonthsKeepsItsTotals)
     });
 }
 
+TEST_F(AttendPrint, MonthFormFiguresInThePercentMethods)
+{
+    onPrintView([this](frmAttend &w) {
+        setCheck(w.chkBlank, false);
+        // October: Abernathy-Quinn ½ of 11 counted days absent, Chen none.
+        struct Case {
+            int method;
+            const char *absentHeading;
+            const char *abernathy;
+            const char *chen;
+        };
+        const Case cases[] = {{1, "%A", "5", "~"}, {2, "%P", "95", "100"}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.method);
+            ui::Click(w.optATTRepHC(c.method));
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCMonth);
+            ASSERT_EQ(docs().size(), 1);
+            const vb::PrintPage &page = docs()[0].pages[0];
+            const vb::PrintOp *heading = find(page, QString::fromLatin1(c.absentHeading));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(heading->fontSize, 8);
+            EXPECT_EQ(lineOf(page, Abernathy_).last(), QString::fromLatin1(c.abernathy));
+            EXPECT_EQ(lineOf(page, QStringLiteral("Chen, Lily")).last(), QString::fromLatin1(c.chen));
+        }
+        // Three characters print at 6 points.
+        const vb::PrintOp *hundred = find(docs()[0].pages[0], QStringLiteral("100"));
+        ASSERT_NE(hundred, nullptr);
+        EXPECT_EQ(hundred->fontSize, 6);
+    });
+}
+
 // ------------------------------------------------------------------------ the summaries
 
 TEST_F(AttendPrint, ClassSummaryHasAColumnPairPerMonthAndTheTotal)
@@ -288,6 +320,31 @@ TEST_F(AttendPrint, IndividualReportListsEveryRecordOfTheRange)
         EXPECT_EQ(after(QStringLiteral("Half day")), QStringLiteral("\u00BD"));
         // The report has no footer.
         EXPECT_EQ(find(page, PageFooterText(1)), nullptr);
+    });
+}
+
+TEST_F(AttendPrint, AReportTooLongForThePageStopsItsListAtTheFoot)
+{
+    onPrintView([this](frmAttend &w) {
+        // Absent every school day of the year: far more lines than a page holds, at 6 points.
+        vb::SetFixedNow(QDateTime(QDate(2007, 6, 29), QTime(9, 30)));
+        for (int m = 1; m <= 12; ++m)
+            AttendanceDays[m * StudentStride + 1] = QString(31, u'A');
+        AttendanceDays[9 * StudentStride + 1] = QStringLiteral("....>") + QString(26, u'A');
+        range(w, 0, 9);
+        ui::Pick(w.cboSummaryClassList, 1);
+        ui::Pick(w.cboSummaryClassList, 0);
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        ASSERT_EQ(docs()[0].pages.size(), 1);
+        const vb::PrintPage &page = docs()[0].pages[0];
+        const vb::PrintOp *start = find(page, QStringLiteral("Start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->fontSize, 6);
+        double lowest = 0;
+        for (const vb::PrintOp &op : page)
+            lowest = std::max({lowest, op.y1, op.y2});
+        EXPECT_LE(lowest, docs()[0].height - 720);
     });
 }
 
