@@ -74,8 +74,10 @@ void frmAttend::PrintFormTitle(double top, double nameWidth, const QString &titl
         size -= 1;
         Font(size, false);
     }
+    // Centred over the name area; a line wider than the margin allows starts at the margin
+    // rather than off the paper.
     auto line = [&](const QString &text) {
-        PrintAt(std::floor((nameArea - p.TextWidth(text)) / 2) + leftMargin, top, text);
+        PrintAt(std::max(leftMargin, std::floor((nameArea - p.TextWidth(text)) / 2) + leftMargin), top, text);
         top += p.TextHeight(text);
     };
     line(SchoolName);

@@ -148,12 +148,17 @@ TEST_F(AttendPrint, OctoberFormOnThePdfPrinterAndTheBlankForm)
         EXPECT_FALSE(w.imgATTHCIcon(0)->isVisible());
 
         // The blank form keeps the names and the days that count nothing, not the codes or figures.
+        // A class heading wider than the paper's left side allows starts at the margin.
         vb::SetCurrentPrinter(0);
         setCheck(w.chkBlank, true);
+        ClassHeading = QStringLiteral("Grade 10B - History and Civics, Room B12");
         ui::Click(w.cmdHCMonth);
         ASSERT_EQ(docs().size(), 1);
         EXPECT_EQ(lineOf(docs()[0].pages[0], Abernathy_),
                   QStringList({"1. ", Abernathy_, "~", "~", "~", Currency, "~", "~", "~", "~", "~", "~"}));
+        const vb::PrintOp *heading = find(docs()[0].pages[0], ClassHeading);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->x1, 288);
     });
 }
 
