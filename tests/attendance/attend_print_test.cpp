@@ -218,6 +218,45 @@ TEST_F(AttendPrint, OctoberAfterASummaryOfLaterMonthsKeepsItsTotals)
     });
 }
 
+TEST_F(AttendPrint, MonthFormLinesThickenEveryFifthRowTheLastAndSaturdays)
+{
+    onPrintView([this](frmAttend &w) {
+        struct Case {
+            int slot;            // month picker: 0 September 2006 (ends on a Saturday), 1 October
+            int betweenFigures;  // width of the line between the absent and the late column
+        };
+        const Case cases[] = {{0, ThickLineWidth}, {1, 1}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.slot);
+            ui::Pick(w.cboMthName, c.slot);
+            ui::Settle();
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCMonth);
+            ASSERT_EQ(docs().size(), 1);
+            QList<const vb::PrintOp *> rows, columns;
+            for (const vb::PrintOp &op : docs()[0].pages[0]) {
+                if (op.kind != vb::PrintOp::Line)
+                    continue;
+                if (op.y1 == op.y2 && op.x1 == 288)
+                    rows << &op;
+                else if (op.x1 == op.x2)
+                    columns << &op;
+            }
+            std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+            std::sort(columns.begin(), columns.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
+            // The grid's top, six students and three blank rows: the fifth and the last thick.
+            QList<int> widths;
+            for (const vb::PrintOp *op : rows)
+                widths << op->drawWidth;
+            const int t = ThickLineWidth;
+            EXPECT_EQ(widths, QList<int>({t, 1, 1, 1, 1, t, 1, 1, 1, t}));
+            ASSERT_GE(columns.size(), 2);
+            EXPECT_EQ(columns[columns.size() - 2]->drawWidth, c.betweenFigures);
+            EXPECT_EQ(columns.last()->drawWidth, t);
+        }
+    });
+}
+
 TEST_F(AttendPrint, MonthFormFiguresInThePercentMethods)
 {
     onPrintView([this](frmAttend &w) {
