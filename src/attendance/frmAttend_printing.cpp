@@ -129,6 +129,8 @@ void frmAttend::cmdHCMonth_Click()
 QString frmAttend::MonthFormDayCell(int16_t day, int16_t student) const
 {
     const int m = ShownMonth;
+    if (m < 1 || m > 12 || day < 1 || day > 31 || student < 1 || student > MaxStudents)
+        return QString();
     if (TeachingWeekdays[WeekdayOf(MonthFirstWeekday, day)] != 1)
         return QStringLiteral("~");
     // An empty calendar, or a character that is no type of day, is the default type.
