@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "ui/date_format_options.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -43,14 +44,6 @@ void FitWidth(QWidget *w)
 {
     w->resize(w->sizeHint().width() + 4, w->height());
 }
-
-const char *const DateFormatNames[7] = {"",
-                                        "Year Month Day  (",
-                                        "Year/Month/Day  (",
-                                        "Month/Day/Year  (",
-                                        "Day/Month/Year  (",
-                                        "Month, Day, Year  (",
-                                        "Day, Month, Year  ("};
 
 } // namespace
 
@@ -224,7 +217,7 @@ void frmLoadClass::BuildWelcomeTabs()
                                      QStringLiteral("Date Format - Select the format you want displayed and printed."));
     Move(fraDFormat, 120, 120, 5100, 3000);
     for (int i = 1; i <= 6; ++i) {
-        optDFormat.Add(i, new vb::OptionButton(fraDFormat, QString(), QString::fromLatin1(DateFormatNames[i])));
+        optDFormat.Add(i, new vb::OptionButton(fraDFormat, QString(), QString::fromLatin1(DateFormatPrefixes[i])));
         Move(optDFormat(i), 240, 330 + (i - 1) * 360, 4700, 300);
         connect(optDFormat(i), &vb::OptionButton::Click, this, [this, i] { optDFormat_Click(i); });
     }
@@ -386,10 +379,7 @@ void frmLoadClass::ShowWelcomePages()
 
 void frmLoadClass::BuildDateCaptions()
 {
-    for (int i = 1; i <= 6; ++i) {
-        FormatToday(int16_t(i));
-        optDFormat(i)->SetCaption(QString::fromLatin1(DateFormatNames[i]) + FormattedDate + QStringLiteral(")"));
-    }
+    CaptionDateFormatOptions(optDFormat);
 }
 
 void frmLoadClass::chkWYFrmt_Click()
@@ -402,8 +392,7 @@ void frmLoadClass::optDFormat_Click(int Index)
 {
     if (m_filling)
         return;
-    static const int orders[7] = {0, 0, 0, 1, 2, 1, 2};
-    optAgeOrder(orders[Index])->SetValue(true);
+    optAgeOrder(BirthOrderOfDateFormat(Index))->SetValue(true);
 }
 
 void frmLoadClass::optWelCalcMark_Click(int Index)

@@ -76,6 +76,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     connect(cmdPrefSave, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefSave_Click);
     connect(cmdPrefCancel, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefCancel_Click);
     vb::SetHelpPlace(this, QStringLiteral("setup.html"), QStringLiteral("setup"));
+    vb::SetHelpPlace(p3dSetup(0), QStringLiteral("setup.html"), QStringLiteral("calculation"));
+    vb::SetHelpPlace(p3dSetup(1), QStringLiteral("setup.html"), QStringLiteral("dates"));
+    vb::SetHelpPlace(p3dSetup(2), QStringLiteral("setup.html"), QStringLiteral("letter-styles"));
     vb::SetHelpPlace(p3dSetup(8), QStringLiteral("setup.html"), QStringLiteral("password"));
     vb::SetHelpPlace(p3dSetup(9), QStringLiteral("setup.html"), QStringLiteral("email"));
 
@@ -84,6 +87,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     vb::Move(imgSave, ButtonLeft, 6600, 480, 480);
     imgSave->hide();
 
+    BuildCalcPage(p3dSetup(0));
+    BuildDatePage(p3dSetup(1));
+    BuildStylesPage(p3dSetup(2));
     BuildPasswordPage(p3dSetup(8));
     BuildEmailPage(p3dSetup(9));
 }
@@ -98,15 +104,45 @@ void frmSetUp::Form_Load()
         vb::Move(p3dSetup(k), PageLeft, PageTop, PageWidth, PageHeight);
         p3dSetup(k)->hide();
     }
+    const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
     if (PageBuilt(9))
         Email_Setup();
-    // The comments, calculation, printer, letter-style, dates and analysis pages fill their
-    // controls here, in the frame's order, as each of them is built.
+    if (styles)
+        txtDfltSchool->SetText(DefaultSchoolName);
+    // The comments, printer and analysis pages fill their controls here, in the frame's order,
+    // as each of them is built.
+    if (calc)
+        LoadZeroChoice();
     imgSave->hide();
+    if (calc)
+        chkEnterNext->SetValue(EnterMeansNext == 1 ? vb::vbChecked : vb::vbUnchecked);
+    if (styles) {
+        LoadLetterStyles();
+        // The stored names stand in the boxes whatever the choice of item 1 did to them.
+        LoadDefaultNames();
+    }
     if (PageBuilt(8))
         LoadPasswordInstructions();
+    if (calc) {
+        LoadNameSelection();
+        LoadWeightEqualsOutOf();
+        LoadMethodChoice();
+    }
     if (PageBuilt(9))
         LoadEmailBoxes();
+    if (styles)
+        LoadStatusLabels();
+    if (dates)
+        LoadDatePage();
+    if (calc)
+        ShowRemarkPresets();
+    if (dates) {
+        chkBDAlert->SetValue(BirthdayAlertNextFive == 1 ? vb::vbChecked : vb::vbUnchecked);
+        chkBDToday->SetValue(BirthdayAlertToday == 1 ? vb::vbChecked : vb::vbUnchecked);
+        chkBDLeft->SetValue(BirthdayAlertLeftClick == 1 ? vb::vbChecked : vb::vbUnchecked);
+    }
+    if (calc)
+        LoadBumpFrame();
     // A page that is not built cannot be shown: the first built page stands in for it.
     if (SetupPage < 0 || SetupPage > LastPage || !PageBuilt(SetupPage)) {
         for (int k = 0; k <= LastPage; ++k) {
@@ -148,20 +184,52 @@ void frmSetUp::cmdSetupHelp_Click() { vb::ShowHelpFor(p3dSetup(SetupPage)); }
 
 void frmSetUp::cmdPrefSave_Click()
 {
-    // The level schemes and the 'Bump' marks are checked here, before anything is stored, once
-    // their pages are built; until then the level tables and the bump settings stay as stored.
+    const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
+    // The level schemes are checked here first once their page is built; until then the level
+    // tables stay as stored. Wrong 'Bump' ranges keep the window open with nothing stored.
+    if (calc) {
+        BumpCheck(2);
+        if (ReplyCode >= 1)
+            return;
+    }
     imgSave->show();
     vb::DoEvents();
+    if (styles) {
+        StoreLetterStyles();
+        StoreDefaultNames();
+    }
     if (PageBuilt(9))
         StoreEmailPage();
+    if (styles)
+        StoreStatusLabels();
+    if (calc)
+        EnterMeansNext = chkEnterNext->Value() == vb::vbChecked ? 1 : 0;
+    if (dates) {
+        BirthdayAlertNextFive = chkBDAlert->Value() == vb::vbChecked ? 1 : 0;
+        BirthdayAlertToday = chkBDToday->Value() == vb::vbChecked ? 1 : 0;
+        BirthdayAlertLeftClick = chkBDLeft->Value() == vb::vbChecked ? 1 : 0;
+    }
+    if (calc) {
+        DefaultRoundOff = chkCalcRoff->Value() == vb::vbChecked ? 1 : 0;
+        NameSelectionModeDefault = optLType(1)->Value() ? 1 : 0;
+    }
 
     // The default calculation method and weighting as they were, for the message below.
     CalcMethodName(DefaultCalcMethod, DefaultWeighting);
     const QString oldCaption = CalcMethodCaption;
     const int16_t oldMethod = DefaultCalcMethod, oldWeighting = DefaultWeighting;
+    if (calc)
+        StoreCalcChoices();
 
     RoundOff = DefaultRoundOff;
     NameSelectionMode = NameSelectionModeDefault;
+    if (calc) {
+        StoreZeroChoice();
+        StoreBumpSettings();
+        StoreRemarkPresets();
+    }
+    if (dates)
+        StoreDatePage();
     // The open class keeps its own attendance-file switch (it is stored in its class file and
     // names the file its attendance is in); the default applies when no class is open.
     if (ClassCode.isEmpty())

@@ -1,6 +1,7 @@
 // The setup window's e-mail page: the SMTP server, the teacher's own address and the ESMTP
 // authentication with its account and password. The password goes to the secret store on Save.
 #include "setup/frmSetUp.h"
+#include "setup/setup_controls.h"
 
 #include "core/program_config.h"
 #include "core/shared_values.h"
@@ -14,35 +15,17 @@ namespace QZ07_98 {
 
 namespace {
 
-vb::TextBox *LineBox(QWidget *parent, const QString &name, int left, int top, int width)
-{
-    auto *box = new vb::TextBox(parent, name);
-    vb::Move(box, left, top, width, 375);
-    vb::EnterMovesToNextField(box);
-    QObject::connect(vb::On(box), &vb::ControlEvents::GotFocus, box, [box] { box->selectAll(); });
-    return box;
-}
-
-vb::Label *TextLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                     int height)
-{
-    vb::Label *label = vb::NewLabel(parent, name, text, left, top, width, height);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 const char *const kAuthCaptions[4] = {"Not Used", "Plain", "Login", "CRAM-MD5"};
 
 } // namespace
 
 void frmSetUp::BuildEmailPage(vb::Panel3D *page)
 {
-    lblEmailHelp1 = TextLabel(page, QStringLiteral("lblEmailHelp1"), QString(), 240, 480, 8655, 2055);
+    lblEmailHelp1 = NoteLabel(page, QStringLiteral("lblEmailHelp1"), QString(), 240, 480, 8655, 2055);
     lblEmailHelp1->setFrameShape(QFrame::Box);
     lblSMTP = vb::NewLabel(page, QStringLiteral("lblSMTP"), QStringLiteral("SMTP Host Name:"), 240, 2700, 2400, 285);
-    txtSMTP = LineBox(page, QStringLiteral("txtSMTP"), 2700, 2655, 4455);
-    lblEmailHelp2 = TextLabel(
+    txtSMTP = EntryBox(page, QStringLiteral("txtSMTP"), 2700, 2655, 4455);
+    lblEmailHelp2 = NoteLabel(
         page, QStringLiteral("lblEmailHelp2"),
         QStringLiteral("As well, you must enter your email address here and the addresses of students and/or their "
                        "parents on the lines provided in the Class List form. This address will appear in the "
@@ -51,8 +34,8 @@ void frmSetUp::BuildEmailPage(vb::Panel3D *page)
         240, 3195, 8655, 900);
     lblMyEmailAddr = vb::NewLabel(page, QStringLiteral("lblMyEmailAddr"), QStringLiteral("Your Email Address:"), 240,
                                   4215, 2400, 285);
-    txtMyEmailAddr = LineBox(page, QStringLiteral("txtMyEmailAddr"), 2700, 4170, 4455);
-    lblEmailFormats = TextLabel(
+    txtMyEmailAddr = EntryBox(page, QStringLiteral("txtMyEmailAddr"), 2700, 4170, 4455);
+    lblEmailFormats = NoteLabel(
         page, QStringLiteral("lblEmailFormats"),
         QStringLiteral("You may use the following formats:\n"
                        "To display your full email address use: pat@example.com   or   <pat@example.com>\n"
@@ -68,11 +51,11 @@ void frmSetUp::BuildEmailPage(vb::Panel3D *page)
     }
     lblESMTPAccount = vb::NewLabel(fraESMTP, QStringLiteral("lblESMTPAccount"), QStringLiteral("User/Account Name:"),
                                    240, 1020, 2160, 285);
-    txtESMTPAccount = LineBox(fraESMTP, QStringLiteral("txtESMTPAccount"), 2460, 975, 4455);
+    txtESMTPAccount = EntryBox(fraESMTP, QStringLiteral("txtESMTPAccount"), 2460, 975, 4455);
     lblESMTP_PW = vb::NewLabel(fraESMTP, QStringLiteral("lblESMTP_PW"), QStringLiteral("Password:"), 240, 1605, 2160,
                                285);
     lblESMTP_PW->setToolTip(QStringLiteral("Double-click to show or hide the password"));
-    txtESMTP_Password = LineBox(fraESMTP, QStringLiteral("txtESMTP_Password"), 2460, 1560, 4455);
+    txtESMTP_Password = EntryBox(fraESMTP, QStringLiteral("txtESMTP_Password"), 2460, 1560, 4455);
     txtESMTP_Password->SetPasswordChar(QStringLiteral("*"));
 
     connect(vb::On(txtSMTP), &vb::ControlEvents::LostFocus, this, &frmSetUp::txtSMTP_LostFocus);

@@ -259,7 +259,9 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
 
     // The setup window's Help opens the section of the page on view.
     for (const auto &[page, opened] :
-         {std::pair{8, "setup.html#password"}, std::pair{9, "setup.html#email"}}) {
+         {std::pair{0, "setup.html#calculation"}, std::pair{1, "setup.html#dates"},
+          std::pair{2, "setup.html#letter-styles"}, std::pair{8, "setup.html#password"},
+          std::pair{9, "setup.html#email"}}) {
         SetupPage = int16_t(page);
         ScreenCode = 18;
         frmSetUp &u = ui::Open<frmSetUp>();

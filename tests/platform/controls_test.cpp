@@ -4,11 +4,15 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/folder_controls.h"
+#include "platform/simple_combo.h"
 #include "platform/tab_control.h"
 #include "platform/vberror.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -229,4 +233,64 @@ TEST_F(ControlsTest, ScrollBarHandleShowsWhereTheListStands)
         ASSERT_GE(groovePart, 0) << "the handle fills the groove";
         EXPECT_LT(MeanGrey(image, handle) + 10, groovePart);
     }
+}
+
+TEST_F(ControlsTest, SimpleComboKeepsItsListSortedAndTakesTheFocusAsOneControl)
+{
+    frmHost &f = ui::Open<frmHost>();
+    auto *before = new TextBox(&f, QStringLiteral("txtBefore"));
+    Move(before, 120, 120, 1500, 315);
+    auto *combo = new SimpleCombo(&f, QStringLiteral("cboItems"));
+    combo->SetSorted(true);
+    Move(combo, 120, 600, 2000, 1800);
+    auto *after = new TextBox(&f, QStringLiteral("txtAfter"));
+    Move(after, 120, 2600, 1500, 315);
+    for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(combo), static_cast<QWidget *>(after)})
+        w->show();
+    for (const char *item : {"late", "Absent", "early", "Zero"})
+        combo->AddItem(QString::fromLatin1(item));
+    QStringList items;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        items << combo->List(i);
+    EXPECT_EQ(items, QStringList({"Absent", "early", "late", "Zero"}));
+    EXPECT_EQ(combo->NewIndex(), 3);
+
+    int clicks = 0, gotFocus = 0, lostFocus = 0;
+    QObject::connect(combo, &SimpleCombo::Click, [&] { ++clicks; });
+    QObject::connect(On(combo), &ControlEvents::GotFocus, [&] { ++gotFocus; });
+    QObject::connect(On(combo), &ControlEvents::LostFocus, [&] { ++lostFocus; });
+
+    // A click in the list chooses the item into the line and gives the control the focus.
+    ui::Pick(combo->ListPart(), 2);
+    EXPECT_EQ(combo->Text(), "late");
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_TRUE(combo->hasFocus());
+    EXPECT_EQ(clicks, 1);
+    // The arrow keys walk the list; typing leaves no item chosen.
+    ui::Key(combo, Qt::Key_Up);
+    EXPECT_EQ(combo->Text(), "early");
+    ui::Key(combo, Qt::Key_End);
+    ui::Type(combo, QStringLiteral("!"));
+    EXPECT_EQ(combo->Text(), "early!");
+    EXPECT_EQ(combo->ListIndex(), -1);
+    // Keys and shortcuts the line leaves alone do not bounce between line and control.
+    ui::Key(combo, Qt::Key_Escape);
+    ui::Key(combo, Qt::Key_F5);
+    ui::Key(combo, Qt::Key_A, Qt::ControlModifier);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    QApplication::sendEvent(combo, &override);
+    EXPECT_EQ(combo->EditLine()->selectedText(), "early!");
+    // Tab leaves the control as a whole, past its line and its list.
+    ui::Key(combo, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(gotFocus, 1);
+    EXPECT_EQ(lostFocus, 1);
+
+    combo->SetListIndex(0);
+    EXPECT_EQ(combo->Text(), "Absent");
+    combo->SetList(0, QStringLiteral("ABSENT"));
+    EXPECT_EQ(combo->Text(), "ABSENT");
+    combo->RemoveItem(0);
+    EXPECT_EQ(combo->ListCount(), 3);
+    EXPECT_EQ(combo->ListIndex(), -1);
 }

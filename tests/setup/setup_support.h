@@ -7,7 +7,10 @@
 #include "core/settings_defaults.h"
 #include "core/stored_passwords.h"
 #include "core/window_codes.h"
+#include "platform/simple_combo.h"
 #include "setup/frmSetUp.h"
+
+#include <QLineEdit>
 
 class SetupFixture : public MainWindowFixture {
 protected:
@@ -44,6 +47,26 @@ protected:
         else
             ui::Type(box, text);
         ui::Key(box, Qt::Key_Tab);
+    }
+
+    // Types over the edit line of a list with an edit line and leaves it with the Tab key; a list
+    // that refuses the text keeps the focus.
+    static void typeOver(vb::SimpleCombo *list, const QString &text)
+    {
+        ui::Enter(list);
+        list->EditLine()->selectAll();
+        if (text.isEmpty())
+            ui::Key(list, Qt::Key_Backspace);
+        else
+            ui::Type(list, text);
+        ui::Key(list, Qt::Key_Tab);
+    }
+    static QStringList Items(const vb::SimpleCombo *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->ListCount(); ++i)
+            out << list->List(i);
+        return out;
     }
 
     QHash<QString, QString> secrets;

@@ -31,7 +31,7 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
         const char *item;
         int page;
     };
-    const Case built[] = {{"mnuSUPW", 8}, {"mnuSUEmail", 9}};
+    const Case built[] = {{"mnuSUCalc", 0}, {"mnuSUDate", 1}, {"mnuSUStyle", 2}, {"mnuSUPW", 8}, {"mnuSUEmail", 9}};
     for (const Case &c : built) {
         bool seen = false;
         ui::WhenShown(QStringLiteral("frmSetUp"), [&](vb::Form &form) {
@@ -42,7 +42,7 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
             for (int k = 0; k <= frmSetUp::LastPage; ++k) {
                 EXPECT_EQ(f.p3dSetup(k)->isVisible(), k == c.page) << c.item << " page " << k;
                 EXPECT_EQ(vb::FontBoldOf(f.cmdSetup(k)), k == c.page) << c.item << " button " << k;
-                EXPECT_EQ(f.cmdSetup(k)->isEnabled(), k == 8 || k == 9) << c.item << " button " << k;
+                EXPECT_EQ(f.cmdSetup(k)->isEnabled(), k <= 2 || k == 8 || k == 9) << c.item << " button " << k;
             }
             ui::Click(f.cmdPrefCancel);
         });
@@ -51,7 +51,7 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
         EXPECT_TRUE(main.isVisible()) << c.item;
     }
     for (const char *item :
-         {"mnuSULevels", "mnuSUCalc", "mnuSUComment", "mnuSUDate", "mnuSUStyle", "mnuSUPrinter", "mnuPrgCustom"})
+         {"mnuSULevels", "mnuSUComment", "mnuSUPrinter", "mnuPrgCustom"})
         EXPECT_FALSE(main.Menu(QString::fromLatin1(item))->isEnabled()) << item;
 }
 
@@ -85,7 +85,9 @@ TEST_F(SetupWindowTest, HelpOpensTheManualAtThePageOnView)
         file.write("<html></html>");
     }
     vb::ShellRecorder::Begin();
-    for (const auto &[page, anchor] : {std::pair{8, "password"}, std::pair{9, "email"}}) {
+    for (const auto &[page, anchor] : {std::pair{0, "calculation"}, std::pair{1, "dates"},
+                                       std::pair{2, "letter-styles"}, std::pair{8, "password"},
+                                       std::pair{9, "email"}}) {
         frmSetUp &f = openSetup(int16_t(page));
         ASSERT_TRUE(f.cmdSetupHelp->isEnabled());
         ui::Click(f.cmdSetupHelp);
@@ -155,7 +157,7 @@ TEST_F(SetupWindowTest, CancelStoresNothing)
 
 namespace {
 
-// Pictures of the two pages and of the backup window, for a look (TESSOLIN_SHOT_DIR names a folder).
+// Pictures of the pages and of the backup window, for a look (TESSOLIN_SHOT_DIR names a folder).
 TEST_F(SetupWindowTest, Pictures)
 {
     if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
@@ -170,6 +172,10 @@ TEST_F(SetupWindowTest, Pictures)
     EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_password.png")));
     ui::Click(f.cmdSetup(9));
     EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_email.png")));
+    for (const auto &[page, name] : {std::pair{0, "calculation"}, std::pair{1, "dates"}, std::pair{2, "styles"}}) {
+        ui::Click(f.cmdSetup(page));
+        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_%1.png").arg(QLatin1String(name))));
+    }
     ui::Click(f.cmdPrefCancel);
     LastBackupDate = QStringLiteral("2006 10 02");
     BackupFolder = dataFolder();
