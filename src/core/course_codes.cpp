@@ -1,5 +1,7 @@
 #include "core/course_codes.h"
 
+#include "core/class_tables.h"
+#include "core/markset_tables.h"
 #include "core/side_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -37,6 +39,20 @@ void LoadCourseCodes()
         // A missing or unreadable file keeps what was read after the clearing, silently.
         GuardSideFile(path);
     }
+}
+
+QString StudentCourseCode(int16_t set, int16_t student)
+{
+    if (set >= 0 && set <= MaxMarkSets) {
+        const QString *row = CourseCodes + set * StudentStride;
+        if (student >= 1 && student <= MaxStudents && !row[student].isEmpty())
+            return row[student];
+        if (!row[0].isEmpty())
+            return row[0];
+    }
+    if (!ImportCondition3.isEmpty())
+        return ImportCondition3;
+    return MarkSetCourseCode;
 }
 
 bool SaveCourseCodes()

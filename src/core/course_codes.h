@@ -9,6 +9,11 @@ namespace QZ07_98 {
 // holds the set's master course code.
 extern QString CourseCodes[MarkSetStride * StudentStride];
 
+// The course code printed for a student of a set (0: the class's combined list): the student's
+// individual code, else the set's master code, else the class's third import condition, else
+// the loaded mark set's course code (which may be empty).
+QString StudentCourseCode(int16_t set, int16_t student);
+
 // A file that exists but cannot be read is kept from being replaced unasked (side_files.h).
 void LoadCourseCodes();
 // True when the file was written; false after its error box, or when the user chose not to

@@ -42,22 +42,6 @@ using print_drawing::Font;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
 
-// The row height factor: fewer students get taller rows.
-double RowFactor(int students)
-{
-    if (students <= 25)
-        return 1.7;
-    if (students <= 30)
-        return 1.6;
-    if (students <= 35)
-        return 1.5;
-    if (students <= 40)
-        return 1.4;
-    if (students <= 45)
-        return 1.2;
-    return 1.13;
-}
-
 // A line centred over the name column.
 void PrintOverNames(double top, const QString &text)
 {
@@ -106,7 +90,7 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     if (SetStudentCount - first < 47)
         rows += 3;
     rows = std::min(rows, 50);
-    const double factor = RowFactor(SetStudentCount);
+    const double factor = print_drawing::ClassListRowFactor(SetStudentCount);
 
     const int n = int(lists.size());
     const int columns = 2 * n;

@@ -30,4 +30,21 @@ inline void Rule(double x1, double y1, double x2, double y2, int width)
     p.DrawWidth = 1;
 }
 
+// The row height factor of the class-list grids, by the length of the whole list: short lists
+// get taller rows, and every page of one list the same.
+inline double ClassListRowFactor(int students)
+{
+    if (students <= 25)
+        return 1.7;
+    if (students <= 30)
+        return 1.6;
+    if (students <= 35)
+        return 1.5;
+    if (students <= 40)
+        return 1.4;
+    if (students <= 45)
+        return 1.2;
+    return 1.13;
+}
+
 } // namespace QZ07_98::print_drawing

@@ -18,7 +18,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
-                                   "frmLS",      "frmExport",     "frmImport"};
+                                   "frmLS",      "frmExport",     "frmImport",        "frmPrintClass"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

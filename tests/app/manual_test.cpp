@@ -172,6 +172,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmTTDisplay", "evaluation.html#entry-analysis"},
         {"frmAttend", "attendance.html#attendance"},
         {"frmSeatingPlan", "seating.html#seating-plan"},
+        {"frmPrintClass", "seating.html#class-lists"},
         {"frmSetUp", "setup.html#setup"},
         {"frmBackUp", "setup.html#backup"},
         {"frmLS", "records.html#learning-skills"},

@@ -34,15 +34,6 @@ public:
         StudentCount = int16_t(n);
         BuildClassListOrders(0);
     }
-    // The horizontal lines of the grid (its top and a line under each row), top down.
-    static QList<const vb::PrintOp *> rowLines(const vb::PrintPage &page)
-    {
-        QList<const vb::PrintOp *> out;
-        for (const vb::PrintOp &op : page)
-            if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432)
-                out << &op;
-        return out;
-    }
     // The texts printed within a band of the page, line by line, left to right.
     static QStringList textsBetween(const vb::PrintPage &page, double top, double bottom, double left = 0)
     {
@@ -141,11 +132,11 @@ TEST_F(LoanedItemsPrint, FiftyStudentsToAPageWithThreeEmptyRowsAfterTheLast)
         ui::Click(f.cmdTBPrint);
         ASSERT_EQ(docs().size(), c.rows.size());
         for (int d = 0; d < c.rows.size(); ++d)
-            EXPECT_EQ(rowLines(docs()[d].pages[0]).size(), c.rows[d] + 1) << d;
+            EXPECT_EQ(printed_page::rowLines(docs()[d].pages[0]).size(), c.rows[d] + 1) << d;
         EXPECT_EQ(PageLastStudent, c.students);
     }
     // The row height follows the whole class: 51 students give the smallest on both pages.
-    const QList<const vb::PrintOp *> lines = rowLines(docs()[1].pages[0]);
+    const QList<const vb::PrintOp *> lines = printed_page::rowLines(docs()[1].pages[0]);
     EXPECT_NEAR(lines[2]->y1 - lines[1]->y1, textHeightAt10(QStringLiteral("A")) * 1.13, 0.01);
     EXPECT_EQ(printed_page::find(docs()[1].pages[0], "51. Kid051, Pat")->fontSize, 10);
 }
@@ -171,7 +162,7 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     PrintLoanedItems(1, 5, lists({0}));
     ASSERT_EQ(docs().size(), 1);
     const vb::PrintPage &one = docs()[0].pages[0];
-    EXPECT_EQ(rowLines(one).first()->x2, 8132);
+    EXPECT_EQ(printed_page::rowLines(one).first()->x2, 8132);
     QList<double> edges;
     for (const vb::PrintOp &op : one)
         if (op.kind == vb::PrintOp::Line && op.x1 == op.x2 && op.x1 > 432)

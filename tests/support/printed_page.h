@@ -28,6 +28,17 @@ inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
     return nullptr;
 }
 
+// The horizontal lines of a grid whose left edge is at x = left, top down as drawn (its top first,
+// then the line under each row).
+inline QList<const vb::PrintOp *> rowLines(const vb::PrintPage &page, double left = 432)
+{
+    QList<const vb::PrintOp *> out;
+    for (const vb::PrintOp &op : page)
+        if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == left)
+            out << &op;
+    return out;
+}
+
 // The texts on the line of the first text that is `text` (names may sit up to 40 twips lower),
 // left to right; empty when the text is not on the page.
 inline QStringList lineOf(const vb::PrintPage &page, const QString &text)
