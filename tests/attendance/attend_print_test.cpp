@@ -10,6 +10,7 @@
 #include "core/class_orders.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
+#include "ui/window_table.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/vberror.h"
@@ -100,6 +101,19 @@ protected:
         return out;
     }
 };
+
+TEST_F(AttendPrint, APrintRequestOpensThePrintViewOnce)
+{
+    openClass();
+    EXPECT_TRUE(IsWindowBuilt(QStringLiteral("frmAttend.p3dAttend(2)")));
+    AttendancePrintRequest = 2249;
+    attendance([](frmAttend &w) {
+        EXPECT_EQ(w.CurrentView, 2);
+        EXPECT_TRUE(w.p3dAttend(2)->isVisible());
+        EXPECT_EQ(AttendancePrintRequest, 0);
+    });
+    attendance([](frmAttend &w) { EXPECT_EQ(w.CurrentView, 0); });
+}
 
 // ------------------------------------------------------------------------ the month's form
 
