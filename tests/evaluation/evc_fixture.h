@@ -9,12 +9,16 @@
 #include "when_drawn.h"
 #include "windows.h"
 
+#include "printed_page.h"
+
 #include "app/frmMain.h"
 #include "core/attendance_stats.h"
+#include "core/calc/calc_results.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
+#include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
@@ -26,6 +30,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -134,6 +139,64 @@ protected:
         return out;
     }
 
+    // The page heading and then `block`, as one document on the printer in use.
+    static void printOn(QZ07_98::frmEVC &w, const std::function<void()> &block)
+    {
+        vb::PrinterRecorder::Clear();
+        int16_t averages = 1;
+        int16_t format = w.EvcResultFormat;
+        w.EVC_PrintPageHeader(averages, format);
+        block();
+        vb::Printer().EndDoc();
+    }
+
+    // The same on the recorder, as the page it recorded.
+    static vb::PrintPage print(QZ07_98::frmEVC &w, const std::function<void()> &block)
+    {
+        printOn(w, block);
+        if (vb::PrinterRecorder::Docs().isEmpty() || vb::PrinterRecorder::Docs().constLast().pages.isEmpty()) {
+            ADD_FAILURE() << "nothing printed";
+            return {};
+        }
+        return vb::PrinterRecorder::Docs().constLast().pages[0];
+    }
+
+    // The lowest end of the vertical lines at x.
+    static double verticalEnd(const vb::PrintPage &page, double x)
+    {
+        double end = -1;
+        for (const vb::PrintOp &op : page)
+            if (op.kind == vb::PrintOp::Line && op.x1 == x && op.x2 == x)
+                end = std::max({end, op.y1, op.y2});
+        return end;
+    }
+
+    // The line of a printed row without the name (the second text) and without empty texts.
+    static QStringList cells(const vb::PrintPage &page, const QString &number)
+    {
+        QStringList line = printed_page::lineOf(page, number);
+        if (line.size() >= 2)
+            line.removeAt(1);
+        line.removeAll(QString());
+        return line;
+    }
+
+    // A class of `count` members in memory, "Student, k" at position k, each with a result.
+    static void makeClass(int count)
+    {
+        using namespace QZ07_98;
+        for (int s = 1; s <= count; ++s) {
+            StudentLastNames[s] = QStringLiteral("Student");
+            StudentFirstNames[s] = QString::number(s);
+            StudentMembership[CurrentMarkSet * StudentStride + s] = 1;
+            StudentOrder[s] = int16_t(s);
+            StudentResults[s] = 50 + s % 40;
+            CategoryClassMeans[s] = 60;
+        }
+        StudentCount = int16_t(count);
+        SetStudentCount = int16_t(count);
+    }
+
     // The texts of a grid row from column `from` to column `to`.
     static QStringList row(const vb::MSGrid *g, int r, int from, int to)
     {
@@ -151,4 +214,30 @@ protected:
     }
 
     QZ07_98::frmMain *m_main = nullptr;
+};
+
+// The class report's printed tables: the fixture class with every term and category, no printer
+// choice and the recorder emptied.
+class EvcPrintFixture : public EvcWindowFixture {
+protected:
+    void SetUp() override
+    {
+        EvcWindowFixture::SetUp();
+        openFixtureClassWithAll();
+        QZ07_98::ShowPrinterDialog = 0;
+        vb::PrinterRecorder::Clear();
+    }
+
+    // Runs `steps` in the class evaluation window with real names, the overall included and
+    // both formats Percent.
+    void report(std::function<void(QZ07_98::frmEVC &)> steps)
+    {
+        classReport([steps](QZ07_98::frmEVC &w) {
+            QZ07_98::ClassReportIdentify = 0;
+            w.IncludeOverall = 1;
+            QZ07_98::MarkShowMode = 0;
+            w.EvcResultFormat = 0;
+            steps(w);
+        });
+    }
 };

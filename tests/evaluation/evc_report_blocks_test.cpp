@@ -21,50 +21,8 @@ namespace {
 using printed_page::find;
 using printed_page::lineOf;
 
-class EvcReportBlocks : public EvcWindowFixture {
+class EvcReportBlocks : public EvcPrintFixture {
 protected:
-    void SetUp() override
-    {
-        EvcWindowFixture::SetUp();
-        openFixtureClassWithAll();
-        ShowPrinterDialog = 0;
-        vb::PrinterRecorder::Clear();
-    }
-
-    // Runs `steps` in the class evaluation window with real names, the overall included and
-    // both formats Percent.
-    void report(std::function<void(frmEVC &)> steps)
-    {
-        classReport([steps](frmEVC &w) {
-            ClassReportIdentify = 0;
-            w.IncludeOverall = 1;
-            MarkShowMode = 0;
-            w.EvcResultFormat = 0;
-            steps(w);
-        });
-    }
-
-    // The page heading and then `block`, as one document on the printer in use.
-    static void printOn(frmEVC &w, const std::function<void()> &block)
-    {
-        vb::PrinterRecorder::Clear();
-        int16_t averages = 1;
-        int16_t format = w.EvcResultFormat;
-        w.EVC_PrintPageHeader(averages, format);
-        block();
-        vb::Printer().EndDoc();
-    }
-
-    // The same on the recorder, as the page it recorded.
-    static vb::PrintPage print(frmEVC &w, const std::function<void()> &block)
-    {
-        printOn(w, block);
-        if (vb::PrinterRecorder::Docs().isEmpty() || vb::PrinterRecorder::Docs().constLast().pages.isEmpty()) {
-            ADD_FAILURE() << "nothing printed";
-            return {};
-        }
-        return vb::PrinterRecorder::Docs().constLast().pages[0];
-    }
 
     static vb::PrintPage entries(frmEVC &w, int16_t firstEntry, int16_t lastEntry, int16_t first = 1,
                                  int16_t last = 5)
@@ -85,15 +43,6 @@ protected:
         return print(w, [&] { w.EVC_PrintCategorySummary(firstCategory, lastCategory); });
     }
 
-    // The lowest end of the vertical lines at x.
-    static double verticalEnd(const vb::PrintPage &page, double x)
-    {
-        double end = -1;
-        for (const vb::PrintOp &op : page)
-            if (op.kind == vb::PrintOp::Line && op.x1 == x && op.x2 == x)
-                end = std::max({end, op.y1, op.y2});
-        return end;
-    }
     static QList<const vb::PrintOp *> textsOf(const vb::PrintPage &page, double points, bool bold)
     {
         QList<const vb::PrintOp *> out;
@@ -121,31 +70,6 @@ protected:
         p.FontSize = points;
         p.FontBold = false;
         return p.TextHeight(QStringLiteral("M"));
-    }
-
-    // The line of a row without the name (the second text) and without empty texts.
-    static QStringList cells(const vb::PrintPage &page, const QString &number)
-    {
-        QStringList line = printed_page::lineOf(page, number);
-        if (line.size() >= 2)
-            line.removeAt(1);
-        line.removeAll(QString());
-        return line;
-    }
-
-    // A class of `count` members in memory, "Student, k" at position k, each with a result.
-    static void makeClass(int count)
-    {
-        for (int s = 1; s <= count; ++s) {
-            StudentLastNames[s] = QStringLiteral("Student");
-            StudentFirstNames[s] = QString::number(s);
-            StudentMembership[CurrentMarkSet * StudentStride + s] = 1;
-            StudentOrder[s] = int16_t(s);
-            StudentResults[s] = 50 + s % 40;
-            CategoryClassMeans[s] = 60;
-        }
-        StudentCount = int16_t(count);
-        SetStudentCount = int16_t(count);
     }
 
     // The fixture's selection: entries 1, 2, 3, 4, 6 and 7; categories Tests and Assign.

@@ -520,7 +520,7 @@ TEST_F(EvcViews, ComparisonAveragesTheMethodsAndRestoresTheOwnResults)
         ui::Click(w.cmdEVC(0));
         EXPECT_EQ(rowFrom(w.grdEVCSummary, Bell, 0) + rowFrom(w.grdEVCSummary, Chen, 0), before);
         EXPECT_EQ(w.lblEVCAvg100Val->Caption(), average);
-        EXPECT_FALSE(w.cmdComparePrint->isEnabled());
+        EXPECT_TRUE(w.cmdComparePrint->isEnabled());
     });
 }
 

@@ -2,6 +2,7 @@
 // Small drawing helpers of the class report's printed tables: the font in force, widths in it,
 // whole twips, and a text centred in a room with the half room rounded down. The rows, rules,
 // note and frame those tables share are frmEVC's (frmEVC_printtable.cpp).
+#include "core/calc/calc_results.h"
 #include "evaluation/entry_print_layout.h"
 #include "platform/printer.h"
 
@@ -24,6 +25,12 @@ inline void SetFont(double points, bool bold)
 }
 
 inline double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+
+// The entry at a position of the selected entries, 0 outside the table.
+inline int16_t SelectedEntryAt(int position)
+{
+    return position >= 1 && position <= MaxEntries ? EntryValid[position] : int16_t(0);
+}
 
 // Prints the text centred in the room from `left`, the half room rounded down.
 inline void PrintCentredFloor(double left, double room, double y, const QString &text)

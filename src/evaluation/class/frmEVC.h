@@ -370,8 +370,22 @@ public:
     void EVC_PrintClassSummaryPage(int16_t first, int16_t last);
 
     // ---- the student rows, rules, note and frame the report's tables share (frmEVC_printtable.cpp)
-    // Clears ColumnLeft and ColumnRight.
+    // Clears ColumnLeft, ColumnMid and ColumnRight.
     void EVC_ClearColumnTables();
+    // Starts a student table below the block before: the column tables cleared, the value column's
+    // width (that of `columnSample`) and the row height (that of "M") measured at 10 point regular,
+    // both whole, and the heading band of two rows and one 40 twips deeper. Returns the row height.
+    double EVC_BeginStudentTable(const QString &columnSample, double &columnWidth);
+    // Value columns 1 to n, each w wide, the first at `left`: from the second on they share the
+    // data area less one twip a column, at most 600 apart (ColumnGap); ColumnRight is left + w.
+    void EVC_SpreadColumns(double left, double w, int n);
+    // "Overall" at 8 point near the name column's end, 64 twips below row1, and the overall
+    // format's caption in parentheses centred under it, 32 twips below row2.
+    void EVC_PrintOverallHeading(double row1, double row2);
+    // The student's overall at 10 point bold on the row at y, in the overall format: "Voidl "
+    // without a counted mark, the Zero! text below 0.01 and numbers ending at the name column's
+    // end, codes centred in the room of "Overall"; leaves 10 point regular.
+    void EVC_PrintOverallCell(int16_t s, double y);
     // A table's heading band: its top 200 twips below PrintY and three rows the given steps apart,
     // kept in slots 0 to 3 of PrintColumns; BlockTop becomes the top and PrintY the band's bottom.
     void EVC_SetHeadingBand(int32_t step1, int32_t step2, int32_t step3);
@@ -405,6 +419,13 @@ public:
     void EVC_PrintTableFrame(double headingBottom, double dividerBottom);
 
     // ---- the printed entries and their descriptions (frmEVC_printentries.cpp)
+    // The start of both entries tables: a student table with columns as wide as "888.8" (w, the
+    // row height h), and the title "ENTRIES" when the group has an entry. Returns the number of
+    // entry columns, the first 25 of a wider group.
+    int EVC_BeginEntriesTable(int16_t firstEntry, int16_t lastEntry, double &w, double &h);
+    // Their end below the row at y: the note on 'Voidel' entries and the calculation method, and
+    // the frame, the name column's divider running through the note; leaves 10 point regular.
+    void EVC_EndEntriesTable(double y, double headingBottom);
     // The marks of the selected entries at positions firstEntry to lastEntry (at most 25 columns)
     // for list positions firstStudent to lastStudent, under the page heading: one row per member,
     // the overall beside the name when it is included, then the note and the frame.
@@ -419,6 +440,22 @@ public:
     void EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_t &firstStudent, int16_t &lastStudent);
     // A row per listed category first to last: its entries, class figure and weight share.
     void EVC_PrintCategorySummary(int16_t &first, int16_t &last);
+
+    // ---- the printed lowest entries, modal analysis and method comparison
+    // (frmEVC_lowestprint.cpp, frmEVC_modeprint.cpp, frmEVC_compareprint.cpp)
+    // The selected entries at positions firstEntry to lastEntry for list positions firstStudent to
+    // lastStudent: each cell shows the entry's rank among the student's lowest (EvcLowestEntryFlags,
+    // filled by EVC_RankEntries) with its value in small type, or "---"; the overall beside the name.
+    void EVC_PrintEntriesRankLowest(int16_t &firstEntry, int16_t &lastEntry, int16_t &firstStudent, int16_t &lastStudent);
+    // Each member's share of counted marks at every mode level, the overall mode beside the name
+    // (unless results are adjusted or the overall is not included) and the three notes.
+    void EVC_PrintModalAnalysis(int16_t &first, int16_t &last);
+    // The results of the `count` compared methods (CompareCalc's cells) for list positions first to
+    // last, by real name, with their overall when "Calculate an overall average." is ticked.
+    void EVC_PrintCompareMethods(int16_t &first, int16_t &last, int16_t &count);
+    // The Compare view's "Print": the comparison refreshed and printed in pages of 50 positions,
+    // every page its own document, all in one print command and without a printer choice.
+    void cmdComparePrint_Click();
 
     // ---- web page view (frmEVC_html.cpp) and the page itself (frmEVC_htmlpage.cpp)
     void EVC_FillHtmlView();

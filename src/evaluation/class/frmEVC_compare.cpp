@@ -42,9 +42,8 @@ void frmEVC::BuildCompareView()
     NewLabel(fraCompare, "lblBlendNote", QStringLiteral("* Blended Calculations"), 180, 2550, 2700, 255);
     lblBlendCalc = NewLabel(fraCompare, "lblBlendCalc", QString(), 180, 2805, 2700, 480);
     lblBlendCalc->setWordWrap(true);
-    // The comparison is printed with the class printouts.
     cmdComparePrint = NewButton(p, QStringLiteral("cmdComparePrint"), QStringLiteral("Print"), 8400, 3840, 1200, 420);
-    cmdComparePrint->setEnabled(false);
+    connect(cmdComparePrint, &vb::CommandButton::Click, this, &frmEVC::cmdComparePrint_Click);
 }
 
 void frmEVC::CompareCalc()

@@ -62,11 +62,8 @@ QString ShareText(int16_t c, int16_t entryTotal)
 void frmEVC::EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_t &firstStudent, int16_t &lastStudent)
 {
     vb::PrinterDevice &p = P();
-    EVC_ClearColumnTables();
-    SetFont(10, false);
-    const double m8 = std::nearbyint(Width(QStringLiteral("MMMMMMMM")));
-    const double lineHeight = std::nearbyint(p.TextHeight(QStringLiteral("M")));
-    EVC_SetHeadingBand(int32_t(lineHeight), int32_t(lineHeight), int32_t(lineHeight + 40));
+    double m8 = 0;
+    const double lineHeight = EVC_BeginStudentTable(QStringLiteral("MMMMMMMM"), m8);
     const int32_t a = PrintColumns[0], c = PrintColumns[2], d = PrintColumns[3];
     SetFont(10, true);
     const double overallWidth = Width(QStringLiteral(" Voidel "));

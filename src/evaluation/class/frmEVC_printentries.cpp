@@ -49,27 +49,37 @@ float WeightFactor(int16_t e)
 
 } // namespace
 
+int frmEVC::EVC_BeginEntriesTable(int16_t firstEntry, int16_t lastEntry, double &w, double &h)
+{
+    h = EVC_BeginStudentTable(QStringLiteral("888.8"), w);
+    const int n = std::min(lastEntry - firstEntry + 1, MaxPrintColumns);
+    if (n >= 1) {
+        SetFont(12, true);
+        PrintCentredFloor(LeftMargin, NameColumnWidth, PrintColumns[0] + 40, QStringLiteral("ENTRIES"));
+    }
+    return n;
+}
+
+void frmEVC::EVC_EndEntriesTable(double y, double headingBottom)
+{
+    const double afterNote = EVC_PrintTableNote(
+        y, QStringLiteral("NOTE: 'Voidel' (---) entries are NOT included in mark calculations - CALCULATION METHOD: ") +
+               CalcMethodCaption);
+    EVC_PrintTableFrame(headingBottom, afterNote);
+    SetFont(10, false);
+}
+
 void frmEVC::EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16_t &firstStudent, int16_t &lastStudent)
 {
     vb::PrinterDevice &p = P();
-    EVC_ClearColumnTables();
-
-    SetFont(10, false);
-    const double w = std::nearbyint(Width(QStringLiteral("888.8")));
-    const double h = std::nearbyint(p.TextHeight(QStringLiteral("M")));
-    EVC_SetHeadingBand(int32_t(h), int32_t(h), int32_t(h + 40));
+    double w = 0, h = 0;
+    const int n = EVC_BeginEntriesTable(firstEntry, lastEntry, w, h);
     const int32_t r0 = PrintColumns[0], r1 = PrintColumns[1], r2 = PrintColumns[2], r3 = PrintColumns[3];
-    // A group wider than the column tables prints its first 25 entries.
-    const int n = std::min(lastEntry - firstEntry + 1, MaxPrintColumns);
     if (n < 1)
         return;
 
     const double pageWidth = p.Width();
-    const double nameEnd = LeftMargin + NameColumnWidth;
     const bool modeAsPercent = chkModePercent->Value() == 1;
-
-    SetFont(12, true);
-    PrintCentredFloor(LeftMargin, NameColumnWidth, r0 + 40, QStringLiteral("ENTRIES"));
 
     SetFont(8, false);
     const QString formatCaption = MarkShowMode == 1   ? QStringLiteral("Actual Mark")
@@ -79,31 +89,11 @@ void frmEVC::EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16
     const QString closing = MarkShowMode == 3 && modeAsPercent ? QStringLiteral(" %)") : QStringLiteral(")");
     PrintEndingAt(pageWidth - RightMargin, r0 + 40, u'(' + formatCaption + closing);
 
-    if (IncludeOverall == 1) {
-        const double x0 = nameEnd - Width(QStringLiteral("Overall   "));
-        PrintAt(x0, r1 + 64, QStringLiteral("Overall"));
-        const QString caption = u'(' +
-                                (EvcResultFormat == 1   ? ReportLevelCaption
-                                 : EvcResultFormat == 2 ? QStringLiteral("Mode")
-                                                        : QStringLiteral("Percent")) +
-                                u')';
-        PrintAt(x0 + (Width(QStringLiteral("Overall")) - Width(caption)) / 2, r2 + 32, caption);
-    }
+    if (IncludeOverall == 1)
+        EVC_PrintOverallHeading(r1, r2);
 
-    ColumnLeft[1] = int16_t(FirstDataColumnX);
-    ColumnRight[1] = Whole(ColumnLeft[1] + w);
-    if (n > 1) {
-        ColumnGap = int32_t(std::floor((DataAreaWidth - w * n) / n - 1));
-        ColumnGap = std::min(ColumnGap, int32_t(600));
-        for (int i = 2; i <= n; ++i) {
-            ColumnLeft[i] = Whole(ColumnLeft[i - 1] + w + ColumnGap);
-            ColumnRight[i] = Whole(ColumnLeft[i] + w);
-        }
-    }
-    auto entryAt = [&](int column) {
-        const int k = firstEntry + column - 1;
-        return k >= 1 && k <= MaxEntries ? EntryValid[k] : int16_t(0);
-    };
+    EVC_SpreadColumns(FirstDataColumnX, w, n);
+    auto entryAt = [&](int column) { return SelectedEntryAt(firstEntry + column - 1); };
 
     // The entry numbers in the mark set, with the out-of under them in the Actual Mark format.
     for (int i = 1; i <= n; ++i) {
@@ -127,32 +117,8 @@ void frmEVC::EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16
         if (s == 0)
             continue;
 
-        if (IncludeOverall == 1) {
-            SetFont(10, true);
-            const float r = StudentResults[s];
-            const QString overallWord = QStringLiteral("Overall ");
-            auto centred = [&](const QString &text) {
-                PrintAt(nameEnd - Width(overallWord) + (Width(QStringLiteral("Overall   ")) - Width(text)) / 2, y, text);
-            };
-            if (CategoryClassMeans[s] == 0) {
-                PrintEndingAt(nameEnd, y, QStringLiteral("Voidl "));
-            } else if (r < 0.01f) {
-                PrintEndingAt(nameEnd, y, ZeroMarkText + QStringLiteral("   "));
-            } else if (EvcResultFormat == 1) {
-                PercentToLevel(r);
-                centred(LevelCodeResult);
-            } else if (EvcResultFormat == 2) {
-                const int16_t level = std::clamp<int16_t>(StudentModeLevels[s], 0, LevelRowTop);
-                if (modeAsPercent) {
-                    ModeLevelValue(level, 1);
-                    centred(vb::Format(ModePercent, EvcNumberFormat) + QStringLiteral("  "));
-                } else {
-                    centred(ModeLevelCodes[level]);
-                }
-            } else {
-                PrintEndingAt(nameEnd, y, vb::Format(r, EvcNumberFormat) + QStringLiteral("  "));
-            }
-        }
+        if (IncludeOverall == 1)
+            EVC_PrintOverallCell(s, y);
 
         SetFont(10, false);
         for (int i = 1; i <= n; ++i) {
@@ -191,11 +157,7 @@ void frmEVC::EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16
         y = EVC_EndStudentRow(int16_t(position), y, h);
     }
 
-    const double afterNote = EVC_PrintTableNote(
-        y, QStringLiteral("NOTE: 'Voidel' (---) entries are NOT included in mark calculations - CALCULATION METHOD: ") +
-               CalcMethodCaption);
-    EVC_PrintTableFrame(r3, afterNote);
-    SetFont(10, false);
+    EVC_EndEntriesTable(y, r3);
 }
 
 void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)

@@ -1,12 +1,16 @@
 // The pieces every student table of the printed class report shares: the row number and the name
-// fitted into the name column, the rules between the rows, the note under the table and its frame.
+// fitted into the name column, the overall at the name column's end, the spread of the value
+// columns, the rules between the rows, the note under the table and its frame.
 #include "evaluation/class/frmEVC.h"
 
+#include "core/calc/calc_results.h"
 #include "core/class_tables.h"
+#include "core/level_tables.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "evaluation/entry_print_layout.h"
 #include "platform/printer.h"
+#include "platform/runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +19,85 @@ namespace QZ07_98 {
 
 using entry_print::P;
 using entry_print::PrintAt;
+using entry_print::PrintEndingAt;
 using entry_print::Rule;
 
 void frmEVC::EVC_ClearColumnTables()
 {
     std::fill(std::begin(ColumnLeft), std::end(ColumnLeft), int16_t(0));
+    std::fill(std::begin(ColumnMid), std::end(ColumnMid), int16_t(0));
     std::fill(std::begin(ColumnRight), std::end(ColumnRight), int16_t(0));
+}
+
+double frmEVC::EVC_BeginStudentTable(const QString &columnSample, double &columnWidth)
+{
+    vb::PrinterDevice &p = P();
+    EVC_ClearColumnTables();
+    p.FontSize = 10;
+    p.FontBold = false;
+    columnWidth = std::nearbyint(p.TextWidth(columnSample));
+    const double h = std::nearbyint(p.TextHeight(QStringLiteral("M")));
+    EVC_SetHeadingBand(int32_t(h), int32_t(h), int32_t(h + 40));
+    return h;
+}
+
+void frmEVC::EVC_SpreadColumns(double left, double w, int n)
+{
+    ColumnLeft[1] = int16_t(std::nearbyint(left));
+    ColumnRight[1] = int16_t(std::nearbyint(ColumnLeft[1] + w));
+    if (n <= 1)
+        return;
+    ColumnGap = int32_t(std::floor((DataAreaWidth - w * n) / n - 1));
+    ColumnGap = std::min(ColumnGap, int32_t(600));
+    for (int i = 2; i <= n; ++i) {
+        ColumnLeft[i] = int16_t(std::nearbyint(ColumnLeft[i - 1] + w + ColumnGap));
+        ColumnRight[i] = int16_t(std::nearbyint(ColumnLeft[i] + w));
+    }
+}
+
+void frmEVC::EVC_PrintOverallHeading(double row1, double row2)
+{
+    vb::PrinterDevice &p = P();
+    p.FontSize = 8;
+    p.FontBold = false;
+    const double x0 = LeftMargin + NameColumnWidth - p.TextWidth(QStringLiteral("Overall   "));
+    PrintAt(x0, row1 + 64, QStringLiteral("Overall"));
+    const QString caption = u'(' + optHCCAFormat(std::clamp<int>(EvcResultFormat, 0, 2))->Caption() + u')';
+    PrintAt(x0 + (p.TextWidth(QStringLiteral("Overall")) - p.TextWidth(caption)) / 2, row2 + 32, caption);
+}
+
+void frmEVC::EVC_PrintOverallCell(int16_t s, double y)
+{
+    vb::PrinterDevice &p = P();
+    p.FontSize = 10;
+    p.FontBold = true;
+    const double nameEnd = LeftMargin + NameColumnWidth;
+    const float r = StudentResults[s];
+    auto centred = [&](const QString &text) {
+        PrintAt(nameEnd - p.TextWidth(QStringLiteral("Overall ")) +
+                    (p.TextWidth(QStringLiteral("Overall   ")) - p.TextWidth(text)) / 2,
+                y, text);
+    };
+    if (CategoryClassMeans[s] == 0) {
+        PrintEndingAt(nameEnd, y, QStringLiteral("Voidl "));
+    } else if (r < 0.01f) {
+        PrintEndingAt(nameEnd, y, ZeroMarkText + QStringLiteral("   "));
+    } else if (EvcResultFormat == 1) {
+        PercentToLevel(r);
+        centred(LevelCodeResult);
+    } else if (EvcResultFormat == 2) {
+        const int16_t level = std::clamp<int16_t>(StudentModeLevels[s], 0, LevelRowTop);
+        if (chkModePercent->Value() == 1) {
+            ModeLevelValue(level, 1);
+            centred(vb::Format(ModePercent, EvcNumberFormat) + QStringLiteral("  "));
+        } else {
+            centred(ModeLevelCodes[level]);
+        }
+    } else {
+        PrintEndingAt(nameEnd, y, vb::Format(r, EvcNumberFormat) + QStringLiteral("  "));
+    }
+    p.FontBold = false;
+    p.FontSize = 10;
 }
 
 void frmEVC::EVC_SetHeadingBand(int32_t step1, int32_t step2, int32_t step3)
