@@ -292,9 +292,9 @@ void WriteMarkFile()
     out.commit();
 }
 
-} // namespace
-
-void LoadMarkFile(const int16_t &loadAttendance)
+// Loads the mark file of CurrentMarkSet; with readsSideFiles false the entry remarks and the side
+// files are left for the next full load.
+void LoadMarkFileOf(int16_t loadAttendance, bool readsSideFiles)
 {
     // The set's file names are formed and its categories emptied; marks and remarks are emptied only
     // where the files do not fill them, since the readers overwrite every other cell.
@@ -320,7 +320,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
     bool located = true;
     bool wholeFile = true;
     try {
-        // 2, 3. Lines 1 to 5 and the location check.
+        // Lines 1 to 5 and the location check.
         NoteFileOnDisk(path);
         vb::TextReader in(path);
         in.skipItems(1);
@@ -385,10 +385,12 @@ void LoadMarkFile(const int16_t &loadAttendance)
             MarkAsFreshlyLoaded();
             // The remarks of the entries kept are read too, so that the next save writes them
             // back instead of replacing the remarks file with empty remarks.
-            LoadEntryRemarks();
+            if (readsSideFiles)
+                LoadEntryRemarks();
             ReplyCode = 0;
             // Side files of this path: the seating plan only.
-            LoadSideFiles(0, true);
+            if (readsSideFiles)
+                LoadSideFiles(0, true);
         } else {
             CurrentMarkSet = 0;
             EmptyLoadedSet();
@@ -396,7 +398,7 @@ void LoadMarkFile(const int16_t &loadAttendance)
         return;
     }
 
-    // 9 to 11.
+    // The entries' categories are checked and the set's code and description taken from the class.
     if (located)
         CheckEntryCategories();
     TakeSetNames();
@@ -411,13 +413,27 @@ void LoadMarkFile(const int16_t &loadAttendance)
         const QString masterCode = CourseCodes[CurrentMarkSet * StudentStride + 0];
         if (!masterCode.isEmpty())
             MarkSetCourseCode = masterCode;
-        LoadEntryRemarks();
-        LoadSideFiles(loadAttendance, false);
+        if (readsSideFiles) {
+            LoadEntryRemarks();
+            LoadSideFiles(loadAttendance, false);
+        }
     } else {
         EmptyRemarksOutside(0, 0, 0);
     }
 
     HideLoading();
+}
+
+} // namespace
+
+void LoadMarkFile(const int16_t &loadAttendance)
+{
+    LoadMarkFileOf(loadAttendance, true);
+}
+
+void LoadMarkFileForCalculation()
+{
+    LoadMarkFileOf(0, false);
 }
 
 void SaveMarkFile()

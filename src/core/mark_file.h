@@ -37,6 +37,11 @@ extern HandheldSummaryHooks HandheldSummaries;
 // (entry remarks; attendance when loadAttendance is above 0; seating plan; timetable and
 // lockers). ReplyCode := 0 loaded (also a partial load the user accepted), 99 not loaded.
 void LoadMarkFile(const int16_t &loadAttendance);
+// Loads only what a calculation reads: the mark file of CurrentMarkSet, with its messages and the
+// guard of a damaged file, but not its entry remarks and side files, which the next full load
+// reads (and reports). Used while the results of every mark set are gathered; the set on view is
+// loaded whole again afterwards.
+void LoadMarkFileForCalculation();
 // Writes the loaded mark set when it has unsaved changes, then its entry remarks and, when the
 // settings ask, the handheld summary. ReplyCode := 0 written, 6 nothing to write, 7 the user
 // kept the changes temporary, 1 the save failed.

@@ -6,7 +6,9 @@
 #include "core/calc/across_sets.h"
 #include "core/calc/calculation.h"
 #include "core/class_file.h"
+#include "core/entry_sections.h"
 #include "core/mark_file.h"
+#include "core/markset_file_lines.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
@@ -316,3 +318,36 @@ TEST_F(AcrossSetsTest, TemporaryWeightsAreLostOnlyWhenTheUserSaysSo)
 }
 
 } // namespace
+
+// Gathering the results reads each set's marks only: a damaged remarks file of another set is not
+// reported while the results are gathered, but when the teacher opens that set; the set on view
+// comes back with its own remarks.
+TEST_F(AcrossSetsTest, GatheringResultsLeavesRemarksToTheSetOnView)
+{
+    writeClass(1, {{QStringLiteral("Math"), 1, 0, {{70}}}, {QStringLiteral("Science"), 1, 0, {{80}}}});
+    for (int set = 1; set <= 2; ++set) {
+        open(set);
+        EntryRemarks[1 * StudentStride + 1] = QStringLiteral("late %1").arg(set);
+        MarkSetChanged = 1;
+        SaveMarkFile();
+        ASSERT_EQ(ReplyCode, 0);
+    }
+    open(1);
+    const QString remarks = vb::JoinPath(ClassFolderPath, RemarksFileName);
+    QByteArray bytes = readBytes(remarks);
+    ASSERT_TRUE(bytes.contains(MarkFileLocationLine().toUtf8()));
+    writeBytes(remarks, bytes.replace(MarkFileLocationLine().toUtf8(), "Another folder"));
+
+    open(2);
+    const qsizetype shown = shownBoxTitles().size();
+    calcAll();
+    EXPECT_EQ(shownBoxTitles().size(), shown);
+    EXPECT_EQ(included(), QList<int>({1, 2}));
+    EXPECT_FLOAT_EQ(result(1, 1), 70);
+    EXPECT_EQ(CurrentMarkSet, 2);
+    EXPECT_EQ(EntryRemarks[1 * StudentStride + 1], QStringLiteral("late 2"));
+
+    answerBoxes({vb::vbOK});
+    open(1);
+    EXPECT_TRUE(shownBoxTitles().contains(QStringLiteral("RAW DATA LOAD ERROR")));
+}

@@ -215,7 +215,7 @@ void CalcAllMarkSets(const int16_t &progressCode)
         return;
     }
 
-    // 1, 2.
+    // The tables start empty; the set and entry on view are remembered for the reload.
     ClearAllSetsTables();
     const int16_t rememberedSet =
         (CurrentMarkSet >= 1 && CurrentMarkSet <= MarkSetCount) ? CurrentMarkSet : int16_t(1);
@@ -229,7 +229,7 @@ void CalcAllMarkSets(const int16_t &progressCode)
         AcrossSetsSetInfo[2 * MarkSetStride + set] = MarkSetTable[2 * MarkSetStride + set];
 
         CurrentMarkSet = int16_t(set);
-        LoadMarkFile(0);
+        LoadMarkFileForCalculation();
         const bool loaded = ReplyCode == 0;
         bool counted = false;
         if (loaded && EntryCount > 0) {

@@ -92,7 +92,7 @@ void CalcEntryStats(int16_t entry)
         }
     }
 
-    // 7, 8. Ranks: highest percent first; equal percents get distinct ranks in sort order.
+    // Ranks: highest percent first; equal percents get distinct ranks in sort order.
     QuickSortSingles(RankValues, RankIndexes, 1, count);
     for (int p = 1; p <= count; ++p)
         EntryRanks[RankIndexes[p]] = static_cast<int16_t>(count - p + 1);
