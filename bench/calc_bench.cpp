@@ -13,6 +13,7 @@
 #include "core/calc/across_sets.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
+#include "core/class_lock.h"
 #include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/mark_file.h"
@@ -332,5 +333,7 @@ int main(int argc, char **argv)
     LoadMarkFile(0);
     OpenEachWindow();
     vb::BoxScript::End();
+    // The class's lock goes before its temporary folder does.
+    ReleaseClassLock();
     return 0;
 }
