@@ -2,7 +2,7 @@
 // The working values of the adjust results panels of the evaluation windows: the results a
 // teacher overrules by hand before "Apply" writes them over the calculated ones. The flag that
 // overruled results are shown (ResultsAdjusted) lives with the window codes.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "core/attendance_file.h"
 
 #include "core/attendance_stats.h"
+#include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"

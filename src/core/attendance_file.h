@@ -4,7 +4,7 @@
 // (".ATN") that holds them. A class keeps either one file for all its mark sets or one file per
 // mark set (`OneAttendanceFile`, a class-file switch). The older ".ATT" file of school years
 // before 2005 can be converted once into the current form.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

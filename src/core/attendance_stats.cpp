@@ -1,6 +1,7 @@
 #include "core/attendance_stats.h"
 
 #include "core/attendance_file.h"
+#include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"

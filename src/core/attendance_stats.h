@@ -3,7 +3,7 @@
 // and lates weighed by the values of their codes and of the days, start and stop dates, the list
 // of every absence and late, sums by weekday), the code-character lists the attendance windows
 // and the tally use, and the texts of values with halves ("2½") and of ratios with their percent.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The per-student texts of the loaded report-card comment set or of the anecdotal notes, and the
 // comment index of the loaded comment scope (a mark set's comment sets, or those that serve all
 // mark sets): its sets with their titles and fit parameters.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

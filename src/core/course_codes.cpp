@@ -1,3 +1,4 @@
+#include "core/class_tables.h"
 #include "core/course_codes.h"
 
 #include "core/class_tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The individual course codes of the class (".ICC" file): one code per mark set and student.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 #include <QString>
 
 namespace QZ07_98 {

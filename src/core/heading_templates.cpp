@@ -1,3 +1,4 @@
+#include "core/class_tables.h"
 #include "core/heading_templates.h"
 
 #include "core/markset_setup_block.h"

@@ -3,7 +3,7 @@
 // term, weight, sections with their out-of and bonus flags) that the heading editor offers for a
 // new entry. The file lives in the data folder so that every class of the teacher shares it; after
 // its slots it carries the setup block of the mark set that wrote it last.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

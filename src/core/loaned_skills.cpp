@@ -1,3 +1,4 @@
+#include "core/class_tables.h"
 #include "core/loaned_skills.h"
 
 #include "core/markset_tables.h"

@@ -2,7 +2,7 @@
 // Loaned items (".TBK": up to ten lists of items lent to the students, each student's item ID and
 // status in every list) and learning skills (".MLS": each student's learning-skill and work-habit
 // levels in two groups), and the note on a student's loaned items shown before a deletion.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,3 +1,4 @@
+#include "core/class_tables.h"
 #include "core/markset_tables.h"
 
 #include "core/attendance_file.h"

@@ -5,7 +5,7 @@
 //
 // Per-student tables are flat with rows of StudentStride: the value of entry e and student
 // record s lies at e * StudentStride + s.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 #include "core/user_config.h"
 
 #include <QString>

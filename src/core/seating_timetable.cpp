@@ -1,3 +1,4 @@
+#include "core/class_tables.h"
 #include "core/seating_timetable.h"
 
 #include "core/markset_tables.h"

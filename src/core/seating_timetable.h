@@ -2,7 +2,7 @@
 // The seating plan (".SPL": rows, seats per row, seats that cannot be used and each student's
 // seat; one plan for all mark sets or one per mark set) and the timetable/locker file (".TBL":
 // per student a locker number, location and partner and a free timetable text; one per class).
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include "core/attendance_file.h"
 #include "core/calc/offered_filters.h"
+#include "core/class_tables.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
 #include "core/course_codes.h"

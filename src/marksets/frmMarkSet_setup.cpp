@@ -4,6 +4,7 @@
 // new-set page.
 #include "marksets/frmMarkSet.h"
 
+#include "core/class_tables.h"
 #include "core/heading_templates.h"
 #include "core/markset_setup_block.h"
 #include "core/markset_tables.h"

@@ -3,6 +3,7 @@
 #include "marksets/frmMultiEntry.h"
 #include "ui/control_helpers.h"
 
+#include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"

@@ -8,7 +8,7 @@
 //
 // The main window opens it modally with ScreenCode 9; it hides when left and shows the main
 // window while ScreenCode is still 9.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 #include "platform/controls.h"
 #include "platform/folder_controls.h"
 #include "platform/forms.h"

@@ -3,6 +3,7 @@
 #include "marksets/frmMultiEntry.h"
 
 #include "core/calc/calculation.h"
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"

@@ -5,6 +5,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
+#include "core/class_tables.h"
 #include "core/entry_sections.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"

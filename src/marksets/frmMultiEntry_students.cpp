@@ -2,6 +2,7 @@
 // moving through the list, the date panel of a frame and the overall mark.
 #include "marksets/frmMultiEntry.h"
 
+#include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"

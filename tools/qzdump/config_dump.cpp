@@ -3,6 +3,7 @@
 // are written back. --calc reads the same settings before it calculates.
 #include "qzdump.h"
 
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/program_config.h"

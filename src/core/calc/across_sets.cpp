@@ -3,6 +3,7 @@
 
 #include "core/attendance_file.h"
 #include "core/calc/calculation.h"
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"

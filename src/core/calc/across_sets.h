@@ -13,7 +13,7 @@
 //   set info:                   field * MarkSetStride + set         (field 1 short code, 2 description)
 // Slot k of a set is its k-th category (in category order) that has at least one counted entry.
 #include "core/calc/calc_results.h"
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QList>
 #include <QString>

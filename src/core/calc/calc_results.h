@@ -9,7 +9,7 @@
 // category k, student s at k * StudentStride + s; row 0 is the overall value. Categories run
 // 1 to 30, students 1..300, entries 1..1000. Result convention: 0 no result, 0.001 a result of
 // zero (a student whose marks are all Zero!), above 0 a result.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 
 #include <QList>
 #include <QString>

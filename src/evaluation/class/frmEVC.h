@@ -12,7 +12,7 @@
 // 4 seating, 5 print options, 6 modal analysis, 7 web page options, 8 method comparison. Each
 // view lives in its own file frmEVC_<view>.cpp; a view whose content is not part of the program
 // yet keeps its button disabled (ViewBuilt).
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/method_panel.h"

@@ -7,6 +7,7 @@
 #include "core/adjusted_results.h"
 #include "core/attendance_stats.h"
 #include "core/calc/calc_results.h"
+#include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"

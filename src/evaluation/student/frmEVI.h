@@ -19,7 +19,7 @@
 // boxes and the checks before a batch.
 // frmEVI_heading.cpp: the header box of every printed report page, with the rank and
 // identification texts; frmEVI_entriesprint.cpp: the entries table of the Detailed report.
-#include "core/class_tables.h"
+#include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"

@@ -9,6 +9,7 @@
 #include "evaluation/frmEVC_parts.h"
 
 #include "core/calc/calc_results.h"
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/shared_values.h"

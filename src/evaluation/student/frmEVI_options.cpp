@@ -6,6 +6,7 @@
 #include "evaluation/frmEVC_parts.h"
 
 #include "core/calc/calc_results.h"
+#include "core/class_tables.h"
 #include "core/comment_tables.h"
 #include "core/dates.h"
 #include "core/loaned_skills.h"

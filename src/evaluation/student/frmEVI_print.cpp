@@ -8,6 +8,7 @@
 #include "evaluation/frmEVC_parts.h"
 
 #include "core/calc/calc_results.h"
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"

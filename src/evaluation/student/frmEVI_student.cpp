@@ -8,6 +8,7 @@
 #include "core/attendance_stats.h"
 #include "core/calc/calc_results.h"
 #include "core/calc/calculation.h"
+#include "core/class_tables.h"
 #include "core/level_tables.h"
 #include "core/class_orders.h"
 #include "core/dates.h"
