@@ -1,3 +1,21 @@
+# tessolin_rerun_moc_on_new_headers(TARGET HEADERS)
+# Ninja runs a target's meta-object step only when a file it already knows changes, so a header
+# that a pull adds to the folder would never go through moc in an existing build folder and the
+# link would miss its signals. When the folder's list of headers differs from the last configure,
+# the step's timestamp is removed and the step runs again.
+function(tessolin_rerun_moc_on_new_headers target headers)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
+  string(JOIN "\n" listed ${headers})
+  set(before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} before)
+  endif()
+  if(NOT before STREQUAL listed)
+    file(WRITE ${list_file} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # tessolin_area(NAME [SUBDIRS ...] [LIBS ...])
 # Builds every .cpp of the folder and of the named sub-folders into the static library tessolin_NAME.
 # A folder without sources yet gets an interface library, so others can link it already.
@@ -18,6 +36,7 @@ function(tessolin_area name)
                           Qt6::PrintSupport Qt6::Network)
     target_precompile_headers(tessolin_${name} REUSE_FROM tessolin_pch)
     target_compile_options(tessolin_${name} PRIVATE -Wall -Wextra)
+    tessolin_rerun_moc_on_new_headers(tessolin_${name} "${headers}")
   else()
     add_library(tessolin_${name} INTERFACE)
     target_include_directories(tessolin_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
