@@ -2,8 +2,7 @@
 // category; fixtures/QZEV06.md holds the worked values): the header box of every page with its
 // rank and identification texts, and the entries table of the Detailed report, read back from the
 // recording printer and from the PDF printer.
-#include "evi_fixture.h"
-#include "printed_page.h"
+#include "student_report_fixture.h"
 
 #include "core/calc/calc_results.h"
 #include "core/course_codes.h"
@@ -23,32 +22,8 @@ using printed_page::find;
 
 namespace {
 
-class StudentReportPages : public EviWindowFixture {
+class StudentReportPages : public StudentReportFixture {
 protected:
-    // Ticks exactly these report boxes (c3dEVIHC slots) and heading boxes, all entries, and
-    // reads them.
-    static void choose(frmEVI &w, const QList<int> &boxes, const QList<int> &heads, bool mini = false)
-    {
-        w.optLastX(0)->SetValue(true);
-        for (int slot = 1; slot <= 31; ++slot)
-            if (slot != 29)
-                w.c3dEVIHC(slot)->SetValue(boxes.contains(slot) ? 1 : 0);
-        w.chkMiniReport->SetValue(mini ? 1 : 0);
-        for (int i = 1; i <= 8; ++i)
-            w.c3dHCHead(i)->SetValue(heads.contains(i) ? 1 : 0);
-        w.EVI_ReadReportOptions();
-    }
-    static void show(frmEVI &w, int position) { w.cboEVIClass->SetListIndex(position - 1); }
-    // The page a block printer draws after the page set-up, the box's top at 360.
-    static vb::PrintPage printed(frmEVI &w, const std::function<void()> &draw)
-    {
-        vb::PrinterRecorder::Clear();
-        w.LayOutReportColumns();
-        w.ReportLayout.PrintY = w.ReportLayout.TopMargin;
-        draw();
-        vb::Printer().EndDoc();
-        return vb::PrinterRecorder::Docs().isEmpty() ? vb::PrintPage() : vb::PrinterRecorder::Docs().last().pages.value(0);
-    }
     static vb::PrintPage heading(frmEVI &w)
     {
         return printed(w, [&w] { w.PrintReportHeading(); });
@@ -60,13 +35,6 @@ protected:
             w.PrintEntriesTable(1, SelectedEntryCount);
         });
     }
-    static double width(const QString &text, double size, bool bold)
-    {
-        vb::Printer().FontSize = size;
-        vb::Printer().FontBold = bold;
-        return vb::Printer().TextWidth(text);
-    }
-    static double centre(const vb::PrintOp *op) { return (op->x1 + op->x2) / 2; }
     // The text of the given size whose middle stands at x, "" when there is none.
     static QString centredAt(const vb::PrintPage &page, double x, double size)
     {
@@ -74,13 +42,6 @@ protected:
             if (op->fontSize == size && std::abs(centre(op) - x) <= 1)
                 return op->text;
         return QString();
-    }
-    static int count(const vb::PrintPage &page, vb::PrintOp::Kind kind, int drawWidth)
-    {
-        int n = 0;
-        for (const vb::PrintOp &op : page)
-            n += op.kind == kind && op.drawWidth == drawWidth ? 1 : 0;
-        return n;
     }
 };
 

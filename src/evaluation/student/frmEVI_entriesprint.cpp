@@ -3,6 +3,7 @@
 // column headings of the layout, a row per entry, a thin rule under every fifth row, the note on
 // the calculation method and the frame.
 #include "evaluation/student/frmEVI.h"
+#include "evaluation/student/report_rows.h"
 
 #include "core/calc/calc_results.h"
 #include "core/dates.h"
@@ -35,15 +36,6 @@ void PrintAt(double x, double y, const QString &text)
 
 const QString kNone = QStringLiteral("---");
 
-// The category name cut, from its end, to the width of the category word and half the heading's
-// column spacing; a negative allowance cuts it to nothing.
-QString CutCategory(QString name, double allowance)
-{
-    while (!name.isEmpty() && Width(name) > allowance)
-        name.chop(1);
-    return name;
-}
-
 // The entry's share in percent of the weight behind the student's result, as printed.
 QString WeightShare(int e, int s, float raw)
 {
@@ -51,21 +43,9 @@ QString WeightShare(int e, int s, float raw)
         return kNone;
     if (CalcMethod == 3 || CalcMethod == 4)
         return vb::Format(EffectiveEntryWeights[e], QStringLiteral("#### "));
-    float share = 0;
-    if (EffectiveWeighting == 0) {
-        share = EffectiveEntryWeights[e] / CategoryWeightSums[s] * 100;
-    } else {
-        const int c = EntryCategoryIndex[e];
-        const float inCategory = c > 0 && c < CategoryRows ? CategoryWeightSums[c * StudentStride + s] : 0;
-        // An entry whose category carries no weight of the student's weighs nothing.
-        if (inCategory > 0)
-            share = EffectiveEntryWeights[e] / inCategory * 100 * (EffectiveCategoryWeights[c] / CategoryWeightSums[s]);
-    }
     if (EntryCategories[e].toUpper() == QLatin1String("BONUS"))
         return QStringLiteral("n/a");
-    if (share > 0 && share < 0.1f)
-        return QStringLiteral("<0.1");
-    return vb::Format(share, QStringLiteral("##0.0"));
+    return report_rows::ShareText(report_rows::EntryWeightShare(e, s));
 }
 
 QString ActualMark(float raw, float outOf)
@@ -78,6 +58,61 @@ QString ActualMark(float raw, float outOf)
 }
 
 } // namespace
+
+namespace report_rows {
+
+QString CutCategory(QString name, double allowance)
+{
+    while (!name.isEmpty() && Width(name) > allowance)
+        name.chop(1);
+    return name;
+}
+
+float EntryWeightShare(int e, int s)
+{
+    const float total = CategoryWeightSums[s];
+    if (total <= 0)
+        return 0;
+    if (EffectiveWeighting == 0)
+        return EffectiveEntryWeights[e] / total * 100;
+    const int c = EntryCategoryIndex[e];
+    const float inCategory = c > 0 && c < CategoryRows ? CategoryWeightSums[c * StudentStride + s] : 0;
+    // An entry whose category carries no weight of the student's weighs nothing.
+    if (inCategory <= 0)
+        return 0;
+    return EffectiveEntryWeights[e] / inCategory * 100 * (EffectiveCategoryWeights[c] / total);
+}
+
+QString ShareText(float share)
+{
+    if (share > 0 && share < 0.1f)
+        return QStringLiteral("<0.1");
+    return vb::Format(share, QStringLiteral("##0.0"));
+}
+
+void PrintNumberAndTitle(const StudentReportLayout &L, int e, double y, bool numbered)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontSize = 10;
+    p.CurrentX = L.LeftMargin + L.GapEnd;
+    p.CurrentY = y;
+    if (numbered) {
+        const QString number = QString::number(e);
+        PrintAt(L.LeftMargin + L.GapEnd + Width(QStringLiteral("88")) - Width(number), y, number + QStringLiteral(". "));
+    }
+    // The title, down to 8 point while it is too wide, lowered by what it lost.
+    const QString &title = EntryTitles[e];
+    double size = 10;
+    while (Width(title) >= L.NameColumnWidth - Width(QStringLiteral("888.   ")) && size > 8) {
+        size -= 1;
+        p.FontSize = size;
+    }
+    p.CurrentY = y + (10 - size) * 20;
+    p.Print(title, false);
+    p.FontSize = 10;
+}
+
+} // namespace report_rows
 
 void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
 {
@@ -147,26 +182,8 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
         const int at = e * StudentStride + s;
         const float raw = RawMarks[at];
         const float percent = MarkPercents[at];
-        p.FontSize = 10;
         p.FontBold = false;
-        const double numberEnd = L.LeftMargin + L.GapEnd + Width(QStringLiteral("88"));
-        p.CurrentX = L.LeftMargin + L.GapEnd;
-        p.CurrentY = y;
-        if (ColEntryNumber() > 0) {
-            const QString number = QString::number(e);
-            PrintAt(numberEnd - Width(number), y, number + QStringLiteral(". "));
-        }
-
-        // The title, down to 8 point while it is too wide, lowered by what it lost.
-        const QString &title = EntryTitles[e];
-        double size = 10;
-        while (Width(title) >= L.NameColumnWidth - Width(QStringLiteral("888.   ")) && size > 8) {
-            size -= 1;
-            p.FontSize = size;
-        }
-        p.CurrentY = y + (10 - size) * 20;
-        p.Print(title, false);
-        p.FontSize = 10;
+        report_rows::PrintNumberAndTitle(L, e, y, ColEntryNumber() > 0);
 
         // Where each kind of value goes in column c.
         auto sample = [&](int c) { return sampleWidth[c]; };
@@ -198,7 +215,7 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
         if (ColTerm() == 1 && next())
             centredWhole(c, EntryTerms[e]);
         if (ColCategory() == 1 && next())
-            atLeft(c, CutCategory(EntryCategories[e], Width(WeightingNames[wordForm][0]) + L.ColumnGap / 2.0));
+            atLeft(c, report_rows::CutCategory(EntryCategories[e], Width(WeightingNames[wordForm][0]) + L.ColumnGap / 2.0));
         if (ColRawWeight() == 1 && WeightingMethod == 0 && next())
             number(c, rawMark ? vb::Format(EntryWeights[e], QStringLiteral("##0")) : kNone);
         if (ColWeightPercent() == 1 && next())

@@ -1,0 +1,27 @@
+#pragma once
+// Pieces of a row that the printed entries table and the list of incomplete entries share: the
+// entry number and title in the name column, the cut category name and the entry's share of
+// the weight behind the student's result.
+#include "evaluation/student/student_report_layout.h"
+
+#include <QString>
+
+namespace QZ07_98::report_rows {
+
+// The name cut from its end, one character at a time, until it is no wider than the allowance
+// in the font in force; a negative allowance cuts it to nothing.
+QString CutCategory(QString name, double allowance);
+
+// The entry's share in percent of the weight the calculation counted for the student (weighting
+// by entry, equal or by category); 0 when the student has no counted weight there.
+float EntryWeightShare(int entry, int student);
+
+// A share as printed: "<0.1" above 0 and below 0.1, else one decimal.
+QString ShareText(float share);
+
+// Prints at 10 point, on the row at y: the entry number and ". " (its digits ending at the same
+// place on every row) when numbered, then the title, shrunk to 8 point at the most while it is
+// too wide for the name column and lowered by the points it lost. Leaves the font at 10 point.
+void PrintNumberAndTitle(const StudentReportLayout &layout, int entry, double y, bool numbered);
+
+} // namespace QZ07_98::report_rows
