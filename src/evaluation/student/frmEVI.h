@@ -19,6 +19,8 @@
 // boxes and the checks before a batch.
 // frmEVI_heading.cpp: the header box of every printed report page, with the rank and
 // identification texts; frmEVI_entriesprint.cpp: the entries table of the Detailed report.
+// frmEVI_analysisprint.cpp: the printed category analysis and incomplete entries;
+// frmEVI_graphprint.cpp: the printed trends and modal-analysis graphs.
 #include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -310,6 +312,13 @@ public:
     int16_t ColGrade() const { return EviOpt[11]; }
     int16_t ColModeLevel() const { return EviOpt[28]; }
     int16_t ColRemarks() const { return EviOpt[22]; }
+    int16_t CategoryAnalysis() const { return EviOpt[12]; }
+    int16_t ZeroEntries() const { return EviOpt[13]; }
+    int16_t TrendsGraph() const { return EviOpt[15]; }
+    int16_t SignatureSection() const { return EviOpt[19]; }
+    int16_t ModalGraph() const { return EviOpt[23]; }
+    int16_t ModalInCategories() const { return EviOpt[27]; }
+    int16_t CommentChoice() const { return EviCommentSource; } // 0 none, 1 empty frame, 2 from the file
 
     // ---- frame (frmEVI.cpp)
     void eviUpdate();
@@ -430,6 +439,21 @@ public:
     // Prints positions first..last of ReportEntryOrder as one page's entries table below the
     // heading; first > last prints the header, note and frame alone.
     void PrintEntriesTable(int16_t first, int16_t last);
+
+    // ---- printed summary blocks (frmEVI_analysisprint.cpp, frmEVI_graphprint.cpp), each from
+    // NextY on the current page; each leaves PrintY at its top and NextY at its bottom.
+    // The category analysis of the listed categories, in the columns of AnalysisColumns.
+    void PrintCategoryAnalysis();
+    // The shown student's entries with a Zero! mark, in the fixed columns of DetailColumns, as
+    // many of the last ones as the lines that the following blocks leave allow; nothing without
+    // such entries.
+    void PrintIncompleteEntries();
+    // The student's percent marks over the plotted entries of evi_Graph_Setup (at least two),
+    // with the class averages when comparisons are chosen.
+    void PrintTrendsGraph();
+    // The share of the student's weighted marks at each mode level as bars; nothing when no mark
+    // was tallied.
+    void EVIHC_Levels();
 
 protected:
     void Form_Load() override;
