@@ -390,15 +390,19 @@ TEST_F(StudentReportSummaryBlocks, IncompleteEntryCutsAndRemarks)
 
 TEST_F(StudentReportSummaryBlocks, IncompleteWeightShares)
 {
-    // Bell's Zero! entries e1 (weight 2) and e7 (weight 1) among the counted e1, e2, e3, e4, e7.
+    // Bell's Zero! entries e1 (weight 2) and e7 (weight 1) among the counted e1, e2, e3, e4, e7,
+    // and a Zero! given to him in the BONUS entry e6 (weight 1, the category's weight 10).
+    const int bonus = 6 * StudentStride + RecBell;
+    RawMarks[bonus] = -1;
+    MarkPercents[bonus] = -1;
     const struct {
         int method, weighting;
-        const char *e1, *e7;
+        const char *e1, *e7, *e6;
     } cases[] = {
-        {0, 1, "24.0", "12.0"}, // 2/5 and 1/5 of the Tests share of 60
-        {0, 0, "28.6", "14.3"}, // of the entry weights 7
-        {0, 2, "20.0", "20.0"}, // one of five marks each
-        {3, 1, "24.0", "12.0"}, // blended: printed all the same
+        {0, 1, "24.0", "12.0", "10.0"}, // 2/5 and 1/5 of the Tests share of 60; all of BONUS's 10
+        {0, 0, "28.6", "14.3", "14.3"}, // of the entry weights 7
+        {0, 2, "20.0", "20.0", "20.0"}, // one of five marks each
+        {3, 1, "24.0", "12.0", "10.0"}, // blended: printed all the same
     };
     for (const auto &c : cases) {
         CalcMethod = int16_t(c.method);
@@ -408,6 +412,7 @@ TEST_F(StudentReportSummaryBlocks, IncompleteWeightShares)
             const vb::PrintPage page = incomplete(w);
             EXPECT_EQ(lineOf(page, "Unit 1 Test").value(5), c.e1) << c.method << ' ' << c.weighting;
             EXPECT_EQ(lineOf(page, "Quiz").value(5), c.e7) << c.method << ' ' << c.weighting;
+            EXPECT_EQ(lineOf(page, "Science Fair").value(5), c.e6) << c.method << ' ' << c.weighting;
         });
     }
 }

@@ -81,7 +81,6 @@ void Axes(const GraphFrame &g)
     p.DrawStyle = vb::vbSolid;
     p.Line(g.axisX, g.top, g.axisX, g.baseline);
     p.Line(g.axisX, g.baseline, g.axisX + g.width, g.baseline);
-    p.DrawStyle = vb::vbSolid;
 }
 
 // What the trends graph shows, in lines of the name column's width.
