@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/html_settings.h"
 #include "core/program_config.h"
+#include "core/scheme_files.h"
 #include "core/shared_values.h"
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
@@ -320,37 +321,44 @@ void SetSubjectNames()
         SubjectNames[i + 1] = QString::fromUtf8(names[i]);
 }
 
-// Reads one scheme file into a level table; false when the file is not there.
+// Reads one scheme file into a level table; false when the file is not there. The rows are read
+// aside first: the table changes only when at least one complete row was read, and then holds
+// the rows before the first fault of a damaged file.
 bool ReadScheme(const QString &name, QString *caption, QString *codes, int16_t *cutOffs,
                 int16_t &count)
 {
     const QString path = vb::ResolveExistingPath(vb::JoinPath(vb::ProgramFolder(), name));
     if (!vb::FileExists(path))
         return false;
-    for (int row = 0; row <= LevelRowTop; ++row) {
-        codes[row].clear();
-        cutOffs[row] = 0;
-    }
-    int last = -1;
+    SchemeRows rows;
     try {
-        vb::TextReader in(path);
-        const QString first = in.readItem();
-        in.readItem();
-        if (caption)
-            *caption = vb::Trim(first);
-        for (int row = 0; row <= LevelRowTop && !in.atEnd(); ++row) {
-            const QString code = vb::Trim(in.readItem());
-            if (in.atEnd())
-                break; // a code without its limit
-            const int16_t limit = vb::CInt(vb::Val(in.readItem()));
-            codes[row] = code;
-            cutOffs[row] = limit;
-            last = row;
-        }
+        ReadSchemeFile(path, LevelRowTop + 1, rows);
     } catch (const vb::VbError &) {
         // A short or damaged scheme keeps the rows read before the fault.
     }
-    count = int16_t(std::max(last, 0));
+    QString newCodes[LevelRowTop + 1];
+    int16_t newCutOffs[LevelRowTop + 1] = {};
+    int read = 0;
+    for (; read < rows.symbols.size(); ++read) {
+        // Row 0's limit is always 0, whatever the file holds.
+        if (read > 0) {
+            try {
+                newCutOffs[read] = vb::CInt(vb::Val(rows.limits.at(read)));
+            } catch (const vb::VbError &) {
+                break; // a limit beyond the table's numbers ends the scheme
+            }
+        }
+        newCodes[read] = vb::Trim(rows.symbols.at(read));
+    }
+    if (read == 0)
+        return true;
+    for (int row = 0; row <= LevelRowTop; ++row) {
+        codes[row] = newCodes[row];
+        cutOffs[row] = newCutOffs[row];
+    }
+    if (caption)
+        *caption = vb::Trim(rows.heading);
+    count = int16_t(read - 1);
     return true;
 }
 
@@ -360,6 +368,8 @@ void SetPrinterFontCheck(std::function<bool(const QString &)> check)
 {
     FontCheck() = std::move(check);
 }
+
+bool PrinterFontUsable(const QString &family) { return FontUsable(family); }
 
 void SetDefaultSettings()
 {

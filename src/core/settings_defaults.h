@@ -17,5 +17,7 @@ void LoadSchemeFiles();
 // The check of ApplySettings whether the printer can use a font (the font database has it or a
 // stand-in for it). Tests replace it; an empty function restores the real check.
 void SetPrinterFontCheck(std::function<bool(const QString &)> check);
+// That check: true when the printer can use the font.
+bool PrinterFontUsable(const QString &family);
 
 } // namespace QZ07_98

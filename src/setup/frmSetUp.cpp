@@ -13,12 +13,14 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/option_groups.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QStyle>
 
 namespace QZ07_98 {
@@ -79,6 +81,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     vb::SetHelpPlace(p3dSetup(0), QStringLiteral("setup.html"), QStringLiteral("calculation"));
     vb::SetHelpPlace(p3dSetup(1), QStringLiteral("setup.html"), QStringLiteral("dates"));
     vb::SetHelpPlace(p3dSetup(2), QStringLiteral("setup.html"), QStringLiteral("letter-styles"));
+    vb::SetHelpPlace(p3dSetup(3), QStringLiteral("setup.html"), QStringLiteral("comments"));
+    vb::SetHelpPlace(p3dSetup(5), QStringLiteral("setup.html"), QStringLiteral("printer-options"));
+    vb::SetHelpPlace(p3dSetup(7), QStringLiteral("setup.html"), QStringLiteral("analysis"));
     vb::SetHelpPlace(p3dSetup(8), QStringLiteral("setup.html"), QStringLiteral("password"));
     vb::SetHelpPlace(p3dSetup(9), QStringLiteral("setup.html"), QStringLiteral("email"));
 
@@ -86,10 +91,14 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     imgSave->SetPicture(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
     vb::Move(imgSave, ButtonLeft, 6600, 480, 480);
     imgSave->hide();
+    CMDialog1 = new vb::CommonDialog(this, QStringLiteral("CMDialog1"));
 
     BuildCalcPage(p3dSetup(0));
     BuildDatePage(p3dSetup(1));
     BuildStylesPage(p3dSetup(2));
+    BuildCommentsPage(p3dSetup(3));
+    BuildPrinterPage(p3dSetup(5));
+    BuildLevelsPage(p3dSetup(7));
     BuildPasswordPage(p3dSetup(8));
     BuildEmailPage(p3dSetup(9));
 }
@@ -105,15 +114,18 @@ void frmSetUp::Form_Load()
         p3dSetup(k)->hide();
     }
     const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
+    const bool comments = PageBuilt(3), printer = PageBuilt(5), levels = PageBuilt(7);
     if (PageBuilt(9))
         Email_Setup();
     if (styles)
         txtDfltSchool->SetText(DefaultSchoolName);
-    // The comments, printer and analysis pages fill their controls here, in the frame's order,
-    // as each of them is built.
+    if (comments)
+        ResetFitEdit();
     if (calc)
         LoadZeroChoice();
     imgSave->hide();
+    if (printer)
+        LoadFontSamples();
     if (calc)
         chkEnterNext->SetValue(EnterMeansNext == 1 ? vb::vbChecked : vb::vbUnchecked);
     if (styles) {
@@ -123,24 +135,47 @@ void frmSetUp::Form_Load()
     }
     if (PageBuilt(8))
         LoadPasswordInstructions();
-    if (calc) {
+    if (calc)
         LoadNameSelection();
+    if (comments)
+        LoadWordProcessorPath();
+    if (calc)
         LoadWeightEqualsOutOf();
+    if (printer)
+        LoadPrinterPage();
+    if (calc)
         LoadMethodChoice();
-    }
+    if (levels)
+        chkModeAsPC->SetValue(ShowModeAsPercentDefault == 1 ? vb::vbChecked : vb::vbUnchecked);
     if (PageBuilt(9))
         LoadEmailBoxes();
     if (styles)
         LoadStatusLabels();
+    if (levels)
+        ShowLevelSchemes();
     if (dates)
         LoadDatePage();
+    if (printer) {
+        WorkingPrinterFont = PrinterFontName;
+        lblHCFontName->SetCaption(WorkingPrinterFont);
+        ShowPrinterFontSample();
+    }
+    if (comments) {
+        LoadCommentsPage();
+        SetupFitGrid();
+        FillFitGrid();
+    }
     if (calc)
         ShowRemarkPresets();
+    if (printer)
+        chkHCDialog->SetValue(ShowPrinterDialog == 1 ? vb::vbChecked : vb::vbUnchecked);
     if (dates) {
         chkBDAlert->SetValue(BirthdayAlertNextFive == 1 ? vb::vbChecked : vb::vbUnchecked);
         chkBDToday->SetValue(BirthdayAlertToday == 1 ? vb::vbChecked : vb::vbUnchecked);
         chkBDLeft->SetValue(BirthdayAlertLeftClick == 1 ? vb::vbChecked : vb::vbUnchecked);
     }
+    if (levels)
+        LoadLevelOptions();
     if (calc)
         LoadBumpFrame();
     // A page that is not built cannot be shown: the first built page stands in for it.
@@ -185,13 +220,17 @@ void frmSetUp::cmdSetupHelp_Click() { vb::ShowHelpFor(p3dSetup(SetupPage)); }
 void frmSetUp::cmdPrefSave_Click()
 {
     const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
-    // The level schemes are checked here first once their page is built; until then the level
-    // tables stay as stored. Wrong 'Bump' ranges keep the window open with nothing stored.
+    const bool comments = PageBuilt(3), printer = PageBuilt(5), levels = PageBuilt(7);
+    // Level problems the teacher wants to correct, or wrong 'Bump' ranges, keep the window open
+    // with nothing stored (the bump check runs and reports either way).
+    bool stopped = levels && !CheckLevelsForSave();
     if (calc) {
         BumpCheck(2);
         if (ReplyCode >= 1)
-            return;
+            stopped = true;
     }
+    if (stopped)
+        return;
     imgSave->show();
     vb::DoEvents();
     if (styles) {
@@ -200,10 +239,14 @@ void frmSetUp::cmdPrefSave_Click()
     }
     if (PageBuilt(9))
         StoreEmailPage();
+    if (levels)
+        StoreLevelOptions();
     if (styles)
         StoreStatusLabels();
     if (calc)
         EnterMeansNext = chkEnterNext->Value() == vb::vbChecked ? 1 : 0;
+    if (printer)
+        ThickLineWidth = int16_t(std::max(SelectedOption(optThickLine), 0) + 2);
     if (dates) {
         BirthdayAlertNextFive = chkBDAlert->Value() == vb::vbChecked ? 1 : 0;
         BirthdayAlertToday = chkBDToday->Value() == vb::vbChecked ? 1 : 0;
@@ -213,6 +256,8 @@ void frmSetUp::cmdPrefSave_Click()
         DefaultRoundOff = chkCalcRoff->Value() == vb::vbChecked ? 1 : 0;
         NameSelectionModeDefault = optLType(1)->Value() ? 1 : 0;
     }
+    if (comments)
+        WordProcessorPath = WorkingWPPath;
 
     // The default calculation method and weighting as they were, for the message below.
     CalcMethodName(DefaultCalcMethod, DefaultWeighting);
@@ -220,6 +265,8 @@ void frmSetUp::cmdPrefSave_Click()
     const int16_t oldMethod = DefaultCalcMethod, oldWeighting = DefaultWeighting;
     if (calc)
         StoreCalcChoices();
+    if (printer)
+        ShowPrinterDialog = chkHCDialog->Value() == vb::vbChecked ? 1 : 0;
 
     RoundOff = DefaultRoundOff;
     NameSelectionMode = NameSelectionModeDefault;
@@ -228,8 +275,12 @@ void frmSetUp::cmdPrefSave_Click()
         StoreBumpSettings();
         StoreRemarkPresets();
     }
+    if (comments)
+        StoreCommentsPage();
     if (dates)
         StoreDatePage();
+    if (printer)
+        PrinterFontName = WorkingPrinterFont;
     // The open class keeps its own attendance-file switch (it is stored in its class file and
     // names the file its attendance is in); the default applies when no class is open.
     if (ClassCode.isEmpty())

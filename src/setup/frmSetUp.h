@@ -17,6 +17,7 @@
 #include <QString>
 
 namespace vb {
+class MSGrid;
 class SimpleCombo;
 }
 
@@ -40,6 +41,8 @@ public:
     vb::CommandButton *cmdPrefCancel;
     vb::CommandButton *cmdSetupHelp;
     vb::Image *imgSave;
+    // The window's common dialog: fonts, the word processor and the scheme files.
+    vb::CommonDialog *CMDialog1;
 
     // ---- the calculation and remarks page
     vb::Frame *fraCalcMark;
@@ -138,6 +141,104 @@ public:
     vb::Label *lblESMTP_PW;
     vb::TextBox *txtESMTP_Password;
 
+    // ---- the analysis / reporting page
+    static constexpr int LevelRows = 19; // rows 0 to 18 of each scheme frame
+    vb::Frame *fraReportFormat;
+    vb::ControlArray<vb::OptionButton> optReportFormat{QStringLiteral("optReportFormat")};
+    vb::Label *lblReportNote;
+    vb::Label *lblReportNote2;
+    vb::Label *lblReportNote3;
+    vb::CheckBox *chkModeAsPC;
+    vb::CheckBox *chkABCButtons;
+    vb::CheckBox *chkABCButton100;
+    vb::CheckBox *chkMRange;
+    vb::Frame *fraABC;
+    vb::Label *lblABCNote;
+    vb::ControlArray<vb::TextBox> txtABCChr{QStringLiteral("txtABCChr")};
+    vb::ControlArray<vb::TextBox> txtABCVal{QStringLiteral("txtABCVal")};
+    vb::Label *lblABCLow;
+    vb::Label *lblABCHeading;
+    vb::TextBox *txtABCHeading;
+    vb::Label *lblABCLevels;
+    vb::ComboBox *cboABCLevels;
+    vb::CommandButton *cmdABCCheck;
+    vb::CommandButton *cmdClearGeneral;
+    vb::Frame *fraMode;
+    vb::Label *lblModeNote2;
+    vb::ControlArray<vb::TextBox> txtModeChr{QStringLiteral("txtModeChr")};
+    vb::ControlArray<vb::TextBox> txtModeVal{QStringLiteral("txtModeVal")};
+    vb::Label *lblModeLow;
+    vb::Label *lblModeLevels;
+    vb::ComboBox *cboModeLevels;
+    vb::CommandButton *cmdModeCheck;
+    vb::CommandButton *cmdClearMode;
+    // 0 the general frame, 1 the modal frame.
+    vb::ControlArray<vb::CommandButton> cmdSaveScheme{QStringLiteral("cmdSaveScheme")};
+    vb::ControlArray<vb::CommandButton> cmdLoadScheme{QStringLiteral("cmdLoadScheme")};
+
+    // ---- the comments page
+    vb::Label *lblRCSetup;
+    vb::Label *lblRCNote;
+    vb::Label *lblFitGrid;
+    vb::ControlArray<vb::Label> lblFitHeading{QStringLiteral("lblFitHeading")}; // the five columns
+    vb::MSGrid *grdFit;
+    vb::TextBox *txtFitDesc;
+    vb::TextBox *txtFitWidth;
+    vb::Label *lblFitMM;
+    vb::TextBox *txtFitLines;
+    vb::TextBox *txtFitFS;
+    vb::Label *lblFitPts;
+    vb::TextBox *txtFitChar;
+    vb::Label *lblFitHelp;
+    vb::Label *lblFitFontTitle;
+    vb::Label *lblFitFont;
+    vb::CommandButton *cmdFitFont;
+    vb::Label *lblCommentFontTitle;
+    vb::Label *lblCommentFont;
+    vb::CommandButton *cmdCommentFont;
+    vb::CheckBox *chkRedScare;
+    vb::Label *lblWPTitle;
+    vb::Label *lblWPro_Path;
+    vb::CommandButton *cmdWP_Path;
+    vb::CommandButton *cmdWProClear;
+    vb::Label *lblWPNote;
+
+    // Working copies of the fit presets (1 to 15), the preset in edit (-1: none), the fonts and
+    // the word processor's path.
+    QString FitNames[16];
+    int16_t FitWidths[16] = {};
+    int16_t FitLines[16] = {};
+    int16_t FitFontSizes[16] = {};
+    int16_t FitMaxChars[16] = {};
+    int SelectedFitRow = -1;
+    QString WorkingCommentFont;
+    QString WorkingFitFont;
+    QString WorkingWPPath;
+
+    // ---- the printer options page
+    vb::Frame *fraThickLine;
+    vb::ControlArray<vb::OptionButton> optThickLine{QStringLiteral("optThickLine")};
+    vb::Label *lblThickLine;
+    vb::Frame *fraHCFont;
+    vb::Label *lblHCFontName;
+    vb::CommandButton *cmdHCFont;
+    vb::Label *lblHCFSample;
+    vb::Label *lblArialTitle;
+    vb::Label *lblHCFArial;
+    vb::Label *lblHCFInstr1;
+    vb::Label *lblHCFInstr2;
+    vb::Frame *fraHCSetup;
+    vb::CheckBox *chkHCDialog;
+    vb::Label *lblHCDialog;
+    vb::CommandButton *cmdHCSelect;
+    vb::Label *lblHCSelect1;
+    vb::Label *lblHCSelect2;
+    vb::Label *lblHCSelect3;
+
+    // The sample sentences (1 to 5) and the working printer font.
+    QString FontSamples[6];
+    QString WorkingPrinterFont;
+
     // ---- the frame's routines
     // Shows page SetupPage, its button in bold.
     void ShowSetupPage();
@@ -207,6 +308,54 @@ public:
     void txtESMTP_Password_LostFocus();
     void lblESMTP_PW_DblClick();
 
+    // ---- the analysis / reporting page
+    // Fills both scheme frames from the level tables.
+    void ShowLevelSchemes();
+    void cboABCLevels_Click();
+    void cboModeLevels_Click();
+    void txtLevel_Change(vb::TextBox *box);
+    void txtABCChr_LostFocus(int index);
+    void txtModeChr_LostFocus(int index);
+    void txtABCVal_LostFocus(int index);
+    void txtModeVal_LostFocus(int index);
+    void txtABCHeading_LostFocus();
+    // Appends the problems of scheme 0 (general) or 1 (modal) to MessageText and colours the
+    // faulty boxes.
+    void CheckLevelScheme(int scheme);
+    void cmdABCCheck_Click();
+    void cmdModeCheck_Click();
+    void cmdClearGeneral_Click();
+    void cmdClearMode_Click();
+    void chkABCButtons_MouseUp();
+    void chkABCButton100_MouseUp();
+    // Copies both frames into the level tables.
+    void StoreLevelSchemes();
+    void cmdSaveScheme_Click(int index);
+    void cmdLoadScheme_Click(int index);
+
+    // ---- the comments page
+    void LoadCommentsPage();
+    void SetupFitGrid();
+    void FillFitGrid();
+    void StoreCommentsPage();
+    void grdFit_Click();
+    void txtFitDesc_LostFocus();
+    void txtFitWidth_LostFocus();
+    void txtFitLines_LostFocus();
+    void txtFitFS_LostFocus();
+    void txtFitChar_LostFocus();
+    void cmdFitFont_Click();
+    void cmdCommentFont_Click();
+    void cmdWP_Path_Click();
+    void cmdWProClear_Click();
+
+    // ---- the printer options page
+    // Shows the sample in the working printer font; a font the printer cannot use turns to Arial.
+    void ShowPrinterFontSample();
+    void cmdHCFont_Click();
+    void lblHCFArial_DblClick();
+    void cmdHCSelect_Click();
+
 protected:
     void Form_Load() override;
 
@@ -217,6 +366,48 @@ private:
     void BuildStylesPage(vb::Panel3D *page);
     void BuildPasswordPage(vb::Panel3D *page);
     void BuildEmailPage(vb::Panel3D *page);
+    void BuildLevelsPage(vb::Panel3D *page);
+    void BuildSchemeFrame(int scheme, vb::Frame *frame);
+    void BuildCommentsPage(vb::Panel3D *page);
+    void BuildPrinterPage(vb::Panel3D *page);
+    // The analysis page's parts of the load and the save.
+    void LoadLevelOptions();
+    void StoreLevelOptions();
+    // The level checks of the save: true when the save goes on (no problem, or the teacher
+    // chose to save without the schemes).
+    bool CheckLevelsForSave();
+    // The rows of one scheme frame.
+    struct SchemeFrame {
+        vb::ControlArray<vb::TextBox> *symbols;
+        vb::ControlArray<vb::TextBox> *values;
+        vb::ComboBox *levels;
+        vb::Label *lowest;
+    };
+    SchemeFrame Scheme(int scheme);
+    // Empties, colours and enables the rows of a scheme for its selected number of levels.
+    void ApplyActiveLevels(int scheme);
+    // The row-0 label from row 1's value.
+    void ShowLowestLabel(int scheme);
+    void FillScheme(int scheme, const QString *codes, const int16_t *cutOffs, int count);
+    void ClearScheme(int scheme);
+    void CheckScheme(int scheme);
+    void txtSymbol_LostFocus(vb::TextBox *box);
+    void txtValue_LostFocus(int scheme, int index);
+    // The comments page's parts of the load: the edit boxes and the word processor's path.
+    void ResetFitEdit();
+    void LoadWordProcessorPath();
+    // Checks a number box of the preset in edit (an empty box counts 0) and puts an accepted
+    // value into its working table; a refused one keeps the focus in the box.
+    void CheckFitNumber(vb::TextBox *box, int low, int high, const QString &message, const QString &title,
+                        int16_t *presets);
+    // The scheme-file dialog (save or open) in the program folder; the chosen file, or empty
+    // when the teacher cancels.
+    QString AskSchemeFile(bool save, const QString &title);
+    // The font dialog at the working font; true with the chosen name when the teacher confirms.
+    bool ChooseFont(const QString &current, QString &chosen);
+    // The printer page's parts of the load and the save.
+    void LoadFontSamples();
+    void LoadPrinterPage();
     // The password page as it opens: the current-password box when a password is set, else the
     // new-password boxes.
     void PreparePasswordPage();

@@ -4,6 +4,8 @@
 #include "platform/runtime.h"
 #include "platform/simple_combo.h"
 
+#include <QRegularExpressionValidator>
+
 namespace QZ07_98 {
 
 vb::Label *NoteLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
@@ -22,6 +24,13 @@ vb::TextBox *EntryBox(QWidget *parent, const QString &name, int left, int top, i
     vb::EnterMovesToNextField(box);
     QObject::connect(vb::On(box), &vb::ControlEvents::GotFocus, box, [box] { box->selectAll(); });
     return box;
+}
+
+void LimitTyped(vb::TextBox *box, int most)
+{
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^.{0,%1}$").arg(most), QRegularExpression::DotMatchesEverythingOption),
+        box));
 }
 
 int FindItemNoCase(const vb::SimpleCombo *list, const QString &text)

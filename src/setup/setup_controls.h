@@ -14,6 +14,9 @@ vb::Label *NoteLabel(QWidget *parent, const QString &name, const QString &text, 
                      int height);
 // A one-line box that selects its whole text when it gets the focus; Enter moves to the next field.
 vb::TextBox *EntryBox(QWidget *parent, const QString &name, int left, int top, int width, int height = 375);
+// Limits what the teacher types into a box to `most` characters; a text the window puts there
+// stays whole.
+void LimitTyped(vb::TextBox *box, int most);
 
 // The first item of the list equal to the text without regard to case, -1 when none is.
 int FindItemNoCase(const vb::SimpleCombo *list, const QString &text);

@@ -8,11 +8,10 @@ namespace QZ07_98 {
 
 void RegisterSetupWindows()
 {
-    // The setup window with the pages that are built: calculation and remarks, dates, letter
-    // styles, password and e-mail. Each page joins under its own door; the menu items of the
-    // others stay disabled.
+    // The setup window with its pages; each page joins under its own door (pages 4 and 6 are
+    // empty placeholders that nothing opens).
     RegisterWindowType<frmSetUp>(QStringLiteral("frmSetUp"));
-    for (int page : {0, 1, 2, 8, 9})
+    for (int page : {0, 1, 2, 3, 5, 7, 8, 9})
         RegisterWindowType<frmSetUp>(frmSetUp::PageName(page));
     RegisterWindowType<frmBackUp>(QStringLiteral("frmBackUp"));
 }

@@ -57,6 +57,24 @@ TEST_F(CaptionFit, PanelsOpenedByTheirModeShowTheirCaptionsWhole)
     }
 }
 
+TEST_F(CaptionFit, EverySetupPageShowsItsCaptionsWhole)
+{
+    loadMain();
+    openFixtureClass();
+    for (int page : {0, 1, 2, 3, 5, 7, 8, 9}) {
+        SCOPED_TRACE(page);
+        SetupPage = int16_t(page);
+        ScreenCode = 18;
+        vb::Form *f = LoadWindowNamed(QStringLiteral("frmSetUp"));
+        ASSERT_NE(f, nullptr);
+        ui::Settle();
+        const QStringList cut = ui::CutCaptions(f);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+        vb::Unload(f);
+        ui::Settle();
+    }
+}
+
 TEST_F(CaptionFit, TheWelcomePagesAndTheOpenClassPanelShowTheirCaptionsWhole)
 {
     // The edition's school year: the open-class dialog asks for the date on a clock before it.

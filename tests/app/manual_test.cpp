@@ -261,7 +261,9 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
     // The setup window's Help opens the section of the page on view.
     for (const auto &[page, opened] :
          {std::pair{0, "setup.html#calculation"}, std::pair{1, "setup.html#dates"},
-          std::pair{2, "setup.html#letter-styles"}, std::pair{8, "setup.html#password"},
+          std::pair{2, "setup.html#letter-styles"}, std::pair{3, "setup.html#comments"},
+          std::pair{5, "setup.html#printer-options"}, std::pair{7, "setup.html#analysis"},
+          std::pair{8, "setup.html#password"},
           std::pair{9, "setup.html#email"}}) {
         SetupPage = int16_t(page);
         ScreenCode = 18;

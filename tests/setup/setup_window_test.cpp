@@ -1,5 +1,5 @@
-// The setup window's frame: opening at a page from the main window's menus, the pages that are
-// not built, switching pages, and Save and Cancel.
+// The setup window's frame: opening at a page from the main window's menus, switching pages, and
+// Save and Cancel.
 #include "setup_support.h"
 
 #include "core/calc/calc_results.h"
@@ -21,7 +21,7 @@ namespace {
 
 class SetupWindowTest : public SetupFixture {};
 
-TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
+TEST_F(SetupWindowTest, EachMenuItemOpensItsPage)
 {
     frmMain &main = loadMain();
     openClass();
@@ -31,7 +31,9 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
         const char *item;
         int page;
     };
-    const Case built[] = {{"mnuSUCalc", 0}, {"mnuSUDate", 1}, {"mnuSUStyle", 2}, {"mnuSUPW", 8}, {"mnuSUEmail", 9}};
+    const Case built[] = {{"mnuSUCalc", 0},    {"mnuSUDate", 1},     {"mnuSUStyle", 2},   {"mnuSUComment", 3},
+                          {"mnuSUPrinter", 5}, {"mnuSULevels", 7},   {"mnuSUPW", 8},      {"mnuSUEmail", 9},
+                          {"mnuPrgCustom", 7}};
     for (const Case &c : built) {
         bool seen = false;
         ui::WhenShown(QStringLiteral("frmSetUp"), [&](vb::Form &form) {
@@ -42,7 +44,7 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
             for (int k = 0; k <= frmSetUp::LastPage; ++k) {
                 EXPECT_EQ(f.p3dSetup(k)->isVisible(), k == c.page) << c.item << " page " << k;
                 EXPECT_EQ(vb::FontBoldOf(f.cmdSetup(k)), k == c.page) << c.item << " button " << k;
-                EXPECT_EQ(f.cmdSetup(k)->isEnabled(), k <= 2 || k == 8 || k == 9) << c.item << " button " << k;
+                EXPECT_EQ(f.cmdSetup(k)->isEnabled(), k != 4 && k != 6) << c.item << " button " << k;
             }
             ui::Click(f.cmdPrefCancel);
         });
@@ -50,9 +52,6 @@ TEST_F(SetupWindowTest, EachMenuItemOpensItsPageAndOnlyBuiltPagesAreOffered)
         EXPECT_TRUE(seen) << c.item;
         EXPECT_TRUE(main.isVisible()) << c.item;
     }
-    for (const char *item :
-         {"mnuSULevels", "mnuSUComment", "mnuSUPrinter", "mnuPrgCustom"})
-        EXPECT_FALSE(main.Menu(QString::fromLatin1(item))->isEnabled()) << item;
 }
 
 TEST_F(SetupWindowTest, SwitchingPagesKeepsWhatWasTyped)
@@ -86,8 +85,9 @@ TEST_F(SetupWindowTest, HelpOpensTheManualAtThePageOnView)
     }
     vb::ShellRecorder::Begin();
     for (const auto &[page, anchor] : {std::pair{0, "calculation"}, std::pair{1, "dates"},
-                                       std::pair{2, "letter-styles"}, std::pair{8, "password"},
-                                       std::pair{9, "email"}}) {
+                                       std::pair{2, "letter-styles"}, std::pair{3, "comments"},
+                                       std::pair{5, "printer-options"}, std::pair{7, "analysis"},
+                                       std::pair{8, "password"}, std::pair{9, "email"}}) {
         frmSetUp &f = openSetup(int16_t(page));
         ASSERT_TRUE(f.cmdSetupHelp->isEnabled());
         ui::Click(f.cmdSetupHelp);
@@ -172,7 +172,8 @@ TEST_F(SetupWindowTest, Pictures)
     EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_password.png")));
     ui::Click(f.cmdSetup(9));
     EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_email.png")));
-    for (const auto &[page, name] : {std::pair{0, "calculation"}, std::pair{1, "dates"}, std::pair{2, "styles"}}) {
+    for (const auto &[page, name] : {std::pair{0, "calculation"}, std::pair{1, "dates"}, std::pair{2, "styles"},
+                                      std::pair{3, "comments"}, std::pair{5, "printer"}, std::pair{7, "analysis"}}) {
         ui::Click(f.cmdSetup(page));
         EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_%1.png").arg(QLatin1String(name))));
     }
