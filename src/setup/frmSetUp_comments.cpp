@@ -152,6 +152,10 @@ void frmSetUp::SetupFitGrid()
     grdFit->SetFixedCols(0);
     grdFit->SetTopRow(0);
     grdFit->SetLeftCol(0);
+    grdFit->SetRow(0);
+    grdFit->SetCol(0);
+    // No preset is in edit until one is clicked.
+    grdFit->SetHighLight(false);
     grdFit->SetRowHeight(0, 16 * 15);
     for (int c = 0; c < 5; ++c) {
         grdFit->SetColWidth(c, ColumnWidths[c]);
@@ -179,6 +183,7 @@ void frmSetUp::grdFit_Click()
     if (row < 1 || row > FitPresetTop)
         return;
     SelectedFitRow = row;
+    grdFit->SetHighLight(true);
     txtFitDesc->SetText(FitNames[row]);
     txtFitFS->SetText(QString::number(FitFontSizes[row]));
     txtFitWidth->SetText(QString::number(FitWidths[row]));
