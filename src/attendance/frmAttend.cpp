@@ -72,11 +72,13 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     BuildPrintView();
     BuildSingleDayView();
     BuildFloatingPanels();
+    BuildSetupView();
     const QString manualPage = QStringLiteral("attendance.html");
     vb::SetHelpPlace(this, manualPage, QStringLiteral("attendance"));
     vb::SetHelpPlace(p3dAttend(0), manualPage, QStringLiteral("month-grid"));
     vb::SetHelpPlace(p3dAttend(2), manualPage, QStringLiteral("print"));
     vb::SetHelpPlace(p3dAttend(3), manualPage, QStringLiteral("single-day"));
+    vb::SetHelpPlace(p3dAttend(4), manualPage, QStringLiteral("setup"));
     vb::SetHelpPlace(pnlStartDate, manualPage, QStringLiteral("start-stop-dates"));
 
     // The floating panels move to wherever they are dropped on the window's drop targets.
@@ -267,6 +269,7 @@ void frmAttend::Form_Load()
     vb::Move(pnlStartDate, kFloatLeft, kFloatTop, kFloatWidth, kFloatHeight);
     pnlStartDate->hide();
     SelectOption(optStartStop, 0);
+    tabAttSetup->SetTab(0);
 
     if (AttendancePrintRequest == 2249) {
         CurrentView = 2;
@@ -584,13 +587,16 @@ bool frmAttend::StoreSetupIfWanted()
         return false;
     StoreAttendanceSetup();
     StoreBarCodeSetup();
+    // The teaching weekdays may have changed: the next view sets the month calendar up again.
+    MonthKey = 99;
     return true;
 }
 
 void frmAttend::cmdATTExit_Click()
 {
-    if (AttendanceOpenMode == 1)
-        StoreSetupIfWanted();
+    // A window opened from another window is only hidden: its code lists follow a kept setup now.
+    if (AttendanceOpenMode == 1 && StoreSetupIfWanted())
+        ATT_Load();
     AttendanceBlankForm = int16_t(chkBlank->Value());
     CurrentBarCodeMode = int16_t(chkBarCode->Value());
 

@@ -8,12 +8,17 @@
 // A view whose content the program does not have keeps its button off: the seating, print and
 // setup views join the window table as "frmAttend.p3dAttend(n)" once they are built.
 //
+// The setup view edits working copies of the three code tables, the terms and the defaults; the
+// teacher's settings change only on Yes to "Save Attendance Setup Changes?", asked when the view
+// or the window is left.
+//
 // The print view prints the shown month's form (pages of 50 students), the class summary over the
 // summary range (pages of 50) and each student's attendance report; every page is a print job of
 // its own.
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "platform/tab_control.h"
 
 #include <QString>
 #include <cstdint>
@@ -110,8 +115,49 @@ public:
     vb::CommandButton *cmdSD_StartStop;
     vb::Panel3D *pnlSD_XDay;
 
-    // ---- view 4: setup
+    // ---- view 4: setup (frmAttend_setup.cpp, frmAttend_codes.cpp)
+    vb::TabControl *tabAttSetup;
+    vb::Frame *fraATTCodes;
+    vb::Label *lblShowCodes;
+    vb::ControlArray<vb::OptionButton> optATTCodes{QStringLiteral("optATTCodes")};
+    vb::MSGrid *grdATTCodes;
+    vb::Label *lblATTHelp;
+    vb::Label *lblATTCode;
+    vb::TextBox *txtATTCode;
+    vb::Label *lblATTDesc;
+    vb::TextBox *txtATTDesc;
+    vb::Label *lblATTValue;
+    vb::ComboBox *cboATTValue;
+    vb::CommandButton *cmdATTNew;
+    vb::CommandButton *cmdATTApply;
+    vb::CommandButton *cmdATTDel;
+    vb::Label *lblAvailableCodes;
+    vb::Label *lblATTOKCodes;
+    vb::Frame *fraATTTerms;
+    vb::TextBox *txtATTPresent;
+    vb::TextBox *txtABTerm;
+    vb::TextBox *txtLateTerm;
+    vb::Frame *fraATTRepMethod;
+    vb::ControlArray<vb::OptionButton> optATTRepMethod{QStringLiteral("optATTRepMethod")};
+    vb::Frame *fraATTTeachDays;
+    vb::ControlArray<vb::CheckBox> chkTeachWeek{QStringLiteral("chkTeachWeek")};
+    vb::Frame *fraATTStartMonth;
+    vb::ComboBox *cboSYSM;
+    vb::Frame *fraATTFormat;
+    vb::ControlArray<vb::OptionButton> optATTFormat{QStringLiteral("optATTFormat")};
+    vb::CheckBox *chkAttFloat;
     vb::Frame *fraATTRecordKeep;
+    // The bar-code settings' controls, laid out and off until the program prints bar-coded forms.
+    vb::Frame *fraBCAFont;
+    vb::CommandButton *cmdBCAFont;
+    vb::CommandButton *cmdBCAClear;
+    vb::Label *lblBCAFontName;
+    vb::Label *lblBCAFSample;
+    vb::ControlArray<vb::OptionButton> optBCADflt{QStringLiteral("optBCADflt")};
+    vb::Frame *fraBCAFields;
+    vb::ControlArray<vb::ComboBox> cboBCACode{QStringLiteral("cboBCACode")};
+    vb::ControlArray<vb::TextBox> txtBCADesc{QStringLiteral("txtBCADesc")};
+    vb::ControlArray<vb::Label> lblBCCode{QStringLiteral("lblBCCode")};
 
     // ---- floating panels
     vb::Panel3D *p3dATTDetails;
@@ -153,6 +199,26 @@ public:
     // Students the last print command gave no report for perfect attendance: "last, first" lines.
     QString PerfectAttendanceList;
 
+    // The setup view's working copy of one code table: rows 1..Count are the codes, row 0 (the
+    // term's letter and the term, or the default type of day) is carried along unedited. Top is
+    // the last row the shared table has room for.
+    struct SetupCodeTable {
+        explicit SetupCodeTable(int16_t top = 36) : Top(top) {}
+        QString Codes[47];
+        QString Descriptions[47];
+        float Values[47] = {};
+        int16_t Count = 0;
+        int16_t DefaultCode = 0;
+        int16_t Top;
+    };
+    SetupCodeTable SetupAbsent{46};
+    SetupCodeTable SetupLate;
+    SetupCodeTable SetupDayType;
+    int16_t EditIndex = 0;      // the row of the chosen category shown in the code editors
+    int16_t NewCodeMode = 0;    // 1 from "Add a New Code" until the code is applied or cancelled
+    QString UsedCodeChars;      // the absent codes' characters, then the late codes'
+    QString UsedDayTypeChars;   // the type-of-day codes' characters
+
     // ---- the window's routines
     void attControl();
     void EnablePrintButtons();
@@ -174,6 +240,11 @@ public:
     void StoreBarCodeSetup();
     void AttendCodesLoad();
     void LoadBarCodeSetup();
+    void ATTCodeGrid();
+    void ATT_ThisAbsent();
+    void ATT_ThisLate();
+    void ATT_ThisTD();
+    void UpdateAB_LateCaptions();
 
     // ---- printing
     // One page of the month form for list positions first..last, and the same on the bar-coded form.
@@ -221,6 +292,16 @@ public:
     void cmdHCSummary_Click();
     void cboSummaryClassList_Click();
     void cboSeqSummary_Click(int index);
+    void optATTCodes_Click(int index);
+    void cmdATTNew_Click();
+    void cmdATTApply_Click();
+    void cmdATTDel_Click();
+    void grdATTCodes_Click();
+    void txtATTCode_Change();
+    void txtATTDesc_Change();
+    void txtATTCode_LostFocus();
+    void txtATTDesc_LostFocus();
+    void txtTerm_LostFocus(vb::TextBox *term);
 
 protected:
     void Form_Load() override;
@@ -233,6 +314,23 @@ private:
     void BuildPrintView();
     void BuildSingleDayView();
     void BuildFloatingPanels();
+    void BuildSetupView();
+    void BuildCodesTab(QWidget *page);
+    void BuildOptionsTab(QWidget *page);
+    void BuildBarCodeTab(QWidget *page);
+    // The working table of the chosen category (optATTCodes), and its show routine.
+    SetupCodeTable &ChosenTable();
+    void ShowChosenCode();
+    // Makes row r of the absent or late table the default; its description becomes the term.
+    void TakeDefaultAsTerm(int category, int16_t r);
+    // Rebuilds UsedCodeChars and UsedDayTypeChars from the working tables.
+    void RebuildUsedChars();
+    // Checks the code and description editors as Apply needs them; false after a refusal.
+    bool CodeEditorsAcceptable();
+    // The text a field last refused (its LostFocus showed the message for it already).
+    QString m_refusedCode;
+    QString m_refusedDesc;
+    bool m_loadingSetup = false; // the setup view is being filled: its option clicks do nothing
     void HideFloatingLists();
     // Asks whether to keep the setup page's changes and stores them on Yes; true then.
     bool StoreSetupIfWanted();

@@ -1,7 +1,7 @@
-// The seating, print and setup views of the attendance window. The seating and setup views have
-// the controls that loading, the view switch, the month calendar and the code lists set; their
-// buttons stay off while the window table lacks their panels, so their routines below do nothing
-// yet. The print view is whole; its commands are in frmAttend_printing.cpp.
+// The seating and print views of the attendance window. The seating view has the controls that
+// loading, the view switch, the month calendar and the code lists set; its button stays off while
+// the window table lacks its panel, so its routine below does nothing yet. The print view is
+// whole; its commands are in frmAttend_printing.cpp. The setup view is in frmAttend_setup.cpp.
 #include "attendance/frmAttend.h"
 
 #include "ui/control_helpers.h"
@@ -93,15 +93,11 @@ void frmAttend::BuildPrintView()
         vb::Move(icon, 2160, 3450, 480, 480);
         icon->hide();
     }
-
-    fraATTRecordKeep = NewFrame(p3dAttend(4), QStringLiteral("fraATTRecordKeep"), QString(), 240, 4800, 5400, 900);
 }
 
-// The routines of the seating and setup views, and the bar-coded month form.
+// The routines of the seating view and of the bar-code settings, and the bar-coded month form.
 void frmAttend::ShowSeatAttendance() {}
-void frmAttend::StoreAttendanceSetup() {}
 void frmAttend::StoreBarCodeSetup() {}
-void frmAttend::AttendCodesLoad() {}
 void frmAttend::LoadBarCodeSetup() {}
 void frmAttend::PrintBarCodedMonthForm(int16_t, int16_t) {}
 

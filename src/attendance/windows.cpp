@@ -9,6 +9,8 @@ void RegisterAttendanceWindows()
     RegisterWindowType<frmAttend>(QStringLiteral("frmAttend"));
     // The print view, which the class-lists window's "Attendance Forms" opens.
     RegisterWindowType<frmAttend>(QStringLiteral("frmAttend.p3dAttend(2)"));
+    // The setup view, which the Setup menu's "Attendance" opens.
+    RegisterWindowType<frmAttend>(QStringLiteral("frmAttend.p3dAttend(4)"));
 }
 
 } // namespace QZ07_98
