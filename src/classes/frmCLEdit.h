@@ -329,8 +329,6 @@ private:
     // Leaves the editor or opens another window from it: the checks and saves that go first.
     bool ReadyToOpenOtherWindow();
     void OpenOtherWindow(const QString &name);
-    // The age line of whole years and months, or "n/a".
-    static QString AgeText(int years, float months);
     void ShowNewStudentAge();
     void LowerDayToMonth();
     void AcceptBirthDateBox(vb::TextBox *box);

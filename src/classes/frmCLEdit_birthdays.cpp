@@ -15,10 +15,6 @@ namespace {
 
 constexpr int Pixel = vb::TwipsPerPixel;
 
-// "9" for a month before the school year's start month, so that the school year's months sort
-// in their order; empty otherwise.
-QString YearPrefix(int month) { return month < SchoolYearStartMonth ? QStringLiteral("9") : QString(); }
-
 } // namespace
 
 void frmCLEdit::BuildBirthdayPanel()
@@ -71,7 +67,7 @@ void frmCLEdit::FillBirthdayGrid()
     grdBDay->SetTopRow(1);
 
     const QDate today = vb::Today();
-    const QString todayKey = YearPrefix(today.month()) + today.toString(QStringLiteral("MMdd"));
+    const QString todayKey = BirthdayKey(today.toString(QStringLiteral("MMdd")));
     int r = 0, marker = 0;
     for (int p = 1; p <= SetStudentCount; ++p) {
         const int s = BirthDateListOrder[p];
@@ -80,7 +76,7 @@ void frmCLEdit::FillBirthdayGrid()
         ++r;
         const QString &born = StudentBirthDates[s];
         const bool known = !born.isEmpty();
-        const QString key = YearPrefix(int(vb::Val(born.mid(4, 2)))) + born.right(4);
+        const QString key = BirthdayKey(born.mid(4, 4));
         if (marker == 0 && (todayKey <= key || !known)) {
             FormatToday(DateFormat);
             grdBDay->SetTextAt(r, 0, QStringLiteral("  ---- Today is ") + FormattedDate + QStringLiteral(" ----"));

@@ -137,13 +137,6 @@ void frmCLEdit::ShowNewStudentAge()
     lblKAge->SetCaption(text);
 }
 
-QString frmCLEdit::AgeText(int years, float months)
-{
-    if (years == 0)
-        return QStringLiteral("n/a");
-    return QString::number(years) + QStringLiteral("y  ") + vb::Format(months, QStringLiteral("#0.0")) + u'm';
-}
-
 void frmCLEdit::ShowAgeLines()
 {
     const int s = SelectedStudent;

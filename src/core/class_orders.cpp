@@ -64,13 +64,13 @@ QString NameKey(int student)
     return UCase(last + Trim(StudentFirstNames[student]));
 }
 
+// Students without a full birth date sort after every birthday.
 QString BirthdayPrefix(int student)
 {
     const QString &date = StudentBirthDates[student];
     if (date.size() != 8)
         return QStringLiteral("999999");
-    const bool beforeStart = Val(date.mid(4, 2)) < SchoolYearStartMonth;
-    return (beforeStart ? QStringLiteral("9") : QString()) + date.right(4);
+    return BirthdayKey(date.right(4));
 }
 
 // Sorts one order: key(i) for every member i in record order, result into order[1..].
@@ -93,6 +93,12 @@ void BuildOrder(int16_t markSet, int16_t *order, KeyOf keyOf)
 }
 
 } // namespace
+
+QString BirthdayKey(const QString &monthDay)
+{
+    const bool beforeStart = Val(monthDay.left(2)) < SchoolYearStartMonth;
+    return (beforeStart ? QStringLiteral("9") : QString()) + monthDay;
+}
 
 void QuickSortStrings(QList<QString> &keys, QList<int16_t> &indexes, int low, int high)
 {

@@ -221,6 +221,13 @@ void FormatToday(int16_t format)
         FormattedDate = FullForm(today, format);
 }
 
+QString AgeText(int years, float months)
+{
+    if (years == 0)
+        return QStringLiteral("n/a");
+    return QString::number(years) + QStringLiteral("y  ") + Format(months, QStringLiteral("#0.0")) + u'm';
+}
+
 void AgeFromBirthDate(const QString &birthDate)
 {
     const double by = Val(birthDate.mid(0, 4));

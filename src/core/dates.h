@@ -39,6 +39,9 @@ void FormatDateForDisplay(const QString &date, int16_t shortForm);
 void FormatToday(int16_t format);
 void DateNames(const QString &date);
 void AgeFromBirthDate(const QString &birthDate);
+// An age as whole years, two blanks and the months beyond them with one decimal ("12y  3.5m"),
+// or "n/a" when the whole years are 0.
+QString AgeText(int years, float months);
 void ClassAverageAge(int16_t markSet);
 void IsLeapYear(int year);
 void ValidateBirthYear(const QString &year);

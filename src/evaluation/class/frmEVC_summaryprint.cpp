@@ -42,15 +42,6 @@ double Width(const QString &text) { return P().TextWidth(text); }
 
 float Total(int kind, int16_t s) { return AttendanceTotals[kind * AttendanceKindStride + s]; }
 
-// "14y  7.5m", or "n/a" without an age.
-QString AgeText(int16_t s)
-{
-    if (StudentAgeYears[s] == 0)
-        return QStringLiteral("n/a");
-    return QString::number(StudentAgeYears[s]) + QStringLiteral("y  ") +
-           vb::Format(StudentAgeMonths[s], QStringLiteral("#0.0")) + u'm';
-}
-
 } // namespace
 
 void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
@@ -203,7 +194,7 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
 
         if (ages) {
             SetFont(8, false);
-            const QString age = AgeText(s);
+            const QString age = AgeText(StudentAgeYears[s], StudentAgeMonths[s]);
             PrintAt(ageLeft + (ageWidth - Width(age)) / 2, y + 20, age);
         }
         if (IdWithStudentNumber > 1) {
