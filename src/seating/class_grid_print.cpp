@@ -70,11 +70,7 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
         return;
     const int set = std::clamp<int>(c.set, 0, MaxMarkSets);
     vb::PrinterDevice &p = P();
-    p.FontName = PrinterFontName;
-    p.FontItalic = false;
-    p.FontUnderline = false;
-    Font(10, false);
-    p.ResetScale();
+    print_drawing::StartPage(PrinterFontName);
     p.DrawWidth = Thin;
 
     // The last page (47 students or fewer) gets three blank rows after the students.

@@ -1,6 +1,6 @@
 // The class lists and forms window: its controls, opening, the choice of students, the panel
-// switch, the list panel's boxes, the print options kept in the teacher's settings, the doors to
-// the other windows and leaving.
+// switch, the list panel's boxes, the print options kept in the teacher's settings, the page by
+// page printing of its three lists, the doors to the other windows and leaving.
 #include "seating/frmPrintClass.h"
 
 #include "core/class_orders.h"
@@ -11,9 +11,12 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "ui/busy_buttons.h"
 #include "ui/control_helpers.h"
+#include "ui/print_choice.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 
 #include <QPixmap>
@@ -104,10 +107,10 @@ void frmPrintClass::BuildListPanel(QWidget *panel)
     connect(chkList_NotesOnly, &QCheckBox::clicked, this, [this] { chkList_NotesOnly_MouseUp(); });
     lblNotesOnly = NewLabel(panel, QStringLiteral("lblNotesOnly"), QStringLiteral(" (May not be printed with other picks)"),
                             2760, 3030, 3600, 255);
-    // The list-format printout comes with its own command; until then its button stays off.
     cmdPrintList = NewButton(panel, QStringLiteral("cmdPrintList"), QStringLiteral("Print &List"), 6360, 6360, 2160,
                              495);
-    cmdPrintList->setEnabled(false);
+    vb::SetFontBold(cmdPrintList, true);
+    connect(cmdPrintList, &vb::CommandButton::Click, this, &frmPrintClass::cmdPrintList_Click);
     imgHCList = BusyPicture(panel, QStringLiteral("imgHCList"), 5760, 6360);
 }
 
@@ -118,10 +121,10 @@ void frmPrintClass::BuildBirthDatePanel(QWidget *panel)
     lblBDayHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chkBDayToday = NewCheck(panel, QStringLiteral("chkBDayToday"), QStringLiteral("Print today's date within the list."),
                             360, 1560, 4200);
-    // The birth-date printout comes with its own command; until then its button stays off.
     cmdPrintBDay = NewButton(panel, QStringLiteral("cmdPrintBDay"), QStringLiteral("Print &Birth Dates"), 6360, 6360,
                              2160, 495);
-    cmdPrintBDay->setEnabled(false);
+    vb::SetFontBold(cmdPrintBDay, true);
+    connect(cmdPrintBDay, &vb::CommandButton::Click, this, &frmPrintClass::cmdPrintBDay_Click);
     imgHCBday = BusyPicture(panel, QStringLiteral("imgHCBday"), 5760, 6360);
 }
 
@@ -289,6 +292,33 @@ void frmPrintClass::SavePrintOptions()
             InsertRowLabels[row] = txtInsert(row)->Text();
     }
     SaveUserConfig();
+}
+
+// ------------------------------------------------------------------ printing
+
+void frmPrintClass::PrintPages(vb::CommandButton *button, vb::Image *busyPicture, const QString &name,
+                               const std::function<void()> &page)
+{
+    if (!ConfirmPrinterChoice())
+        return;
+    BuildClassListOrders(ListMarkSet);
+    const ButtonsOffWhileBusy busy({button, cmdCancel}, busyPicture);
+    vb::PrintCommand command(name);
+    PageFirstStudent = 0;
+    PageLastStudent = 0;
+    busyPicture->show();
+    vb::DoEvents();
+    try {
+        while (PageLastStudent < SetStudentCount) {
+            PageFirstStudent = int16_t(PageLastStudent + 1);
+            PageLastStudent = SetStudentCount - PageFirstStudent > 49 ? int16_t(PageFirstStudent + 49) : SetStudentCount;
+            page();
+        }
+    } catch (...) {
+        // The page in hand is thrown away; the window's handler reports the failure.
+        vb::Printer().KillDoc();
+        throw;
+    }
 }
 
 // ------------------------------------------------------------------ the other windows and leaving

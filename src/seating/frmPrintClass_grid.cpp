@@ -5,18 +5,14 @@
 
 #include "seating/class_grid_print.h"
 
-#include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
-#include "ui/busy_buttons.h"
 #include "ui/control_helpers.h"
 #include "ui/option_groups.h"
-#include "ui/print_choice.h"
 #include "platform/msgbox.h"
-#include "platform/printer.h"
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
@@ -206,10 +202,6 @@ void frmPrintClass::txtThickColVal_LostFocus()
 
 void frmPrintClass::cmdPrintGrid_Click()
 {
-    if (!ConfirmPrinterChoice())
-        return;
-    // Another window opened from here may have left the orders of its own list.
-    BuildClassListOrders(ListMarkSet);
     ClassGridChoice choice;
     choice.set = ListMarkSet;
     choice.identification = 0;
@@ -225,25 +217,8 @@ void frmPrintClass::cmdPrintGrid_Click()
     choice.boldLabels = chkBold->Value() == vb::vbChecked;
     choice.rightJustifyLabels = chkRJust->Value() == vb::vbChecked;
     choice.heading = txtHeading->Text();
-
-    const ButtonsOffWhileBusy busy({cmdPrintGrid, cmdCancel}, imgHCGrid);
-    // Every page is a print job of its own; the PDF printer gathers them in one file.
-    vb::PrintCommand command(QStringLiteral("Class List"));
-    PageFirstStudent = 0;
-    PageLastStudent = 0;
-    imgHCGrid->show();
-    vb::DoEvents();
-    try {
-        while (PageLastStudent < SetStudentCount) {
-            PageFirstStudent = int16_t(PageLastStudent + 1);
-            PageLastStudent = SetStudentCount - PageFirstStudent > 49 ? int16_t(PageFirstStudent + 49) : SetStudentCount;
-            PrintClassGrid(PageFirstStudent, PageLastStudent, choice);
-        }
-    } catch (...) {
-        // The page in hand is thrown away; the window's handler reports the failure.
-        vb::Printer().KillDoc();
-        throw;
-    }
+    PrintPages(cmdPrintGrid, imgHCGrid, QStringLiteral("Class List"),
+               [&choice] { PrintClassGrid(PageFirstStudent, PageLastStudent, choice); });
 }
 
 } // namespace QZ07_98

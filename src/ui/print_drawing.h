@@ -1,6 +1,7 @@
 #pragma once
-// Drawing steps that the printouts share on the current printer: the font's size and weight,
-// text with its top left corner at a position, and a solid line of a width in printer pixels.
+// Drawing steps that the printouts share on the current printer: a page's start, the font's size
+// and weight, text with its top left corner at a position, and a solid line of a width in printer
+// pixels.
 #include "platform/printer.h"
 
 #include <QString>
@@ -11,6 +12,18 @@ inline void Font(double points, bool bold)
 {
     vb::Printer().FontSize = points;
     vb::Printer().FontBold = bold;
+}
+
+// A page's start: the font at 10 points, plain, and the page measured in twips from its
+// top-left corner.
+inline void StartPage(const QString &fontName)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = fontName;
+    p.FontItalic = false;
+    p.FontUnderline = false;
+    Font(10, false);
+    p.ResetScale();
 }
 
 // Prints text with its left edge at x and its top at y; the position stays on the line.

@@ -1,75 +1,29 @@
 // The grid-format class list on the recording printer, over lists made in memory: pages, rows and
 // their lines, columns, labels of the extra rows, the identification column and its totals, the
 // heading block; the grid panel's number fields and their messages; and the PDF printer's file.
-#include "fixture.h"
+#include "class_list_fixture.h"
 #include "printed_page.h"
-#include "windows.h"
 
 #include "app/frmSelectPrinter.h"
-#include "core/class_orders.h"
-#include "core/class_tables.h"
 #include "core/course_codes.h"
-#include "core/dates.h"
 #include "core/markset_tables.h"
-#include "core/program_config.h"
-#include "core/settings_defaults.h"
-#include "core/shared_values.h"
-#include "core/user_config.h"
 #include "core/window_codes.h"
 #include "seating/class_grid_print.h"
 #include "seating/frmPrintClass.h"
 #include "platform/msgbox.h"
-#include "platform/printer.h"
 
 #include <QDir>
 #include <algorithm>
-#include <ostream>
 
 using namespace QZ07_98;
 using printed_page::rowLines;
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 constexpr double Top = 1296;
-constexpr int Thick = 5;
 
-class GridClassList : public TessolinTest {
+class GridClassList : public ClassListTest {
 protected:
-    void SetUp() override
-    {
-        TessolinTest::SetUp();
-        vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
-        SetDefaultSettings();
-        ProgramTitle = QStringLiteral("Tessolin 2007");
-        ThickLineWidth = Thick;
-        ShowPrinterDialog = 0;
-        ClassHeading = QStringLiteral("8C Science");
-        ClassTeacher = QStringLiteral("Mr. D. Lee");
-        SchoolName = QStringLiteral("Hillside School");
-        DateFormat = 1;
-        DataRoot = dataFolder();
-        UserConfigFile = dataPath(UserConfigFileName);
-    }
-    void TearDown() override
-    {
-        vb::SetScreenSizeSource(nullptr);
-        TessolinTest::TearDown();
-    }
-
-    // A class of n active students (records 1 to n, "Kid001, Pat" ...), listed whole.
-    static void makeList(int n)
-    {
-        for (int s = 1; s <= n; ++s) {
-            StudentLastNames[s] = QStringLiteral("Kid%1").arg(s, 3, 10, QLatin1Char('0'));
-            StudentFirstNames[s] = QStringLiteral("Pat");
-            StudentMembership[s] = 1;
-        }
-        StudentCount = int16_t(n);
-        BuildClassListOrders(0);
-    }
     static ClassGridChoice choice(int columns = 15, int thick = 5)
     {
         ClassGridChoice c;
@@ -111,14 +65,6 @@ protected:
             if (lines[i]->drawWidth == Thick)
                 out << int(i - extraRows);
         return out;
-    }
-    static double measure(const QString &text, double points, bool bold)
-    {
-        vb::PrinterDevice &p = vb::Printer();
-        p.FontName = PrinterFontName;
-        p.FontSize = points;
-        p.FontBold = bold;
-        return p.TextWidth(text);
     }
     static double heightAt10()
     {

@@ -151,9 +151,8 @@ TEST_F(PrintClass, TheMainWindowOpensItOnTheLoadedSetAndBackReturnsWithoutWritin
         EXPECT_TRUE(ui::Caption(w.lblBDayHelp).contains("grouped by month starting with September, the beginning"));
         EXPECT_EQ(w.chkBDayToday->Value(), 1);
         EXPECT_EQ(UserConfigChanged, 0) << "opening changes no option";
-        // The printouts of the other panels are not part of the program yet.
-        EXPECT_FALSE(w.cmdPrintList->isEnabled());
-        EXPECT_FALSE(w.cmdPrintBDay->isEnabled());
+        EXPECT_TRUE(w.cmdPrintList->isEnabled());
+        EXPECT_TRUE(w.cmdPrintBDay->isEnabled());
         ui::Click(w.cmdCancel);
     });
     EXPECT_TRUE(main.isVisible());
