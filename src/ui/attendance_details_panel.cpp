@@ -43,9 +43,9 @@ AttendanceDetailsPanel::AttendanceDetailsPanel(QWidget *parent, const Options &o
     vb::Move(this, 0, 0, 4035, 3000);
     lstATTDetails = new vb::ListBox(this, QStringLiteral("lstATTDetails"));
     vb::Move(lstATTDetails, 120, 300, 2640, 1800);
-    auto *holder = NewOptionHolder(this, "picATTDetails", 2880, 300, 1020, 600);
+    m_optionHolder = NewOptionHolder(this, "picATTDetails", 2880, 300, 1020, 600);
     for (int i = 0; i <= 1; ++i) {
-        auto *o = optATTDetails.Add(i, new vb::OptionButton(holder, QString()));
+        auto *o = optATTDetails.Add(i, new vb::OptionButton(m_optionHolder, QString()));
         vb::Move(o, 0, i * 300, 1020, 285);
         AfterMouseUp(o, this, [this] {
             if (refill)
@@ -63,7 +63,7 @@ AttendanceDetailsPanel::AttendanceDetailsPanel(QWidget *parent, const Options &o
     }
     cmdATTDetailsClose = NewButton(this, QStringLiteral("cmdATTDetailsClose"), QStringLiteral("Close"), 2880,
                                         1740, 1020, 360);
-    connect(cmdATTDetailsClose, &vb::CommandButton::Click, this, [this] { hide(); });
+    connect(cmdATTDetailsClose, &vb::CommandButton::Click, this, &AttendanceDetailsPanel::cmdATTDetailsClose_Click);
     lblATTDetailsHint = NewLabel(this, "lblATTDetailsHint", m_options.hint, 2880, 1140, 1035, 420);
     vb::SetFontItalic(lblATTDetailsHint, true);
     lblATTDetailsHint->setWordWrap(true);
@@ -83,8 +83,14 @@ void AttendanceDetailsPanel::resizeEvent(QResizeEvent *e)
     Layout();
 }
 
+void AttendanceDetailsPanel::cmdATTDetailsClose_Click() { hide(); }
+
 void AttendanceDetailsPanel::Layout()
 {
+    if (m_options.sumsBeside) {
+        LayoutSumsBeside();
+        return;
+    }
     // From the bottom up: the total lines (when the panel has them), the weekday sums and their
     // letters; the list fills the rest, "Close" level with its foot.
     const int h = vb::HeightOf(this);
@@ -105,6 +111,26 @@ void AttendanceDetailsPanel::Layout()
         vb::Move(lblATT_DetailAb, 120, totals);
         vb::Move(lblATT_DetailLate, 2040, totals);
     }
+}
+
+void AttendanceDetailsPanel::LayoutSumsBeside()
+{
+    // Fixed places: the list at the top left, each weekday's letter and sum in a row of the
+    // column beside it, the two options and their total lines under the list, "Close" beside them.
+    vb::Move(lstATTDetails, 240, 300, 2775, 2010);
+    for (int i = 0; i <= 6; ++i) {
+        vb::Move(lblDName(i), 3240, 270 + 300 * i, 270, 255);
+        vb::Move(lblADay(i), 3540, 240 + 300 * i, 480, 255);
+    }
+    vb::Move(m_optionHolder, 240, 2370, 885, 435);
+    for (int i = 0; i <= 1; ++i)
+        vb::Move(optATTDetails(i), 0, 240 * i, 885, 225);
+    if (m_options.summaryLines) {
+        vb::Move(lblATT_DetailAb, 1440, 2370, 1575, 225);
+        vb::Move(lblATT_DetailLate, 1440, 2610, 1575, 225);
+    }
+    vb::Move(cmdATTDetailsClose, 3270, 2460, 855, 315);
+    lblATTDetailsHint->hide();
 }
 
 bool AttendanceDetailsPanel::HasRecords() { return AbsenceRecordCount + LateRecordCount > 0; }
@@ -135,7 +161,7 @@ bool AttendanceDetailsPanel::SetOptionsFromCounts()
 
 bool AttendanceDetailsPanel::Fill(int16_t student, const std::function<void()> &tally)
 {
-    lblATTDetailsHint->setVisible(IsWindowBuilt(QStringLiteral("frmAttend")));
+    lblATTDetailsHint->setVisible(!m_options.hint.isEmpty() && IsWindowBuilt(QStringLiteral("frmAttend")));
     try {
         if (tally)
             tally();
@@ -239,9 +265,9 @@ void AttendanceDetailsPanel::FillSummaryLines(int16_t student)
 
 void AttendanceDetailsPanel::lstATTDetails_DblClick()
 {
-    // The attendance window is where a code is corrected; until the program has it the list
-    // offers nothing.
-    if (IsWindowBuilt(QStringLiteral("frmAttend")))
+    // The attendance window is where a code is corrected; until the program has it, and inside
+    // it, the list offers nothing.
+    if (!m_options.hint.isEmpty() && IsWindowBuilt(QStringLiteral("frmAttend")))
         ShowWindowNamed(QStringLiteral("frmAttend"));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The attendance details pop-up of the evaluation windows: the days on which one student was
-// absent (or late), their sums by weekday, and a double click on a day to open the attendance
-// window. The panel lists the records of the last attendance tally (CalcAttendanceStats); the
-// window that hosts it takes the tally and decides when the panel shows.
+// The attendance details pop-up of the evaluation windows and of the attendance window's seating
+// view: the days on which one student was absent (or late), their sums by weekday, and, in the
+// evaluation windows, a double click on a day to open the attendance window. The panel lists the
+// records of the last attendance tally (CalcAttendanceStats); the window that hosts it takes the
+// tally and decides when the panel shows.
 #include "platform/controls.h"
 
 #include <QString>
@@ -14,9 +15,12 @@ class AttendanceDetailsPanel : public vb::Panel3D {
     Q_OBJECT
 public:
     struct Options {
-        QString hint;         // the static line under the list
+        QString hint;         // the static line under the list; with none, a double click does nothing
         bool fullDates;       // rows show the date with its year
         bool summaryLines;    // the panel carries the two total lines
+        // The weekday sums stand as a column beside the list and the two options under it, at
+        // the attendance window's fixed places; else the sums run under the list.
+        bool sumsBeside = false;
     };
     AttendanceDetailsPanel(QWidget *parent, const Options &options);
 
@@ -31,6 +35,9 @@ public:
 
     // Run by a click on either option button: the host refills the panel its own way.
     std::function<void()> refill;
+
+    // "Close": hides the panel.
+    void cmdATTDetailsClose_Click();
 
     // Enables the two option buttons from the counts of the last tally; false (and the panel
     // hidden) when the student has neither absences nor lates.
@@ -49,11 +56,13 @@ protected:
 private:
     // Places the controls for the panel's size (the windows give it different heights).
     void Layout();
+    void LayoutSumsBeside();
     void FillRows();
     void FillWeekdaySums();
     void FillSummaryLines(int16_t student);
     void lstATTDetails_DblClick();
     Options m_options;
+    QWidget *m_optionHolder;
 };
 
 } // namespace QZ07_98

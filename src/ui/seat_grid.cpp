@@ -1,7 +1,9 @@
 // The seat grid's shape for the plan and the grid's size.
 #include "ui/seat_grid.h"
 
+#include "core/class_tables.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/validation.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -12,7 +14,8 @@
 
 namespace QZ07_98 {
 
-SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow)
+SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow, int barWidth,
+                               int columnFloor)
 {
     SeatGridShape shape;
     shape.cols = std::max(seatRows, 1);
@@ -20,9 +23,9 @@ SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int 
     const bool wide = seatRows > 6;
     const bool tall = seatsPerRow > 7;
     shape.scrollBars = (tall ? vb::flexScrollVertical : 0) | (wide ? vb::flexScrollHorizontal : 0);
-    shape.colWidth = (gridWidth - (tall ? 180 : 0) - shape.cols * vb::TwipsPerPixel) / shape.cols;
+    shape.colWidth = (gridWidth - (tall ? barWidth : 0) - shape.cols * vb::TwipsPerPixel) / shape.cols;
     if (wide)
-        shape.colWidth = std::max(shape.colWidth, 1185);
+        shape.colWidth = std::max(shape.colWidth, columnFloor);
     shape.rowHeight = (gridHeight - (wide ? 300 : 0) - shape.rows * vb::TwipsPerPixel) / shape.rows;
     if (tall)
         shape.rowHeight = std::max(shape.rowHeight, 480);
@@ -31,9 +34,10 @@ SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int 
     return shape;
 }
 
-void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow)
+void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow, int barWidth, int columnFloor)
 {
-    const SeatGridShape shape = SeatGridShapeFor(vb::WidthOf(grid), vb::HeightOf(grid), seatRows, seatsPerRow);
+    const SeatGridShape shape =
+        SeatGridShapeFor(vb::WidthOf(grid), vb::HeightOf(grid), seatRows, seatsPerRow, barWidth, columnFloor);
     grid->SetFixedRows(0);
     grid->SetFixedCols(0);
     grid->SetCols(shape.cols);
@@ -45,6 +49,13 @@ void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow)
     }
     for (int r = 0; r < shape.rows; ++r)
         grid->SetRowHeight(r, shape.rowHeight);
+}
+
+QString SeatShortName(int student)
+{
+    if (SeatNameOrder != 0)
+        return StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student].left(1) + u'.';
+    return StudentFirstNames[student] + u' ' + StudentLastNames[student].left(1) + u'.';
 }
 
 bool TakeSeatRange(vb::TextBox *box, vb::TextBox *low, vb::TextBox *high)

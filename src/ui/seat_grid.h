@@ -1,7 +1,10 @@
 #pragma once
-// The seat grid of the evaluation windows' seating views: one column per row of the seating plan
-// (front row on the left), one grid row per seat position (the front seat at the bottom), sized
-// to fill the grid control, with scroll bars once the plan is too large for it.
+// The seat grid of the seating views (the evaluation windows' and the attendance window's): one
+// column per row of the seating plan (front row on the left), one grid row per seat position (the
+// front seat at the bottom), sized to fill the grid control, with scroll bars once the plan is too
+// large for it.
+#include <QString>
+
 namespace vb {
 class MSGrid;
 class TextBox;
@@ -17,14 +20,25 @@ struct SeatGridShape {
     int scrollBars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
 };
 
+// What the views' grids keep for a vertical scroll bar and the narrowest column they allow
+// beside a horizontal one, in twips: the evaluation views' and the attendance window's.
+constexpr int EvaluationSeatBarWidth = 180;
+constexpr int EvaluationSeatColumnFloor = 1185;
+constexpr int AttendanceSeatBarWidth = 120;
+constexpr int AttendanceSeatColumnFloor = 1220;
+
 // The shape of a seat grid of gridWidth × gridHeight twips for a plan of seatRows rows of
 // seatsPerRow seats (2..10 each). Beyond 6 rows a horizontal scroll bar takes 300 twips of the
-// height and columns are at least 1185 wide; beyond 7 seats a vertical one takes 180 twips of
-// the width and rows are at least 480 high.
-SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow);
+// height and columns are at least columnFloor wide; beyond 7 seats a vertical one takes barWidth
+// twips of the width and rows are at least 480 high.
+SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow, int barWidth,
+                               int columnFloor);
 
 // Gives the grid that shape for its own size: no fixed rows or columns, every column centred.
-void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow);
+void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow, int barWidth, int columnFloor);
+
+// A student's name on a seat: "Smith, J." when SeatNameOrder is set, else "John S.".
+QString SeatShortName(int student);
 
 // The seat number (row × 10 + position, rows from 0) that grid cell (col, row) shows.
 constexpr int SeatAtCell(int col, int row, int seatsPerRow) { return col * 10 + seatsPerRow - row; }

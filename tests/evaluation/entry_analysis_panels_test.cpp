@@ -585,7 +585,8 @@ TEST_F(EntryAnalysisPanelsTest, SeatGridFillsTheGridForThePlansSize)
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.rows).arg(c.seats).toStdString());
-            const SeatGridShape shape = SeatGridShapeFor(8895, 5205, c.rows, c.seats);
+            const SeatGridShape shape = SeatGridShapeFor(8895, 5205, c.rows, c.seats, EvaluationSeatBarWidth,
+                                                        EvaluationSeatColumnFloor);
             EXPECT_EQ(shape.colWidth, c.width);
             EXPECT_EQ(shape.rowHeight, c.height);
             EXPECT_EQ(shape.scrollBars, c.scrollBars);

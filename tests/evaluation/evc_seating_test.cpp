@@ -294,7 +294,8 @@ TEST_F(EvcSeating, PlanShapeAndSeatsOffThePlan)
                                 {7, 7, 1185, (3000 - 300 - 7 * px) / 7},
                                 {6, 8, (6000 - 180 - 6 * px) / 6, 480}};
         for (const Floor &f : floors) {
-            const SeatGridShape shape = SeatGridShapeFor(6000, 3000, f.rows, f.seats);
+            const SeatGridShape shape = SeatGridShapeFor(6000, 3000, f.rows, f.seats, EvaluationSeatBarWidth,
+                                                        EvaluationSeatColumnFloor);
             EXPECT_EQ(shape.colWidth, f.colWidth) << f.rows << 'x' << f.seats;
             EXPECT_EQ(shape.rowHeight, f.rowHeight) << f.rows << 'x' << f.seats;
         }

@@ -138,7 +138,7 @@ void frmEVC::EVC_FillSeatingView()
     EvcNotPlacedCount = 0;
     p3dNMZ->hide();
 
-    ShapeSeatGrid(grdEVCSeat, planRows, planSeats);
+    ShapeSeatGrid(grdEVCSeat, planRows, planSeats, EvaluationSeatBarWidth, EvaluationSeatColumnFloor);
     if (EvcSeatShow == FromRange && (vb::Trim(txtMarkLow->Text()).isEmpty() || vb::Trim(txtMarkHigh->Text()).isEmpty()))
         EvcSeatShow = AllStudents;
 

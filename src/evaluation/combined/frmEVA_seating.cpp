@@ -211,7 +211,7 @@ void frmEVA::ShowSeatingChart()
         optEVASeat(0)->SetValue(true);
 
     // The grid's shape; its height never exceeds 5175 twips.
-    ShapeSeatGrid(g, planRows, planSeats);
+    ShapeSeatGrid(g, planRows, planSeats, EvaluationSeatBarWidth, EvaluationSeatColumnFloor);
     vb::SetHeight(g, std::min(vb::HeightOf(g), 5175));
 
     // The title.

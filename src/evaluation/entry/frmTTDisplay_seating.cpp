@@ -162,7 +162,7 @@ void frmTTDisplay::ShowSeatingMarks()
     if (SeatView() == PercentFrom && (lowText.isEmpty() || highText.isEmpty()))
         ChooseSeatView(PercentAll);
     NotPlacedCount = 0;
-    ShapeSeatGrid(grdTTDSeat, planRows, planSeats);
+    ShapeSeatGrid(grdTTDSeat, planRows, planSeats, EvaluationSeatBarWidth, EvaluationSeatColumnFloor);
 
     // The missing-mark views name their counts and cannot be chosen when empty.
     lstXPlaced->Clear();
