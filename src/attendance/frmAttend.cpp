@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/attendance_details_panel.h"
 #include "ui/control_helpers.h"
 #include "ui/movable_panels.h"
 #include "ui/option_groups.h"
@@ -76,6 +77,8 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     const QString manualPage = QStringLiteral("attendance.html");
     vb::SetHelpPlace(this, manualPage, QStringLiteral("attendance"));
     vb::SetHelpPlace(p3dAttend(0), manualPage, QStringLiteral("month-grid"));
+    vb::SetHelpPlace(p3dAttend(1), manualPage, QStringLiteral("seating"));
+    vb::SetHelpPlace(p3dATTDetails, manualPage, QStringLiteral("seating"));
     vb::SetHelpPlace(p3dAttend(2), manualPage, QStringLiteral("print"));
     vb::SetHelpPlace(p3dAttend(3), manualPage, QStringLiteral("single-day"));
     vb::SetHelpPlace(p3dAttend(4), manualPage, QStringLiteral("setup"));
@@ -90,6 +93,7 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
         mover->AddTarget(target);
     for (int i = 0; i <= 4; ++i)
         mover->AddTarget(p3dAttend(i));
+    AddSeatingDropTargets(*mover);
     mover->IgnoreOtherDrops();
 }
 
@@ -168,9 +172,11 @@ void frmAttend::BuildStrips()
 
 void frmAttend::BuildFloatingPanels()
 {
-    // The details panel is filled by the seating view; here it only has its place.
-    p3dATTDetails = new vb::Panel3D(this, QStringLiteral("p3dATTDetails"));
+    // The details panel lists one student's records for the seating view's month or summary.
+    p3dATTDetails = new AttendanceDetailsPanel(
+        this, {QString(), /*fullDates=*/true, /*summaryLines=*/true, /*sumsBeside=*/true});
     vb::Move(p3dATTDetails, kFloatLeft, kFloatTop, kFloatWidth, kFloatHeight);
+    p3dATTDetails->refill = [this] { optATTDetails_Click(); };
     p3dATTDetails->hide();
 
     pnlStartDate = new vb::Panel3D(this, QStringLiteral("pnlStartDate"));
@@ -513,7 +519,8 @@ void frmAttend::HideFloatingLists()
         cboGridFloat_LostFocus();
     if (cboGrid_TypeOfDay->isVisible())
         cboGrid_TypeOfDay_LostFocus();
-    cboSeatFloat->hide();
+    if (cboSeatFloat->isVisible())
+        cboSeatFloat_LostFocus();
 }
 
 void frmAttend::ATT_Load()
@@ -620,10 +627,8 @@ void frmAttend::cmdATTExit_Click()
     }
 }
 
-void frmAttend::cmdHVLAttend_Click()
+void frmAttend::SaveBeforeAnotherWindow()
 {
-    lblFuture->hide();
-    imgFuture->hide();
     AttendanceBlankForm = int16_t(chkBlank->Value());
     CurrentBarCodeMode = int16_t(chkBarCode->Value());
     if (AttendanceChanges > 0) {
@@ -633,6 +638,13 @@ void frmAttend::cmdHVLAttend_Click()
     }
     EnablePrintButtons();
     imgATT_DSave->hide();
+}
+
+void frmAttend::cmdHVLAttend_Click()
+{
+    lblFuture->hide();
+    imgFuture->hide();
+    SaveBeforeAnotherWindow();
     if (HandheldKind == 1)
         ShowWindowNamed(QStringLiteral("frmHVLPalm"));
     else if (HandheldKind == 2)

@@ -12,6 +12,10 @@
 // teacher's settings change only on Yes to "Save Attendance Setup Changes?", asked when the view
 // or the window is left.
 //
+// The seating view draws the seating plan with each student's code of one day, or the figures of
+// the month or of the summary range; in the day range a click on a student enters a code, in the
+// others it opens the student's attendance details.
+//
 // The print view prints the shown month's form (pages of 50 students), the class summary over the
 // summary range (pages of 50) and each student's attendance report; every page is a print job of
 // its own.
@@ -25,6 +29,9 @@
 #include <vector>
 
 namespace QZ07_98 {
+
+class AttendanceDetailsPanel;
+class PanelMover;
 
 class frmAttend : public vb::Form {
     Q_OBJECT
@@ -74,7 +81,15 @@ public:
     vb::ControlArray<vb::OptionButton> optATTRep{QStringLiteral("optATTRep")};
     vb::CommandButton *cmdGrid_StartStop;
 
-    // ---- view 1: seating (the controls the window's own routines set)
+    // ---- view 1: seating
+    vb::MSGrid *grdATTSeat;
+    vb::Label *lblSeat_XDay;
+    vb::Frame *fraRange;
+    vb::Label *Label3;
+    vb::Frame *fraSeatShow;
+    vb::Frame *fraSeatToR;
+    vb::Label *lblPlaced;
+    vb::ListBox *lstXPlaced;
     vb::ComboBox *cboMthDay;
     vb::ComboBox *cboSeatFloat;
     vb::ComboBox *cboSeat_TypeOfDay;
@@ -160,7 +175,7 @@ public:
     vb::ControlArray<vb::Label> lblBCCode{QStringLiteral("lblBCCode")};
 
     // ---- floating panels
-    vb::Panel3D *p3dATTDetails;
+    AttendanceDetailsPanel *p3dATTDetails;
     vb::Panel3D *pnlStartDate;
     vb::ControlArray<vb::OptionButton> optStartStop{QStringLiteral("optStartStop")};
     vb::MSGrid *grdSD;
@@ -192,12 +207,21 @@ public:
     int16_t GrabX = 0;
     int16_t GrabY = 0;
     int16_t AttendanceSet = 0;      // mark set whose students are listed; 0 the whole class
-    // The summary range of the last print command: calendar months and their number.
+    // The summary range of the last print command or seating view: calendar months and their number.
     int16_t SummaryFirstMonth = 0;
     int16_t SummaryLastMonth = 0;
     int16_t SummaryMonthCount = 0;
     // Students the last print command gave no report for perfect attendance: "last, first" lines.
     QString PerfectAttendanceList;
+    // The seating view as last drawn: the seat each cell shows [grid column][grid row] (0 for a
+    // blank cell), the member on each seat 1..100, the member of each row of the "Not placed"
+    // list, and the day of the month whose codes the view reads and writes (0: none).
+    int16_t SeatCellMap[10][10] = {};
+    int16_t SeatStudent[101] = {};
+    std::vector<int16_t> UnplacedStudent;
+    int16_t UnplacedCount = 0;
+    int16_t SeatDay = 0;
+    int16_t DetailsStudent = 0; // the student whose records the details panel lists
 
     // The setup view's working copy of one code table: rows 1..Count are the codes, row 0 (the
     // term's letter and the term, or the default type of day) is carried along unedited. Top is
@@ -303,6 +327,24 @@ public:
     void txtATTDesc_LostFocus();
     void txtTerm_LostFocus(vb::TextBox *term);
 
+    // ---- the seating view and the details panel
+    void OpenAttendanceDetails(int16_t student);
+    void ATT_ShowDetails();
+    void cboMthDay_Click();
+    void cboSeat_TypeOfDay_Click();
+    void cboSeatFloat_Click();
+    void cboSeatFloat_KeyPress(int &KeyAscii);
+    void cboSeatFloat_LostFocus();
+    void chkSeatFloat_MouseUp();
+    void cmdATTEditSeat_Click();
+    void grdATTSeat_MouseDown();
+    void grdATTSeat_MouseUp(int Button, int Shift, float X, float Y);
+    void lstXPlaced_MouseUp();
+    void optATTRepSeat_MouseUp(int index);
+    void optATTSeatRange_MouseUp();
+    void optATTSeatShow_MouseUp();
+    void optATTDetails_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -346,6 +388,20 @@ private:
     void PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize);
     // The text of a list entry of the single-day view for list position `position`.
     QString SingleDayEntry(int position, const QString &suffix) const;
+    // The seating view's text of a member, in a cell or a row of the "Not placed" list, for the
+    // range chosen; `shown` tells whether the show filter takes the member.
+    QString SeatEntry(int16_t student, bool cell, bool &shown);
+    // A click on a member in the month or summary range: the tally over the range and, when it
+    // finds records, the details panel.
+    void ShowDetailsOf(int16_t student);
+    // The seating view's frames, options and grid take a dragged panel.
+    void AddSeatingDropTargets(PanelMover &mover);
+    // Presets a floating code list, placed by the caller, to the first-click code and shows it
+    // with the focus; losing the focus stores its code.
+    void ShowCodeList(vb::ComboBox *list);
+    // Before another window opens from here: keeps the print view's check boxes and saves the
+    // attendance when it was edited.
+    void SaveBeforeAnotherWindow();
 };
 
 } // namespace QZ07_98

@@ -354,15 +354,7 @@ void frmAttend::grdAttend_MouseUp()
     FutureWarn();
     if (UseCodeDropDown == 1) {
         vb::PlaceBoxOverCell(cboGridFloat, grdAttend, ClickedRow, ClickedCol, vb::WidthOf(cboGridFloat));
-        const int preset = FirstClickCode + LateCodeCount;
-        if (preset >= 0 && preset < cboGridFloat->ListCount()) {
-            FormReady = 0; // presetting is no choice of the teacher's
-            cboGridFloat->SetListIndex(preset);
-            FormReady = 1;
-        }
-        cboGridFloat->show();
-        cboGridFloat->raise();
-        vb::SetFocus(cboGridFloat);
+        ShowCodeList(cboGridFloat);
     } else {
         grdAttend->SetRow(ClickedRow);
         CycleDayCode(s, d);
@@ -373,6 +365,19 @@ void frmAttend::grdAttend_MouseUp()
     for (int i = 0; i < cboMthDay->ListCount(); ++i)
         if (cboMthDay->List(i).toInt() <= d)
             ChosenDayIndex = int16_t(i);
+}
+
+void frmAttend::ShowCodeList(vb::ComboBox *list)
+{
+    const int preset = FirstClickCode + LateCodeCount;
+    if (preset >= 0 && preset < list->ListCount()) {
+        FormReady = 0; // presetting is no choice of the teacher's
+        list->SetListIndex(preset);
+        FormReady = 1;
+    }
+    list->show();
+    list->raise();
+    vb::SetFocus(list);
 }
 
 void frmAttend::CycleDayCode(int16_t student, int16_t day)

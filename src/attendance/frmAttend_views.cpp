@@ -1,7 +1,5 @@
-// The seating and print views of the attendance window. The seating view has the controls that
-// loading, the view switch, the month calendar and the code lists set; its button stays off while
-// the window table lacks its panel, so its routine below does nothing yet. The print view is
-// whole; its commands are in frmAttend_printing.cpp. The setup view is in frmAttend_setup.cpp.
+// The print view of the attendance window, whole; its commands are in frmAttend_printing.cpp.
+// The seating view is in frmAttend_seating.cpp, the setup view in frmAttend_setup.cpp.
 #include "attendance/frmAttend.h"
 
 #include "ui/control_helpers.h"
@@ -11,34 +9,6 @@
 #include <QStyle>
 
 namespace QZ07_98 {
-
-void frmAttend::BuildSeatingView()
-{
-    QWidget *view = p3dAttend(1);
-    cboMthDay = new vb::ComboBox(view, QStringLiteral("cboMthDay"), 2);
-    vb::Move(cboMthDay, 9480, 420, 900, 315);
-    cboSeat_TypeOfDay = new vb::ComboBox(view, QStringLiteral("cboSeat_TypeOfDay"), 2);
-    vb::Move(cboSeat_TypeOfDay, 9480, 840, 2055, 315);
-    cboSeatFloat = new vb::ComboBox(view, QStringLiteral("cboSeatFloat"), 2);
-    vb::SetWidth(cboSeatFloat, 2700);
-    cboSeatFloat->hide();
-    chkSeatFloat = NewCheck(view, QStringLiteral("chkSeatFloat"), QStringLiteral("Use Dropdown List "), 9480, 1260,
-                            2055);
-    auto *range = NewOptionHolder(view, QStringLiteral("fraRange"), 9480, 1680, 2055, 900);
-    auto *show = NewOptionHolder(view, QStringLiteral("fraSeatShow"), 9480, 2640, 2055, 1200);
-    auto *report = NewOptionHolder(view, QStringLiteral("fraSeatToR"), 9480, 3900, 2055, 900);
-    const QStringList ranges = {QStringLiteral("Today"), QString(), QStringLiteral("Summary")};
-    const QStringList shows = {QStringLiteral("All Names"), QStringLiteral("Absent / Late"),
-                               QStringLiteral("Absent Only"), QStringLiteral("Late Only")};
-    for (int i = 0; i < ranges.size(); ++i)
-        vb::Move(optATTSeatRange.Add(i, new vb::OptionButton(range, QString(), ranges[i])), 0, i * 285, 2055, 285);
-    for (int i = 0; i < shows.size(); ++i)
-        vb::Move(optATTSeatShow.Add(i, new vb::OptionButton(show, QString(), shows[i])), 0, i * 285, 2055, 285);
-    for (int i = 0; i <= 2; ++i)
-        vb::Move(optATTRepSeat.Add(i, new vb::OptionButton(report, QString())), 0, i * 285, 2055, 285);
-    cmdATTEditSeat = NewButton(view, QStringLiteral("cmdATTEditSeat"), QStringLiteral("Edit Seating Plan"), 9240,
-                               5640, 2175, 375);
-}
 
 void frmAttend::BuildPrintView()
 {
@@ -95,8 +65,7 @@ void frmAttend::BuildPrintView()
     }
 }
 
-// The routines of the seating view and of the bar-code settings, and the bar-coded month form.
-void frmAttend::ShowSeatAttendance() {}
+// The routines of the bar-code settings, and the bar-coded month form.
 void frmAttend::StoreBarCodeSetup() {}
 void frmAttend::LoadBarCodeSetup() {}
 void frmAttend::PrintBarCodedMonthForm(int16_t, int16_t) {}
