@@ -25,6 +25,7 @@
 #include "evaluation/class/frmEVC.h"
 #include "platform/grid.h"
 #include "platform/printer.h"
+#include "platform/vberror.h"
 
 #include <QDir>
 #include <QTimer>
@@ -212,6 +213,12 @@ protected:
             out << combo->List(i);
         return out;
     }
+
+    // A printer that fails every document it is given, as a jammed or switched-off printer does.
+    struct JammedPrinter : vb::PrinterBackend {
+        QString deviceName() const override { return QStringLiteral("Jammed"); }
+        void print(const vb::PrintedDoc &) override { vb::Raise(482, QStringLiteral("Printer error")); }
+    };
 
     QZ07_98::frmMain *m_main = nullptr;
 };

@@ -396,11 +396,7 @@ TEST_F(EvcSeating, PrintoutShowsTheSeatsUnderTheClassHeading)
         ShowPrinterDialog = 0;
 
         // A printer that fails: the window reports it, and Back and the print button come back.
-        struct FailingPrinter : vb::PrinterBackend {
-            QString deviceName() const override { return QStringLiteral("Jammed"); }
-            void print(const vb::PrintedDoc &) override { vb::Raise(482, QStringLiteral("Printer error")); }
-        };
-        vb::Printer().SetBackend(std::make_shared<FailingPrinter>());
+        vb::Printer().SetBackend(std::make_shared<JammedPrinter>());
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdHCSeat);
         EXPECT_EQ(shownBoxTexts().size(), 1);

@@ -432,7 +432,7 @@ TEST_F(EvcWindowTest, PrintPageEstimateCountsEachFiftyStudentsOnce)
         EXPECT_EQ(w.lblEVCPrint->Caption(), "PRINT - Term: [ALL] - Category: [ALL]");
         // The default options print the summary only.
         EXPECT_EQ(w.lblEVCPgCount->Caption(), "1 page");
-        EXPECT_FALSE(w.cmdEVCHC_Print->isEnabled());
+        EXPECT_TRUE(w.cmdEVCHC_Print->isEnabled());
         w.chkEVCHC_Levels->SetValue(1);
         struct Case {
             int16_t students;
@@ -450,6 +450,7 @@ TEST_F(EvcWindowTest, PrintPageEstimateCountsEachFiftyStudentsOnce)
         w.chkEVCHC_Levels->SetValue(0);
         w.EVC_CountPrintPages();
         EXPECT_EQ(w.lblEVCPgCount->Caption(), "No pages");
+        EXPECT_FALSE(w.cmdEVCHC_Print->isEnabled());
         w.chkEVCHC_MarkFile->SetValue(1);
         w.chkEVCHC_CatAnal->SetValue(1);
         w.EVC_CountPrintPages();

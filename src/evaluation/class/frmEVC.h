@@ -23,6 +23,7 @@
 #include "platform/grid.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -363,6 +364,17 @@ public:
     void chkEVCHC_Last10_MouseUp();
     void chkEVCHC_Low_MouseUp();
 
+    // ---- the printed class report (frmEVC_classprint.cpp, frmEVC_distprint.cpp)
+    // "&Print": after the printer choice, the ticked parts in one print command, every page a
+    // document of its own; the buttons and the printer picture come back however it ends.
+    void cmdEVCHC_Print_Click();
+    // The page groups of `count` entries or categories, at most `perPage` to a page and shared out
+    // evenly: first and last position of each.
+    static QList<QPair<int16_t, int16_t>> PrintGroups(int count, int perPage);
+    // The DISTRIBUTION box below PrintY in the overall format, and under it the rank list when
+    // IncludeRank is 1 (never for modes: IncludeRank is cleared then).
+    void EVC_PrintDistribution();
+
     // ---- the printed class summary (frmEVC_summaryprint.cpp)
     // The summary table of list positions first to last (at most 50) under the page heading that
     // EVC_PrintPageHeader printed: a row per member of the mark set, a thin rule after every fifth
@@ -582,6 +594,8 @@ private:
     float SeatValue(int16_t s) const;
     bool SeatInRange(int16_t s) const;
     void OpenSeatStudent(int16_t s);
+    // The class report's parts after the options were read and the printer chosen.
+    void EVC_PrintClassReport();
     // A section box of the Print panel was clicked: tick the section it belongs to (none for a
     // section's own box), mark the settings changed and recount the pages.
     void PrintOptionClicked(vb::CheckBox *section);

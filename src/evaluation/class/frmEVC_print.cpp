@@ -1,6 +1,5 @@
 // View 5 of the class evaluation window: the options of the printed class report, the copy of
 // those options into the teacher's settings and back, the page estimate and the view's title.
-// The print command comes with the class printouts; until then it stays disabled.
 #include "evaluation/class/frmEVC.h"
 #include "evaluation/frmEVC_parts.h"
 
@@ -26,9 +25,6 @@ using namespace evc;
 
 namespace {
 
-// The class printouts are not part of the program yet.
-constexpr bool kPrintBuilt = false;
-
 int16_t Ticked(const vb::CheckBox *box) { return box->Value() == 1 ? 1 : 0; }
 
 void Tick(vb::CheckBox *box, int16_t slot) { box->SetValue(slot != 0 ? 1 : 0); }
@@ -52,6 +48,7 @@ void frmEVC::BuildPrintView()
     lblEVCPgCount->SetAlignment(1);
     cmdEVCHC_Print = NewButton(p, QStringLiteral("cmdEVCHC_Print"), QStringLiteral("&Print"), 10080, 120, 1335, 420);
     cmdEVCHC_Print->setEnabled(false);
+    connect(cmdEVCHC_Print, &vb::CommandButton::Click, this, &frmEVC::cmdEVCHC_Print_Click);
     imgEVCHCIcon = new vb::Image(p, QStringLiteral("imgEVCHCIcon"));
     vb::Move(imgEVCHCIcon, 9600, 120, 420, 420);
     imgEVCHCIcon->SetPicture(vb::PrintingPicture(vb::Px(420)));
@@ -235,7 +232,7 @@ void frmEVC::EVC_CountPrintPages()
     if (n > 0 && SetStudentCount >= 50)
         text = QStringLiteral("~ ") + text;
     lblEVCPgCount->SetCaption(text);
-    cmdEVCHC_Print->setEnabled(kPrintBuilt && n > 0);
+    cmdEVCHC_Print->setEnabled(n > 0);
 }
 
 // ------------------------------------------------------------------ the panel's handlers

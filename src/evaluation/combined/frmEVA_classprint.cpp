@@ -16,6 +16,7 @@
 #include "core/seating_timetable.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "evaluation/distribution_print.h"
 #include "evaluation/entry_print_layout.h"
 #include "ui/seat_grid.h"
 #include "ui/seat_print.h"
@@ -539,58 +540,31 @@ void frmEVA::PrintDistribution()
     SetFont(10, true);
 
     // The items with their counts, two to a column: captions end at the column's text x.
-    QStringList captions;
-    QList<int> counts;
     auto count = [](int i) { return int(ChartValues.value(i)); };
-    bool colonAfter = true;
+    QList<distribution_print::Item> items;
     if (DisplayFormat == 0) {
-        colonAfter = false;
-        captions << DistributionLabels[1];
-        counts << count(1) + count(2) + count(3) + count(4);
-        for (int i = 2; i <= 8; ++i) {
-            captions << DistributionLabels[i];
-            counts << count(i + 3);
-        }
-        double captionWidth = 0;
-        for (int i = 1; i <= 4; ++i)
-            captionWidth += p.TextWidth(DistributionLabels[i] + u'8');
-        ColumnStep = int16_t(vb::Int((DataAreaWidth - captionWidth) / 3));
-        const double step = ColumnStep + p.TextWidth(DistributionLabels[1]);
-        for (int c = 1; c <= 4; ++c) {
-            ColumnTextX[c] = Whole(c == 1 ? DataAreaLeft + p.TextWidth(DistributionLabels[1]) : ColumnTextX[c - 1] + step);
-            ColumnRight[c] = Whole(ColumnTextX[c] + p.TextWidth(QStringLiteral(" 88")));
-        }
+        items = distribution_print::PercentItems(count);
+        ColumnStep = distribution_print::PercentColumns(DataAreaLeft, DataAreaWidth, ColumnTextX, ColumnRight);
     } else {
         const bool grade = DisplayFormat == 1;
         const int top = std::clamp<int>(grade ? ReportLevelCount : ModeLevelCount, 0, LevelRowTop);
         for (int level = 0; level <= top; ++level) {
+            QString caption;
             if (grade)
-                captions << ReportLevelCodes[level];
+                caption = ReportLevelCodes[level];
             else if (ShowModeAsPercent == 1)
-                captions << ModeAsPercent(level, QStringLiteral("#0"));
+                caption = ModeAsPercent(level, QStringLiteral("#0"));
             else
-                captions << ModeLevelCodes[level];
-            counts << count(level);
+                caption = ModeLevelCodes[level];
+            items << distribution_print::Item{caption, QStringLiteral(":"), count(level)};
         }
-        const int columns = top / 2 + 1;
-        const int divisor = std::max(columns, 2) - 1;
-        ColumnStep = int16_t(std::min(
-            vb::Int((DataAreaWidth - p.TextWidth(QStringLiteral("M: 8").repeated(columns + 1))) / divisor), 800.0));
-        for (int c = 1; c <= columns; ++c) {
-            ColumnTextX[c] = Whole(c == 1 ? DataAreaLeft + p.TextWidth(QStringLiteral("N:"))
-                                          : ColumnTextX[c - 1] + ColumnStep + p.TextWidth(QStringLiteral("  NN:")));
-            const QString figure = (grade || c == 1) ? QStringLiteral(" 88") : QStringLiteral("  88");
-            ColumnRight[c] = Whole(ColumnTextX[c] + p.TextWidth(figure));
-        }
+        ColumnStep = distribution_print::LevelColumns(DataAreaLeft, DataAreaWidth, top, ColumnTextX, ColumnRight,
+                                                      [grade](int c) {
+                                                          return (grade || c == 1) ? QStringLiteral(" 88")
+                                                                                   : QStringLiteral("  88");
+                                                      });
     }
-    for (int i = 0; i < captions.size(); ++i) {
-        const int c = i / 2 + 1;
-        const double y = PrintColumns[i % 2];
-        PrintEndingAt(ColumnTextX[c], y, captions[i]);
-        if (colonAfter)
-            PrintAt(ColumnTextX[c], y, QStringLiteral(":"));
-        PrintEndingAt(ColumnRight[c], y, vb::Format(counts[i], QStringLiteral("#0")));
-    }
+    distribution_print::PrintItems(items, ColumnTextX, ColumnRight, PrintColumns[0], PrintColumns[1]);
     DrawBlockFrame(BlockTop, BlockBottom);
 
     if (SummaryRankOrder == 1) {

@@ -1,0 +1,192 @@
+// The printed distribution under the class summary: a ruled box titled DISTRIBUTION with how many
+// students fall into each percent band, report level or mode level, and when Rank is ticked every
+// member of the mark set in rank order with the result, in four columns under it.
+#include "evaluation/class/frmEVC.h"
+#include "evaluation/frmEVC_parts.h"
+
+#include "core/calc/calc_results.h"
+#include "core/class_tables.h"
+#include "core/level_tables.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/user_config.h"
+#include "evaluation/class/class_report_print.h"
+#include "evaluation/distribution_print.h"
+#include "evaluation/entry_print_layout.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace QZ07_98 {
+
+using namespace evc;
+using namespace class_report;
+using entry_print::P;
+using entry_print::PrintAt;
+using entry_print::PrintEndingAt;
+
+namespace {
+
+// The rank list's columns: 2808 twips apart, the rank ending at ColumnLeft, the result at
+// ColumnRight, the leader dots stopping at ColumnMid.
+constexpr int RankColumnStep = 2808;
+constexpr int RankColumnWidth = 2448;
+
+// Centred in the title block at y, moving to the next line of the font in force.
+void PrintTitleLine(double y, const QString &text)
+{
+    P().CurrentX = entry_print::LeftMargin + std::floor((entry_print::NameBlockWidth - Width(text)) / 2);
+    P().CurrentY = y;
+    P().Print(text);
+}
+
+// The members of the mark set in the rank list's order: those with a result by rank (a shared rank
+// keeps record order, a rank of 0 goes after the ranked), then those without one in record order.
+// Every member keeps a line, whatever the ranks hold.
+QList<int16_t> RankListOrder()
+{
+    QList<int16_t> ranked;
+    QList<int16_t> unranked;
+    for (int s = 1; s <= std::clamp<int>(StudentCount, 0, MaxStudents); ++s) {
+        if (!entry_print::IsSetMember(s))
+            continue;
+        (CategoryClassMeans[s] > 0 ? ranked : unranked) << int16_t(s);
+    }
+    auto key = [](int16_t s) { return StudentRanks[s] > 0 ? int(StudentRanks[s]) : INT_MAX; };
+    std::stable_sort(ranked.begin(), ranked.end(), [&](int16_t a, int16_t b) { return key(a) < key(b); });
+    return ranked + unranked;
+}
+
+// The student as the class printouts identify students: "Last, F.", the code name or the number.
+QString RankListName(int16_t s)
+{
+    switch (ClassReportIdentify) {
+    case 1:
+        return StudentCodeNames[s];
+    case 2:
+        return StudentNumbers[s];
+    default:
+        return StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.';
+    }
+}
+
+} // namespace
+
+void frmEVC::EVC_PrintDistribution()
+{
+    vb::PrinterDevice &p = P();
+    EVC_ClearColumnTables();
+    EVC_CalcDist();
+    SetFont(10, false);
+    const double h = p.TextHeight(QStringLiteral("M"));
+    BlockTop = PrintY + 200;
+    PrintColumns[0] = BlockTop + 40;
+    PrintColumns[1] = Whole(PrintColumns[0] + h);
+    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
+    PrintY = PrintColumns[2];
+
+    const double right = EVC_TableRightBorder();
+    p.DrawWidth = ThickLineWidth;
+    p.Line(LeftMargin, BlockTop, right, PrintY, vb::LineForm::Box);
+    p.Line(LeftMargin + NameColumnWidth, BlockTop, LeftMargin + NameColumnWidth, PrintY);
+
+    SetFont(12, true);
+    PrintTitleLine(PrintColumns[0], QStringLiteral("DISTRIBUTION"));
+    const int format = std::clamp<int>(EvcResultFormat, 0, 2);
+    if (format > 0) {
+        SetFont(8, false);
+        PrintTitleLine(p.CurrentY, format == 1 ? u'(' + ReportLevelCaption + u')' : QStringLiteral("(Mode)"));
+    }
+    SetFont(10, false);
+
+    auto count = [this](int i) { return int(EvcDistCounts[std::clamp(i, 0, 25)]); };
+    QList<distribution_print::Item> items;
+    if (format == 0) {
+        items = distribution_print::PercentItems(count);
+        ColumnGap = distribution_print::PercentColumns(FirstDataColumnX, DataAreaWidth, ColumnMid, ColumnRight);
+    } else {
+        const int top = std::clamp<int>(format == 1 ? ReportLevelCount : ModeLevelCount, 0, LevelRowTop);
+        for (int level = 0; level <= top; ++level) {
+            if (format == 1) {
+                items << distribution_print::Item{ReportLevelCodes[level], QStringLiteral(":"), count(level)};
+            } else if (ShowModeAsPercent == 1) {
+                ModeLevelValue(level, 1, 100);
+                items << distribution_print::Item{vb::Format(ModePercent, QStringLiteral("#0")), QStringLiteral(": "),
+                                                  count(level)};
+            } else {
+                items << distribution_print::Item{ModeLevelCodes[level], QStringLiteral(":"), count(level)};
+            }
+        }
+        ColumnGap = distribution_print::LevelColumns(FirstDataColumnX, DataAreaWidth, top, ColumnMid, ColumnRight,
+                                                     [](int) { return QStringLiteral(" 88"); });
+    }
+    distribution_print::PrintItems(items, ColumnMid, ColumnRight, PrintColumns[0], PrintColumns[1]);
+
+    // Ranks mean nothing for modes.
+    if (format == 2)
+        IncludeRank = 0;
+    if (IncludeRank == 1) {
+        SetFont(9, false);
+        for (int k = 1; k <= 4; ++k) {
+            ColumnLeft[k] = Whole(LeftMargin + Width(QStringLiteral("  88")) + (k - 1) * RankColumnStep);
+            ColumnRight[k] = int16_t(ColumnLeft[k] + RankColumnWidth);
+            ColumnMid[k] = Whole(ColumnRight[k] - Width(QStringLiteral(" 888.8")));
+        }
+        const int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
+        BlockTop = PrintY;
+        PrintY += 60;
+        const double firstRow = PrintY;
+        p.CurrentY = firstRow;
+        int column = 1;
+        int filled = 0;
+        for (const int16_t s : RankListOrder()) {
+            const double y = p.CurrentY;
+            const QString name = RankListName(s);
+            if (CategoryClassMeans[s] > 0) {
+                const QString rank = QString::number(StudentRanks[s]);
+                PrintEndingAt(ColumnLeft[column], y, rank);
+                p.Print(QStringLiteral(". ") + name + u' ', false);
+                while (p.CurrentX <= ColumnMid[column])
+                    p.Print(QStringLiteral(". "), false);
+                const float result = StudentResults[s];
+                if (result < 0.01f) {
+                    p.CurrentX = ColumnRight[column] - Width(ZeroMarkText);
+                    p.Print(ZeroMarkText);
+                } else if (format == 1) {
+                    PercentToLevel(result);
+                    p.CurrentX = ColumnMid[column] + Width(QStringLiteral("  "));
+                    p.Print(LevelCodeResult);
+                } else {
+                    const QString value = vb::Format(result, EvcNumberFormat);
+                    p.CurrentX = ColumnRight[column] - Width(value);
+                    p.Print(value);
+                }
+            } else {
+                SetFont(8, false);
+                PrintAt(ColumnLeft[column], y, name + u' ');
+                const QString voidel = QStringLiteral("Voidel");
+                while (p.CurrentX <= ColumnRight[column] - Width(voidel))
+                    p.Print(QStringLiteral(". "), false);
+                p.CurrentX = ColumnRight[column] - Width(voidel);
+                p.Print(voidel);
+                SetFont(9, false);
+            }
+            if (++filled == rows) {
+                PrintY = std::max(PrintY, int32_t(Whole(p.CurrentY + 60)));
+                p.CurrentY = firstRow;
+                filled = 0;
+                // The table has room for 25 columns; the rows keep the list within four.
+                column = std::min(column + 1, MaxPrintColumns);
+            }
+        }
+        p.DrawWidth = ThickLineWidth;
+        p.Line(right, BlockTop, right, PrintY);
+        p.Line(LeftMargin, BlockTop, LeftMargin, PrintY);
+        p.Line(LeftMargin, PrintY, right, PrintY);
+    }
+    SetFont(10, false);
+}
+
+} // namespace QZ07_98
