@@ -591,8 +591,10 @@ TEST_F(EvcClassReport, StudentWindowsAndTheDistributionsPage)
             int documents;
             int distributionIn; // document index
         };
-        // 25 with Rank: 7 rank lines + 24 fit; 50 with Rank: 13 + 49 do not.
-        const Case cases[] = {{25, true, 1, 0}, {50, true, 2, 1}, {50, false, 1, 0}, {51, false, 2, 1}};
+        // 25 with Rank: 7 rank lines + 24 fit; 50 with Rank: 13 + 49 do not; 120 with Rank: the
+        // last window of 20 and 31 rank lines make 50, which still fit.
+        const Case cases[] = {
+            {25, true, 1, 0}, {50, true, 2, 1}, {50, false, 1, 0}, {51, false, 2, 1}, {120, true, 3, 2}};
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << c.students << " students, rank " << c.rank);
             makeClass(c.students);
@@ -608,10 +610,16 @@ TEST_F(EvcClassReport, StudentWindowsAndTheDistributionsPage)
             }
             EXPECT_TRUE(holds(docs()[0], QStringLiteral("1. ")));
             EXPECT_TRUE(holds(docs()[0], QString::number(std::min(c.students, 50)) + QStringLiteral(". ")));
-            if (c.students == 51) {
+            if (c.students > 50) {
                 EXPECT_FALSE(holds(docs()[0], QStringLiteral("51. ")));
                 EXPECT_TRUE(holds(docs()[1], QStringLiteral("51. ")));
                 EXPECT_TRUE(holds(docs()[1], QStringLiteral("SUMMARY")));
+            }
+            if (c.students == 120) {
+                EXPECT_TRUE(holds(docs()[1], QStringLiteral("100. ")));
+                EXPECT_FALSE(holds(docs()[1], QStringLiteral("101. ")));
+                EXPECT_TRUE(holds(docs()[2], QStringLiteral("120. ")));
+                EXPECT_TRUE(holds(docs()[2], QStringLiteral(". Student, 1. ")));
             }
             if (c.documents == 2 && c.students == 50)
                 EXPECT_FALSE(holds(docs()[1], QStringLiteral("SUMMARY")));
