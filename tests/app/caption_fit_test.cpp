@@ -16,7 +16,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
 {
     const char *const windows[] = {"frmMain",    "frmAbout",      "frmSelectPrinter", "frmCLEdit", "frmKidNotes",
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
-                                   "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI",
+                                   "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI", "frmERC",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
                                    "frmLS",      "frmExport",     "frmImport",        "frmPrintClass"};
     loadMain();

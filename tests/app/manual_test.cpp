@@ -169,6 +169,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmEVC", "evaluation.html#class-evaluation"},
         {"frmEVA", "evaluation.html#combined"},
         {"frmEVI", "evaluation.html#student-evaluation"},
+        {"frmERC", "evaluation.html#comments"},
         {"frmTTDisplay", "evaluation.html#entry-analysis"},
         {"frmAttend", "attendance.html#attendance"},
         {"frmSeatingPlan", "seating.html#seating-plan"},

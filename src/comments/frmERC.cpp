@@ -1,0 +1,800 @@
+// The comment screen itself: its panels and menus, loading, activation, the set-up of the single
+// and combined modes, the common set-up that finds or creates the scope's comment sets, and the
+// right-hand panels and views.
+#include "comments/frmERC.h"
+
+#include "core/calc/across_sets.h"
+#include "core/calc/calculation.h"
+#include "core/class_orders.h"
+#include "core/class_tables.h"
+#include "core/comment_files.h"
+#include "core/comment_tables.h"
+#include "core/html_settings.h"
+#include "core/level_tables.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/application.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+
+struct MenuItem {
+    const char *parent;
+    const char *name;
+    const char *caption;
+    bool enabled; // false: the command belongs to a part of the screen that is not built yet
+};
+
+// The menu bar. Commands whose panels the screen does not have yet stay disabled.
+const MenuItem kMenus[] = {
+    {"", "mnuFile", "&File", true},
+    {"mnuFile", "mnuERCNew", "&New Comment Set", false},
+    {"mnuFile", "mnuERCOpen", "&Open a Comment Set", false},
+    {"mnuFile", "mnuERCSave", "&Save", false},
+    {"mnuFile", "mnuERCSaveAs", "Save &As ...", false},
+    {"mnuFile", "mnuFit", "Fit &Parameters", false},
+    {"mnuFile", "mnuCompare", "Open a &Compare Comment Set", false},
+    {"mnuFile", "mnuNotes", "Open Anec&dotal Notes", false},
+    {"mnuFile", "mnuFileSep1", "-", true},
+    {"mnuFile", "mnuExportTxt", "Ex&port for Transfer to a Report", false},
+    {"mnuFile", "mnuExportTXT", "E&xport as a Text File", false},
+    {"mnuFile", "mnuImportTxt", "Import a Comment Text File", false},
+    {"mnuFile", "mnuFileSep2", "-", true},
+    {"mnuFile", "mnuSetXAll", "Clear A&LL Comments", false},
+    {"mnuFile", "mnuSetUndoXAll", "&Undo Clear ALL", false},
+    {"mnuFile", "mnuRestore", "Restore File", true},
+    {"mnuFile", "mnuFileSep3", "-", true},
+    {"mnuFile", "mnuExit", "Save and E&xit", true},
+    {"", "mnuEdit", "&Editor", true},
+    {"mnuEdit", "mnuED_Copy", "&Copy", true},
+    {"mnuEdit", "mnuPaste", "&Paste", true},
+    {"mnuEdit", "mnuED_Clear", "C&lear the Editor", true},
+    {"mnuEdit", "mnuED_Undo", "&Undo Clear", false},
+    {"mnuEdit", "mnuED_Restore", "&Restore Original Comment", false},
+    {"mnuEdit", "mnuEditSep1", "-", true},
+    {"mnuEdit", "mnuED_Fits", "&Fits? (Current Comment)", true},
+    {"mnuEdit", "mnuEDSscan", "&Scan All Comments ", true},
+    {"mnuEdit", "mnuNoRed", "Fit &Warning (Red Text)", true},
+    {"mnuEdit", "mnuEditSep2", "-", true},
+    {"mnuEdit", "mnuED_BigEdit", "Large &Editor", true},
+    {"mnuEdit", "mnuED_AddBank", "&Add to Bank", false},
+    {"mnuEdit", "mnuED_CopyAll", "Copy Comment to ...", false},
+    {"mnuEdit", "mnuED_XCopyAll", "U&ndo Copy Comment to ", false},
+    {"", "mnuDisplay", "&View", true},
+    {"mnuDisplay", "mnuDisp_Cat", "&Summary", true},
+    {"mnuDisplay", "mnuDisp_ATT", "&Attendance", false},
+    {"mnuDisplay", "mnuShowAs", "Sho&w Results as ...", false},
+    {"mnuShowAs", "mnuERC_CA_Format(0)", "Percent", true},
+    {"mnuShowAs", "mnuERC_CA_Format(1)", "ABC", true},
+    {"mnuShowAs", "mnuERC_CA_Format(2)", "Mode", true},
+    {"mnuDisplay", "mnuModeAsPercent", "Mode as %", false},
+    {"mnuDisplay", "mnuATTShow", "Show Attendance as ...", false},
+    {"mnuATTShow", "mnuATTRep(0)", "", true},
+    {"mnuATTShow", "mnuATTRep(1)", "", true},
+    {"mnuATTShow", "mnuATTRep(2)", "", true},
+    {"mnuDisplay", "mnuCalcUsing", "Calculate &Using ...", true},
+    {"mnuCalcUsing", "mnuBlk1", "&One Term", true},
+    {"mnuCalcUsing", "mnuBlkALL", "[A&LL] Terms", false},
+    {"mnuDisplay", "mnuGraphYellowLine", "Yellow line on Trend Graph", false},
+    {"mnuDisplay", "mnuYellowSep", "-", true},
+    {"mnuDisplay", "mnuFontSize", "&Font Size", true},
+    {"mnuFontSize", "mnuFS8", "&8", true},
+    {"mnuFontSize", "mnuFS10", "&10", true},
+    {"mnuFontSize", "mnuFS12", "1&2", true},
+    {"mnuDisplay", "mnuD_SaveFS", "&Make Default Size", true},
+    {"mnuDisplay", "mnuBigEdit", "Large &Editor", true},
+    {"mnuDisplay", "mnuDCompare", "&Compare Comment Sets", false},
+    {"mnuDisplay", "mnuDNotes", "Anec&dotal Notes", false},
+    {"mnuDisplay", "mnuPreview", "Comment &Preview", false},
+    {"mnuDisplay", "mnuDisplaySep", "-", true},
+    {"mnuDisplay", "mnuDefault", "&Reset to Default View", true},
+    {"", "mnuBank", "Co&mment Bank", false},
+    {"mnuBank", "mnuMCFOpen", "&Open a Bank", false},
+    {"mnuBank", "mnuNumOn", "Show Comment &Numbers", false},
+    {"mnuBank", "mnuMCFAdd", "&Add to Bank", false},
+    {"mnuBank", "mnuMCFPrint", "&Print", false},
+    {"", "mnuScratchPad", "&Scratch Pad", false},
+    {"mnuScratchPad", "mnuScratchPreview", "&Preview Mode", false},
+    {"mnuScratchPad", "mnuScratchAll", "&Copy Comment to ... ", false},
+    {"mnuScratchPad", "mnuScratchXALL", "&Undo Copy Comment to ...", false},
+    {"", "mnuSpell", "Spell Chec&k (Word Processor)", false},
+    {"mnuSpell", "mnuSpellOut", "&Export for Checking", false},
+    {"mnuSpell", "mnuSpellIn", "&Get the Corrections", false},
+    {"mnuSpell", "mnuSpellRestore", "&Undo Spell Check", false},
+    {"mnuSpell", "mnuSpellWP", "Path to &Word Processor", false},
+    {"", "mnuHelp", "&Help", true},
+    {"mnuHelp", "mnuHContent", "&Contents", false},
+    {"mnuHelp", "mnuHSearch", "&Search", false},
+    {"mnuHelp", "mnuHSpecial", "Special Characters", false},
+    {"mnuHelp", "mnuAboutFit", "About Check &Fit", true},
+    {"mnuHelp", "mnuAboutCopy", "About the Copy &Button", true},
+};
+
+vb::Panel3D *NewPanel(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *p = new vb::Panel3D(parent, name);
+    vb::Move(p, left, top, width, height);
+    p->hide();
+    return p;
+}
+
+QString MarkSetDescription(int set) { return MarkSetTable[2 * MarkSetStride + set]; }
+
+} // namespace
+
+frmERC::frmERC() : CommentScreen(QStringLiteral("frmERC"))
+{
+    vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("comments"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    setFont(font);
+    menus = new vb::MenuBar(this);
+    BuildMenus();
+    QWidget *client = menus->Client();
+    BuildOtherPanels(client);
+    BuildEditorPanel(client);
+    ConnectMenus();
+}
+
+void frmERC::BuildMenus()
+{
+    for (const MenuItem &m : kMenus) {
+        QAction *a = menus->Add(QString::fromLatin1(m.parent), QString::fromLatin1(m.name), QString::fromLatin1(m.caption));
+        a->setEnabled(m.enabled);
+    }
+    for (int i = 0; i <= 13; ++i)
+        menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlk(%1)").arg(i), QString())->setEnabled(false);
+    menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlkMore"), QStringLiteral("more ..."));
+    for (const char *name : {"mnuNoRed", "mnuED_BigEdit", "mnuBigEdit", "mnuFS8", "mnuFS10", "mnuFS12", "mnuDisp_Cat",
+                             "mnuDisp_ATT", "mnuModeAsPercent", "mnuERC_CA_Format(0)", "mnuERC_CA_Format(1)",
+                             "mnuERC_CA_Format(2)", "mnuATTRep(0)", "mnuATTRep(1)", "mnuATTRep(2)"})
+        Menu(QString::fromLatin1(name))->setCheckable(true);
+    QAction *exit1 = menus->Bar()->addAction(QStringLiteral("Save and E&xit"));
+    exit1->setObjectName(QStringLiteral("mnuExit1"));
+    connect(exit1, &QAction::triggered, this, vb::Guarded([this] { mnuExit1_Click(); }));
+}
+
+void frmERC::BuildEditorPanel(QWidget *client)
+{
+    p3dKComm = NewPanel(client, QStringLiteral("p3dKComm"), 120, 60, 8475, 1995);
+    p3dKComm->SetAlignment(0);
+    lblKName = vb::NewLabel(p3dKComm, QStringLiteral("lblKName"), QString(), 120, 60, 3180, 255);
+    vb::SetFontBold(lblKName, true);
+    txtKComment = new vb::SpellText(p3dKComm, QStringLiteral("txtKComment"));
+    vb::Move(txtKComment, 120, 360, 7005, 1515);
+    lblScanning = vb::NewLabel(p3dKComm, QStringLiteral("lblScanning"), QStringLiteral("Scanning..."), 120, 360, 7005,
+                               1515);
+    lblScanning->SetAlignment(2);
+    vb::SetFontBold(lblScanning, true);
+    lblScanning->hide();
+    const int left = 7245, width = 1110, height = 255;
+    int top = 360;
+    auto button = [&](const QString &name, const QString &caption) {
+        vb::CommandButton *b = vb::NewButton(p3dKComm, name, caption, left, top, width, height);
+        top += 255;
+        return b;
+    };
+    cmdCopy = button(QStringLiteral("cmdCopy"), QStringLiteral("&Copy"));
+    cmdCommPaste = button(QStringLiteral("cmdCommPaste"), QStringLiteral("&Paste"));
+    cmdClear = button(QStringLiteral("cmdClear"), QStringLiteral("C&lear"));
+    cmdFit = button(QStringLiteral("cmdFit"), QStringLiteral("Fi&ts?"));
+    cmdScan = button(QStringLiteral("cmdScan"), QStringLiteral("Sca&n"));
+    cmdCT = button(QStringLiteral("cmdCT"), QStringLiteral("C&opy To"));
+    cmdHelp = vb::NewButton(p3dKComm, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), left, 60, width, height);
+
+    // The student choice sits beside the student's name, on the window so that it stays usable
+    // while the editor panel is disabled.
+    cboClassList = new vb::ComboBox(client, QStringLiteral("cboClassList"), 2);
+    vb::Move(cboClassList, 3480, 90, 3600, 315);
+    spnERC = new vb::SpinButton(client, QStringLiteral("spnERC"));
+    vb::Move(spnERC, 7110, 75, 255, 345);
+    cboClassList->hide();
+    spnERC->hide();
+
+    connect(cboClassList, &vb::ComboBox::Click, this, &frmERC::cboClassList_Click);
+    connect(spnERC, &vb::SpinButton::SpinDown, this, vb::Guarded([this] { spnERC_Forward(); }));
+    connect(spnERC, &vb::SpinButton::SpinUp, this, vb::Guarded([this] { spnERC_Back(); }));
+    connect(txtKComment, &vb::SpellText::Change, this, &frmERC::txtKComment_Change);
+    connect(txtKComment, &vb::SpellText::DblClick, this, [this] { StartEditorDrag(); });
+    connect(vb::On(txtKComment), &vb::ControlEvents::LostFocus, this, &frmERC::txtKComment_LostFocus);
+    connect(vb::On(txtKComment), &vb::ControlEvents::KeyDown, this,
+            [this](int &KeyCode, int) { txtKComment_KeyDown(KeyCode); });
+    connect(vb::On(txtKComment), &vb::ControlEvents::DragDrop, this, [this](QWidget *, float, float) { DropOnEditor(); });
+    connect(cmdCopy, &vb::CommandButton::Click, this, [this] { CopyEditor(true); });
+    connect(cmdCommPaste, &vb::CommandButton::Click, this, [this] { PasteIntoEditor(); });
+    connect(cmdClear, &vb::CommandButton::Click, this, [this] { ClearComment(); });
+    connect(cmdFit, &vb::CommandButton::Click, this, [this] { CheckCommentFit(); });
+    connect(cmdScan, &vb::CommandButton::Click, this, [this] { ScanAll(); });
+    connect(cmdHelp, &vb::CommandButton::Click, this,
+            [] { vb::OpenManualAt(QStringLiteral("evaluation.html"), QStringLiteral("comments")); });
+}
+
+void frmERC::BuildOtherPanels(QWidget *client)
+{
+    p3dSpellRet = NewPanel(client, QStringLiteral("p3dSpellRet"), 120, 60, 8475, 1995);
+
+    p3dFileOps = NewPanel(client, QStringLiteral("p3dFileOps"), 120, 60, 8475, 4035);
+    lblERCSetID = vb::NewLabel(p3dFileOps, QStringLiteral("lblERCSetID"), QString(), 120, 120, 2400, 255);
+    cboERCIndex = new vb::ComboBox(p3dFileOps, QStringLiteral("cboERCIndex"), 0);
+    vb::Move(cboERCIndex, 120, 420, 4200, 315);
+    for (int i = 0; i <= 2; ++i) {
+        auto *o = optFitMode.Add(i, new vb::OptionButton(p3dFileOps, QString()));
+        vb::Move(o, 120, 900 + i * 300, 4200, 255);
+    }
+    optFitMode(1)->SetCaption(QStringLiteral("Frame"));
+    optFitMode(2)->SetCaption(QStringLiteral("Characters"));
+    cboFit = new vb::ComboBox(p3dFileOps, QStringLiteral("cboFit"), 2);
+    vb::Move(cboFit, 4440, 900, 3000, 315);
+
+    p3dKCommOld = NewPanel(client, QStringLiteral("p3dKCommOld"), 120, 2100, 8475, 1995);
+    txtKCommOld = new vb::SpellText(p3dKCommOld, QStringLiteral("txtKCommOld"));
+    vb::Move(txtKCommOld, 120, 360, 7005, 1515);
+    txtKCommOld->SetLocked(true);
+    cmdOldCopy = vb::NewButton(p3dKCommOld, QStringLiteral("cmdOldCopy"), QStringLiteral("Copy"), 7245, 360, 1110, 255);
+    connect(cmdOldCopy, &vb::CommandButton::Click, this, [this] { CopyText(txtKCommOld); });
+
+    pnlCopyTo = NewPanel(client, QStringLiteral("pnlCopyTo"), 120, 2100, 8475, 6075);
+    const char *const copyTo[] = {"All Students", "Students without a Comment", "Students with a Mode of",
+                                  "Selected Students", ""};
+    for (int i = 0; i <= 4; ++i) {
+        auto *o = optCopyTo.Add(i, new vb::OptionButton(pnlCopyTo, QString(), QString::fromLatin1(copyTo[i])));
+        vb::Move(o, 120, 360 + i * 300, 3600, 255);
+    }
+    cboCTLevel = new vb::ComboBox(pnlCopyTo, QStringLiteral("cboCTLevel"), 2);
+    vb::Move(cboCTLevel, 3840, 960, 900, 315);
+    cboCT_ABC = new vb::ComboBox(pnlCopyTo, QStringLiteral("cboCT_ABC"), 2);
+    vb::Move(cboCT_ABC, 3840, 1560, 900, 315);
+    lstCTClass = new vb::ListBox(pnlCopyTo, QStringLiteral("lstCTClass"), 1);
+    vb::Move(lstCTClass, 4920, 360, 3435, 5535);
+
+    p3dGenComm = NewPanel(client, QStringLiteral("p3dGenComm"), 120, 2100, 8475, 6075);
+    lstGenComment = new vb::ListBox(p3dGenComm, QStringLiteral("lstGenComment"));
+    vb::Move(lstGenComment, 120, 360, 6300, 5520);
+    txtAddComm = new vb::SpellText(p3dGenComm, QStringLiteral("txtAddComm"));
+    vb::Move(txtAddComm, 6540, 360, 1815, 2400);
+    lblCodes = vb::NewLabel(p3dGenComm, QStringLiteral("lblCodes"), QString(), 6540, 2880, 1815, 1335);
+
+    const int rl = 8640, rt = 420, rw = 3135, rh = 3675;
+    p3dCommAnal = NewPanel(client, QStringLiteral("p3dCommAnal"), rl, rt, rw, rh);
+    lblBlockName = vb::NewLabel(p3dCommAnal, QStringLiteral("lblBlockName"), QString(), 120, 60, 900, 255);
+    lblBlock = vb::NewLabel(p3dCommAnal, QStringLiteral("lblBlock"), QString(), 1080, 60, 1900, 255);
+    vb::SetFontBold(lblBlock, true);
+    vb::SetMousePointer(lblBlock, vb::vbArrow);
+    connect(vb::On(lblBlock), &vb::ControlEvents::Click, this, vb::Guarded([this] { ShowTermList(); }));
+    lblAbsent = vb::NewLabel(p3dCommAnal, QStringLiteral("lblAbsent"), QString(), 120, 3000, 900, 255);
+    lblAbsentVal = vb::NewLabel(p3dCommAnal, QStringLiteral("lblAbsentVal"), QString(), 1080, 3000, 600, 255);
+    lblZero1 = vb::NewLabel(p3dCommAnal, QStringLiteral("lblZero1"), QString(), 1800, 3000, 1200, 255);
+    auto *trendAll = optCommTrend.Add(0, new vb::OptionButton(p3dCommAnal, QString(), QStringLiteral("ALL")));
+    vb::Move(trendAll, 120, 3300, 900, 255);
+
+    p3dEVAAnal = NewPanel(client, QStringLiteral("p3dEVAAnal"), rl, rt, rw, rh);
+    grdSetMarks = new vb::MSGrid(p3dEVAAnal, QStringLiteral("grdSetMarks"));
+    vb::Move(grdSetMarks, 120, 120, 2895, 1200);
+    grdEVASetCats = new vb::MSGrid(p3dEVAAnal, QStringLiteral("grdEVASetCats"));
+    vb::Move(grdEVASetCats, 120, 1440, 2895, 2100);
+
+    p3dBlock = NewPanel(client, QStringLiteral("p3dBlock"), rl, rt, rw, rh);
+    lstBlock = new vb::ListBox(p3dBlock, QStringLiteral("lstBlock"));
+    vb::Move(lstBlock, 120, 120, 2895, 3435);
+
+    p3dATTDetails = NewPanel(client, QStringLiteral("p3dATTDetails"), rl, rt, rw, rh);
+    for (int i = 0; i <= 1; ++i) {
+        auto *o = optAttDetails.Add(i, new vb::OptionButton(p3dATTDetails, QString()));
+        vb::Move(o, 120 + i * 1500, 120, 1400, 255);
+    }
+
+    p3dScratch = NewPanel(client, QStringLiteral("p3dScratch"), 8640, 4140, 3135, 4035);
+    p3dScratch->SetAlignment(0);
+}
+
+void frmERC::ConnectMenus()
+{
+    auto on = [this](const char *name, auto handler) {
+        connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this, vb::Guarded(handler));
+    };
+    on("mnuExit", [this] { mnuExit_Click(); });
+    on("mnuRestore", [this] { RestoreFile(); });
+    on("mnuED_Copy", [this] { CopyEditor(false); });
+    on("mnuPaste", [this] { PasteIntoEditor(); });
+    on("mnuED_Clear", [this] { ClearComment(); });
+    on("mnuED_Undo", [this] { UndoClear(); });
+    on("mnuED_Restore", [this] { RestoreOriginalComment(); });
+    on("mnuED_Fits", [this] { CheckCommentFit(); });
+    on("mnuEDSscan", [this] { ScanAll(); });
+    on("mnuNoRed", [this] { mnuNoRed_Click(); });
+    on("mnuED_BigEdit", [this] { ToggleLargeEditor(); });
+    on("mnuBigEdit", [this] { ToggleLargeEditor(); });
+    on("mnuDisp_Cat", [this] { ShowSummaryPanel(); });
+    on("mnuBlkMore", [this] { ShowTermList(); });
+    on("mnuFS8", [this] { SetFontSizeOfViews(8); });
+    on("mnuFS10", [this] { SetFontSizeOfViews(10); });
+    on("mnuFS12", [this] { SetFontSizeOfViews(12); });
+    on("mnuD_SaveFS", [this] { mnuD_SaveFS_Click(); });
+    on("mnuDefault", [this] { ResetToDefaultView(); });
+    on("mnuAboutFit", [this] { AboutCheckFit(); });
+    on("mnuAboutCopy", [this] { AboutCopyButton(); });
+    // Opening the File, Editor or View menu commits the editor's text first.
+    for (const char *name : {"mnuFile", "mnuEdit", "mnuDisplay"}) {
+        QMenu *menu = Menu(QString::fromLatin1(name))->menu();
+        connect(menu, &QMenu::aboutToShow, this, vb::Guarded([this] { CommitBeforeMenu(); }));
+    }
+}
+
+void frmERC::CommitBeforeMenu()
+{
+    if (ShownStudent < 1)
+        return;
+    CommitStudentComment();
+    if (ReplyCode > 0)
+        FocusEditor();
+}
+
+// --- Loading and activation ----------------------------------------------------------------------
+
+void frmERC::showEvent(QShowEvent *e)
+{
+    // Only an opener shows the screen; a window the screen opened returning merely activates it,
+    // and must not read the set from disk again over the comments typed since.
+    if (!e->spontaneous())
+        m_setupPending = true;
+    CommentScreen::showEvent(e);
+}
+
+void frmERC::Form_Load()
+{
+    UndoStamp.clear();
+    FirstSetPending = 0;
+    ScratchPreviewMode = 0;
+    PreviewShown = 0;
+    SecondViewShown = 0;
+    LargeEditor = 0;
+    SecondSetKind = 0;
+
+    SetFixedSizeTwips(12000, 8670);
+    optFitMode(0)->SetCaption(vb::DataCaption(ProductName));
+    HtmlSettingsLoaded = 0;
+
+    optAttDetails(0)->SetCaption(vb::DataCaption(AbsentDescriptions[0]));
+    optAttDetails(1)->SetCaption(vb::DataCaption(LateDescriptions[0]));
+    switch (AttendanceDisplay) {
+    case 1:
+        lblAbsent->SetCaption(u'%' + AbsentCodes[0]);
+        break;
+    case 2:
+        lblAbsent->SetCaption(u'%' + PresentTerm.left(1).toUpper());
+        break;
+    default:
+        lblAbsent->SetCaption(AbsentDescriptions[0].left(3));
+        break;
+    }
+    Menu(QStringLiteral("mnuATTRep(0)"))->setText(AbsentDescriptions[0] + u'/' + LateDescriptions[0]);
+    Menu(QStringLiteral("mnuATTRep(1)"))->setText(QStringLiteral("% ") + AbsentDescriptions[0] + u'/' + LateDescriptions[0]);
+    Menu(QStringLiteral("mnuATTRep(2)"))->setText(QStringLiteral("% ") + PresentTerm + u'/' + LateDescriptions[0]);
+    for (int i = 0; i <= 2; ++i)
+        Menu(QStringLiteral("mnuATTRep(%1)").arg(i))->setChecked(i == AttendanceDisplay);
+
+    ResultFormat = ReportFormat;
+    Menu(QStringLiteral("mnuERC_CA_Format(1)"))->setText(ReportLevelCaption);
+    for (int i = 0; i <= 2; ++i)
+        Menu(QStringLiteral("mnuERC_CA_Format(%1)").arg(i))->setChecked(i == ResultFormat);
+
+    // The fit measurements use the printer in its own twips.
+    vb::PrinterDevice &printer = vb::Printer();
+    printer.FontName = PrinterFontName;
+    printer.FontSize = 10;
+    printer.FontBold = false;
+    printer.ResetScale();
+
+    lblScanning->hide();
+    p3dCommAnal->hide();
+    p3dEVAAnal->hide();
+    p3dBlock->hide();
+    p3dATTDetails->hide();
+    p3dScratch->hide();
+
+    cmdCT->setEnabled(false);
+    Menu(QStringLiteral("mnuED_CopyAll"))->setEnabled(false);
+    Menu(QStringLiteral("mnuScratchAll"))->setEnabled(false);
+    Menu(QStringLiteral("mnuScratchPad"))->setEnabled(false);
+    Menu(QStringLiteral("mnuPreview"))->setEnabled(false);
+
+    p3dKComm->SetCaption(QString());
+    p3dKComm->hide();
+    p3dSpellRet->hide();
+    p3dKCommOld->hide();
+    optCopyTo(3)->setChecked(true);
+    pnlCopyTo->hide();
+    for (vb::SpellText *box : {txtKComment, txtAddComm, txtKCommOld})
+        box->SetSpellDictionaryPath(SpellDictionaryPath);
+
+    cboCTLevel->Clear();
+    cboCTLevel->setEnabled(true);
+    for (int i = ModeLevelCount; i >= 0; --i)
+        cboCTLevel->AddItem(ModeLevelCodes[i]);
+    cboCT_ABC->Clear();
+    for (int i = ReportLevelCount; i >= 0; --i)
+        cboCT_ABC->AddItem(ReportLevelCodes[i]);
+    if (cboCTLevel->ListCount() > 0)
+        cboCTLevel->SetListIndex(0);
+    if (cboCT_ABC->ListCount() > 0)
+        cboCT_ABC->SetListIndex(0);
+    optCopyTo(2)->setEnabled(true);
+    const QString first = ReportLevelCaption.left(1).toUpper();
+    const bool vowel = !first.isEmpty() && QStringLiteral("AEIOU").contains(first);
+    optCopyTo(4)->SetCaption(QStringLiteral("Students with ") + (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) +
+                             vb::DataCaption(ReportLevelCaption) + QStringLiteral(" of"));
+
+    ArrangeCommentViews(0, 0);
+    p3dGenComm->hide();
+    p3dFileOps->hide();
+    cboFit->Clear();
+    for (int i = 1; i <= 15; ++i)
+        cboFit->AddItem(FitPresetNames[i]);
+
+    const int size = CommentEditorFontSize;
+    const int shown = size <= 9 ? 8 : size == 10 ? 10 : 12;
+    Menu(QStringLiteral("mnuFS8"))->setChecked(size == 8 || size == 9);
+    Menu(QStringLiteral("mnuFS10"))->setChecked(size == 10);
+    Menu(QStringLiteral("mnuFS12"))->setChecked(size == 11 || size == 12);
+    (void)shown;
+    Menu(QStringLiteral("mnuD_SaveFS"))->setText(QStringLiteral("Make the Default Font Size: ") + vb::Format(size, QStringLiteral("##")));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtAddComm, lstGenComment, txtKComment, txtKCommOld})
+        vb::SetFontSize(w, size);
+
+    lblZero1->SetCaption(ZeroMarkCode);
+    Menu(QStringLiteral("mnuModeAsPercent"))->setChecked(ShowModeAsPercent == 1);
+    lblCodes->SetCaption(QStringLiteral(" $  First Name") + LF + QStringLiteral("@  he/she") + LF +
+                         QStringLiteral("  #  his/her") + LF + QStringLiteral("  *   him/her") + LF +
+                         QStringLiteral("  ~  son/daughter"));
+}
+
+void frmERC::Form_Activate()
+{
+    ApplyFitWarningSetting();
+    if (!m_setupPending)
+        return;
+    m_setupPending = false;
+    m_leaving = false;
+    if (CommentScreenMode < 3 || CommentScreenMode == 5)
+        SetupSingleMarkSet();
+    else
+        SetupCombinedMarkSets();
+}
+
+void frmERC::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as "Save and Exit" does, so that the last typing is committed and a
+    // refused text is offered for correction.
+    if (UnloadMode == vb::vbFormControlMenu) {
+        Cancel = 1;
+        SaveAndLeave(1);
+    }
+}
+
+void frmERC::Form_Unload(int &Cancel)
+{
+    (void)Cancel;
+    AcrossSetsProgress.commentCaption = nullptr;
+    SaveAndLeave(0);
+}
+
+// --- Set-up --------------------------------------------------------------------------------------
+
+void frmERC::SetupSingleMarkSet()
+{
+    ScreenCaptionPrefix = ClassCode + QStringLiteral(" - ") + MarkSetDescription(CurrentMarkSet) +
+                          QStringLiteral(" - COMMENT SET ");
+    if (CommentScreenMode == 5) {
+        BuildClassListOrders(CurrentMarkSet);
+        CheckCategoryWeights();
+    }
+    FillClassListCombo();
+    // The attendance view is not part of the screen yet; its labels show with the attendance.
+    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(false);
+    lblAbsent->setVisible(AttendanceLoaded == 1);
+    lblAbsentVal->setVisible(AttendanceLoaded == 1);
+
+    CommentFileBase = SetFileBase;
+    DefaultSetTitleStem = CurrentSetShortCode;
+    ERCSetup_Common();
+    UpdateCommentCaption();
+
+    Menu(QStringLiteral("mnuCalcUsing"))->setEnabled(true);
+    lblBlockName->SetCaption(BlockHeading + u':');
+    Menu(QStringLiteral("mnuBlk1"))->setText(QStringLiteral("&One ") + BlockHeading);
+    Menu(QStringLiteral("mnuBlkALL"))->setText(QStringLiteral("[A&LL] ") + BlockHeading + u's');
+    ListTerms();
+
+    CalcForSelectedTerm();
+    if (CommentScreenMode == 2)
+        CurrentStudent = CurrentStudentPosition;
+    if (CurrentStudent < 1)
+        CurrentStudent = 1;
+
+    optCommTrend(0)->setChecked(true);
+    ScratchPreviewMode = 1;
+    p3dScratch->SetCaption(QStringLiteral(" Scratch Pad (Preview)"));
+    p3dScratch->show();
+    ShowSummaryPanel();
+    ArrangeCommentViews(1, 0);
+    if (CurrentStudent <= cboClassList->ListCount())
+        cboClassList->SetListIndex(CurrentStudent - 1);
+    vb::DoEvents();
+}
+
+void frmERC::ListTerms()
+{
+    for (int i = 0; i <= 13; ++i)
+        Menu(QStringLiteral("mnuBlk(%1)").arg(i))->setVisible(false);
+    Menu(QStringLiteral("mnuBlkMore"))->setVisible(false);
+    lstBlock->Clear();
+    lstBlock->AddItem(QStringLiteral("[ALL]"));
+    int listed = 0;
+    for (int e = 1; e <= EntryCount; ++e) {
+        const QString term = EntryTerms[e].trimmed();
+        if (term.isEmpty())
+            continue;
+        bool known = false;
+        for (int i = 0; i < lstBlock->ListCount() && !known; ++i)
+            known = lstBlock->List(i).trimmed().toUpper() == term.toUpper();
+        if (known)
+            continue;
+        if (EntryWeights[e] == 0)
+            continue;
+        if (WeightingMethod == 1) {
+            bool zeroCategory = false;
+            for (int k = 1; k <= CategoryCount; ++k)
+                if (CategoryNames[k].toUpper() == EntryCategories[e].toUpper() && CategoryWeights[k] == 0)
+                    zeroCategory = true;
+            if (zeroCategory)
+                continue;
+        }
+        lstBlock->AddItem(EntryTerms[e]);
+        if (listed < 14) {
+            QAction *item = Menu(QStringLiteral("mnuBlk(%1)").arg(listed));
+            item->setText(EntryTerms[e]);
+            item->setVisible(true);
+        } else {
+            Menu(QStringLiteral("mnuBlkMore"))->setVisible(true);
+        }
+        ++listed;
+    }
+}
+
+void frmERC::SetupCombinedMarkSets()
+{
+    BuildClassListOrders(0);
+    FillClassListCombo();
+    p3dATTDetails->hide();
+    Menu(QStringLiteral("mnuCalcUsing"))->setEnabled(false);
+    Menu(QStringLiteral("mnuGraphYellowLine"))->setVisible(false);
+    Menu(QStringLiteral("mnuYellowSep"))->setVisible(false);
+    if (CurrentStudent < 1)
+        CurrentStudent = 1;
+
+    if (CommentScreenMode == 6) {
+        AcrossSetsProgress.commentCaption = [this](const QString &caption) { SetCaption(caption); };
+        CalcAllMarkSets(6);
+        int withEntries = 0, zero = 0;
+        QString names;
+        for (int set = 1; set <= MarkSetCount; ++set) {
+            if (set >= AcrossSetsEntryCounts.size() || AcrossSetsEntryCounts[set] <= 0)
+                continue;
+            ++withEntries;
+            if (AcrossSetsSetWeights[set] == 0) {
+                ++zero;
+                names += LF + QStringLiteral("   --> ") + MarkSetDescription(set);
+            }
+        }
+        if (zero > 0 && zero < withEntries) {
+            const QString text =
+                (zero == 1 ? QStringLiteral("This Set has entries but its weight is zero (0). It is not part of the "
+                                            "combined report.")
+                           : QStringLiteral("These Sets have entries but their weights are zero (0). They are not "
+                                            "part of the combined report. ")) +
+                LF + names + LF + LF + QStringLiteral("Make changes using [Weighting] in the COMBINED REPORT form.");
+            vb::MsgBox(text, vb::vbInformation, QStringLiteral("COMBINED REPORT - WEIGHTING ALERT"));
+        } else if (withEntries > 0 && zero == withEntries) {
+            vb::MsgBox(QStringLiteral("The total weight for all Sets is zero! ") + LF + LF +
+                           QStringLiteral("Since this will result in a calculation error, all valid Sets will be "
+                                          "assigned equal weight.") +
+                           LF + LF + QStringLiteral("Select 'Combined' in the Report Menu to assign Set Weighting."),
+                       vb::vbExclamation, QStringLiteral("MARK SET - ZERO WEIGHT"));
+            // In memory only: the class's own set weights stay as the teacher set them.
+            const float equal = float(100 / withEntries);
+            for (int set = 1; set <= MarkSetCount; ++set)
+                if (set < AcrossSetsEntryCounts.size() && AcrossSetsEntryCounts[set] > 0)
+                    AcrossSetsSetWeights[set] = equal;
+        }
+        CalcAcrossSets();
+    }
+
+    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(false);
+    CommentFileBase = AllSetsFileBase;
+    DefaultSetTitleStem = QStringLiteral("Combined");
+    ERCSetup_Common();
+    ScreenCaptionPrefix = ClassCode + QStringLiteral(" - COMBINED - COMMENT SET ");
+    UpdateCommentCaption();
+
+    if (AcrossSetsCount < 1) {
+        m_leaving = true;
+        Hide();
+        if (ScreenCode == 8)
+            if (vb::Form *main = vb::Form::MainForm())
+                main->Show();
+        return;
+    }
+
+    for (vb::MSGrid *g : {grdSetMarks, grdEVASetCats}) {
+        g->SetCols(3);
+        g->SetRows(std::max<int>(AcrossSetsCount, 1));
+        g->SetFixedRows(0);
+        g->SetFixedCols(0);
+    }
+    const int widths[] = {1980, 660, 225};
+    for (int c = 0; c < 3; ++c) {
+        grdSetMarks->SetColWidth(c, widths[c]);
+        grdEVASetCats->SetColWidth(c, widths[c]);
+    }
+    grdSetMarks->SetColAlignment(1, 2);
+    grdEVASetCats->SetColAlignment(1, 2);
+    grdEVASetCats->SetColAlignment(2, 2);
+    vb::SetLeft(grdSetMarks, 120);
+    const int rows = std::min<int>(AcrossSetsCount, 5);
+    vb::SetHeight(grdSetMarks, rows * (grdSetMarks->RowHeight(0) + vb::TwipsPerPixel));
+
+    ShownCombinedSet = AcrossSetsIncluded[1];
+    ScratchPreviewMode = 1;
+    p3dScratch->SetCaption(QStringLiteral(" Scratch Pad (Preview)"));
+    p3dScratch->show();
+    ShowSummaryPanel();
+    vb::DoEvents();
+    ArrangeCommentViews(1, 0);
+    if (CurrentStudent <= cboClassList->ListCount())
+        cboClassList->SetListIndex(CurrentStudent - 1);
+    vb::DoEvents();
+}
+
+void frmERC::ERCSetup_Common()
+{
+    LoadCommentIndex(CommentFileBase);
+    CommentTextFileName = CommentFileBase + QStringLiteral(".TXT");
+    if (CurrentCommentSet <= 0) {
+        // Set files of the scope without a readable index: the index is rebuilt from the files
+        // found, and none of them is written over.
+        int found[MaxCommentSets + 1] = {};
+        int lowest = 0, highest = 0;
+        for (int n = 1; n <= MaxCommentSets; ++n) {
+            CommentFileExists(CommentFileBase + QStringLiteral(".R") + QString::number(n));
+            if (ReplyCode == 1) {
+                found[n] = 1;
+                if (lowest == 0)
+                    lowest = n;
+                highest = n;
+            }
+        }
+        ReplyCode = 0;
+        if (lowest > 0) {
+            CommentSetCount = int16_t(highest);
+            for (int n = 1; n <= highest; ++n) {
+                CommentSetTitles[n] = DefaultSetTitleStem + QStringLiteral(" - Set ") + QString::number(n);
+                CommentSetFitMode[n] = 0;
+            }
+            CurrentCommentSet = OpenCommentSet = int16_t(lowest);
+            SaveCommentIndex(CommentFileBase);
+            LoadCommentSet();
+        } else {
+            CurrentCommentSet = OpenCommentSet = 1;
+            CommentSetFitMode[1] = 0;
+            FirstSetPending = 1;
+            CommentSetCount = 1;
+            CommentSetFileName = CommentFileBase + QStringLiteral(".R1");
+            CommentSetTitles[1] = DefaultSetTitleStem + QStringLiteral(" - Set 1");
+            cboERCIndex->Clear();
+            cboERCIndex->AddItem(CommentSetTitles[1]);
+            for (int s = 0; s < StudentStride; ++s)
+                StudentComments[s].clear();
+            StudentCommentsLoaded = 1;
+            SaveCommentSet();
+            SaveCommentIndex(CommentFileBase);
+            SetEditorPanelEnabled(true);
+        }
+        (void)found;
+    } else {
+        OpenCommentSet = CurrentCommentSet;
+        if (CommentSetCount < OpenCommentSet && CommentSetCount > 0)
+            OpenCommentSet = CommentSetCount;
+        LoadCommentSet();
+    }
+    const int set = std::max<int>(CurrentCommentSet, 1);
+    const QString fontName = CommentSetFitMode[set] == 0 ? CommentFontName : FitFontName;
+    for (QWidget *w : std::initializer_list<QWidget *>{txtKComment, txtAddComm, txtKCommOld})
+        vb::SetFontName(w, fontName);
+}
+
+void frmERC::ShowCommentSetNumber(int16_t n) { lblERCSetID->SetCaption(QStringLiteral("Comment Set: ") + QString::number(n)); }
+
+void frmERC::ShowSummaryPanel()
+{
+    p3dATTDetails->hide();
+    p3dBlock->hide();
+    Menu(QStringLiteral("mnuDisp_ATT"))->setChecked(false);
+    Menu(QStringLiteral("mnuDisp_Cat"))->setChecked(true);
+    AttendanceDetailsOpen = 0;
+    const bool single = CommentScreenMode < 3 || CommentScreenMode == 5;
+    p3dCommAnal->setVisible(single);
+    p3dEVAAnal->setVisible(!single);
+}
+
+void frmERC::ShowTermList()
+{
+    p3dCommAnal->hide();
+    p3dBlock->show();
+}
+
+void frmERC::CalcForSelectedTerm()
+{
+    QString all = QStringLiteral("[ALL]");
+    CalcMarkSet(SelectedTerm, all, 0);
+    lblBlock->SetCaption(SelectedTerm);
+}
+
+void frmERC::RecalcAndShowSummary()
+{
+    if (SelectedTerm.isEmpty())
+        SelectedTerm = QStringLiteral("[ALL]");
+    CalcForSelectedTerm();
+    RefreshStudentView();
+    p3dBlock->hide();
+    p3dCommAnal->show();
+}
+
+void frmERC::ArrangeCommentViews(int16_t restore, int16_t preview)
+{
+    (void)preview;
+    if (restore != 1)
+        return;
+    // Until the compare, preview and bank views are built, the default arrangement is the only
+    // one: the editor above the (empty) bank panel.
+    p3dKComm->setVisible(FirstSetPending == 0);
+    p3dGenComm->setVisible(FirstSetPending == 0);
+    p3dGenComm->setEnabled(false);
+    cboClassList->show();
+    spnERC->show();
+    cboClassList->raise();
+    spnERC->raise();
+}
+
+void frmERC::ResetToDefaultView()
+{
+    PreviewShown = 0;
+    SecondViewShown = 0;
+    LargeEditor = 0;
+    ArrangeCommentViews(1, 0);
+    ApplyEditorSize();
+    Menu(QStringLiteral("mnuED_BigEdit"))->setEnabled(true);
+    Menu(QStringLiteral("mnuBigEdit"))->setEnabled(true);
+    p3dScratch->SetCaption(ScratchPreviewMode == 1 ? QStringLiteral(" Scratch Pad (Preview)")
+                                                   : QStringLiteral(" Scratch Pad"));
+    txtKComment->setEnabled(true);
+    cboClassList->setEnabled(true);
+    spnERC->setEnabled(true);
+}
+
+void frmERC::SelectAllTrend() { optCommTrend(0)->setChecked(true); }
+
+} // namespace QZ07_98

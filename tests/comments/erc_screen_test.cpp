@@ -1,0 +1,370 @@
+// The comment screen: set-up by its openers, the student choice and the commit, leaving with its
+// saves, the fit checks and the editor commands, on the class QZCM06 (fixtures/QZCM06.md).
+#include "../evaluation/evc_fixture.h"
+
+#include "comments/frmERC.h"
+#include "core/calc/across_sets.h"
+#include "core/comment_files.h"
+#include "core/comment_tables.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace QZ07_98;
+
+namespace {
+
+class ErcScreen : public EvcWindowFixture {
+protected:
+    void SetUp() override
+    {
+        EvcWindowFixture::SetUp();
+        ProductName = QStringLiteral("Tessolin");
+    }
+    // Copies the class with its comment files and opens it, less the files named.
+    void openClass(const QStringList &without = {})
+    {
+        const QString from = fixturePath(QStringLiteral("QZCM06"));
+        QDir().mkpath(classFolder());
+        for (const QString &name : QDir(from).entryList(QDir::Files))
+            if (!without.contains(name))
+                QFile::copy(from + u'/' + name, classFile(name));
+        WorkText = QStringLiteral("ev");
+        SetClassFileNames();
+        LoadClassFile();
+        ASSERT_EQ(ReplyCode, 0);
+        SelectedTerm = QStringLiteral("[ALL]");
+        SelectedCategory = QStringLiteral("[ALL]");
+        m_main->Hide();
+        m_main->Show();
+        ui::Settle();
+    }
+    // Opens the screen from the main window's Comments menu at a list position and runs the
+    // steps in it; "Save and Exit" leaves afterwards unless the steps left.
+    void comments(const char *menu, int position, std::function<void(frmERC &)> steps)
+    {
+        bool ran = false;
+        ui::WhenShown(QStringLiteral("frmERC"), [steps, &ran](vb::Form &f) {
+            QPointer<frmERC> w = static_cast<frmERC *>(&f);
+            ran = true;
+            steps(*w);
+            if (w && w->isVisible())
+                w->mnuExit_Click();
+        });
+        if (position > 0)
+            m_main->lstCLMain->SetListIndex(position - 1);
+        ui::ClickMenu(m_main, QString::fromLatin1(menu));
+        EXPECT_TRUE(ran);
+    }
+    static QString fileText(const QString &path) { return QString::fromLatin1(readBytes(path)); }
+    static void typeComment(frmERC &w, const QString &text) { w.txtKComment->SetText(text); }
+};
+
+} // namespace
+
+TEST_F(ErcScreen, SingleModeOpensAtTheMainSelectionAndStoresWhatIsTyped)
+{
+    openClass();
+    comments("mnuRmk1", 2, [this](frmERC &w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("EV - Science - COMMENT SET 1: Science - Term 1"));
+        EXPECT_EQ(w.p3dKComm->Caption(), QStringLiteral("Set: 1 - Fit: Tessolin  "));
+        EXPECT_EQ(w.cboClassList->ListCount(), 5);
+        EXPECT_EQ(w.cboClassList->List(0), QStringLiteral("  1. Abernathy-Quinn, Isabella"));
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah"));
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Noah, see me."));
+        EXPECT_TRUE(w.p3dKComm->isVisible());
+        EXPECT_TRUE(w.p3dScratch->isVisible());
+        EXPECT_TRUE(w.p3dCommAnal->isVisible());
+        // A quotation mark is stored as an apostrophe; the spin button's down arrow moves on.
+        answerBoxes({vb::vbOK});
+        typeComment(w, QStringLiteral("Noah said \"yes\"."));
+        emit w.spnERC->SpinDown();
+        EXPECT_EQ(CurrentStudent, 3);
+        EXPECT_EQ(StudentComments[5], QStringLiteral("Noah said 'yes'."));
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Chen, Lily"));
+        EXPECT_EQ(w.CommentsChanged, 1);
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Noah said 'yes'.\"")));
+    EXPECT_TRUE(m_main->isVisible());
+}
+
+TEST_F(ErcScreen, SpinEndsAndRefusedTextKeepOrMoveTheStudent)
+{
+    openClass();
+    comments("mnuRmk1", 0, [this](frmERC &w) {
+        EXPECT_EQ(CurrentStudent, 1);
+        emit w.spnERC->SpinUp();
+        EXPECT_EQ(CurrentStudent, 1);
+        w.cboClassList->SetListIndex(4);
+        emit w.spnERC->SpinDown();
+        EXPECT_EQ(CurrentStudent, 5);
+        // A tab is refused: the spin button stays, the class list moves on without storing.
+        answerBoxes({vb::vbOK});
+        typeComment(w, QStringLiteral("one\ttwo"));
+        emit w.spnERC->SpinUp();
+        EXPECT_EQ(CurrentStudent, 5);
+        EXPECT_TRUE(shownBoxTitles().contains(QStringLiteral("INPUT ERROR")));
+        answerBoxes({vb::vbOK});
+        w.cboClassList->SetListIndex(0);
+        EXPECT_EQ(CurrentStudent, 1);
+        EXPECT_EQ(StudentComments[2], QStringLiteral("Katharine asks good questions."));
+    });
+}
+
+TEST_F(ErcScreen, LeavingUnchangedWritesOnlyTheIndex)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &) {
+        QFile::remove(classFile(QStringLiteral("S1EV.R1")));
+        QFile::remove(classFile(QStringLiteral("S1EV.IDX")));
+    });
+    EXPECT_FALSE(QFile::exists(classFile(QStringLiteral("S1EV.R1"))));
+    EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("S1EV.IDX"))));
+}
+
+TEST_F(ErcScreen, FirstUseOfAScopeWritesItsIndexAndAnEmptySet)
+{
+    openClass({QStringLiteral("S1EV.IDX"), QStringLiteral("S1EV.R1"), QStringLiteral("S1EV.R2")});
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("S1EV.IDX"))));
+        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("S1EV.R1"))));
+        EXPECT_EQ(w.FirstSetPending, 0);
+        EXPECT_TRUE(w.p3dKComm->isVisible());
+        EXPECT_EQ(w.Caption(), QStringLiteral("EV - Science - COMMENT SET 1: SCI - Set 1"));
+    });
+    LoadCommentIndex(QStringLiteral("S1EV"));
+    EXPECT_EQ(CommentSetCount, 1);
+    EXPECT_EQ(CommentSetTitles[1], QStringLiteral("SCI - Set 1"));
+    EXPECT_EQ(CommentSetFitMode[1], 0);
+}
+
+TEST_F(ErcScreen, SetFilesWithoutAnIndexAreKeptAndListed)
+{
+    openClass({QStringLiteral("S1EV.IDX")});
+    const QByteArray before = readBytes(classFile(QStringLiteral("S1EV.R1")));
+    comments("mnuRmk1", 1, [](frmERC &w) {
+        EXPECT_EQ(w.OpenCommentSet, 1);
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Isabella works carefully."));
+    });
+    EXPECT_EQ(readBytes(classFile(QStringLiteral("S1EV.R1"))), before);
+    LoadCommentIndex(QStringLiteral("S1EV"));
+    EXPECT_EQ(CommentSetCount, 2);
+    EXPECT_EQ(CommentSetTitles[2], QStringLiteral("SCI - Set 2"));
+}
+
+TEST_F(ErcScreen, TermsListedByTheEntriesThatCount)
+{
+    openClass();
+    struct Case {
+        const char *name;
+        QStringList terms;
+        QList<float> weights;
+        QStringList listed;
+        bool more;
+    } cases[] = {
+        {"repeats", {"T1", "t1 ", "T2"}, {1, 1, 1}, {"[ALL]", "T1", "T2"}, false},
+        {"weight 0", {"T1", "T2"}, {1, 0}, {"[ALL]", "T1"}, false},
+    };
+    for (const Case &c : cases) {
+        EntryCount = int16_t(c.terms.size());
+        for (int e = 1; e <= EntryCount; ++e) {
+            EntryTerms[e] = c.terms[e - 1];
+            EntryWeights[e] = c.weights[e - 1];
+            EntryCategories[e] = QStringLiteral("Tests");
+        }
+        comments("mnuRmk1", 1, [&c](frmERC &w) {
+            QStringList listed;
+            for (int i = 0; i < w.lstBlock->ListCount(); ++i)
+                listed << w.lstBlock->List(i);
+            EXPECT_EQ(listed, c.listed) << c.name;
+            EXPECT_EQ(w.menus->Item(QStringLiteral("mnuBlkMore"))->isVisible(), c.more) << c.name;
+        });
+    }
+}
+
+TEST_F(ErcScreen, StudentViewOpeningReturnsAtTheLastStudentShown)
+{
+    openClass();
+    CurrentStudentPosition = 5;
+    CommentScreenMode = 2;
+    bool ran = false;
+    ui::WhenShown(QStringLiteral("frmERC"), [&ran](vb::Form &f) {
+        auto &w = static_cast<frmERC &>(f);
+        ran = true;
+        EXPECT_EQ(CurrentStudent, 5);
+        emit w.spnERC->SpinUp();
+        w.mnuExit_Click();
+    });
+    ShowWindowNamed(QStringLiteral("frmERC"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(CurrentStudentPosition, 4);
+}
+
+TEST_F(ErcScreen, CombinedModeWarnsOfSetsWithoutWeight)
+{
+    openClass();
+    struct Case {
+        float science, history;
+        const char *title;
+        float weight; // what each set counts with afterwards
+    } cases[] = {
+        {60, 0, "COMBINED REPORT - WEIGHTING ALERT", 0},
+        {0, 0, "MARK SET - ZERO WEIGHT", 50},
+    };
+    for (const Case &c : cases) {
+        MarkSetWeights[1] = c.science;
+        MarkSetWeights[2] = c.history;
+        answerBoxes({vb::vbOK});
+        const int before = int(shownBoxTitles().size());
+        comments("mnuRmkCombo", 1, [&c](frmERC &w) {
+            EXPECT_EQ(w.Caption(), QStringLiteral("EV - COMBINED - COMMENT SET 1: Combined - Set 1"));
+            EXPECT_TRUE(w.p3dEVAAnal->isVisible());
+            EXPECT_EQ(AcrossSetsSetWeights[2], c.weight);
+        });
+        ASSERT_GT(shownBoxTitles().size(), before);
+        EXPECT_EQ(shownBoxTitles()[before], QString::fromLatin1(c.title));
+        if (c.weight == 0)
+            EXPECT_TRUE(shownBoxTexts()[before].contains(QStringLiteral("   --> History")));
+        EXPECT_EQ(MarkSetWeights[2], c.history);
+    }
+}
+
+TEST_F(ErcScreen, FailedSaveKeepsTheScreenAndTheChange)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        QFile::remove(classFile(QStringLiteral("S1EV.R1")));
+        QDir().mkpath(classFile(QStringLiteral("S1EV.R1")));
+        typeComment(w, QStringLiteral("Kept."));
+        answerBoxes({vb::vbOK});
+        w.mnuExit_Click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.CommentsChanged, 1);
+        QDir(classFile(QStringLiteral("S1EV.R1"))).removeRecursively();
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Kept.\"")));
+}
+
+TEST_F(ErcScreen, CloseBoxCommitsTheLastTyping)
+{
+    openClass();
+    comments("mnuRmk1", 1, [](frmERC &w) {
+        typeComment(w, QStringLiteral("Typed last."));
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Typed last.\"")));
+}
+
+TEST_F(ErcScreen, ActivationAfterAnOwnWindowKeepsUnsavedComments)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        typeComment(w, QStringLiteral("Not yet saved."));
+        w.CommitStudentComment();
+        // Another window of the screen closing activates it again.
+        answerBoxes({vb::vbOK});
+        vb::MsgBox(QStringLiteral("x"));
+        QFile::remove(classFile(QStringLiteral("S1EV.R1")));
+        w.activateWindow();
+        ui::Settle();
+        EXPECT_EQ(StudentComments[1], QStringLiteral("Not yet saved."));
+        EXPECT_EQ(w.OpenCommentSet, 1);
+    });
+}
+
+TEST_F(ErcScreen, RestoreFileThatNoLongerReadsKeepsTheComments)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        typeComment(w, QStringLiteral("Changed."));
+        w.CommitStudentComment();
+        QFile::remove(classFile(QStringLiteral("S1EV.R1")));
+        answerBoxes({vb::vbYes, vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuRestore"));
+        EXPECT_TRUE(shownBoxTitles().contains(QStringLiteral("COMMENT FILE LOAD ERROR")));
+        EXPECT_EQ(StudentComments[1], QStringLiteral("Changed."));
+        EXPECT_EQ(StudentComments[2], QStringLiteral("Katharine asks good questions."));
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Changed.\"")));
+}
+
+TEST_F(ErcScreen, FitsInCharacterModeAndScan)
+{
+    openClass();
+    // The index's set in use becomes set 2, which counts characters (at most 120).
+    QByteArray index = readBytes(classFile(QStringLiteral("S1EV.IDX")));
+    index.replace("\r\n 2 \r\n 1 \r\n", "\r\n 2 \r\n 2 \r\n");
+    writeBytes(classFile(QStringLiteral("S1EV.IDX")), index);
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        EXPECT_EQ(w.OpenCommentSet, 2);
+        typeComment(w, QString(120, u'a'));
+        EXPECT_EQ(w.p3dKComm->Caption(), QStringLiteral("Set: 2 - 120 characters "));
+        w.CommitStudentComment();
+        answerBoxes({vb::vbOK});
+        w.CheckCommentFit();
+        EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("This comment is within the limit of 120 characters."));
+        typeComment(w, QString(120, u'a') + u'b');
+        EXPECT_EQ(w.p3dKComm->Caption(), QStringLiteral("Set: 2 - 121 characters - Too long! "));
+        w.CommitStudentComment();
+        answerBoxes({vb::vbOK});
+        w.CheckCommentFit();
+        EXPECT_TRUE(shownBoxTexts().constLast().contains(QStringLiteral("by 1 characters.\n\nThe excess text is:\n[b]")));
+        EXPECT_EQ(shownBoxTitles().constLast(), QStringLiteral("COMMENT FIT - Abernathy-Quinn, I."));
+        for (int s = 1; s <= 7; ++s)
+            StudentComments[s] = QStringLiteral("ok");
+        answerBoxes({vb::vbOK});
+        w.ScanAll();
+        EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Comments have been entered for all students.\n\n"
+                                                              "The length of all comments seems to be OK."));
+        EXPECT_TRUE(w.txtKComment->isVisible());
+    });
+}
+
+TEST_F(ErcScreen, RedWarningFollowsTheTextWhenSwitchedOn)
+{
+    openClass();
+    CommentRedTextWarning = 1;
+    comments("mnuRmk1", 1, [](frmERC &w) {
+        EXPECT_TRUE(w.menus->Item(QStringLiteral("mnuNoRed"))->isChecked());
+        w.txtKComment->SetText(QString(2000, u'w'));
+        EXPECT_EQ(vb::ForeColorOf(w.txtKComment), vb::vbRed);
+        w.txtKComment->SetText(QStringLiteral("Short."));
+        EXPECT_EQ(vb::ForeColorOf(w.txtKComment), vb::vbBlack);
+        w.mnuNoRed_Click();
+        EXPECT_EQ(CommentRedTextWarning, 0);
+        w.txtKComment->SetText(QString(2000, u'w'));
+        EXPECT_EQ(vb::ForeColorOf(w.txtKComment), vb::vbBlack);
+    });
+}
+
+TEST_F(ErcScreen, EditorClearUndoCopyFontAndLargeEditor)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        w.ClearComment();
+        EXPECT_EQ(StudentComments[1], QString());
+        EXPECT_TRUE(w.menus->Item(QStringLiteral("mnuED_Undo"))->isEnabled());
+        w.UndoClear();
+        EXPECT_EQ(StudentComments[1], QStringLiteral("Isabella works carefully."));
+        QTextCursor cursor = w.txtKComment->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(8, QTextCursor::KeepAnchor);
+        w.txtKComment->setTextCursor(cursor);
+        w.CopyEditor(true);
+        EXPECT_EQ(vb::Clipboard::GetText(), QStringLiteral("Isabella"));
+        ui::ClickMenu(&w, QStringLiteral("mnuED_Copy"));
+        EXPECT_EQ(vb::Clipboard::GetText(), QStringLiteral("Isabella works carefully."));
+        w.SetFontSizeOfViews(12);
+        EXPECT_EQ(vb::FontSizeOf(w.txtKComment), 12);
+        EXPECT_EQ(w.menus->Item(QStringLiteral("mnuD_SaveFS"))->text(), QStringLiteral("Make the Default Font Size: 12"));
+        w.ToggleLargeEditor();
+        EXPECT_EQ(vb::HeightOf(w.p3dKComm), 4035);
+        EXPECT_EQ(vb::HeightOf(w.txtKComment), 3495);
+        w.ToggleLargeEditor();
+        EXPECT_EQ(vb::HeightOf(w.p3dKComm), 1995);
+    });
+}
