@@ -151,7 +151,7 @@ TEST_F(EvaSummary, ViewsAndWaysOut)
         const bool enabled[] = {true, true, false, true, false, true, true};
         for (int i = 0; i <= 6; ++i)
             EXPECT_EQ(w.cmdEVA(i)->isEnabled(), enabled[i]) << "view " << i;
-        EXPECT_FALSE(w.cmdEVAComments->isEnabled());
+        EXPECT_TRUE(w.cmdEVAComments->isEnabled()); // the comment screen is built
         EXPECT_TRUE(w.cmdEVANotes->isEnabled());
         EXPECT_EQ(w.cboEVAComments->ListCount(), 1);
         EXPECT_EQ(w.cboEVAComments->List(0), QStringLiteral("None"));
