@@ -148,7 +148,7 @@ TEST_F(EvaSummary, ViewsAndWaysOut)
     frmMain &main = openClass();
     withWindow(main, [&](frmEVA &w) {
         EXPECT_TRUE(vb::FontBoldOf(w.cmdEVA(0)));
-        const bool enabled[] = {true, true, false, true, false, true, true};
+        const bool enabled[] = {true, true, false, true, true, true, true};
         for (int i = 0; i <= 6; ++i)
             EXPECT_EQ(w.cmdEVA(i)->isEnabled(), enabled[i]) << "view " << i;
         EXPECT_TRUE(w.cmdEVAComments->isEnabled()); // the comment screen is built

@@ -374,13 +374,13 @@ void frmEVA::RefreshCommentSetList()
         cboEVAComments->SetListIndex(CurrentCommentSet - 1);
         cboEVAComments->setEnabled(true);
         optHCI_Comment(0)->setEnabled(true);
-        optHCI_Comment(1)->setEnabled(true);
+        optHCI_Comment(2)->setEnabled(true);
     } else {
         cboEVAComments->AddItem(QStringLiteral("None"));
         cboEVAComments->SetListIndex(0);
         cboEVAComments->setEnabled(false);
         optHCI_Comment(0)->SetValue(true);
-        optHCI_Comment(1)->setEnabled(false);
+        optHCI_Comment(2)->setEnabled(false);
     }
 }
 
@@ -447,12 +447,7 @@ void frmEVA::evaControl()
     p3deva(CurrentView)->show();
 }
 
-bool frmEVA::ViewReady(int view) const
-{
-    // The student reports come with their own part of the window; until then its button stays
-    // disabled.
-    return view != 4;
-}
+bool frmEVA::ViewReady(int view) const { return view >= 0 && view <= LastView; }
 
 void frmEVA::ShowListByOption()
 {

@@ -120,10 +120,42 @@ public:
     vb::ComboBox *cboEVAIHCTitle;
     vb::Frame *fraHCIFormat;
     vb::ControlArray<vb::OptionButton> optEVAI_HCFormat{QStringLiteral("optEVAI_HCFormat")};
+    vb::Label *lblHCISeqFrom;
+    vb::Label *lblHCISeqTo;
+    vb::Label *lblHCIRangeFrom;
+    vb::Label *lblHCIRangeTo;
+    vb::Label *lblHCIRangePercent;
+    vb::Frame *fraHCIName;
+    vb::CheckBox *chkHCI_HomeForm;
+    vb::CheckBox *chkHCI_Number;
+    vb::CheckBox *chkHCI_CCode;
+    vb::CheckBox *chkHCI_Age;
     vb::Frame *fraHCIInclude;
+    vb::CheckBox *chkHCI_Banner;
+    vb::CheckBox *chkHCI_Attend;
+    vb::CheckBox *chkHCI_Overall;
+    vb::CheckBox *chkHCI_Rank;
+    vb::CheckBox *chkHCI_Average;
+    vb::CheckBox *chkHCI_Voidel;
+    vb::CheckBox *chkHCI_Request;
     vb::CheckBox *chkHCI_LS;
+    vb::Label *lblHCIComments;
     vb::ControlArray<vb::OptionButton> optHCI_Comment{QStringLiteral("optHCI_Comment")};
     vb::ComboBox *cboEVAComments;
+    vb::Label *lblHCIModeNote;
+    vb::CommandButton *cmdHCI_Print;
+    vb::Label *lblPageCount;
+    vb::CommandButton *cmdEVAI_Email;
+    vb::Frame *fraEmailCurrentSettings;
+    vb::Label *lblEmailCurrentSettings;
+    vb::TextBox *txtedlClassID;
+    vb::TextBox *txtedlFolder;
+    vb::TextBox *txtedlReportTitle;
+    vb::ControlArray<vb::OptionButton> optedlSave{QStringLiteral("optedlSave")};
+    vb::Label *lbledlCurrentSettings;
+    vb::CommandButton *cmdEVAedl;
+    vb::Label *lblHTML_CS;
+    vb::CommandButton *cmdHCI_HTML;
     vb::Frame *fraEmailTo;
     vb::ControlArray<vb::OptionButton> optEVAI_EmailTo{QStringLiteral("optEVAI_EmailTo")};
     vb::Frame *fraEmailCC;
@@ -204,6 +236,40 @@ public:
     static int16_t LayoutStale;           // 1: a set weight changed, lay the grids out again
     static int16_t ReportIdentifyMode;    // printed class report: 0 name, 1 code name, 2 number
     static int16_t ReportLinesPerPage;    // combined student report page: 57 lines
+    // ---- combined student reports: what a report holds (0/1), stored in the teacher's settings
+    static int16_t IncludeHomeForm;
+    static int16_t IncludeStudentNumber;
+    static int16_t IncludeBanner;
+    static int16_t IncludeAttendance;
+    static int16_t IncludeOverallMark;
+    static int16_t IncludeClassAverage;
+    static int16_t IncludeComment;        // a comment box, empty or from the comment file
+    static int16_t IncludeVoidelSets;
+    static int16_t IncludeConfirmationRequest;
+    static int16_t CommentFromFile;
+    static int16_t IncludeAge;
+    static int16_t IncludeRank;
+    static int16_t EmailToStudents;
+    static int16_t IncludeCategoryMarks;
+    static int16_t IncludeLearningSkills;
+    static int16_t IncludeCourseCode;
+    // ---- their page estimate and the printed page's line tally
+    static int16_t HeadingLines;          // 6 with the school banner, else 4
+    static int16_t ClosingLines;          // lines kept after the last mark set
+    static int16_t PagesPerStudent;
+    static int16_t LinesUsed;
+    static int16_t StudentPageNumber;     // page of the student being printed, from 1
+    static int16_t StudentPageTotal;
+    // ---- the student's identification line and attendance texts
+    static QString ReportIdLine;
+    static QString AttendMainLabel;
+    static QString AttendMainValue;
+    static QString AttendMainRatio;
+    static QString AttendLateLabel;
+    static QString AttendLateValue;
+    static QString AttendLateRatio;
+    static int16_t ReportItemSpacing;     // statistics row of the page heading
+    static int16_t ReportItemX[4];        // 1..3: left edge of each item
     static int16_t SummaryColumn;         // summary grid cell of the last mouse press
     static int16_t SummaryRow;
     static float TotalSetWeight;          // weights of the valid sets
@@ -300,6 +366,25 @@ public:
     void ReadStudentReportOptions();
     void evaiScanSettings();
     void ShowStudentPageCount();
+    void evaiHC_ScanB4Print();
+    void ConstructEVAXID();
+    void evai_AttendStats();
+    // The heading of every page of a printed combined student report; the print driver calls it
+    // right after EVA_SetupReportPrinter.
+    void PrintStudentHeader();
+    // Reactions of the Student Report view.
+    void StudentOption_Click(bool estimate);
+    void chkHCI_Overall_Click();
+    void optEVAI_HCFormat_Click(int index);
+    void CategoryMarks_Click(vb::CheckBox *clicked);
+    void cboEVAComments_Click();
+    void cboEVAIHCTitle_LostFocus();
+    void cboHCI_Class_Click();
+    void cboHCI_Seq_Click();
+    void txtRange_GotFocus(int index);
+    void txtRange_LostFocus(int index);
+    void txtRange_MouseDown(int index);
+    void tabEVAHC_Click();
 
     // ---- printed class report (frmEVA_classreport.cpp, frmEVA_classprint.cpp)
     void ShowClassReportPages();
