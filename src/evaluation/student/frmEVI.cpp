@@ -42,7 +42,7 @@ const QStringList kSortCaptions = {QStringLiteral("Entry +"), QStringLiteral("En
 constexpr bool kViewBuilt[5] = {true, true, true, true, true};
 
 // The output buttons of the print view stay disabled until the student printouts and
-// deliveries are part of the program.
+// deliveries are part of the program; the web pages are.
 constexpr bool kOutputsBuilt = false;
 
 } // namespace
@@ -334,7 +334,7 @@ void frmEVI::Form_Load()
         b->setFont(f);
         vb::Move(b, 5640, 4980, 5775, 495);
         b->setVisible(b == cmdEVIHC);
-        b->setEnabled(kOutputsBuilt);
+        b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI);
     }
 
     // Category view.

@@ -39,6 +39,11 @@
 #include <QString>
 #include <cstdint>
 
+namespace vb {
+class CommonDialog;
+class TextWriter;
+} // namespace vb
+
 namespace QZ07_98 {
 
 // "Rank: " and the rank with its ordinal suffix, " of " and the number of ranked students; the
@@ -205,6 +210,11 @@ public:
     vb::Label *lblTWCS;
     vb::Frame *fraHTML_Current;
     vb::Label *lblHTML_CS;
+    vb::Frame *fraHTML_FileCode;
+    vb::Label *lblHTML_FileNameExample;
+    // The status line of the delivery batches.
+    vb::Label *lblEVIEmail;
+    vb::CommonDialog *CMDialog1;
 
     // ---- view 4: modal analysis
     vb::PegoLite *PegoEVI_Mode;
@@ -455,6 +465,29 @@ public:
     // was tallied.
     void EVIHC_Levels();
 
+    // ---- web pages of the student report (frmEVI_html.cpp, frmEVI_htmlbatch.cpp)
+    // Writes the shown student's report page as folder + fileName (the folder ends in a
+    // separator), replacing a file of that name; a failed write raises and leaves the old file.
+    void evi_HTML_Report(const QString &folder, const QString &fileName);
+    // The list positions of the chosen range of students, ascending; the same band rule as
+    // eviHC_ScanB4Print, so that the check and the walk agree.
+    QList<int> StudentRangePositions();
+    // Makes the student at the list position the shown one.
+    void ShowStudentAt(int position);
+    void cmdHTML_EVI_Click();
+    void evi_HTML_Control();
+    void cboHTML_FileNameOrder_Click();
+    void chkHTML_IndividualCodes_MouseUp();
+    void txtHTML_Course_Change();
+    // Each false when the field was refused (the focus then goes back to it).
+    bool txtHTML_Course_LostFocus();
+    bool txtHTML_School_LostFocus();
+    bool txtHTML_File_Sep1_LostFocus();
+    bool txtHTML_File_Sep2_LostFocus();
+    void ShowHtmlFileNameExample();
+    // The name of the page being written by the HTML batch (its comment line); empty otherwise.
+    QString HtmlBatchPageName;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -476,6 +509,13 @@ private:
     // Opens a window of another area modally, when the program has it.
     void OpenModal(const QString &window);
     QString FormatResult(float value) const;
+    void BuildHtmlFileNaming(QWidget *page);
+    QString HtmlWeightFactor(int e, int s, const QString &blank, bool percentAlways) const;
+    void HtmlEntriesTable(vb::TextWriter &page);
+    void HtmlDetailHeaders(vb::TextWriter &page);
+    void HtmlDetailCells(vb::TextWriter &page, int e, int s);
+    void HtmlCategoryAnalysis(vb::TextWriter &page);
+    void HtmlIncompleteEntries(vb::TextWriter &page);
     bool m_applying = false; // option boxes being set by the program
     bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
 };

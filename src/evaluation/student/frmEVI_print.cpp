@@ -146,24 +146,9 @@ void frmEVI::BuildDeliveryTabs()
     NewLabel(sid, "", QStringLiteral("Code Names are generally more secure than student numbers"), 120, 960, 5160, 480);
     lblTWCS = NewSettingsFrame(tw, fraTWSettings, "fraTWSettings", "lblTWCS", 5880, 1200, 5280, 3000);
 
-    // "&HTML Report": the parts of the file names and the current settings.
+    // "&HTML Report": the file naming and the current settings.
     QWidget *html = tabEVIPrint->Page(7);
-    chkHTML_IndividualCodes = NewCheck(html, "chkHTML_IndividualCodes", QStringLiteral("Use individual course codes"),
-                                       240, 420, 3600, 255);
-    NewLabel(html, "lblHTML_Course", QStringLiteral("Course:"), 240, 780, 1200, 255);
-    txtHTML_Course = new vb::TextBox(html, QStringLiteral("txtHTML_Course"));
-    vb::Move(txtHTML_Course, 1500, 735, 1800, 285);
-    NewLabel(html, "lblHTML_School", QStringLiteral("School:"), 240, 1140, 1200, 255);
-    txtHTML_School = new vb::TextBox(html, QStringLiteral("txtHTML_School"));
-    vb::Move(txtHTML_School, 1500, 1095, 1800, 285);
-    NewLabel(html, "lblHTML_Sep", QStringLiteral("Sep1 / Sep2:"), 240, 1500, 1200, 255);
-    txtHTML_File_Sep1 = new vb::TextBox(html, QStringLiteral("txtHTML_File_Sep1"));
-    vb::Move(txtHTML_File_Sep1, 1500, 1455, 600, 285);
-    txtHTML_File_Sep2 = new vb::TextBox(html, QStringLiteral("txtHTML_File_Sep2"));
-    vb::Move(txtHTML_File_Sep2, 2160, 1455, 600, 285);
-    NewLabel(html, "lblHTML_Order", QStringLiteral("File name:"), 240, 1860, 1200, 255);
-    cboHTML_FileNameOrder = new vb::ComboBox(html, QStringLiteral("cboHTML_FileNameOrder"), 2);
-    vb::Move(cboHTML_FileNameOrder, 1500, 1815, 4200, 315);
+    BuildHtmlFileNaming(html);
     lblHTML_CS = NewSettingsFrame(html, fraHTML_Current, "fraHTML_Current", "lblHTML_CS", 6120, 360, 5040, 3840);
 
     for (vb::Label *l : {lblTWNotice, lblSCNotice, lblEdlNotice})
@@ -192,8 +177,10 @@ void frmEVI::tabEVIPrint_Click()
 {
     const int tab = tabEVIPrint->Tab();
     const QString title = QStringLiteral("Current Settings: ") + cboEVIHCTitle->Text();
-    if (tab == 7)
+    if (tab == 7) {
         cboHTML_FileNameOrder->SetListIndex(HtmlFileNameOrder >= 0 && HtmlFileNameOrder <= 7 ? HtmlFileNameOrder : 0);
+        ShowHtmlFileNameExample();
+    }
 
     // The printing tabs show the range caption, the page estimate and the print button; every
     // other tab shows its own output button and nothing else.
@@ -396,17 +383,9 @@ void frmEVI::eviHC_ScanB4Print()
     if (optHCOne_Seq(2)->Value()) {
         const double from = vb::Val(txtRange(0)->Text());
         const double to = vb::Val(txtRange(1)->Text());
-        // With Round Off a result counts by the whole number it shows as, so 69.5 is in 70 to 80.
         const bool rounded = RoundOff == 1;
-        int count = 0;
-        for (int p = 1; p <= SetStudentCount; ++p) {
-            const int s = StudentOrder[p];
-            if (CategoryClassMeans[s] <= 0)
-                continue;
-            const double result = rounded ? std::floor(double(StudentResults[s]) + 0.5) : double(StudentResults[s]);
-            if (result >= from && result <= to)
-                ++count;
-        }
+        // The batches walk the same positions that are counted here.
+        const int count = int(StudentRangePositions().size());
         if (count == 0) {
             const double shift = rounded ? 0.49 : 0;
             vb::MsgBox(QStringLiteral("No students have marks that range from ") +
