@@ -85,8 +85,8 @@ void frmEVI::BuildHtmlFileNaming(QWidget *page)
     lblHTML_FileNameExample = NewLabel(f, "lblHTML_FileNameExample", QString(), 1560, 3000, 3960, 255);
     vb::SetFontBold(lblHTML_FileNameExample, true);
 
-    // The status line of the delivery batches, beside the output button.
-    lblEVIEmail = NewLabel(tabEVIPrint->parentWidget(), "lblEVIEmail", QString(), 240, 5100, 5280, 255);
+    // The status line of the delivery batches, where the printing line stands.
+    lblEVIEmail = NewLabel(tabEVIPrint->parentWidget(), "lblEVIEmail", QString(), 240, 120, 7095, 255);
     CMDialog1 = new vb::CommonDialog(this, QStringLiteral("CMDialog1"));
 
     connect(cmdHTML_EVI, &QAbstractButton::clicked, this, vb::Guarded([this] { cmdHTML_EVI_Click(); }));
