@@ -135,7 +135,8 @@ TEST_F(EviHtml, LinesThatTheReportChoicesChange)
              w.chkModePercent_MouseUp();
              ready(w, {3}, {5, 6});
          },
-         {QStringLiteral("<font color = \"#000000\"><font size = 1>&nbsp;(Wt. Mode %)</font>")},
+         {QStringLiteral("<font color = \"#000000\"><font size = 1>&nbsp;(Wt. Mode %)</font>"),
+          QStringLiteral("<font color = \"#ff0000\"><font size = 5><B>&nbsp;&nbsp;90%  </B></font>")},
          {}},
         {"attendance not loaded", Abernathy,
          [](frmEVI &w) {
@@ -177,6 +178,33 @@ TEST_F(EviHtml, LinesThatTheReportChoicesChange)
         {"the bonus entry's factor", Abernathy, [](frmEVI &w) { ready(w, {3, 9}, {6}); },
          {QStringLiteral("<TD><font size=2><center>n/a</TD>")},
          {}},
+        {"tiny and zero weight factors", Abernathy,
+         [](frmEVI &w) {
+             ready(w, {3, 9}, {6});
+             EffectiveEntryWeights[1] = 0.0005f;
+             EffectiveEntryWeights[4] = 0;
+         },
+         {QStringLiteral("<TD><font size=2><center>&lt;0.1</TD>"), QStringLiteral("<TD><font size=2><center>0.0</TD>")},
+         {}},
+        {"a category share below 0.1 and one without a result", Abernathy,
+         [](frmEVI &w) {
+             ready(w, {4, 9, 24, 16}, {6});
+             const int tests = category(QStringLiteral("Tests")), assign = category(QStringLiteral("Assign"));
+             CategoryWeights[tests] = 0.01f;
+             CategoryClassMeans[assign * StudentStride + RecAbernathy] = 0;
+         },
+         {QStringLiteral("<TD><font size = 2><center>&lt;0.1  </center></TD>"),
+          QStringLiteral("<TD><font size = 2><center>-----</center></TD>"),
+          QStringLiteral("<TD><font size = 2><center><B>---</B></center></TD>")},
+         {}},
+        {"equal weighting without counted marks", Abernathy,
+         [](frmEVI &w) {
+             ready(w, {4, 9, 24}, {6});
+             WeightingMethod = 2;
+             w.EviMarkCountTotal = 0;
+         },
+         {QStringLiteral("<TD><font size = 2><center>n/a</center></TD>")},
+         {QStringLiteral("<TD><font size = 2><center>60.0</center></TD>")}},
         {"five skills", Abernathy, [](frmEVI &w) { ready(w, {30}, {6}); },
          {QStringLiteral("<TR><TD><font size = 2><center>Initiative</center></TD>")},
          {}},
@@ -194,6 +222,9 @@ TEST_F(EviHtml, LinesThatTheReportChoicesChange)
             EXPECT_EQ(lines.last(), QStringLiteral("</HTML>"));
         });
         CalcMethod = 0;
+        WeightingMethod = 1;
+        RoundOff = 0;
+        ShowModeAsPercent = 0;
     }
 }
 
@@ -282,6 +313,22 @@ TEST_F(EviHtmlBatch, OneReportThenTheSummaryAndTheFolder)
         EXPECT_EQ(HtmlReportFolder, m_out + QStringLiteral("/"));
         EXPECT_EQ(ProgramConfigChanged, 1);
         EXPECT_TRUE(w.cmdHTML_EVI->isEnabled());
+    });
+}
+
+TEST_F(EviHtmlBatch, MiniReportPagesCarryTheCategoryAnalysis)
+{
+    studentReport(Chen, [this](frmEVI &w) {
+        choose(w, {4}, {6}, true);
+        w.c3dEVIHC(12)->SetValue(0);
+        w.EVI_ReadReportOptions();
+        w.optHCOne_Seq(0)->SetValue(true);
+        w.txtHTML_Course->SetText(QStringLiteral("MAT1"));
+        EXPECT_EQ(w.EviOpt[12], 0);
+        run(w);
+        EXPECT_EQ(w.EviOpt[12], 1);
+        EXPECT_TRUE(pageLines(m_out + QStringLiteral("/S104_MAT1.htm"))
+                        .contains(QStringLiteral("<font color =\"#000000\"><B>CATEGORY ANALYSIS</B></font>")));
     });
 }
 
