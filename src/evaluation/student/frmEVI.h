@@ -26,6 +26,7 @@
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/method_panel.h"
+#include "evaluation/html_file_naming.h"
 #include "evaluation/student/student_report_layout.h"
 #include "ui/voidel_zero_panel.h"
 #include "platform/charts.h"
@@ -510,6 +511,7 @@ private:
     void OpenModal(const QString &window);
     QString FormatResult(float value) const;
     void BuildHtmlFileNaming(QWidget *page);
+    bool NamingFieldLeft(vb::TextBox *box, HtmlNamingField field);
     QString HtmlWeightFactor(int e, int s, const QString &blank, bool percentAlways) const;
     void HtmlEntriesTable(vb::TextWriter &page);
     void HtmlDetailHeaders(vb::TextWriter &page);

@@ -4,6 +4,7 @@
 // the course code and the student number, and offers to open the folder.
 #include "evaluation/student/frmEVI.h"
 #include "evaluation/frmEVC_parts.h"
+#include "evaluation/html_file_naming.h"
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
@@ -23,7 +24,6 @@
 #include "platform/vberror.h"
 
 #include <QSet>
-#include <QTimer>
 #include <cmath>
 
 namespace QZ07_98 {
@@ -33,14 +33,6 @@ using namespace evc;
 namespace {
 
 const QString LF = QStringLiteral("\n");
-const QString SeparatorRefused = QStringLiteral("/\\:*?<>| ");
-
-// The box takes the focus back once it has left it.
-void RefocusLater(vb::TextBox *box)
-{
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
-}
-
 // The folder part of a path the dialog returned, up to and including its last separator; empty
 // when the path has no separator after its first character.
 QString FolderOf(const QString &path)
@@ -130,70 +122,26 @@ void frmEVI::chkHTML_IndividualCodes_MouseUp()
     HtmlUseIndividualCodes = chkHTML_IndividualCodes->Value() == 1 ? 1 : 0;
 }
 
-void frmEVI::txtHTML_Course_Change()
-{
-    vb::SetBackColor(txtHTML_Course,
-                     txtHTML_Course->Text().isEmpty() ? vb::RGB(255, 255, 128) : vb::RGB(255, 255, 255));
-}
+void frmEVI::txtHTML_Course_Change() { ColourHtmlCourseBox(txtHTML_Course); }
 
-bool frmEVI::txtHTML_Course_LostFocus()
-{
-    QString text = vb::Trim(txtHTML_Course->Text());
-    ValidateTextLine(text, 0, 0, QString(), 0);
-    bool ok = ReplyCode == 0;
-    if (ok && text.isEmpty()) {
-        vb::MsgBox(QStringLiteral("This field may not be blank."), vb::vbCritical, QStringLiteral("COURSE is REQUIRED"));
-        ok = false;
-    }
-    if (!ok) {
-        vb::SetBackColor(txtHTML_Course, vb::RGB(255, 0, 0));
-        RefocusLater(txtHTML_Course);
-        return false;
-    }
-    txtHTML_Course->SetText(text);
-    ProgramConfigChanged = 1;
-    ShowHtmlFileNameExample();
-    return true;
-}
+bool frmEVI::txtHTML_Course_LostFocus() { return NamingFieldLeft(txtHTML_Course, HtmlNamingField::Course); }
 
-bool frmEVI::txtHTML_School_LostFocus()
-{
-    QString text = vb::Trim(txtHTML_School->Text());
-    ValidateTextLine(text, 0, 0, QString(), 0);
-    if (ReplyCode != 0) {
-        RefocusLater(txtHTML_School);
-        return false;
-    }
-    HtmlSchoolId = text;
-    ProgramConfigChanged = 1;
-    ShowHtmlFileNameExample();
-    return true;
-}
+bool frmEVI::txtHTML_School_LostFocus() { return NamingFieldLeft(txtHTML_School, HtmlNamingField::School); }
 
 bool frmEVI::txtHTML_File_Sep1_LostFocus()
 {
-    QString text = vb::Trim(txtHTML_File_Sep1->Text());
-    ValidateTextLine(text, 0, 0, SeparatorRefused, 0);
-    if (ReplyCode != 0) {
-        RefocusLater(txtHTML_File_Sep1);
-        return false;
-    }
-    HtmlFileSep1 = text;
-    ProgramConfigChanged = 1;
-    ShowHtmlFileNameExample();
-    return true;
+    return NamingFieldLeft(txtHTML_File_Sep1, HtmlNamingField::Separator1);
 }
 
 bool frmEVI::txtHTML_File_Sep2_LostFocus()
 {
-    QString text = vb::Trim(txtHTML_File_Sep2->Text());
-    ValidateTextLine(text, 0, 0, SeparatorRefused, 0);
-    if (ReplyCode != 0) {
-        RefocusLater(txtHTML_File_Sep2);
+    return NamingFieldLeft(txtHTML_File_Sep2, HtmlNamingField::Separator2);
+}
+
+bool frmEVI::NamingFieldLeft(vb::TextBox *box, HtmlNamingField field)
+{
+    if (!AcceptHtmlNamingField(box, field))
         return false;
-    }
-    HtmlFileSep2 = text;
-    ProgramConfigChanged = 1;
     ShowHtmlFileNameExample();
     return true;
 }
