@@ -17,9 +17,11 @@
 #include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "platform/vberror.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace QZ07_98;
 
@@ -262,6 +264,27 @@ TEST_F(EviHtml, DataTextsArriveAsText)
         EXPECT_TRUE(scan.unknown.isEmpty()) << scan.unknown.join(u' ').toStdString();
         EXPECT_EQ(scan.openTables, scan.closedTables);
         EXPECT_EQ(scan.openTables, 3);
+    });
+}
+
+TEST_F(EviHtml, AFailedWriteLeavesTheOldPageWhole)
+{
+    studentReport(Chen, [this](frmEVI &w) {
+        ready(w, {3}, {6});
+        const QString dir = dataPath(QStringLiteral("pages"));
+        QDir().mkpath(dir);
+        const QString old = dir + QStringLiteral("/page.htm");
+        writeBytes(old, "old page\r\n");
+        const QString name = UnwritablePageName(old);
+        bool raised = false;
+        try {
+            w.evi_HTML_Report(dir + QStringLiteral("/"), QFileInfo(name).fileName());
+        } catch (const vb::VbError &) {
+            raised = true;
+        }
+        UnlockPageFolder(old);
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(readBytes(old), QByteArray("old page\r\n"));
     });
 }
 
