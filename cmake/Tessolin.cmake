@@ -67,7 +67,7 @@ function(tessolin_tests area)
   else()
     target_link_libraries(test_${area} PRIVATE tessolin_testsupport ${A_LIBS})
   endif()
-  target_precompile_headers(test_${area} REUSE_FROM tessolin_pch)
+  target_precompile_headers(test_${area} REUSE_FROM tessolin_test_pch)
   tessolin_test_debug_info(test_${area})
   # Relative to the test program, so the compile line is the same in every checkout.
   file(RELATIVE_PATH fixtures_rel ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)

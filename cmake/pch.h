@@ -11,6 +11,14 @@
 #include <QWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <cstdint>
 #include <vector>
 #include <memory>
