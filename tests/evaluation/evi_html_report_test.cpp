@@ -8,6 +8,7 @@
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
+#include "core/comment_files.h"
 #include "core/comment_tables.h"
 #include "core/course_codes.h"
 #include "core/html_settings.h"
@@ -69,7 +70,16 @@ TEST_F(EviHtml, WholePageOfOneStudentMatchesTheExpectedFile)
 {
     studentReport(Abernathy, [this](frmEVI &w) {
         ready(w, kEverything, kAllHeads);
-        comment(w, QStringLiteral("Isabella works with great care.\r\nShe helps others in the lab."));
+        // A comment set of the class, read as a batch reads it before its first page.
+        StudentComments[RecAbernathy] = QStringLiteral("Isabella works with great care.\r\nShe helps others in the lab.");
+        CurrentCommentSet = 1;
+        SaveStudentComments(SetFileBase + QStringLiteral(".R1"));
+        StudentComments[RecAbernathy].clear();
+        StudentCommentsLoaded = 0;
+        w.optComment(2)->SetValue(true);
+        w.EVI_ReadReportOptions();
+        w.eviHC_ScanB4Print();
+        ASSERT_EQ(StudentCommentsLoaded, 1);
         w.EviStudentName = StudentLastNames[RecAbernathy] + QStringLiteral(", ") + StudentFirstNames[RecAbernathy];
         w.HtmlBatchPageName = QStringLiteral("S105_SCI.htm");
         page(w);
