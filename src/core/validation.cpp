@@ -1,6 +1,7 @@
 #include "core/validation.h"
 
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -135,5 +136,25 @@ void ProperCaseName(const QString &text, int16_t style, int16_t mcRule)
 }
 
 void DoNothing() {}
+
+bool AcceptUnitText(QString &text)
+{
+    const QString heading = vb::UCase(BlockHeading);
+    if (vb::UCase(text) == QStringLiteral("[ALL]")) {
+        vb::MsgBox(QStringLiteral("Sorry! ") + text + QStringLiteral(" is reserved."), vb::vbCritical,
+                   QStringLiteral("RESERVED ") + heading);
+        return false;
+    }
+    if (text.isEmpty() || text.size() > 6) {
+        vb::MsgBox(QStringLiteral("A '") + BlockHeading + QStringLiteral("' may be from 1 to 6 characters in length.") +
+                       QStringLiteral("\n\n") + QStringLiteral("Please Re-Enter"),
+                   vb::vbCritical, heading + QStringLiteral(" ERROR"));
+        return false;
+    }
+    ProperCaseName(text, EntryLetterStyles[3], 0);
+    text = WorkText;
+    ValidateTextLine(text, 0, 0, QString(), 0);
+    return ReplyCode == 0;
+}
 
 } // namespace QZ07_98

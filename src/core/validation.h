@@ -24,6 +24,10 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
 // Letter style of names: 0 as typed, 1 initial capitals (mcRule 1: McX, MacX), 2 upper case.
 // Result in WorkText.
 void ProperCaseName(const QString &text, int16_t style, int16_t mcRule);
+// The check of a unit (the block heading's field) typed for an entry, on the trimmed text: not
+// the reserved "[ALL]", 1 to 6 characters, then set in the units' letter style and checked for
+// refused characters. Shows each message. True when accepted; `text` is then the styled unit.
+bool AcceptUnitText(QString &text);
 // The empty step through which a loader passes a failed step it skips.
 void DoNothing();
 

@@ -182,15 +182,20 @@ void SplitImportRecord(const QString &line)
     }
 }
 
+void BlankQuotedStart(QString &rest)
+{
+    if (!rest.startsWith(u'"'))
+        return;
+    const qsizetype close = rest.indexOf(u'"', 1);
+    if (close > 0)
+        for (qsizetype i = 0; i <= close; ++i)
+            if (rest[i] == u'\t' || rest[i] == u'"' || rest[i] == u',')
+                rest[i] = u' ';
+}
+
 bool SplitNextField(QString &rest)
 {
-    if (rest.startsWith(u'"')) {
-        const qsizetype close = rest.indexOf(u'"', 1);
-        if (close > 0)
-            for (qsizetype i = 0; i <= close; ++i)
-                if (rest[i] == u'\t' || rest[i] == u'"' || rest[i] == u',')
-                    rest[i] = u' ';
-    }
+    BlankQuotedStart(rest);
     if (ImportFieldCount >= MaxImportFields) {
         rest.clear();
         return false;

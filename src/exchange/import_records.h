@@ -49,6 +49,9 @@ extern int16_t ImportFieldCount;
 // Splits one line of the import file into ImportFieldValues: at TABs when the line holds one,
 // else at commas; a quoted field at the start of the rest keeps its delimiters as blanks.
 void SplitImportRecord(const QString &line);
+// A quoted field at the start of the text loses its quotation marks and the TABs and commas
+// inside it, each becoming a blank.
+void BlankQuotedStart(QString &rest);
 // Takes the next field off the rest of the line; false when no field is left.
 bool SplitNextField(QString &rest);
 // Field at a position of the record last split; "" for position 0 and beyond the last field.

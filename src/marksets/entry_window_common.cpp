@@ -8,8 +8,6 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
-#include <QPainter>
-#include <QTimer>
 #include <algorithm>
 
 namespace QZ07_98 {
@@ -28,29 +26,6 @@ vb::CommandButton *NewPlacedButton(QWidget *parent, const QString &name, const Q
     auto *b = new vb::CommandButton(parent, name, caption);
     vb::Move(b, left, top, width, height);
     return b;
-}
-
-QPixmap SavingPicture(int width, int height)
-{
-    QPixmap pic(vb::Px(width), vb::Px(height));
-    pic.fill(QColor(255, 255, 230));
-    QPainter p(&pic);
-    p.setPen(QPen(QColor(20, 120, 40), 2));
-    p.drawRect(pic.rect().adjusted(1, 1, -2, -2));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pic.rect(), Qt::AlignCenter, QStringLiteral("Saving..."));
-    return pic;
-}
-
-void RefocusLater(QWidget *box)
-{
-    QTimer::singleShot(0, box, [box] {
-        if (box->isVisible() && box->isEnabled())
-            box->setFocus(Qt::OtherFocusReason);
-    });
 }
 
 bool AcceptTypedWeight(vb::TextBox *box)
@@ -80,26 +55,6 @@ bool AcceptTypedWeight(vb::TextBox *box)
         box->SetText(QStringLiteral("0"));
     }
     return true;
-}
-
-bool AcceptUnitText(QString &text)
-{
-    const QString heading = vb::UCase(BlockHeading);
-    if (vb::UCase(text) == QStringLiteral("[ALL]")) {
-        vb::MsgBox(QStringLiteral("Sorry! ") + text + QStringLiteral(" is reserved."), vb::vbCritical,
-                   QStringLiteral("RESERVED ") + heading);
-        return false;
-    }
-    if (text.isEmpty() || text.size() > 6) {
-        vb::MsgBox(QStringLiteral("A '") + BlockHeading + QStringLiteral("' may be from 1 to 6 characters in length.") +
-                       QStringLiteral("\n\n") + QStringLiteral("Please Re-Enter"),
-                   vb::vbCritical, heading + QStringLiteral(" ERROR"));
-        return false;
-    }
-    ProperCaseName(text, EntryLetterStyles[3], 0);
-    text = WorkText;
-    ValidateTextLine(text, 0, 0, QString(), 0);
-    return ReplyCode == 0;
 }
 
 QString ShownStudentName(int16_t student)

@@ -174,6 +174,16 @@ void Leave(QWidget *control)
     Settle();
 }
 
+void TypeAndLeave(QWidget *box, const QString &text)
+{
+    Enter(box);
+    if (auto *t = qobject_cast<vb::TextBox *>(box))
+        t->SetText(text);
+    else if (auto *c = qobject_cast<vb::ComboBox *>(box))
+        c->SetText(text);
+    Leave(box);
+}
+
 void Type(QWidget *control, const QString &text)
 {
     if (!CheckUsable(control))

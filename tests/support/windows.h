@@ -59,6 +59,9 @@ void Key(QWidget *control, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifie
 // Puts the focus into the control (GotFocus), or takes it out to the next field (LostFocus).
 void Enter(QWidget *control);
 void Leave(QWidget *control);
+// Enters a text box or an editable combo, puts the text into it and leaves it, as a user who
+// types and moves on.
+void TypeAndLeave(QWidget *box, const QString &text);
 // Picks a list or combo box item by index or by its text, as a user's click does.
 void Pick(QWidget *list, int index);
 void Pick(QWidget *list, const QString &text);
