@@ -77,6 +77,9 @@ public:
     void ShowImportRecord();
     void ApplySavedFieldMatches();
     void ShowUpdateOptions();
+    // Brings the open class in line with the staged students by student number, as the update
+    // check boxes ask, reports the changes and saves the class or puts it back as it was.
+    void UpdateClassFromImport();
 
     // ---- events
     void cmdOpen_Click();

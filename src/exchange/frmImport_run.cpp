@@ -9,6 +9,7 @@
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "ui/window_table.h"
@@ -121,10 +122,21 @@ bool frmImport::RunImport(bool skipHeader)
     }
     if (limitCancelled)
         return false;
-    // The update of the open class takes the staged students here; until it is built the window
-    // opens only for a new class.
-    if (NewClassInProgress != 1)
-        return false;
+    if (NewClassInProgress != 1) {
+        if (choices.fieldColumn[ifStudentNumber] == 0) {
+            vb::MsgBox(QStringLiteral("Sorry!  This class cannot be updated because you have not specified a Student "
+                                      "Number field."),
+                       vb::vbCritical, QStringLiteral("MISSING STUDENT NUMBER FIELD"));
+            return false;
+        }
+        ShowProgress(false);
+        UpdateClassFromImport();
+        SaveProgramConfig();
+        if (UserConfigChanged > 0)
+            SaveUserConfig();
+        HideAndReturn();
+        return true;
+    }
 
     // The class list as it was before, for a summary turned down.
     const ClassListSnapshot before;

@@ -3,6 +3,7 @@
 
 #include "exchange/frmExport.h"
 #include "exchange/frmImport.h"
+#include "exchange/frmImportMarks.h"
 
 namespace QZ07_98 {
 
@@ -10,6 +11,9 @@ void RegisterExchangeWindows()
 {
     RegisterWindowType<frmExport>(QStringLiteral("frmExport"));
     RegisterWindowType<frmImport>(QStringLiteral("frmImport"));
+    // The same window updates the open class from a revised list.
+    RegisterWindowType<frmImport>(QStringLiteral("frmImport.Update"));
+    RegisterWindowType<frmImportMarks>(QStringLiteral("frmImportMarks"));
 }
 
 } // namespace QZ07_98

@@ -18,7 +18,8 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmMarkSet", "frmWTA",        "frmHeading",       "frmMarkEntry",
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI", "frmERC",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
-                                   "frmLS",      "frmExport",     "frmImport",        "frmPrintClass"};
+                                   "frmLS",      "frmExport",     "frmImport",        "frmPrintClass",
+                                   "frmImportMarks"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

@@ -178,6 +178,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmBackUp", "setup.html#backup"},
         {"frmLS", "records.html#learning-skills"},
         {"frmExport", "exchange.html#export"},
+        {"frmImportMarks", "exchange.html#import-marks"},
     };
     loadMain();
     openFixtureClass();

@@ -36,9 +36,9 @@ TEST_F(HeadingEditorTest, NewEntryShowsDefaultsAndNextAddsItInMemoryOnly)
     EXPECT_FALSE(f.fraSelect->isVisible());
     EXPECT_EQ(f.lblClone->Caption(), "Not Available");
     EXPECT_FALSE(f.cmdClone->isEnabled());
-    // The import windows are not part of the program yet.
+    // "Import Marks" hands over to the import marks window.
     EXPECT_TRUE(f.cmdImportMarks->isVisible());
-    EXPECT_FALSE(f.cmdImportMarks->isEnabled());
+    EXPECT_TRUE(f.cmdImportMarks->isEnabled());
 
     typeAndLeave(f.txtTHTitle, QStringLiteral("Fractions"));
     ui::Pick(f.cboTHSect, 1);

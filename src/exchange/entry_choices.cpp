@@ -1,0 +1,101 @@
+// The entry choices of the windows that bring marks in from outside: block, weight, category.
+#include "exchange/entry_choices.h"
+
+#include "core/markset_tables.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "ui/control_helpers.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+
+} // namespace
+
+bool AcceptEntryBlock(vb::ComboBox *box)
+{
+    QString text = vb::Trim(box->Text());
+    if (!AcceptUnitText(text)) {
+        RefocusLater(box);
+        return false;
+    }
+    box->SetText(text);
+    return true;
+}
+
+bool AcceptEntryWeight(vb::TextBox *box, vb::Label *label)
+{
+    QString text = vb::Trim(box->Text());
+    bool accepted = true;
+    ReplyCode = 0;
+    if (!text.isEmpty())
+        ValidateChars(text, QStringLiteral("0123456789"), 1);
+    if (ReplyCode != 0) {
+        accepted = false;
+    } else {
+        box->SetText(text);
+        const double value = vb::Val(text);
+        if (value < 0 || value > 999) {
+            ReplyCode = 999;
+            vb::MsgBox(QStringLiteral("Weight may have values ranging from 0 to 999"),
+                       vb::vbCritical | vb::vbOKCancel, QStringLiteral("WEIGHT ERROR"));
+            accepted = false;
+        }
+    }
+    if (!accepted)
+        RefocusLater(box);
+    ShowEntryWeightColours(box, label);
+    return accepted;
+}
+
+void ShowEntryWeightColours(vb::TextBox *box, vb::Label *label)
+{
+    const QString text = box->Text();
+    const bool zero = text == QStringLiteral("0");
+    const QString tip = zero ? QStringLiteral(" Wt. = 0  -  This entry will NOT 'count'. ") : QString();
+    vb::SetForeColor(box, zero ? vb::vbRed : vb::vbBlack);
+    vb::SetBackColor(box, zero ? vb::vbYellow : text.isEmpty() ? EmptyBoxColour : vb::vbWhite);
+    vb::SetForeColor(label, zero ? vb::vbRed : vb::vbBlack);
+    vb::SetFontBold(label, zero);
+    box->setToolTip(tip);
+    label->setToolTip(tip);
+}
+
+void ShowCategoryWeightWarning(vb::ComboBox *list, vb::Label *label)
+{
+    const int k = list->ListIndex() + 1;
+    // A category beyond the mark set's list has no weight of its own.
+    const bool listed = k >= 1 && k <= std::min<int>(CategoryCount, MaxCategories);
+    const bool zero = WeightingMethod == 1 && listed && CategoryWeights[k] == 0;
+    const QString tip = zero ? QStringLiteral(" ") + WeightingNames[CategoryWord == 1 ? 1 : 0][2] +
+                                   QStringLiteral(". Wt = 0  -  ALL [") + list->Text() +
+                                   QStringLiteral("] entries will NOT 'count'. ")
+                             : QString();
+    vb::SetForeColor(list, zero ? vb::vbRed : vb::vbBlack);
+    vb::SetForeColor(label, zero ? vb::vbRed : vb::vbBlack);
+    vb::SetFontBold(label, zero);
+    list->setToolTip(tip);
+    label->setToolTip(tip);
+}
+
+bool ConfirmZeroWeightEntry(const QString &title)
+{
+    const QString t = vb::Trim(title);
+    return vb::MsgBox(QStringLiteral("You have entered a weight of Zero (0) for ") + t + QStringLiteral(".") + LF + LF +
+                          t +
+                          QStringLiteral(" will be imported but it will NOT be included in ANY calculations until it "
+                                         "has a weight greater than 0. You may do this now by clicking on NO or later "
+                                         "using ") +
+                          ProductName + QStringLiteral("'s regular editing features.") + LF + LF +
+                          QStringLiteral("Even though it has a weight of 0, do you want to import ") + t +
+                          QStringLiteral(" now?"),
+                      vb::vbYesNo | vb::vbCritical, QStringLiteral("ZERO WEIGHT")) == vb::vbYes;
+}
+
+} // namespace QZ07_98

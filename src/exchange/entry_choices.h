@@ -1,0 +1,31 @@
+#pragma once
+// The choices of an entry that a window outside the heading editor describes before it brings
+// marks in: the block box's check, the weight box's checks and colours, the warning on a
+// category of weight 0 and the question before an entry of weight 0 is made.
+#include "platform/controls.h"
+
+#include <QString>
+
+namespace QZ07_98 {
+
+// A required box while it is empty.
+constexpr int EmptyBoxColour = 0x80FFFF;
+
+// The block typed in the box, checked when the box is left: the trimmed text is refused when it
+// is "[ALL]" or not 1 to 6 characters long, else takes the letter style of units and is checked
+// for refused characters; the box shows the result. The focus returns to the box on a refusal.
+bool AcceptEntryBlock(vb::ComboBox *box);
+// The weight typed in the box, checked when the box is left: digits only, 0 to 999 ("WEIGHT
+// ERROR"); the box takes the trimmed text. The focus returns to the box on a refusal. The
+// colours are shown whatever the outcome.
+bool AcceptEntryWeight(vb::TextBox *box, vb::Label *label);
+// A weight of 0 in red on yellow with a red bold label and a tool tip; any other text black on
+// white; an empty box light yellow.
+void ShowEntryWeightColours(vb::TextBox *box, vb::Label *label);
+// Under category weighting, a category of weight 0 shows its list and label in red with a tool
+// tip that its entries do not count.
+void ShowCategoryWeightWarning(vb::ComboBox *list, vb::Label *label);
+// The question before marks go into an entry of weight 0; true when the teacher goes on.
+bool ConfirmZeroWeightEntry(const QString &title);
+
+} // namespace QZ07_98
