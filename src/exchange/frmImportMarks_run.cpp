@@ -210,7 +210,9 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
         CalcEntryStats(int16_t(e));
         MarkSetChanged = 1;
         SaveMarkFile();
-        const bool saved = ReplyCode != 1;
+        // Only a save that wrote the file is reported as an import; the marks stay in memory
+        // otherwise, unsaved.
+        const bool saved = ReplyCode == 0;
         LoadEntrySections(int16_t(e));
         if (saved) {
             vb::MsgBox(QStringLiteral("Marks have been imported for ") + QString::number(matched.size()) +

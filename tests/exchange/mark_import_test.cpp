@@ -107,6 +107,9 @@ TEST_F(MarkImport, CellsBecomeMarksOfTheNewEntry)
          {"S103", "  9 ", Bell, 9},
          {"S107", "-3", Evans, -3}},
     };
+    // The slot of the new entry holds what an entry removed earlier left behind.
+    RawMarks[8 * StudentStride + 6] = 7;
+    EntryRemarks[8 * StudentStride + 6] = QStringLiteral("old");
     for (int k = 0; k < 2; ++k) {
         QByteArray text = QStringLiteral("Number,Quiz %1\r\n").arg(k + 1).toLatin1();
         for (const Case &c : files[k])
@@ -128,7 +131,9 @@ TEST_F(MarkImport, CellsBecomeMarksOfTheNewEntry)
         }
         close(f);
     }
-    // A mark above the out-of keeps its percent above 100; the new entry's heading.
+    EXPECT_FLOAT_EQ(Raw(8, 6), 0);
+    EXPECT_EQ(EntryRemarks[8 * StudentStride + 6], "");
+    // The new entry's heading.
     EXPECT_EQ(EntryTitles[8], "Quiz 1");
     EXPECT_EQ(EntrySectionCounts[8], 1);
     EXPECT_FLOAT_EQ(EntryOutOf[8], 100);
@@ -299,6 +304,19 @@ TEST_F(MarkImport, ImportsThatCannotGoAhead)
                                         "   -> The 'Out of' value must be greater than 0.\n\n");
     EXPECT_EQ(vb::BackColorOf(g.cboTitle), 0x0000FF);
     close(g);
+
+    // A mark file that cannot be written: the save says so, and no import is announced.
+    QFile::remove(classFile(QStringLiteral("S1EV.Y06")));
+    QDir().mkpath(classFile(QStringLiteral("S1EV.Y06")));
+    frmImportMarks &s = open(essay);
+    import(s, {vb::vbOK});
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith("MARK FILE SAVE ERROR")) << shownBoxTitles()[0].toStdString();
+    EXPECT_EQ(EntryCount, 8);
+    EXPECT_EQ(ReplyCode, 1);
+    close(s);
+    QDir(classFile(QStringLiteral("S1EV.Y06"))).removeRecursively();
+    EntryTitles[8].clear();
 
     // A mark set that holds 1000 entries has no room for a new one.
     EntryCount = MaxEntries;
