@@ -56,6 +56,18 @@ QString StudentCourseCode(int16_t set, int16_t student)
     return MarkSetCourseCode;
 }
 
+QString &FilledMasterCourseCode(int set)
+{
+    QString &master = CourseCodes[std::clamp(set, 0, MaxMarkSets) * StudentStride];
+    if (master.isEmpty()) {
+        if (!ImportCondition3.isEmpty())
+            master = ImportCondition3;
+        else if (MarkSetCourseCode.size() > 1)
+            master = MarkSetCourseCode;
+    }
+    return master;
+}
+
 bool SaveCourseCodes()
 {
     const QString path = CourseCodesPath();

@@ -14,6 +14,10 @@ extern QString CourseCodes[MarkSetStride * StudentStride];
 // the loaded mark set's course code (which may be empty).
 QString StudentCourseCode(int16_t set, int16_t student);
 
+// The master course code of mark set `set` (0: the combined mark sets). An empty one takes, in
+// memory only, ImportCondition3 or else a MarkSetCourseCode longer than one character.
+QString &FilledMasterCourseCode(int set);
+
 // A file that exists but cannot be read is kept from being replaced unasked (side_files.h).
 void LoadCourseCodes();
 // True when the file was written; false after its error box, or when the user chose not to

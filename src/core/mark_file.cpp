@@ -475,6 +475,14 @@ void SaveMarkFile()
     }
 }
 
+bool SaveLoadedMarkSetChanges()
+{
+    if (MarkSetChanged <= 0)
+        return true;
+    SaveMarkFile();
+    return ReplyCode == 0 || ReplyCode == 6;
+}
+
 void WarnDiscardedWeights()
 {
     ReplyCode = int16_t(vb::MsgBox(

@@ -46,6 +46,9 @@ void LoadMarkFileForCalculation();
 // settings ask, the handheld summary. ReplyCode := 0 written, 6 nothing to write, 7 the user
 // kept the changes temporary, 1 the save failed.
 void SaveMarkFile();
+// Saves the loaded mark set's unsaved changes before another set replaces it: true when there
+// were none or they were saved, false when they could not be (the set stays as it is).
+bool SaveLoadedMarkSetChanges();
 // Asks whether changes made after a temporary weights save are to be saved; ReplyCode := 6 Yes
 // or 7 No.
 void WarnDiscardedWeights();

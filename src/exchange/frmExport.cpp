@@ -2,6 +2,7 @@
 // lists, the file properties, the summary of the current settings and the mark-source, term,
 // category and comment choices, and Back.
 #include "exchange/frmExport.h"
+#include "exchange/markset_choice.h"
 
 #include "core/attendance_file.h"
 #include "core/calc/offered_filters.h"
@@ -558,14 +559,6 @@ void frmExport::cboSC_Subj_LostFocus()
 
 // ---- the mark source, term, category and comment set
 
-bool frmExport::SaveLoadedMarkSet()
-{
-    if (MarkSetChanged <= 0)
-        return true;
-    SaveMarkFile();
-    return ReplyCode == 0 || ReplyCode == 6;
-}
-
 void frmExport::cboMkSet_Click()
 {
     if (m_filling)
@@ -573,23 +566,11 @@ void frmExport::cboMkSet_Click()
     const int k = cboMkSet->ListIndex();
     if (k < 0)
         return;
-    if (k != CurrentMarkSet) {
-        if (k >= 1) {
-            // Loading another set replaces the loaded one: its changes are saved first, and
-            // when they cannot be, the loaded set stays.
-            if (!SaveLoadedMarkSet()) {
-                m_filling = true;
-                cboMkSet->SetListIndex(m_shownMarkSet);
-                m_filling = false;
-                return;
-            }
-            CurrentMarkSet = int16_t(k);
-            SetMarkSetFileNames();
-            LoadCommentIndex(SetFileBase);
-            LoadMarkFile(1);
-        } else {
-            CurrentMarkSet = 0;
-        }
+    if (!ChooseMarkSet(k)) {
+        m_filling = true;
+        cboMkSet->SetListIndex(m_shownMarkSet);
+        m_filling = false;
+        return;
     }
     m_shownMarkSet = k;
 
@@ -609,27 +590,12 @@ void frmExport::cboMkSet_Click()
     } else {
         cboTerm->setEnabled(true);
         cboCat->setEnabled(true);
-        FillTerms();
+        FillTermList(cboTerm);
+        cboTerm_Click();
     }
-    FillComments();
+    FillCommentList(cboComments);
+    cboComments_Click();
     ShowCourseCode();
-}
-
-void frmExport::FillTerms()
-{
-    const QStringList terms = OfferedTerms();
-    m_filling = true;
-    cboTerm->Clear();
-    cboTerm->AddItem(All);
-    int chosen = 0;
-    for (const QString &term : terms) {
-        cboTerm->AddItem(term);
-        if (FilterKey(term) == FilterKey(SelectedTerm))
-            chosen = cboTerm->ListCount() - 1;
-    }
-    cboTerm->SetListIndex(chosen);
-    m_filling = false;
-    cboTerm_Click();
 }
 
 void frmExport::cboTerm_Click()
@@ -637,13 +603,7 @@ void frmExport::cboTerm_Click()
     if (m_filling)
         return;
     SelectedTerm = cboTerm->Text();
-    m_filling = true;
-    cboCat->Clear();
-    cboCat->AddItem(All);
-    for (int16_t k : OfferedCategories(SelectedTerm))
-        cboCat->AddItem(CategoryNames[k]);
-    cboCat->SetListIndex(0);
-    m_filling = false;
+    FillCategoryList(cboCat, SelectedTerm);
     cboCat_Click();
 }
 
@@ -657,31 +617,9 @@ void frmExport::cboCat_Click()
     ShowMarkSetSummary();
 }
 
-void frmExport::FillComments()
-{
-    m_filling = true;
-    cboComments->Clear();
-    cboComments->AddItem(QStringLiteral("None"));
-    const bool sets = CommentSetCount > 0 && CurrentCommentSet > 0;
-    if (sets)
-        for (int set = 1; set <= CommentSetCount && set <= MaxCommentSets; ++set)
-            cboComments->AddItem(CommentSetTitles[set]);
-    cboComments->SetListIndex(sets ? CurrentCommentSet : 0);
-    cboComments->setEnabled(sets);
-    m_filling = false;
-    cboComments_Click();
-}
-
 void frmExport::ShowCourseCode()
 {
-    const int set = CurrentMarkSet >= 0 && CurrentMarkSet <= MaxMarkSets ? CurrentMarkSet : 0;
-    QString &master = CourseCodes[set * StudentStride];
-    if (master.isEmpty()) {
-        if (!ImportCondition3.isEmpty())
-            master = ImportCondition3;
-        else if (MarkSetCourseCode.size() > 1)
-            master = MarkSetCourseCode;
-    }
+    const QString &master = FilledMasterCourseCode(CurrentMarkSet);
     lblICCMaster->SetCaption(master);
     lblWhatCCode->SetCaption(master);
     m_filling = true;
@@ -718,15 +656,9 @@ QString frmExport::AskFileName(const QString &title, const QString &defaultExt, 
 
 void frmExport::cmdExportBack_Click()
 {
-    if (CurrentMarkSet != OpeningMarkSet) {
-        // The loaded set's changes are saved before the opening set replaces it; when they
-        // cannot be, the window stays open on the loaded set.
-        if (!SaveLoadedMarkSet())
-            return;
-        CurrentMarkSet = OpeningMarkSet;
-        SetMarkSetFileNames();
-        LoadMarkFile(1);
-    }
+    // When the loaded set's changes cannot be saved, the window stays open on the loaded set.
+    if (!RestoreOpeningMarkSet(OpeningMarkSet))
+        return;
     Hide();
     if (ScreenCode == 20) {
         if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))

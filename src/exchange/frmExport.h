@@ -141,13 +141,9 @@ private:
     void AddCurrentField();
     void SetFieldButtons(bool enabled);
     void ShowMarkSetSummary();
-    void FillTerms();
-    void FillComments();
     void ShowCourseCode();
     // The name chosen in the window's file dialog; empty when the teacher cancels.
     QString AskFileName(const QString &title, const QString &defaultExt, const QString &filter, int flags, bool save);
-    // Saves the loaded mark set's changes; false when they could not be saved.
-    bool SaveLoadedMarkSet();
     QString SetupFilter() const;
     // The setup file's reset after a load error.
     void ResetSetup();

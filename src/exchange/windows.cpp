@@ -1,6 +1,7 @@
 // The windows of the exchange folder in the program's window table.
 #include "ui/window_table.h"
 
+#include "exchange/frmAdmin.h"
 #include "exchange/frmExport.h"
 #include "exchange/frmImport.h"
 #include "exchange/frmImportMarks.h"
@@ -9,6 +10,7 @@ namespace QZ07_98 {
 
 void RegisterExchangeWindows()
 {
+    RegisterWindowType<frmAdmin>(QStringLiteral("frmAdmin"));
     RegisterWindowType<frmExport>(QStringLiteral("frmExport"));
     RegisterWindowType<frmImport>(QStringLiteral("frmImport"));
     // The same window updates the open class from a revised list.

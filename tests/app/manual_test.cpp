@@ -179,6 +179,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmLS", "records.html#learning-skills"},
         {"frmExport", "exchange.html#export"},
         {"frmImportMarks", "exchange.html#import-marks"},
+        {"frmAdmin", "exchange.html#transfer"},
     };
     loadMain();
     openFixtureClass();

@@ -1,7 +1,7 @@
 // The export window on the evaluation classes 9B (QZEV06, two mark sets) and its four-set copy
 // (QZEVA06), both described in tests/evaluation/fixtures: the files it writes, compared byte for
 // byte with the hand-written files beside this test, its choices and its export setups.
-#include "opened_class_fixture.h"
+#include "evaluation_class_fixture.h"
 
 #include "core/attendance_stats.h"
 #include "core/calc/across_sets.h"
@@ -29,34 +29,13 @@ using namespace QZ07_98;
 
 namespace {
 
-class ExportFixture : public OpenedClassFixture {
+class ExportFixture : public EvaluationClassFixture {
 protected:
-    // The classes belong to the evaluation tests.
-    ExportFixture(const QString &folder, const QString &code)
-        : OpenedClassFixture(QDir::cleanPath(fixturesFolder() + QStringLiteral("/../../evaluation/fixtures/") + folder),
-                             code)
-    {
-    }
+    using EvaluationClassFixture::EvaluationClassFixture;
 
     frmExport &open(const std::function<void()> &beforeWindow = nullptr)
     {
-        openFixtureClass(
-            [] {
-                SetDefaultSettings();
-                // The classes' half-day absence code.
-                AbsentCodeCount = 2;
-                AbsentCodes[2] = QStringLiteral("H");
-                AbsentDescriptions[2] = QStringLiteral("Half day");
-                AbsentValues[2] = 0.5f;
-                BuildAttendanceCodeLists();
-            },
-            nullptr);
-        SchoolYearFirstText = QStringLiteral("2006");
-        SchoolYearSecondText = QStringLiteral("2007");
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
-        if (beforeWindow)
-            beforeWindow();
+        openClass(beforeWindow);
         ScreenCode = 20;
         return ui::Open<frmExport>();
     }
@@ -79,23 +58,12 @@ protected:
         return readBytes(path);
     }
 
-    // The bytes as text, so that a difference shows as lines.
-    static std::string expected(const QString &name) { return readBytes(fixturePath(name)).toStdString(); }
-    static std::string text(const QByteArray &bytes) { return bytes.toStdString(); }
     // Chooses an entry of a list on the "Mark and Comment" tab, as the teacher does.
     static void pick(frmExport &w, vb::ComboBox *combo, const QString &entry)
     {
         w.tabOptions->SetTab(5);
         ui::Settle();
         ui::Pick(combo, entry);
-    }
-
-    static QStringList items(const vb::ComboBox *c)
-    {
-        QStringList list;
-        for (int i = 0; i < c->ListCount(); ++i)
-            list << c->List(i);
-        return list;
     }
 };
 
