@@ -116,9 +116,15 @@ TEST_F(AdminTransferFile, OneSetWithDirectEntryInPercentAndMode)
     EXPECT_EQ(dialog.flags, 2050);
     EXPECT_EQ(AdminFolder, dataFolder());
 
-    // Mode: the middle of the mode level's range, 90 at the top level.
+    // Mode: the middle of the mode level's range, 90 at the top level. The folder of the file is
+    // proposed next time as it is written.
     ReportFormat = 2;
-    EXPECT_EQ(text(exportTo(w, QStringLiteral("b.oxt"))), expected(QStringLiteral("admin_science_mode.oxt")));
+    QDir(dataFolder()).mkdir(QStringLiteral("Transfer Files"));
+    EXPECT_EQ(text(exportTo(w, QStringLiteral("Transfer Files/b.oxt"))), expected(QStringLiteral("admin_science_mode.oxt")));
+    EXPECT_EQ(AdminFolder, dataPath(QStringLiteral("Transfer Files")));
+    answerDialogs({vb::DialogAnswer::Cancel()});
+    ui::Click(w.cmdSave);
+    EXPECT_EQ(vb::DialogScript::Shown().last().fileName, dataPath(QStringLiteral("Transfer Files/Lee_ENG4U101.OXT")));
 }
 
 TEST_F(AdminTransferFile, AttendanceUpToTodayAndTheChosenComments)
