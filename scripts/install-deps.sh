@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fonts-liberation2
   xvfb xauth
   poppler-utils
+  python3-fonttools zbar-tools
 )
 
 SUDO=""

@@ -223,8 +223,8 @@ void frmAttend::Form_Load()
     p3dATTTitle->SetCaption(u' ' + title);
     EnablePrintButtons();
 
-    // The program prints no bar-coded form yet: the box stays off, whatever font is set.
-    chkBarCode->setEnabled(false);
+    // The bar-coded form needs a bar-code font chosen in the setup.
+    chkBarCode->setEnabled(!BarCodeFont.isEmpty());
     const QString handheld = HandheldKind == 1 ? QStringLiteral("frmHVLPalm")
                              : HandheldKind == 2 ? QStringLiteral("frmHVLPocket")
                                                  : QString();

@@ -28,6 +28,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace vb {
+class CommonDialog;
+}
+
 namespace QZ07_98 {
 
 class AttendanceDetailsPanel;
@@ -173,6 +177,7 @@ public:
     vb::ControlArray<vb::ComboBox> cboBCACode{QStringLiteral("cboBCACode")};
     vb::ControlArray<vb::TextBox> txtBCADesc{QStringLiteral("txtBCADesc")};
     vb::ControlArray<vb::Label> lblBCCode{QStringLiteral("lblBCCode")};
+    vb::CommonDialog *CMDialog1 = nullptr; // the bar-code font's dialog
 
     // ---- floating panels
     AttendanceDetailsPanel *p3dATTDetails;
@@ -242,6 +247,13 @@ public:
     int16_t NewCodeMode = 0;    // 1 from "Add a New Code" until the code is applied or cancelled
     QString UsedCodeChars;      // the absent codes' characters, then the late codes'
     QString UsedDayTypeChars;   // the type-of-day codes' characters
+    // The bar-code settings' working copy: the font (empty for none), the default form choice
+    // (0 No, 1 Yes) and each optional field's key (0 none, 9 Tab, 13 Enter, 36 "$", 65..90 "A".."Z")
+    // and description.
+    QString SetupBarCodeFont;
+    int16_t SetupBarCodeDefault = 0;
+    int16_t SetupBarCodeKeys[3] = {};
+    QString SetupBarCodeDescriptions[3];
 
     // ---- the window's routines
     void attControl();
@@ -264,6 +276,9 @@ public:
     void StoreBarCodeSetup();
     void AttendCodesLoad();
     void LoadBarCodeSetup();
+    void ShowBarCodeSetup();
+    void UpdateBarCodeField(int index);
+    void ShowBarCodeSample();
     void ATTCodeGrid();
     void ATT_ThisAbsent();
     void ATT_ThisLate();
@@ -344,6 +359,12 @@ public:
     void optATTSeatRange_MouseUp();
     void optATTSeatShow_MouseUp();
     void optATTDetails_Click();
+    // ---- the bar-code settings
+    void cmdBCAFont_Click();
+    void cmdBCAClear_Click();
+    void cboBCACode_Click(int index);
+    void optBCADflt_LostFocus(int index);
+    void txtBCADesc_LostFocus(int index);
 
 protected:
     void Form_Load() override;
@@ -360,6 +381,7 @@ private:
     void BuildCodesTab(QWidget *page);
     void BuildOptionsTab(QWidget *page);
     void BuildBarCodeTab(QWidget *page);
+    void ConnectBarCodeTab();
     // The working table of the chosen category (optATTCodes), and its show routine.
     SetupCodeTable &ChosenTable();
     void ShowChosenCode();

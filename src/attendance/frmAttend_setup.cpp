@@ -215,9 +215,7 @@ void frmAttend::BuildBarCodeTab(QWidget *page)
         desc->SetMaxLength(8);
         vb::Move(lblBCCode.Add(i, new vb::Label(fraBCAFields, QString())), 3840, top, 1560, 315);
     }
-    // The bar-code settings serve the bar-coded form, which the program does not print yet.
-    fraBCAFont->setEnabled(false);
-    fraBCAFields->setEnabled(false);
+    ConnectBarCodeTab();
 }
 
 // ------------------------------------------------------------------------ loading and storing

@@ -65,9 +65,4 @@ void frmAttend::BuildPrintView()
     }
 }
 
-// The routines of the bar-code settings, and the bar-coded month form.
-void frmAttend::StoreBarCodeSetup() {}
-void frmAttend::LoadBarCodeSetup() {}
-void frmAttend::PrintBarCodedMonthForm(int16_t, int16_t) {}
-
 } // namespace QZ07_98

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QShortcutEvent>
 #include <csignal>
@@ -24,6 +25,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     setFont(font);
+    // The bar-code face ships inside the program (no Code 39 font comes with the system).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tessolin_code39.ttf"));
     // Under a file-size limit the system would end the program in the middle of a save; ignored,
     // the write fails with its error instead, and the save reports it and leaves the old file.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -17,6 +17,10 @@ public:
 // be completed.
 void ReportUnexpectedError(int number, const QString &description);
 
+// The family name of the program's own Code 39 bar-code face, registered with the font database
+// when the application object starts: it lists among the fonts, draws on screen and prints.
+inline constexpr const char *kCode39Family = "Tessolin Code 39";
+
 // Runs a window's event handler. An error that no routine handled is reported here, as the
 // application object reports it, and never unwinds into the window system's own code: that code
 // does not clean up behind an error passing through it (events and their data would leak and its

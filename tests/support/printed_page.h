@@ -4,7 +4,9 @@
 #include "platform/printer.h"
 
 #include <QList>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -64,6 +66,30 @@ inline QString pdfText(const QString &path)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The Code 39 bar codes of a PDF file as a scanner reads them: each page rendered at 600 dots per
+// inch and decoded by zbarimg, the texts of each page in the order found (full-ASCII pairs such as
+// "$I" stay as printed).
+inline QList<QStringList> pdfBarCodes(const QString &path)
+{
+    QList<QStringList> pages;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return pages;
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), path, dir.filePath(QStringLiteral("page"))});
+    render.waitForFinished(120000);
+    const QStringList images = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString &image : images) {
+        QProcess scan;
+        scan.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                                               QStringLiteral("-Scode39.enable"), dir.filePath(image)});
+        scan.waitForFinished(120000);
+        pages << QString::fromUtf8(scan.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    return pages;
 }
 
 } // namespace printed_page
