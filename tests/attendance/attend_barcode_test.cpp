@@ -309,13 +309,33 @@ TEST_F(AttendBarCode, AStoredFontThisMachineLacksIsAFontError)
     }, vb::vbNo, vb::vbOK);
 }
 
+TEST_F(AttendBarCode, Pictures)
+{
+    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
+        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
+    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
+    openClass();
+    BarCodeFont.clear();
+    storedFields({{0, "[None]"}, {0, "[None]"}, {0, "[None]"}});
+    setupView([this, dir](frmAttend &w) {
+        chooseFont(w, Code39);
+        ui::Pick(w.cboBCACode(0), QStringLiteral("A"));
+        w.txtBCADesc(0)->SetText(QStringLiteral("Absent"));
+        ui::Pick(w.cboBCACode(2), QStringLiteral("[Tab]"));
+        ui::Settle();
+        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_bar_codes_font.png")));
+    });
+}
+
 // ------------------------------------------------------------------------ the bar-coded form
 
 TEST_F(AttendBarCode, OctobersFormOnThePdfPrinterScans)
 {
     QStringList files;
     printOctober(
-        [](frmAttend &) {
+        [](frmAttend &w) {
+            if (w.chkBlank->Value() == vb::vbChecked)
+                ui::Click(w.chkBlank);
             // A student without a number, and one whose number Code 39 cannot carry.
             addStudent(8, QStringLiteral("Nonumber"), QString());
             addStudent(9, QStringLiteral("Oddnumber"), QStringLiteral("S#9"));
@@ -328,8 +348,10 @@ TEST_F(AttendBarCode, OctobersFormOnThePdfPrinterScans)
     FormatToday(DateFormat);
     for (const QString &t :
          {QStringLiteral("Riverbend School"), QStringLiteral("SNC1D"), QStringLiteral("Ms. T. Varga"),
-          QStringLiteral("October 2006"), QStringLiteral("Printed: ") + FormattedDate, QStringLiteral("Bell, Noah"),
-          QStringLiteral("S103 HF5"), QStringLiteral("S107 HF7"), QStringLiteral("Absent"),
+          QStringLiteral("October 2006"), QStringLiteral("Printed: ") + FormattedDate,
+          QStringLiteral("1. Abernathy-Quinn, Isabella S105 HF1 ~ H ~ ~ \u00A4"),
+          QStringLiteral("2. Bell, Noah S103 HF5 ~ L ~"), QStringLiteral("5. Evans, Ruth S107 HF7"),
+          QStringLiteral("7. Nonumber, Pat ~"), QStringLiteral("Absent"),
           QStringLiteral("Type of Day: [ ~ ] a non teaching weekday, [ \u00A4 ] - a holiday or other non teaching day")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
     // No total columns after the 31 days.
@@ -373,6 +395,14 @@ TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)
         EXPECT_EQ(op->fontName, Code39);
         EXPECT_EQ(op->fontSize, 16);
     }
+    // Row lines: every fifth and the last thick.
+    QList<const vb::PrintOp *> rows = printed_page::rowLines(page, 115);
+    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+    rows.erase(std::unique(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 == b->y1; }), rows.end());
+    ASSERT_EQ(rows.size(), 36); // the grid's top and 35 rows
+    for (int r = 1; r <= 35; ++r)
+        EXPECT_EQ(rows[r]->drawWidth, r % 5 == 0 || r == 35 ? ThickLineWidth : 1) << r;
+
     // The blank form has no codes, only the days without classes.
     int withoutClasses = 0;
     for (const vb::PrintOp *op : printed_page::texts(page)) {
@@ -394,6 +424,9 @@ TEST_F(AttendBarCode, AMissingBarCodeFontPrintsInTheProgramsFace)
     const vb::PrintOp *op = textAt(docs()[0].pages[0], QStringLiteral("*S101*"));
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->fontName, Code39);
+    QStringList codes = printed_page::pageBarCodes(docs()[0], 0);
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"$I", "A", "S101", "S102", "S103", "S104", "S105", "S107", "SNC1D"}));
 }
 
 } // namespace

@@ -68,9 +68,18 @@ inline QString pdfText(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The Code 39 bar codes of a PDF file as a scanner reads them: each page rendered at 600 dots per
-// inch and decoded by zbarimg, the texts of each page in the order found (full-ASCII pairs such as
-// "$I" stay as printed).
+// The Code 39 bar codes in a picture as a scanner reads them (zbarimg), in the order found;
+// full-ASCII pairs such as "$I" stay as printed.
+inline QStringList scannedBarCodes(const QString &imagePath)
+{
+    QProcess scan;
+    scan.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                                           QStringLiteral("-Scode39.enable"), imagePath});
+    scan.waitForFinished(120000);
+    return QString::fromUtf8(scan.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The Code 39 bar codes of each page of a PDF file, the pages rendered at 600 dots per inch.
 inline QList<QStringList> pdfBarCodes(const QString &path)
 {
     QList<QStringList> pages;
@@ -78,18 +87,23 @@ inline QList<QStringList> pdfBarCodes(const QString &path)
     if (!dir.isValid())
         return pages;
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), path, dir.filePath(QStringLiteral("page"))});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), path,
+                                              dir.filePath(QStringLiteral("page"))});
     render.waitForFinished(120000);
     const QStringList images = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
-    for (const QString &image : images) {
-        QProcess scan;
-        scan.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
-                                               QStringLiteral("-Scode39.enable"), dir.filePath(image)});
-        scan.waitForFinished(120000);
-        pages << QString::fromUtf8(scan.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    for (const QString &image : images)
+        pages << scannedBarCodes(dir.filePath(image));
     return pages;
+}
+
+// The Code 39 bar codes of a recorded page, drawn at 600 dots per inch.
+inline QStringList pageBarCodes(const vb::PrintedDoc &doc, int pageIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    if (!dir.isValid() || !vb::RenderPrintPage(doc, pageIndex, 600).save(path))
+        return {};
+    return scannedBarCodes(path);
 }
 
 } // namespace printed_page
