@@ -371,6 +371,7 @@ std::vector<Kept> KeepCore()
         Keep(PasswordTries),
         // core/student_report_state.h
         Keep(ShowMarkPercent),
+        Keep(BlankBoxReply),
         // core/user_config.h
         Keep(UserConfigFile),
         Keep(UserConfigLoaded),

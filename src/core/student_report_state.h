@@ -8,4 +8,8 @@ namespace QZ07_98 {
 // kept in slot 0 of StudentReportHeadingOptions.
 extern int16_t ShowMarkPercent;
 
+// The answer to the blank-comment-box question of the student-report run going on: 0 not asked,
+// 6 Yes (an empty comment frame for a student without a comment), 7 No, 2 Cancel.
+extern int16_t BlankBoxReply;
+
 } // namespace QZ07_98

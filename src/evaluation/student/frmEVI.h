@@ -21,6 +21,7 @@
 // identification texts; frmEVI_entriesprint.cpp: the entries table of the Detailed report.
 // frmEVI_analysisprint.cpp: the printed category analysis and incomplete entries;
 // frmEVI_graphprint.cpp: the printed trends and modal-analysis graphs.
+// frmEVI_closingprint.cpp: the printed learning skills, comment and sign-and-return form.
 #include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -327,6 +328,9 @@ public:
     int16_t ZeroEntries() const { return EviOpt[13]; }
     int16_t TrendsGraph() const { return EviOpt[15]; }
     int16_t SignatureSection() const { return EviOpt[19]; }
+    int16_t ZeroCount() const { return EviOpt[21]; } // the form tells the number of Zero! entries
+    int16_t LearningSkills() const { return EviOpt[30]; }
+    int16_t Detailed() const { return EviOpt[3]; }
     int16_t ModalGraph() const { return EviOpt[23]; }
     int16_t ModalInCategories() const { return EviOpt[27]; }
     int16_t CommentChoice() const { return EviCommentSource; } // 0 none, 1 empty frame, 2 from the file
@@ -488,6 +492,25 @@ public:
     void ShowHtmlFileNameExample();
     // The name of the page being written by the HTML batch (its comment line); empty otherwise.
     QString HtmlBatchPageName;
+
+    // ---- printed closing blocks (frmEVI_closingprint.cpp)
+    // The shown student's learning skills in the group in use, 200 below NextY: title and legend
+    // in the name column, the skills in up to three columns (their left and name edges in slots 1
+    // to 3 of BlockColumnX and BlockValueX); PrintY is the box's top rule, NextY its bottom rule.
+    void eviHC_LS();
+    // The empty comment frame, 1584 high, 200 below NextY; PrintY its top, NextY its bottom.
+    void eviHC_CommentBox();
+    // The comment section as CommentChoice asks: nothing, the empty frame, or the student's
+    // comment wrapped into the frame (an empty frame without a comment only when BlankBoxReply is
+    // 6). Leaves NextY at a printed frame's bottom and the printer at the report font.
+    void PrintCommentSection();
+    // The sign-and-return form: 200 below NextY, at the earliest 12816 below the top margin;
+    // PrintY becomes its dotted tear-off line, NextY stays.
+    void PrintSignatureForm();
+    // The twips the form takes from its first line to under its signature caption, for the
+    // shown student and the report choices, so that a print run can tell whether it fits above
+    // the page footer. Draws nothing and leaves the printer's font as it was.
+    double SignatureFormHeight();
 
 protected:
     void Form_Load() override;
