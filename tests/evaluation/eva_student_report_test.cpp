@@ -610,10 +610,18 @@ TEST_F(EvaStudentReport, AttendanceTexts)
                   c.texts);
     }
 
+    // A student with no counted day: the percents are empty and the ratios count over 0.
+    frmEVA::CurrentStudentIndex = 2;
+    AttendanceDisplay = 1;
+    w.evai_AttendStats();
+    EXPECT_EQ((QStringList{frmEVA::AttendMainValue, frmEVA::AttendMainRatio, frmEVA::AttendLateValue,
+                           frmEVA::AttendLateRatio}),
+              (QStringList{"%", "(0/0)", "%", "(0/0)"}));
+
     // Without the attendance the values go and the labels stay.
     AttendanceLoaded = 0;
     w.evai_AttendStats();
-    EXPECT_EQ(frmEVA::AttendMainLabel, QStringLiteral("% ") + PresentTerm);
+    EXPECT_EQ(frmEVA::AttendMainLabel, QStringLiteral("% ") + absent);
     EXPECT_TRUE(frmEVA::AttendMainValue.isEmpty());
     EXPECT_TRUE(frmEVA::AttendLateRatio.isEmpty());
 }
