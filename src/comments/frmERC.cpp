@@ -172,7 +172,8 @@ void frmERC::BuildEditorPanel(QWidget *client)
 {
     p3dKComm = NewPanel(client, QStringLiteral("p3dKComm"), 120, 60, 8475, 1995);
     p3dKComm->SetAlignment(0);
-    lblKName = vb::NewLabel(p3dKComm, QStringLiteral("lblKName"), QString(), 120, 60, 3180, 255);
+    // The panel's caption (the set and its fit) takes the top left corner; the name follows it.
+    lblKName = vb::NewLabel(p3dKComm, QStringLiteral("lblKName"), QString(), 2640, 60, 1860, 255);
     vb::SetFontBold(lblKName, true);
     txtKComment = new vb::SpellText(p3dKComm, QStringLiteral("txtKComment"));
     vb::Move(txtKComment, 120, 360, 7005, 1515);
@@ -199,9 +200,9 @@ void frmERC::BuildEditorPanel(QWidget *client)
     // The student choice sits beside the student's name, on the window so that it stays usable
     // while the editor panel is disabled.
     cboClassList = new vb::ComboBox(client, QStringLiteral("cboClassList"), 2);
-    vb::Move(cboClassList, 3480, 90, 3600, 315);
+    vb::Move(cboClassList, 4680, 60, 2400, 315);
     spnERC = new vb::SpinButton(client, QStringLiteral("spnERC"));
-    vb::Move(spnERC, 7110, 75, 255, 345);
+    vb::Move(spnERC, 7095, 45, 255, 345);
     cboClassList->hide();
     spnERC->hide();
 

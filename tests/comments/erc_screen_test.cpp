@@ -6,6 +6,7 @@
 #include "core/calc/across_sets.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
+#include "core/level_tables.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -127,18 +128,25 @@ TEST_F(ErcScreen, LeavingUnchangedWritesOnlyTheIndex)
 
 TEST_F(ErcScreen, FirstUseOfAScopeWritesItsIndexAndAnEmptySet)
 {
-    openClass({QStringLiteral("S1EV.IDX"), QStringLiteral("S1EV.R1"), QStringLiteral("S1EV.R2")});
+    openClass();
+    m_main->OpenMarkSet(2);
+    ASSERT_EQ(CurrentMarkSet, 2);
     comments("mnuRmk1", 1, [this](frmERC &w) {
-        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("S1EV.IDX"))));
-        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("S1EV.R1"))));
+        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("H2EV.IDX"))));
+        EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("H2EV.R1"))));
         EXPECT_EQ(w.FirstSetPending, 0);
         EXPECT_TRUE(w.p3dKComm->isVisible());
-        EXPECT_EQ(w.Caption(), QStringLiteral("EV - Science - COMMENT SET 1: SCI - Set 1"));
+        EXPECT_EQ(w.Caption(), QStringLiteral("EV - History - COMMENT SET 1: HIS - Set 1"));
+        EXPECT_EQ(w.txtKComment->Text(), QString());
     });
-    LoadCommentIndex(QStringLiteral("S1EV"));
+    LoadCommentIndex(QStringLiteral("H2EV"));
     EXPECT_EQ(CommentSetCount, 1);
-    EXPECT_EQ(CommentSetTitles[1], QStringLiteral("SCI - Set 1"));
+    EXPECT_EQ(CommentSetTitles[1], QStringLiteral("HIS - Set 1"));
     EXPECT_EQ(CommentSetFitMode[1], 0);
+    LoadStudentComments(QStringLiteral("H2EV.R1"), 1);
+    EXPECT_EQ(StudentCommentsLoaded, 1);
+    for (int s = 1; s <= StudentCount; ++s)
+        EXPECT_EQ(StudentComments[s], QString()) << s;
 }
 
 TEST_F(ErcScreen, SetFilesWithoutAnIndexAreKeptAndListed)
@@ -259,21 +267,30 @@ TEST_F(ErcScreen, CloseBoxCommitsTheLastTyping)
     EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Typed last.\"")));
 }
 
+namespace {
+// A window the comment screen opens, as the printer choice of the bank printout does.
+class OwnWindow : public vb::Form {
+public:
+    OwnWindow() : vb::Form(QStringLiteral("OwnWindow")) {}
+};
+} // namespace
+
 TEST_F(ErcScreen, ActivationAfterAnOwnWindowKeepsUnsavedComments)
 {
     openClass();
     comments("mnuRmk1", 1, [this](frmERC &w) {
         typeComment(w, QStringLiteral("Not yet saved."));
         w.CommitStudentComment();
-        // Another window of the screen closing activates it again.
-        answerBoxes({vb::vbOK});
-        vb::MsgBox(QStringLiteral("x"));
+        // Reading the set again would find no file and say so.
         QFile::remove(classFile(QStringLiteral("S1EV.R1")));
-        w.activateWindow();
+        ui::WhenShown(QStringLiteral("OwnWindow"), [](vb::Form &f) { f.Hide(); });
+        vb::FormOf<OwnWindow>().Show(vb::vbModal);
         ui::Settle();
         EXPECT_EQ(StudentComments[1], QStringLiteral("Not yet saved."));
         EXPECT_EQ(w.OpenCommentSet, 1);
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Not yet saved."));
     });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Not yet saved.\"")));
 }
 
 TEST_F(ErcScreen, RestoreFileThatNoLongerReadsKeepsTheComments)
@@ -366,5 +383,134 @@ TEST_F(ErcScreen, EditorClearUndoCopyFontAndLargeEditor)
         EXPECT_EQ(vb::HeightOf(w.txtKComment), 3495);
         w.ToggleLargeEditor();
         EXPECT_EQ(vb::HeightOf(w.p3dKComm), 1995);
+    });
+}
+
+TEST_F(ErcScreen, NamesAndListEntriesOfLongAndShortNames)
+{
+    struct Case {
+        const char *last, *first;
+        int position;
+        const char *name, *entry;
+    } cases[] = {
+        {"Johnston-Williamson", "Christopher", 3, "Johnston-Williamson, C.", "  3. Johnston-Williamson, Christopher"},
+        {"Lee", "Ann", 12, "Lee, Ann", "12. Lee, Ann"},
+    };
+    for (const Case &c : cases) {
+        StudentLastNames[1] = QString::fromLatin1(c.last);
+        StudentFirstNames[1] = QString::fromLatin1(c.first);
+        EXPECT_EQ(CommentStudentName(1), QString::fromLatin1(c.name));
+        EXPECT_EQ(CommentClassListEntry(c.position, 1), QString::fromLatin1(c.entry));
+    }
+}
+
+TEST_F(ErcScreen, CombinedEvaluationOpensWithoutAWeightingBox)
+{
+    openClass();
+    MarkSetWeights[2] = 0; // the combined evaluation made its own check before
+    CalcAllMarkSets(0);
+    CalcAcrossSets();
+    CommentScreenMode = 4;
+    CurrentStudent = 2;
+    bool ran = false;
+    ui::WhenShown(QStringLiteral("frmERC"), [&ran](vb::Form &f) {
+        ui::AfterActivation(f, [&ran, &f] {
+        auto &w = static_cast<frmERC &>(f);
+        ran = true;
+        EXPECT_EQ(AcrossSetsCount, 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah"));
+        EXPECT_EQ(w.txtKComment->Text(), QString());
+        w.mnuExit_Click();
+        });
+    });
+    ShowWindowNamed(QStringLiteral("frmERC"));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
+TEST_F(ErcScreen, DropAndRestoreOriginalComment)
+{
+    openClass();
+    comments("mnuRmk1", 3, [this](frmERC &w) {
+        // Chen has no comment: a drop gives the dragged text alone, a second one adds it after a blank.
+        w.DragText = QStringLiteral("Well done.");
+        w.DropOnEditor();
+        EXPECT_EQ(StudentComments[3], QStringLiteral("Well done."));
+        w.DropOnEditor();
+        EXPECT_EQ(StudentComments[3], QStringLiteral("Well done. Well done."));
+        emit w.spnERC->SpinUp();
+        typeComment(w, QStringLiteral("Changed."));
+        w.CommitStudentComment();
+        answerBoxes({vb::vbYes});
+        ui::ClickMenu(&w, QStringLiteral("mnuED_Restore"));
+        EXPECT_EQ(StudentComments[5], QStringLiteral("Noah, see me."));
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Noah, see me."));
+    });
+}
+
+TEST_F(ErcScreen, Picture)
+{
+    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
+    openClass();
+    comments("mnuRmk1", 2, [&dir](frmERC &w) {
+        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC.png"));
+    });
+}
+
+TEST_F(ErcScreen, LoadingTicksTheFontSizeAndWordsTheLevelOption)
+{
+    openClass();
+    struct Case {
+        int16_t size;
+        const char *item;
+        const char *level, *option;
+    } cases[] = {
+        {9, "mnuFS8", "ABC", "Students with an ABC of"},
+        {11, "mnuFS12", "Grade", "Students with a Grade of"},
+    };
+    for (const Case &c : cases) {
+        CommentEditorFontSize = c.size;
+        ReportLevelCaption = QString::fromLatin1(c.level);
+        comments("mnuRmk1", 1, [&c](frmERC &w) {
+            EXPECT_TRUE(w.menus->Item(QString::fromLatin1(c.item))->isChecked()) << c.size;
+            EXPECT_EQ(w.optCopyTo(4)->Caption(), QString::fromLatin1(c.option));
+        });
+        vb::Unload<frmERC>();
+        ui::Settle();
+    }
+}
+
+TEST_F(ErcScreen, FitsInTheOwnBoxAndInAFrame)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdFit);
+        EXPECT_TRUE(shownBoxTexts().constLast().startsWith(
+            QStringLiteral("This comment should fit in the Tessolin comment frame.\n\n")));
+        EXPECT_TRUE(shownBoxTexts().constLast().contains(QStringLiteral("lines will be printed using the font [") +
+                                                         CommentFontName + QStringLiteral("] @ ")));
+        // A frame of 50 mm by 3 lines at 10 points; then one with no lines, which cannot be checked.
+        CommentSetFitMode[1] = 1;
+        CommentSetFontSize[1] = 10;
+        CommentSetFrameWidth[1] = 50;
+        CommentSetFrameLines[1] = 3;
+        answerBoxes({vb::vbOK});
+        w.CheckCommentFit();
+        EXPECT_TRUE(shownBoxTexts().constLast().startsWith(QStringLiteral("This comment has been checked using:\n\n    Font: ") +
+                                                           FitFontName + QStringLiteral("  (10 point).\nFrame: 50mm wide by 3 lines.\n\n"
+                                                                                        "It SHOULD FIT the frame (")));
+        CommentSetFrameLines[1] = 0;
+        answerBoxes({vb::vbOK, vb::vbOK});
+        w.CheckCommentFit();
+        EXPECT_EQ(shownBoxTexts().constLast(),
+                  QStringLiteral("Fit cannot be checked because at least one of the parameters is zero."));
+        w.ScanAll();
+        EXPECT_EQ(shownBoxTexts().constLast(),
+                  QStringLiteral("The Fit routine will not operate because at least one of the parameters is zero."));
+        EXPECT_FALSE(w.lblScanning->isVisible());
     });
 }
