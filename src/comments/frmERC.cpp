@@ -5,6 +5,7 @@
 
 #include "core/calc/across_sets.h"
 #include "core/calc/calculation.h"
+#include "core/calc/combined_weights.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/comment_files.h"
@@ -590,37 +591,9 @@ void frmERC::SetupCombinedMarkSets()
     if (CommentScreenMode == 6) {
         AcrossSetsProgress.commentCaption = [this](const QString &caption) { SetCaption(caption); };
         CalcAllMarkSets(6);
-        int withEntries = 0, zero = 0;
-        QString names;
-        for (int set = 1; set <= MarkSetCount; ++set) {
-            if (set >= AcrossSetsEntryCounts.size() || AcrossSetsEntryCounts[set] <= 0)
-                continue;
-            ++withEntries;
-            if (AcrossSetsSetWeights[set] == 0) {
-                ++zero;
-                names += LF + QStringLiteral("   --> ") + MarkSetDescription(set);
-            }
-        }
-        if (zero > 0 && zero < withEntries) {
-            const QString text =
-                (zero == 1 ? QStringLiteral("This Set has entries but its weight is zero (0). It is not part of the "
-                                            "combined report.")
-                           : QStringLiteral("These Sets have entries but their weights are zero (0). They are not "
-                                            "part of the combined report. ")) +
-                LF + names + LF + LF + QStringLiteral("Make changes using [Weighting] in the COMBINED REPORT form.");
-            vb::MsgBox(text, vb::vbInformation, QStringLiteral("COMBINED REPORT - WEIGHTING ALERT"));
-        } else if (withEntries > 0 && zero == withEntries) {
-            vb::MsgBox(QStringLiteral("The total weight for all Sets is zero! ") + LF + LF +
-                           QStringLiteral("Since this will result in a calculation error, all valid Sets will be "
-                                          "assigned equal weight.") +
-                           LF + LF + QStringLiteral("Select 'Combined' in the Report Menu to assign Set Weighting."),
-                       vb::vbExclamation, QStringLiteral("MARK SET - ZERO WEIGHT"));
-            // In memory only: the class's own set weights stay as the teacher set them.
-            const float equal = float(100 / withEntries);
-            for (int set = 1; set <= MarkSetCount; ++set)
-                if (set < AcrossSetsEntryCounts.size() && AcrossSetsEntryCounts[set] > 0)
-                    AcrossSetsSetWeights[set] = equal;
-        }
+        // The alert is shown at every opening: the screen keeps no memory of it.
+        int16_t alertShown = 0;
+        CheckCombinedSetWeights(alertShown);
         CalcAcrossSets();
     }
 

@@ -2,7 +2,7 @@
 // and one line per student of the chosen source with the selected fields, through a writer that
 // replaces the old file only once the new one is whole.
 #include "exchange/frmExport.h"
-#include "exchange/combined_weights.h"
+#include "core/calc/combined_weights.h"
 
 #include "core/attendance_stats.h"
 #include "core/calc/across_sets.h"

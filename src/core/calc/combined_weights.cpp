@@ -1,5 +1,5 @@
 // The set-weight check of the results across the mark sets, with its two messages.
-#include "exchange/combined_weights.h"
+#include "core/calc/combined_weights.h"
 
 #include "core/calc/across_sets.h"
 #include "core/class_tables.h"

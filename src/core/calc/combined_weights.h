@@ -1,6 +1,6 @@
 #pragma once
 // The check of the set weights before the results of all mark sets are combined, as the export,
-// the transfer file and the handheld summaries make it after CalcAllMarkSets.
+// the transfer file, the handheld summaries and the comment screen make it after CalcAllMarkSets.
 #include <cstdint>
 
 namespace QZ07_98 {
