@@ -2,7 +2,7 @@
 // the file itself (a header line, the number of students, one line per student), written through
 // a writer that replaces the old file only once the new one is whole.
 #include "exchange/frmAdmin.h"
-#include "exchange/combined_weights.h"
+#include "core/calc/combined_weights.h"
 
 #include "core/attendance_stats.h"
 #include "core/calc/across_sets.h"
