@@ -33,7 +33,7 @@ public:
     vb::SpinButton *spnERC = nullptr;
 
     // ---- the open set and the shown student
-    int16_t OpenCommentSet = 0;     // 1..10; 0 none loaded
+    int16_t OpenCommentSet = 0;     // sets 1 to 10; 0 none loaded
     QString CommentFileBase;        // SetFileBase or AllSetsFileBase
     QString CommentSetFileName;     // CommentFileBase + ".R" + OpenCommentSet
     QString CommentTextFileName;    // CommentFileBase + ".TXT"

@@ -269,7 +269,7 @@ public:
     static QString AttendLateValue;
     static QString AttendLateRatio;
     static int16_t ReportItemSpacing;     // statistics row of the page heading
-    static int16_t ReportItemX[4];        // 1..3: left edge of each item
+    static int16_t ReportItemX[4];        // items 1 to 3: left edge of each item
     static int16_t SummaryColumn;         // summary grid cell of the last mouse press
     static int16_t SummaryRow;
     static float TotalSetWeight;          // weights of the valid sets

@@ -24,7 +24,7 @@ using print_drawing::PrintAt;
 
 namespace {
 
-constexpr double kGraphHeight = 2304; // 1.6 inch
+constexpr double kGraphHeight = 2304; // an inch and six tenths
 
 int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
 
