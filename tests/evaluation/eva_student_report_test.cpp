@@ -438,7 +438,7 @@ TEST_F(EvaStudentReport, EmptyMarkRangeStopsTheOutput)
         int reply;
     } cases[] = {
         {"70", "79", 0, 7}, {"70", "79", 1, 7}, {"80", "90", 0, 6}, {"61", "84", 0, 7},
-        {"61", "84", 1, 6}, // 60.51 .. 84.49 admits nothing; 84.49 is below 85, 60.51 above 60
+        {"61", "84", 1, 6}, // from 60.51 to 84.49 admits nothing; 84.49 is below 85, 60.51 above 60
     };
     AcrossSetsResults[2] = 60.6f; // the second student: 60.6
     for (const auto &c : cases) {
