@@ -6,6 +6,7 @@
 // Each mode has its own panel pnlClass(1..7) (modes 0 and 1 share pnlClass(1)). A panel joins
 // the window table as "frmCLEdit.pnlClass(n)" when it is built; until then its mode button, and
 // the main window's commands that would open it, stay disabled.
+#include "core/mail_batch.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -349,9 +350,7 @@ private:
         int16_t student = 0;
         QString kind;        // " (Student)" or " (Parent)"
         int16_t sentCount = 0;        // messages the server confirmed
-        int16_t refusedCount = 0;     // messages refused or not handed over
-        int16_t unconfirmedCount = 0; // messages handed over that the server never confirmed
-        int16_t cancelledCount = 0;   // messages not tried because the teacher cancelled
+        MailBatch mail;               // the connection and the messages refused, unconfirmed or cancelled
         bool cancelled = false;
         int planned = 0;              // messages the run tries, addresses or not
         int tried = 0;

@@ -4,6 +4,7 @@
 
 #include "core/class_orders.h"
 #include "core/class_tables.h"
+#include "core/mail_batch.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/stored_passwords.h"
@@ -25,21 +26,6 @@ namespace QZ07_98 {
 namespace {
 
 const QString LF = QStringLiteral("\n");
-// The library's text buffers hold this many characters.
-constexpr int TextBufferSize = 80;
-
-// "<" + address + ">" unless the address already has its brackets.
-QString Bracketed(const QString &address)
-{
-    return address.contains(u'<') ? address : QStringLiteral("<") + address + u'>';
-}
-
-QString LibraryErrorText(int code)
-{
-    QString buffer;
-    const int n = vb::seeErrorText(0, code, buffer, TextBufferSize);
-    return buffer.left(n);
-}
 
 } // namespace
 
@@ -235,30 +221,7 @@ void frmCLEdit::CloseEmailProgress()
 
 QString frmCLEdit::EmailSummary() const
 {
-    const auto many = [](int n, const QString &one, const QString &more) {
-        return n == 1 ? one : QString::number(n) + more;
-    };
-    QString summary = (m_email.cancelled ? QStringLiteral("Sending was cancelled. ") : QStringLiteral("Done! ")) +
-                      QStringLiteral("The message has been sent to ") +
-                      many(m_email.sentCount, QStringLiteral("1 recipient"), QStringLiteral(" recipients")) +
-                      QStringLiteral(". The SMTP connection is closed, however, you are still connected to the "
-                                     "Internet.");
-    if (m_email.refusedCount > 0)
-        summary += LF + LF +
-                   many(m_email.refusedCount, QStringLiteral("1 message was refused and has not been sent."),
-                        QStringLiteral(" messages were refused and have not been sent."));
-    if (m_email.unconfirmedCount > 0)
-        summary += LF + LF +
-                   many(m_email.unconfirmedCount,
-                        QStringLiteral("1 message went to the server, but the server did not confirm it: it may "
-                                       "or may not have been delivered."),
-                        QStringLiteral(" messages went to the server, but the server did not confirm them: they "
-                                       "may or may not have been delivered."));
-    if (m_email.cancelledCount > 0)
-        summary += LF + LF +
-                   many(m_email.cancelledCount,
-                        QStringLiteral("1 message was not sent because sending was cancelled."),
-                        QStringLiteral(" messages were not sent because sending was cancelled."));
+    QString summary = MailBatch::SentSentence(m_email.sentCount, m_email.cancelled) + m_email.mail.CountsParagraphs();
     if (!m_email.noAddressList.isEmpty())
         summary += LF + LF +
                    QStringLiteral("Messages to the following recipients could not be sent because there is no "
@@ -270,49 +233,29 @@ QString frmCLEdit::EmailSummary() const
 void frmCLEdit::CL_EMailConnect()
 {
     m_email = EmailRun{};
+    m_email.mail = MailBatch([this](const QString &text) { ShowEmailStatus(text); },
+                             [this] { return m_email.cancelled; });
     m_email.body = txtEmailMessage->Text();
-    // The subject box takes pasted lines; a header is one line, so line breaks become blanks.
-    QString subject = txtEMailSubject->Text();
-    subject.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    subject.replace(u'\r', u' ');
-    subject.replace(u'\n', u' ');
-    m_email.subject = subject;
+    // The subject box takes pasted lines; a header is one line.
+    m_email.subject = OneLineText(txtEMailSubject->Text());
     const bool kids = chkEmailKid->Value() == vb::vbChecked;
     const bool parents = chkEMailParent->Value() == vb::vbChecked;
     m_email.planned = lstEmail->SelCount() * ((kids ? 1 : 0) + (parents ? 1 : 0));
 
-    if (vb::seeAttach(1, 0) < 0) {
+    if (!m_email.mail.Attach()) {
         vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
         return;
     }
     OpenEmailProgress();
-    if (EsmtpAuthType > 0) {
-        const int type = std::clamp<int>(EsmtpAuthType, 1, 3);
-        ShowEmailStatus(QStringLiteral("Attempting ESMTP Connection - ") + EsmtpAuthNames[type]);
-        static const int methods[4] = {0, vb::SEE_AUTH_PLAIN, vb::SEE_AUTH_LOGIN, vb::SEE_AUTH_CRAM_MD5};
-        vb::seeIntegerParam(0, vb::SEE_ENABLE_ESMTP, 1);
-        vb::seeIntegerParam(0, vb::SEE_AUTHENTICATE, methods[type]);
-        vb::seeStringParam(0, vb::SEE_SET_PASSWORD, EsmtpPassword);
-        vb::seeStringParam(0, vb::SEE_SET_ACCOUNT, EsmtpAccount);
-    }
-    m_email.sender = Bracketed(ReturnEmailAddress);
+    m_email.sender = BracketedAddress(ReturnEmailAddress);
     m_email.copy = chkCL_BCC->Value() == vb::vbChecked ? m_email.sender : QString();
-
-    ShowEmailStatus(QStringLiteral("Connecting to server ") + SmtpHost);
-    const int connected = m_email.cancelled ? int(vb::SEE_CANCELLED)
-                                            : vb::seeSmtpConnect(0, SmtpHost, m_email.sender, QString());
+    const int connected = m_email.mail.Connect(m_email.sender);
     if (connected < 0) {
         CloseEmailProgress();
         if (connected == vb::SEE_CANCELLED)
             ShowEmailStatus(QStringLiteral("Sending cancelled: nothing was sent."));
-        else
-            vb::MsgBox(LibraryErrorText(connected), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
-        vb::seeRelease();
         return;
     }
-    QString ip;
-    const int n = vb::seeDebug(0, vb::SEE_GET_SERVER_IP, ip, TextBufferSize);
-    ShowEmailStatus(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
 
     try {
         for (int r = 0; r < lstEmail->ListCount(); ++r) {
@@ -331,25 +274,20 @@ void frmCLEdit::CL_EMailConnect()
             }
         }
         CloseEmailProgress();
-        vb::seeClose(0);
-        vb::seeRelease();
+        m_email.mail.Close();
         vb::MsgBox(EmailSummary(), vb::vbInformation, QStringLiteral("EMAIL MESSAGE"));
         ShowEmailStatus(QStringLiteral("Ready"));
     } catch (const vb::VbError &e) {
         CloseEmailProgress();
         ShowEmailStatus(QStringLiteral("Not Ready - Error!"));
-        vb::seeClose(0);
-        vb::seeRelease();
-        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                       QString::number(e.number()) + QStringLiteral(") occured. Email messages cannot be completed."),
-                   vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+        m_email.mail.ReportUnexpected(e);
     }
 }
 
 void frmCLEdit::CL_EMailSend()
 {
     const int s = m_email.student;
-    const QString recipient = Bracketed(m_email.recipient);
+    const QString recipient = BracketedAddress(m_email.recipient);
     if (m_email.progress)
         m_email.progress->setValue(std::min(++m_email.tried, m_email.progress->maximum()));
     if (recipient == QStringLiteral("<>") || recipient.isEmpty()) {
@@ -359,48 +297,32 @@ void frmCLEdit::CL_EMailSend()
     }
     // After a Cancel no further message is tried.
     if (m_email.cancelled) {
-        m_email.cancelledCount = vb::CheckedInt16(m_email.cancelledCount + 1);
+        m_email.mail.Record(vb::SEE_CANCELLED);
         return;
     }
     ShowEmailStatus(QStringLiteral("Sending email to ") + StudentLastNames[s] + u',' + StudentFirstNames[s] +
                     m_email.kind);
     const int result =
         vb::seeSendEmail(0, recipient, QString(), m_email.copy, m_email.subject, m_email.body, QString());
-    if (result == vb::SEE_CANCELLED) {
-        m_email.cancelledCount = vb::CheckedInt16(m_email.cancelledCount + 1);
-        return;
-    }
-    // Only a message the server confirmed counts as sent; one it never confirmed may still have
-    // gone out, with the copy.
-    if (result == vb::SEE_NOT_CONFIRMED) {
-        m_email.unconfirmedCount = vb::CheckedInt16(m_email.unconfirmedCount + 1);
+    switch (m_email.mail.Record(result)) {
+    case MailBatch::Outcome::Sent:
+        m_email.sentCount = vb::CheckedInt16(m_email.sentCount + 1);
+        // The copy rides on the first message the server takes.
         m_email.copy.clear();
-        vb::MsgBox(LibraryErrorText(result), vb::vbOKOnly);
-        return;
+        break;
+    case MailBatch::Outcome::Unconfirmed:
+        // A message the server never confirmed may still have gone out, with the copy.
+        m_email.copy.clear();
+        break;
+    default:
+        break;
     }
-    if (result < 0) {
-        m_email.refusedCount = vb::CheckedInt16(m_email.refusedCount + 1);
-        vb::MsgBox(LibraryErrorText(result), vb::vbOKOnly);
-        return;
-    }
-    m_email.sentCount = vb::CheckedInt16(m_email.sentCount + 1);
-    // The copy rides on the first message the server takes.
-    m_email.copy.clear();
 }
 
 void frmCLEdit::txtESMTP_Password_LostFocus()
 {
-    QString typed = vb::Trim(txtESMTP_Password->Text());
-    // A refusal names the refused character only: the password itself is never shown.
-    QString cleaned = typed;
-    ValidateTextLine(cleaned, 0, 0, QString(), 1);
-    QString masked = typed;
-    for (qsizetype i = 0; i < masked.size(); ++i) {
-        if (i < cleaned.size() && cleaned[i] == masked[i])
-            masked[i] = u'*';
-    }
-    ValidateTextLine(masked, 0, 0, QString(), 0);
-    if (ReplyCode != 0) {
+    const QString typed = vb::Trim(txtESMTP_Password->Text());
+    if (!CheckTypedMailPassword(typed)) {
         HoldFocus(txtESMTP_Password);
         return;
     }

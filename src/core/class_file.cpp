@@ -79,16 +79,6 @@ QString MembershipText(int student)
     return text;
 }
 
-// A line break in the miscellaneous field would split its line in the file.
-QString OneLine(const QString &text)
-{
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return line;
-}
-
 void ReadMarkSets(TextReader &in)
 {
     in.readItem(); // "[Mark Sets created for this class] "
@@ -504,7 +494,7 @@ void SaveClassFile()
         }
         out.writeBlankItemLine();
         for (int i = 1; i <= count; ++i) {
-            out.writeLine(OneLine(StudentMisc[i]));
+            out.writeLine(OneLineText(StudentMisc[i])); // a line break would split the line
             out.writeItems({Item(StudentEmails[i])});
             out.writeItems({Item(ParentEmails[i])});
             out.writeItems({Item(StudentPrograms[i])});

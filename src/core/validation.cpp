@@ -157,4 +157,13 @@ bool AcceptUnitText(QString &text)
     return ReplyCode == 0;
 }
 
+QString OneLineText(const QString &text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
 } // namespace QZ07_98

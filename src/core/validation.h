@@ -28,6 +28,8 @@ void ProperCaseName(const QString &text, int16_t style, int16_t mcRule);
 // the reserved "[ALL]", 1 to 6 characters, then set in the units' letter style and checked for
 // refused characters. Shows each message. True when accepted; `text` is then the styled unit.
 bool AcceptUnitText(QString &text);
+// The text on one line: each line break (CR LF, CR or LF) becomes one blank.
+QString OneLineText(const QString &text);
 // The empty step through which a loader passes a failed step it skips.
 void DoNothing();
 

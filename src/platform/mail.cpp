@@ -13,10 +13,12 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QThread>
 
 #include "platform/application.h"
+#include "platform/cp1252.h"
 #include "platform/runtime.h"
 
 #include <curl/curl.h>
@@ -320,6 +322,34 @@ QByteArray FileNameParam(const QString &name)
     return "filename*=UTF-8''" + name.toUtf8().toPercentEncoding();
 }
 
+// True when the bytes are UTF-8 throughout.
+bool IsUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)QString(decoder.decode(bytes));
+    return !decoder.hasError();
+}
+
+// A page file as text: UTF-8 when its bytes are UTF-8 throughout, else Windows-1252, the code
+// page in which the program writes its own pages.
+QString PageText(const QByteArray &bytes) { return IsUtf8(bytes) ? QString::fromUtf8(bytes) : DecodeCp1252(bytes); }
+
+// The content type of an attached file; a web page names its character set, so that a page in
+// Windows-1252 reads as written.
+QByteArray AttachmentType(const QString &path, const QByteArray &bytes)
+{
+    static const QMimeDatabase mimes;
+    QByteArray type = mimes.mimeTypeForFile(path).name().toLatin1();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
+        bool ascii = true;
+        for (char b : bytes)
+            ascii = ascii && uchar(b) < 128;
+        type += !ascii && IsUtf8(bytes) ? "; charset=UTF-8" : "; charset=windows-1252";
+    }
+    return type;
+}
+
 struct Part {
     QByteArray headers; // without the blank line
     QByteArray body;
@@ -345,7 +375,6 @@ Part Multipart(const char *subtype, const QList<Part> &parts)
 // The files of a ";" list as parts; false when one cannot be read.
 bool FileParts(const QString &list, bool inlineImages, QList<Part> &parts, QString &failed)
 {
-    static const QMimeDatabase mimes;
     for (const QString &entry : list.split(u';', Qt::SkipEmptyParts)) {
         const QString path = entry.trimmed();
         if (path.isEmpty())
@@ -356,12 +385,13 @@ bool FileParts(const QString &list, bool inlineImages, QList<Part> &parts, QStri
             return false;
         }
         const QString name = QFileInfo(path).fileName();
-        QByteArray headers = "Content-Type: " + mimes.mimeTypeForFile(path).name().toLatin1() + CRLF +
+        const QByteArray bytes = f.readAll();
+        QByteArray headers = "Content-Type: " + AttachmentType(path, bytes) + CRLF +
                              "Content-Transfer-Encoding: base64" + CRLF + "Content-Disposition: " +
                              (inlineImages ? "inline; " : "attachment; ") + FileNameParam(name);
         if (inlineImages && IsAscii(name) && !name.contains(u'>'))
             headers += CRLF + "Content-ID: <" + name.toLatin1() + '>';
-        parts << Part{headers, Base64Lines(f.readAll())};
+        parts << Part{headers, Base64Lines(bytes)};
     }
     return true;
 }
@@ -792,7 +822,7 @@ int seeSendHTML(int chan, const QString &to, const QString &cc, const QString &b
         if (!f.open(QIODevice::ReadOnly))
             return Fail(*c, SEE_BAD_ATTACHMENT,
                         QStringLiteral("Cannot read the file ") + QFileInfo(message.mid(1)).fileName() + u'.');
-        page = QString::fromUtf8(f.readAll());
+        page = PageText(f.readAll());
     }
     QString failed;
     Part content = TextPart(page, "html");

@@ -64,9 +64,11 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
 // by ";". Line ends of the body may be LF, CR LF or CR.
 int seeSendEmail(int chan, const QString &to, const QString &cc, const QString &bcc, const QString &subject,
                  const QString &message, const QString &attachments);
-// One HTML message: `message` is the page, or "@" and the path of a UTF-8 page file; `images`
-// are files the page refers to by their file names (separated by ";"), `altText` an optional
-// plain-text alternative.
+// One HTML message: `message` is the page, or "@" and the path of a page file, read as UTF-8
+// when its bytes are UTF-8 throughout and else as Windows-1252 (the program's own pages);
+// `images` are files the page refers to by their file names (separated by ";"), `altText` an
+// optional plain-text alternative. An attached web page (".htm", ".html") names its character
+// set: UTF-8 when it holds UTF-8 beyond ASCII, else windows-1252.
 int seeSendHTML(int chan, const QString &to, const QString &cc, const QString &bcc, const QString &subject,
                 const QString &message, const QString &images, const QString &altText,
                 const QString &attachments);

@@ -13,10 +13,8 @@ namespace QZ07_98 {
 class ButtonsOffWhileBusy {
 public:
     explicit ButtonsOffWhileBusy(std::initializer_list<QWidget *> buttons, QWidget *busyPicture = nullptr)
-        : m_buttons(buttons), m_busyPicture(busyPicture)
+        : ButtonsOffWhileBusy(QList<QWidget *>(buttons), busyPicture)
     {
-        for (QWidget *b : m_buttons)
-            b->setEnabled(false);
     }
     ~ButtonsOffWhileBusy()
     {
@@ -24,6 +22,12 @@ public:
             m_busyPicture->hide();
         for (QWidget *b : m_buttons)
             b->setEnabled(true);
+    }
+    explicit ButtonsOffWhileBusy(const QList<QWidget *> &buttons, QWidget *busyPicture = nullptr)
+        : m_buttons(buttons), m_busyPicture(busyPicture)
+    {
+        for (QWidget *b : m_buttons)
+            b->setEnabled(false);
     }
     ButtonsOffWhileBusy(const ButtonsOffWhileBusy &) = delete;
     ButtonsOffWhileBusy &operator=(const ButtonsOffWhileBusy &) = delete;

@@ -100,9 +100,9 @@ TEST_F(EviPrintPanel, EachTabShowsItsOwnOutputButton)
     w.tabEVIPrint->SetTab(7);
     EXPECT_EQ(shownOutputs(w), QStringList{QStringLiteral("Create HTML Student Reports")});
     // The outputs come with the student printouts and deliveries: shown, but not yet usable;
-    // the web pages are.
+    // the web pages and the e-mail are.
     for (vb::CommandButton *b : outputs(w))
-        EXPECT_EQ(b->isEnabled(), b == w.cmdHTML_EVI) << b->objectName().toStdString();
+        EXPECT_EQ(b->isEnabled(), b == w.cmdHTML_EVI || b == w.cmdEmail) << b->objectName().toStdString();
 }
 
 TEST_F(EviPrintPanel, DeliveryTabsFillTheirSettings)

@@ -60,6 +60,9 @@ TEST_F(MailTest, MessagesArriveAsSentOverOneConnection)
     writeBytes(attachment, binary);
     const QString page = dataPath(QStringLiteral("report.html"));
     writeBytes(page, QStringLiteral("<html><body><p>Félix: 87%</p></body></html>").toUtf8());
+    // The program writes its own pages in Windows-1252: "é" is the one byte E9 there.
+    const QString ansiPage = dataPath(QStringLiteral("HTML_Report.htm"));
+    writeBytes(ansiPage, QByteArray("<html><body><p>F\xe9lix: 87% \xb1 2</p></body></html>\r\n"));
 
     using Msg = SmtpTestServer::Message;
     struct Case {
@@ -122,6 +125,28 @@ TEST_F(MailTest, MessagesArriveAsSentOverOneConnection)
          [](const Msg &m) {
              EXPECT_EQ(m.text(QStringLiteral("text/html")),
                        QStringLiteral("<html><body><p>Félix: 87%</p></body></html>\n"));
+         }},
+        {"Windows-1252 page from a file",
+         [&] {
+             return seeSendHTML(0, QStringLiteral("a@home.example"), QString(), QString(), QStringLiteral("Report"),
+                                QLatin1Char('@') + ansiPage, QString(), QString(), QString());
+         },
+         [](const Msg &m) {
+             EXPECT_EQ(m.text(QStringLiteral("text/html")),
+                       QStringLiteral("<html><body><p>Félix: 87% ± 2</p></body></html>\n"));
+         }},
+        {"attached Windows-1252 page",
+         [&] {
+             return seeSendEmail(0, QStringLiteral("a@home.example"), QString(), QString(), QStringLiteral("Page"),
+                                 QString(), ansiPage);
+         },
+         [](const Msg &m) {
+             ASSERT_EQ(m.parts.size(), 2);
+             const QJsonObject file = m.parts[1].toObject();
+             EXPECT_EQ(file.value(QStringLiteral("filename")).toString(), QStringLiteral("HTML_Report.htm"));
+             EXPECT_TRUE(m.raw.contains("Content-Type: text/html; charset=windows-1252"));
+             EXPECT_TRUE(file.value(QStringLiteral("text")).toString().startsWith(
+                 QStringLiteral("<html><body><p>Félix: 87% ± 2</p>")));
          }},
     };
 

@@ -261,7 +261,7 @@ void frmEVI::Form_Load()
     SelectOption(opteviEmailTo, EmailReportTo >= 0 && EmailReportTo <= 1 ? EmailReportTo : 0);
     SelectOption(optEmailFormat, EmailReportFormat >= 0 && EmailReportFormat <= 2 ? EmailReportFormat : 0);
     const bool esmtp = EsmtpAuthType > 0;
-    lblESMTP_EVI_Password->setVisible(esmtp);
+    lblESMTP_PW->setVisible(esmtp);
     txtESMTP_EVI_Password->setVisible(esmtp);
     txtESMTP_EVI_Password->SetText(esmtp ? EsmtpPassword : QString());
 
@@ -334,7 +334,7 @@ void frmEVI::Form_Load()
         b->setFont(f);
         vb::Move(b, 5640, 4980, 5775, 495);
         b->setVisible(b == cmdEVIHC);
-        b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI);
+        b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI || b == cmdEmail);
     }
 
     // Category view.

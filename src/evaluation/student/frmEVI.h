@@ -22,6 +22,7 @@
 // frmEVI_analysisprint.cpp: the printed category analysis and incomplete entries;
 // frmEVI_graphprint.cpp: the printed trends and modal-analysis graphs.
 // frmEVI_closingprint.cpp: the printed learning skills, comment and sign-and-return form.
+// frmEVI_text.cpp: the report as plain text; frmEVI_mail.cpp: the e-mail tab and its batch.
 #include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -48,9 +49,14 @@ class TextWriter;
 
 namespace QZ07_98 {
 
+class MailBatch;
+
 // "Rank: " and the rank with its ordinal suffix, " of " and the number of ranked students; the
 // suffix is "th" for every rank ending in 11, 12 or 13.
 QString eviRankMsg(int rank, int ranked);
+// The method word of the report's overall result: "Average" or "Median" ("Wt. " in front under
+// entry or category weighting), "Blended Modes" or "Blended Medians".
+QString ReportMethodWord();
 // A line of the trends view's entry list: in date order the short date, " - " and the title;
 // else three blanks (one from entry 10 on), the entry number, ". " and the title.
 QString TrendListLine(int entry, bool byDate);
@@ -187,7 +193,7 @@ public:
     vb::ControlArray<vb::OptionButton> opteviEmailTo{QStringLiteral("opteviEmailTo")};
     QWidget *picEmailFormat;
     vb::ControlArray<vb::OptionButton> optEmailFormat{QStringLiteral("optEmailFormat")};
-    vb::Label *lblESMTP_EVI_Password;
+    vb::Label *lblESMTP_PW;
     vb::TextBox *txtESMTP_EVI_Password;
     vb::CheckBox *chkHTML_IndividualCodes;
     vb::TextBox *txtHTML_Course;
@@ -512,6 +518,40 @@ public:
     // the page footer. Draws nothing and leaves the printer's font as it was.
     double SignatureFormHeight();
 
+    // ---- the report as plain text and the e-mail batch (frmEVI_text.cpp, frmEVI_mail.cpp)
+    // EmailText := the shown student's report as plain text: lines joined by a line feed, no
+    // line break after the last one.
+    void BuildTextReport();
+    // Writes the shown student's report into EdlineUploadFile, one line of the file per line of
+    // the report, nothing escaped; raises 52 when no upload file is open.
+    void eviEdlineMessage();
+    // The upload file that a running Edline batch has opened (and closes); nullptr otherwise.
+    vb::TextWriter *EdlineUploadFile = nullptr;
+    // "Send Email Reports": the settings checks, then the batch.
+    void cmdEmail_Click();
+    // Sends the report of every student of the range over one connection, then the summary.
+    void eviEmailReport();
+    // The message (or two) of the shown student while the batch's connection is open.
+    void eviEmailSend();
+    void opteviEmailTo_Click(int index);
+    void optEmailCC_Click(int index);
+    void optEmailFormat_Click(int index);
+    // False when the typed password was refused (the focus stays in the box).
+    bool txtESMTP_EVI_Password_LostFocus();
+    void lblESMTP_PW_DblClick();
+    vb::Label *lblEmail;
+    vb::Label *lblEmailHelp;
+    // The batch's addresses (in angle brackets; empty for none), subject and text, the students
+    // for whom the server took every message, and the lines of those without an address.
+    QString EmailFromAddress;
+    QString EmailCcAddress;
+    QString EmailBccAddress;
+    QString EmailToAddress;
+    QString EmailSubject;
+    QString EmailText;
+    int16_t EmailSentCount = 0;
+    QString EmailNoAddressList;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -526,6 +566,8 @@ private:
     void BuildTrendsView();
     void BuildPrintView();
     void BuildDeliveryTabs();
+    void BuildEmailTab(QWidget *page);
+    MailBatch *m_mailBatch = nullptr; // the running e-mail batch
     void BuildModeView();
     void BuildPopups();
     void MakePopupsMovable();

@@ -53,8 +53,9 @@ void JoinPart(QString &text, const QString &part)
     text = text.isEmpty() ? part : text + QStringLiteral(" - ") + part;
 }
 
-// The word under the overall result for the calculation method.
-QString MethodWord()
+} // namespace
+
+QString ReportMethodWord()
 {
     QString word;
     switch (CalcMethod) {
@@ -73,8 +74,6 @@ QString MethodWord()
     }
     return WeightingMethod < 2 ? QStringLiteral("Wt. ") + word : word;
 }
-
-} // namespace
 
 void frmEVI::eviRankMsg()
 {
@@ -217,7 +216,7 @@ void frmEVI::PrintReportHeading()
     const bool gradeOrMode = HeadGrade() == 1 || HeadMode() == 1;
     const double resultX = gradeOrMode ? L.BlockValueX[9] : L.BlockValueX[10];
     if (HeadMarkPercent() == 1) {
-        QString under = MethodWord();
+        QString under = ReportMethodWord();
         if (HeadRank() == 1) {
             eviRankMsg();
             under = MessageText;

@@ -58,29 +58,7 @@ vb::Frame *NewNoteFrame(QWidget *page, const QString &caption, const QString &no
 
 void frmEVI::BuildDeliveryTabs()
 {
-    // "Email &Report".
-    QWidget *mail = tabEVIPrint->Page(3);
-    NewLabel(mail, "lblEmailTo", QStringLiteral("To:"), 240, 420, 600, 255);
-    picEmailTo = NewOptionHolder(mail, "picEmailTo", 900, 420, 2400, 255);
-    AddOptions(opteviEmailTo, picEmailTo, {QStringLiteral("Student"), QStringLiteral("Parent")}, 1200, 255);
-    NewLabel(mail, "lblEmailCC", QStringLiteral("Copy:"), 240, 780, 600, 255);
-    picEmailCC = NewOptionHolder(mail, "picEmailCC", 900, 780, 3000, 255);
-    AddOptions(optEmailCC, picEmailCC, {QStringLiteral("None"), QStringLiteral("CC"), QStringLiteral("BCC")}, 1000, 255);
-    NewLabel(mail, "lblEmailFormat", QStringLiteral("Format:"), 240, 1140, 600, 255);
-    picEmailFormat = NewOptionHolder(mail, "picEmailFormat", 900, 1140, 5100, 900);
-    const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("Text (Summary)"),
-                                 QStringLiteral("Text and HTML as an attachment  (2 separate emails)")};
-    for (int i = 0; i < formats.size(); ++i) {
-        auto *o = optEmailFormat.Add(i, new vb::OptionButton(picEmailFormat, QString(), formats[i]));
-        vb::Move(o, 0, i * 300, 5100, 255);
-    }
-    lblESMTP_EVI_Password =
-        NewLabel(mail, "lblESMTP_EVI_Password", QStringLiteral("ESMTP Password:"), 240, 2280, 1500, 255);
-    txtESMTP_EVI_Password = new vb::TextBox(mail, QStringLiteral("txtESMTP_EVI_Password"));
-    txtESMTP_EVI_Password->SetPasswordChar(QStringLiteral("*"));
-    vb::Move(txtESMTP_EVI_Password, 1800, 2235, 2400, 285);
-    lblEmailCS = NewSettingsFrame(mail, fraEmailCurrentSettings, "fraEmailCurrentSettings", "lblEmailCS", 6120, 360,
-                                  5040, 3840);
+    BuildEmailTab(tabEVIPrint->Page(3));
 
     // "&SchoolConnects": the notice, then the range, the mark and the subject of the file.
     QWidget *sc = tabEVIPrint->Page(4);
@@ -196,6 +174,8 @@ void frmEVI::tabEVIPrint_Click()
 
     switch (tab) {
     case 3:
+        // The e-mail tab shown again offers its command again, also after a refused connection.
+        cmdEmail->setEnabled(true);
         ScanSettings(0);
         lblEmailCS->SetCaption(MessageText);
         fraEmailCurrentSettings->SetCaption(title);

@@ -1,0 +1,165 @@
+// The e-mail run that the windows share: connection, log-in, the outcome of each message and the
+// summary sentences, over channel 0 of the SMTP library.
+#include "core/mail_batch.h"
+
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "platform/mail.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+
+#include <algorithm>
+
+namespace QZ07_98 {
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+// The library's text buffers hold this many characters.
+constexpr int TextBufferSize = 80;
+// The run-time error of a library file that fails to load: nothing was opened then.
+constexpr int LibraryLoadError = 48;
+
+// "1 ..." for one, else the count and the plural text.
+QString Counted(int n, const QString &one, const QString &more)
+{
+    return n == 1 ? one : QString::number(n) + more;
+}
+
+} // namespace
+
+QString BracketedAddress(const QString &address)
+{
+    return address.contains(u'<') ? address : QStringLiteral("<") + address + u'>';
+}
+
+bool CheckTypedMailPassword(const QString &typed)
+{
+    // The check runs on a copy in which every accepted character is an asterisk, so that its
+    // box names the refused character and nothing of the password.
+    QString cleaned = typed;
+    ValidateTextLine(cleaned, 0, 0, QString(), 1);
+    QString masked = typed;
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (i < cleaned.size() && cleaned[i] == masked[i])
+            masked[i] = u'*';
+    }
+    ValidateTextLine(masked, 0, 0, QString(), 0);
+    return ReplyCode == 0;
+}
+
+MailBatch::MailBatch(std::function<void(const QString &)> status, std::function<bool()> stopped)
+    : m_status(std::move(status)), m_stopped(std::move(stopped))
+{
+}
+
+void MailBatch::Status(const QString &text) const
+{
+    if (m_status)
+        m_status(text);
+}
+
+bool MailBatch::Attach() { return vb::seeAttach(1, 0) >= 0; }
+
+int MailBatch::Connect(const QString &sender)
+{
+    if (EsmtpAuthType > 0) {
+        const int type = std::clamp<int>(EsmtpAuthType, 1, 3);
+        Status(QStringLiteral("Attempting ESMTP Connection - ") + EsmtpAuthNames[type]);
+        static const int methods[4] = {0, vb::SEE_AUTH_PLAIN, vb::SEE_AUTH_LOGIN, vb::SEE_AUTH_CRAM_MD5};
+        vb::seeIntegerParam(0, vb::SEE_ENABLE_ESMTP, 1);
+        vb::seeIntegerParam(0, vb::SEE_AUTHENTICATE, methods[type]);
+        vb::seeStringParam(0, vb::SEE_SET_PASSWORD, EsmtpPassword);
+        vb::seeStringParam(0, vb::SEE_SET_ACCOUNT, EsmtpAccount);
+    }
+    Status(QStringLiteral("Connecting to server ") + SmtpHost);
+    const int result = m_stopped && m_stopped() ? int(vb::SEE_CANCELLED) : vb::seeSmtpConnect(0, SmtpHost, sender, QString());
+    if (result < 0) {
+        if (result != vb::SEE_CANCELLED)
+            vb::MsgBox(ErrorText(result), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
+        vb::seeRelease();
+        return result;
+    }
+    QString ip;
+    const int n = vb::seeDebug(0, vb::SEE_GET_SERVER_IP, ip, TextBufferSize);
+    Status(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
+    m_connected = true;
+    return 0;
+}
+
+void MailBatch::Close()
+{
+    vb::seeClose(0);
+    vb::seeRelease();
+    m_connected = false;
+}
+
+MailBatch::Outcome MailBatch::Record(int result)
+{
+    if (result == vb::SEE_CANCELLED) {
+        m_cancelled = vb::CheckedInt16(m_cancelled + 1);
+        return Outcome::Cancelled;
+    }
+    if (result == vb::SEE_NOT_CONFIRMED) {
+        m_unconfirmed = vb::CheckedInt16(m_unconfirmed + 1);
+        vb::MsgBox(ErrorText(result), vb::vbOKOnly);
+        return Outcome::Unconfirmed;
+    }
+    if (result < 0) {
+        m_refused = vb::CheckedInt16(m_refused + 1);
+        vb::MsgBox(ErrorText(result), vb::vbOKOnly);
+        return Outcome::Refused;
+    }
+    return Outcome::Sent;
+}
+
+void MailBatch::ReportUnexpected(const vb::VbError &e)
+{
+    if (m_connected && e.number() != LibraryLoadError)
+        Close();
+    vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
+                   QString::number(e.number()) + QStringLiteral(") occured. Email messages cannot be completed."),
+               vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+}
+
+QString MailBatch::SentSentence(int recipients, bool cancelled)
+{
+    return (cancelled ? QStringLiteral("Sending was cancelled. ") : QStringLiteral("Done! ")) +
+           QStringLiteral("The message has been sent to ") +
+           Counted(recipients, QStringLiteral("1 recipient"), QStringLiteral(" recipients")) +
+           QStringLiteral(". The SMTP connection is closed, however, you are still connected to the Internet.");
+}
+
+QString MailBatch::CountsParagraphs() const
+{
+    QString text;
+    if (m_refused > 0)
+        text += LF + LF +
+                Counted(m_refused, QStringLiteral("1 message was refused and has not been sent."),
+                        QStringLiteral(" messages were refused and have not been sent."));
+    if (m_unconfirmed > 0)
+        text += LF + LF +
+                Counted(m_unconfirmed,
+                        QStringLiteral("1 message went to the server, but the server did not confirm it: it may or "
+                                       "may not have been delivered."),
+                        QStringLiteral(" messages went to the server, but the server did not confirm them: they may "
+                                       "or may not have been delivered."));
+    if (m_cancelled > 0)
+        text += LF + LF +
+                Counted(m_cancelled, QStringLiteral("1 message was not sent because sending was cancelled."),
+                        QStringLiteral(" messages were not sent because sending was cancelled."));
+    return text;
+}
+
+QString MailBatch::ErrorText(int code)
+{
+    QString buffer;
+    const int n = vb::seeErrorText(0, code, buffer, TextBufferSize);
+    return buffer.left(std::max(n, 0));
+}
+
+} // namespace QZ07_98

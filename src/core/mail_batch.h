@@ -1,0 +1,78 @@
+#pragma once
+// One e-mail run of a window over channel 0 of the SMTP library, shared by every window that
+// sends e-mail: addresses in angle brackets, the log-in parameters, the connection with its
+// status texts and its error box, the outcome of each message with the library's text for a
+// failure, and the summary sentences that count what was sent and what was not. The window keeps
+// its own controls, recipients, messages and the list of students without an address.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace vb {
+class VbError;
+}
+
+namespace QZ07_98 {
+
+// "<" + address + ">" unless the address already holds "<" (a name with its address).
+QString BracketedAddress(const QString &address);
+// Checks a typed e-mail password as a text line (commas and line breaks refused) in report mode;
+// the refusal box shows the refused character between asterisks, never the password. True when
+// the text passes.
+bool CheckTypedMailPassword(const QString &typed);
+
+class MailBatch {
+public:
+    // What became of one message.
+    enum class Outcome { Sent, Refused, Unconfirmed, Cancelled };
+
+    // `status` shows a status text and lets the window repaint; `stopped`, when given, tells
+    // whether the teacher has stopped the run.
+    explicit MailBatch(std::function<void(const QString &)> status = {}, std::function<bool()> stopped = {});
+
+    // Starts the library with one channel; false when it did not start.
+    bool Attach();
+    // With EsmtpAuthType above 0: the status "Attempting ESMTP Connection - " and the kind's
+    // name, and the log-in parameters (the kind, EsmtpPassword, EsmtpAccount). Then the status
+    // "Connecting to server " + SmtpHost and the connection from `sender` with no reply address.
+    // Returns 0 once connected, with the status "Connected to server IP " and the server's
+    // address. A refused connection shows the library's text titled "SMTP CONNECTION ERROR",
+    // releases the library and returns the error code; a stop before the connection returns
+    // vb::SEE_CANCELLED without a box.
+    int Connect(const QString &sender);
+    // Says goodbye to the server and stops the library.
+    void Close();
+    // Counts the result of one send. A refused or unconfirmed message shows the library's text
+    // in a plain box; a cancelled one shows nothing.
+    Outcome Record(int result);
+    // The box of an unexpected error during the run, titled "EMAIL ERROR"; first the connection
+    // is closed and the library stopped, unless the run never connected or the error is a
+    // library file that failed to load (48).
+    void ReportUnexpected(const vb::VbError &e);
+
+    // "Done! The message has been sent to " + "1 recipient" or n " recipients" + ". The SMTP
+    // connection is closed, however, you are still connected to the Internet."; a cancelled run
+    // starts "Sending was cancelled. " in place of "Done! ".
+    static QString SentSentence(int recipients, bool cancelled = false);
+    // The paragraphs that follow it: the refused, unconfirmed and cancelled messages, each
+    // counted and preceded by two line feeds; empty when every message went out.
+    QString CountsParagraphs() const;
+    // The library's text for an error code, of at most the 80 characters the library offers.
+    static QString ErrorText(int code);
+
+    bool connected() const { return m_connected; }
+    int16_t refused() const { return m_refused; }
+    int16_t unconfirmed() const { return m_unconfirmed; }
+    int16_t cancelled() const { return m_cancelled; }
+
+private:
+    void Status(const QString &text) const;
+    std::function<void(const QString &)> m_status;
+    std::function<bool()> m_stopped;
+    bool m_connected = false;
+    int16_t m_refused = 0;
+    int16_t m_unconfirmed = 0;
+    int16_t m_cancelled = 0;
+};
+
+} // namespace QZ07_98

@@ -1,0 +1,286 @@
+// The "Email &Report" tab of the student window: who receives the reports, the copy to the
+// teacher, the format, the ESMTP password, and the batch that sends every student of the chosen
+// range the report over one SMTP connection and ends with a summary of the recipients and of
+// the students who have no address.
+#include "evaluation/student/frmEVI.h"
+#include "evaluation/frmEVC_parts.h"
+
+#include "core/calc/calc_results.h"
+#include "core/class_tables.h"
+#include "core/mail_batch.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/stored_passwords.h"
+#include "core/user_config.h"
+#include "core/validation.h"
+#include "platform/application.h"
+#include "platform/mail.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/runtime.h"
+#include "platform/vberror.h"
+#include "ui/busy_buttons.h"
+#include "ui/option_groups.h"
+
+#include <QTimer>
+
+namespace QZ07_98 {
+
+using namespace evc;
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+// What the library takes for an argument left empty.
+const QString EmailEmptyText;
+
+} // namespace
+
+// ------------------------------------------------------------------ the tab
+
+void frmEVI::BuildEmailTab(QWidget *page)
+{
+    NewLabel(page, "lblEmailTo", QStringLiteral("Send To:"), 240, 420, 1140, 255);
+    picEmailTo = NewOptionHolder(page, "picEmailTo", 1440, 420, 2400, 255);
+    AddOptions(opteviEmailTo, picEmailTo, {QStringLiteral("Parents"), QStringLiteral("Students")}, 1200, 255);
+    NewLabel(page, "lblEmailCC", QStringLiteral("Copy to Me:"), 240, 780, 1140, 255);
+    picEmailCC = NewOptionHolder(page, "picEmailCC", 1440, 780, 2700, 255);
+    AddOptions(optEmailCC, picEmailCC, {QStringLiteral("No"), QStringLiteral("CC"), QStringLiteral("BCC")}, 900, 255);
+    NewLabel(page, "lblEmailFormat", QStringLiteral("Format:"), 240, 1140, 1140, 255);
+    picEmailFormat = NewOptionHolder(page, "picEmailFormat", 1440, 1140, 4560, 900);
+    const QStringList formats = {QStringLiteral("HTML"), QStringLiteral("Text ('Mini')"),
+                                 QStringLiteral("Text and HTML as an attachment  (2 separate emails)")};
+    for (int i = 0; i < formats.size(); ++i) {
+        auto *o = optEmailFormat.Add(i, new vb::OptionButton(picEmailFormat, QString(), formats[i]));
+        vb::Move(o, 0, i * 300, 4560, 255);
+    }
+    optEmailFormat(2)->setToolTip(
+        QStringLiteral(" Use this option if you can't send HTML as the body of an email message. "));
+    lblESMTP_PW = NewLabel(page, "lblESMTP_PW", QStringLiteral("ESMTP Password:"), 240, 2280, 1500, 255);
+    txtESMTP_EVI_Password = new vb::TextBox(page, QStringLiteral("txtESMTP_EVI_Password"));
+    txtESMTP_EVI_Password->SetPasswordChar(QStringLiteral("*"));
+    vb::Move(txtESMTP_EVI_Password, 1800, 2235, 2400, 285);
+    lblEmail = NewLabel(page, "lblEmail",
+                        QStringLiteral("Users are solely responsible for the accuracy, subject matter and content of "
+                                       "email and must ensure that such communication complies in all respects with "
+                                       "the policies of their Board or District."),
+                        240, 2760, 5640, 960);
+    lblEmail->setWordWrap(true);
+    vb::SetFontSize(lblEmail, 7.5);
+
+    fraEmailCurrentSettings = new vb::Frame(page, QStringLiteral("fraEmailCurrentSettings"),
+                                            QStringLiteral("Current Settings: "));
+    vb::Move(fraEmailCurrentSettings, 6120, 360, 5040, 3840);
+    lblEmailCS = NewLabel(fraEmailCurrentSettings, "lblEmailCS", QString(), 120, 300, 4800, 2760);
+    lblEmailHelp = NewLabel(fraEmailCurrentSettings, "lblEmailHelp",
+                            QStringLiteral("These settings may be changed using options under the 'Type and Range' "
+                                           "and 'General Options' tabs."),
+                            120, 3120, 4800, 600);
+    lblEmailHelp->setWordWrap(true);
+
+    connect(cmdEmail, &QAbstractButton::clicked, this, vb::Guarded([this] { cmdEmail_Click(); }));
+    for (int i = 0; i <= 1; ++i)
+        connect(opteviEmailTo(i), &QAbstractButton::clicked, this, [this, i] { opteviEmailTo_Click(i); });
+    for (int i = 0; i <= 2; ++i) {
+        connect(optEmailCC(i), &QAbstractButton::clicked, this, [this, i] { optEmailCC_Click(i); });
+        connect(optEmailFormat(i), &QAbstractButton::clicked, this, [this, i] { optEmailFormat_Click(i); });
+    }
+    vb::TextBox *box = txtESMTP_EVI_Password;
+    connect(vb::On(box), &vb::ControlEvents::GotFocus, box, [box] { box->selectAll(); });
+    vb::EnterMovesToNextField(box);
+    connect(vb::On(box), &vb::ControlEvents::LostFocus, this,
+            vb::Guarded([this] { txtESMTP_EVI_Password_LostFocus(); }));
+    connect(vb::On(lblESMTP_PW), &vb::ControlEvents::DblClick, this, [this] { lblESMTP_PW_DblClick(); });
+}
+
+void frmEVI::opteviEmailTo_Click(int index)
+{
+    EmailReportTo = int16_t(index);
+    UserConfigChanged = 1;
+}
+
+void frmEVI::optEmailCC_Click(int index)
+{
+    EmailReportCc = int16_t(index);
+    UserConfigChanged = 1;
+}
+
+void frmEVI::optEmailFormat_Click(int index)
+{
+    EmailReportFormat = int16_t(index);
+    UserConfigChanged = 1;
+}
+
+bool frmEVI::txtESMTP_EVI_Password_LostFocus()
+{
+    vb::TextBox *box = txtESMTP_EVI_Password;
+    const QString typed = vb::Trim(box->Text());
+    if (!CheckTypedMailPassword(typed)) {
+        // The focus comes back once it has left the box.
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        return false;
+    }
+    EsmtpPassword = typed;
+    EncodePasswordForStorage();
+    return true;
+}
+
+void frmEVI::lblESMTP_PW_DblClick()
+{
+    const bool masked = txtESMTP_EVI_Password->echoMode() == QLineEdit::Password;
+    txtESMTP_EVI_Password->SetPasswordChar(masked ? QString() : QStringLiteral("*"));
+}
+
+// ------------------------------------------------------------------ the command and the batch
+
+void frmEVI::cmdEmail_Click()
+{
+    if (ReturnEmailAddress.isEmpty() || SmtpHost.isEmpty()) {
+        vb::MsgBox(QStringLiteral("In order to send email, you must enter the SMTP Host Name and your return e-mail "
+                                  "address.") +
+                       LF + LF +
+                       QStringLiteral("Please exit Student Report and then click on Setup Menu > Email to enter this "
+                                      "information."),
+                   vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+        return;
+    }
+    if (EsmtpAuthType > 0 && (EsmtpAccount.isEmpty() || EsmtpPassword.isEmpty())) {
+        vb::MsgBox(QStringLiteral("An account name (see Setup > Email) and password are needed to use an ESMTP server."),
+                   vb::vbCritical, QStringLiteral("ESMTP Error - Missing Account/Password"));
+        return;
+    }
+    eviEmailReport();
+}
+
+void frmEVI::eviEmailReport()
+{
+    eviHC_ScanB4Print();
+    if (BatchReply != 6)
+        return;
+    const auto status = [this](const QString &text) {
+        lblEVIEmail->SetCaption(text);
+        vb::DoEvents();
+    };
+    bool connectionRefused = false;
+    {
+        // Pending events run while the server is awaited: no other output, and no leaving the
+        // window, may start meanwhile.
+        QList<QWidget *> busy;
+        for (QWidget *b : {static_cast<QWidget *>(cmdEVIHC), static_cast<QWidget *>(cmdTW),
+                           static_cast<QWidget *>(cmdSConnects), static_cast<QWidget *>(cmdEmail),
+                           static_cast<QWidget *>(cmdEdline), static_cast<QWidget *>(cmdHTML_EVI),
+                           static_cast<QWidget *>(cmdEVIExit)})
+            if (b->isEnabled())
+                busy << b;
+        const ButtonsOffWhileBusy off(busy);
+        MailBatch mail(status);
+        m_mailBatch = &mail;
+        try {
+            lblEVIPrint->hide();
+            lblPage1->hide();
+            status(QString());
+            EmailNoAddressList.clear();
+            if (!mail.Attach()) {
+                vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
+            } else {
+                EmailFromAddress = BracketedAddress(ReturnEmailAddress);
+                const int copy = SelectedOption(optEmailCC);
+                EmailCcAddress = copy == 1 ? EmailFromAddress : EmailEmptyText;
+                EmailBccAddress = copy == 2 ? EmailFromAddress : EmailEmptyText;
+                if (mail.Connect(EmailFromAddress) < 0) {
+                    status(QStringLiteral("SMTP CONNECTION ERROR"));
+                    connectionRefused = true;
+                } else {
+                    EmailSentCount = 0;
+                    for (int position : StudentRangePositions()) {
+                        ShowStudentAt(position);
+                        eviEmailSend();
+                    }
+                    mail.Close();
+
+                    WorkText = EmailSentCount == 1 ? QStringLiteral("1 recipient")
+                                                   : QString::number(EmailSentCount) + QStringLiteral(" recipients");
+                    MessageText = MailBatch::SentSentence(EmailSentCount) + mail.CountsParagraphs();
+                    if (!EmailNoAddressList.isEmpty()) {
+                        WorkText = opteviEmailTo(0)->Value() ? QStringLiteral("parent") : QStringLiteral("student");
+                        MessageText += LF + LF +
+                                       QStringLiteral("Reports for the following students could not be sent because "
+                                                      "there is no email address available for the ") +
+                                       WorkText + u'.' + LF + EmailNoAddressList;
+                    }
+                    status(QStringLiteral("Done"));
+                    vb::MsgBox(MessageText, vb::vbInformation, QStringLiteral("EMAIL REPORTS"));
+                }
+            }
+        } catch (const vb::VbError &e) {
+            mail.ReportUnexpected(e);
+        }
+        m_mailBatch = nullptr;
+    }
+    // A refused connection leaves the command off until the tab is shown again.
+    if (connectionRefused)
+        cmdEmail->setEnabled(false);
+}
+
+void frmEVI::eviEmailSend()
+{
+    if (!m_mailBatch || !m_mailBatch->connected())
+        return;
+    const int s = std::clamp<int>(EviStudent, 0, StudentStride - 1);
+    const bool parents = opteviEmailTo(0)->Value();
+    EmailToAddress = BracketedAddress(parents ? ParentEmails[s] : StudentEmails[s]);
+    // A student without a mark in any selected entry has no report.
+    if (VoidelCounts[s] >= SelectedEntryCount)
+        return;
+    if (EmailToAddress == QStringLiteral("<>") || EmailToAddress.isEmpty()) {
+        EmailNoAddressList += QStringLiteral("     ") + EviStudentName + LF;
+        return;
+    }
+
+    const int format = SelectedOption(optEmailFormat);
+    const QString folder = vb::NormalPath(ClassFolderPath) + u'/';
+    QString page;
+    if (format == 1) {
+        BuildTextReport();
+    } else if (format == 2) {
+        BuildTextReport();
+        page = QStringLiteral("HTML_Report.htm");
+    } else {
+        page = QStringLiteral("HTML_Email.htm");
+    }
+    if (!page.isEmpty())
+        evi_HTML_Report(folder, page);
+
+    lblEVIEmail->SetCaption(QStringLiteral("Sending: ") + EviStudentName + QStringLiteral(" to ") + EmailToAddress);
+    vb::DoEvents();
+    // A header is one line.
+    EmailSubject = OneLineText(StudentReportTitle + QStringLiteral(" - ") + EviStudentName + QStringLiteral(" - ") +
+                                     CurrentSetDescription);
+
+    // The student counts as a recipient only when the server took every message sent for them.
+    bool allTaken = true;
+    const auto sent = [this, &allTaken](int result) {
+        allTaken = m_mailBatch->Record(result) == MailBatch::Outcome::Sent && allTaken;
+    };
+    if (format == 1) {
+        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject, EmailText,
+                              EmailEmptyText));
+    } else if (format == 2) {
+        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,
+                              QStringLiteral("Please open the HTML attachment in the next email message for a more "
+                                             "detailed report.") +
+                                  LF + LF + EmailText,
+                              EmailEmptyText));
+        EmailSubject = QStringLiteral("See attachment: ") + EmailSubject;
+        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject, EmailEmptyText,
+                              folder + page));
+    } else {
+        sent(vb::seeSendHTML(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,
+                             QStringLiteral("@") + folder + page, EmailEmptyText, EmailEmptyText, EmailEmptyText));
+    }
+    if (allTaken)
+        EmailSentCount = vb::CheckedInt16(EmailSentCount + 1);
+}
+
+} // namespace QZ07_98
