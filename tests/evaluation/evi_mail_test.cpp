@@ -230,6 +230,21 @@ TEST_F(EviMail, RefusedMessagesAreShownAndNotCounted)
         EXPECT_TRUE(texts[2].contains(QStringLiteral("\n\n2 messages were refused and have not been sent.")));
         ASSERT_EQ(server.messages().size(), 3);
         EXPECT_EQ(server.messages()[2].header(QStringLiteral("Subject")), subject(QStringLiteral("Chen, Lily")));
+
+        // Text and HTML: the first message counts too; a student counts only when both went out.
+        ParentEmails[RecAbernathy] = QStringLiteral("quinns@home.example");
+        ParentEmails[RecFitzgerald] = QStringLiteral("moss@home.example");
+        ParentEmails[RecChen] = QStringLiteral("chens@home.example");
+        ui::Click(w.optEmailFormat(2));
+        answerBoxes({vb::vbOK, vb::vbOK, vb::vbOK});
+        ui::Click(w.cmdEmail);
+        texts = shownBoxTexts().mid(5);
+        ASSERT_EQ(texts.size(), 3);
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("550 5.1.1"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("550 5.1.1"))) << texts[1].toStdString();
+        EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Done! The message has been sent to 2 recipients.")));
+        EXPECT_TRUE(texts[2].contains(QStringLiteral("\n\n2 messages were refused and have not been sent.")));
+        EXPECT_EQ(server.messages().size(), 7);
     });
 }
 
