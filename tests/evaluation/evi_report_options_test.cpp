@@ -94,8 +94,8 @@ TEST_F(EviReportOptions, PagesPerStudent)
             EXPECT_EQ(w.EviPagesPerStudent, c.pages) << c.name;
             EXPECT_EQ(w.lblPage1->text(), QLatin1String(c.label)) << c.name;
             EXPECT_EQ(w.cmdEVIHC->Caption(), QLatin1String(c.button)) << c.name;
-            // The print button waits for the printouts.
-            EXPECT_FALSE(w.cmdEVIHC->isEnabled()) << c.name;
+            // The print button waits for a report type.
+            EXPECT_EQ(w.cmdEVIHC->isEnabled(), c.button != std::string("Print")) << c.name;
         }
         // 80 entries with banner and trends: 14 summary lines; with Summary only the banner.
         clearOptions(w);

@@ -49,7 +49,8 @@ TEST_F(EviWindow, OpensFromTheMainWindowAndFromTheClassSummary)
         EXPECT_EQ(w.lblEVIMissing->text(), QStringLiteral("Missing of 6"));
         EXPECT_EQ(w.lblSelected->text(), QStringLiteral("Wt. Average"));
         EXPECT_TRUE(w.pnlEVI(0)->isVisible());
-        // The outputs stay closed.
+        // No report type is ticked yet: the print button waits for one.
+        EXPECT_EQ(w.cmdEVIHC->Caption(), QStringLiteral("Print"));
         EXPECT_FALSE(w.cmdEVIHC->isEnabled());
     });
     EXPECT_TRUE(m_main->isVisible());

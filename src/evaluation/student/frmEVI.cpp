@@ -41,8 +41,8 @@ const QStringList kSortCaptions = {QStringLiteral("Entry +"), QStringLiteral("En
 // The views whose content the program has.
 constexpr bool kViewBuilt[5] = {true, true, true, true, true};
 
-// The output buttons of the print view stay disabled until the student printouts and
-// deliveries are part of the program; the web pages are.
+// The delivery buttons of the print view stay disabled until the deliveries are part of the
+// program; the web pages are. The print button follows the report type (ShowReportRange).
 constexpr bool kOutputsBuilt = false;
 
 } // namespace
@@ -334,7 +334,8 @@ void frmEVI::Form_Load()
         b->setFont(f);
         vb::Move(b, 5640, 4980, 5775, 495);
         b->setVisible(b == cmdEVIHC);
-        b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI || b == cmdEmail);
+        if (b != cmdEVIHC)
+            b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI || b == cmdEmail);
     }
 
     // Category view.

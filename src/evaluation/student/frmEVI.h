@@ -23,6 +23,7 @@
 // frmEVI_graphprint.cpp: the printed trends and modal-analysis graphs.
 // frmEVI_closingprint.cpp: the printed learning skills, comment and sign-and-return form.
 // frmEVI_text.cpp: the report as plain text; frmEVI_mail.cpp: the e-mail tab and its batch.
+// frmEVI_printrun.cpp: the print button's run over the students; frmEVI_mini.cpp: Mini reports.
 #include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -433,8 +434,9 @@ public:
     void optHCOne_Seq_Click(int index);
     void optLastX_Click(int index);
     // The page set-up and the column layout of the Detailed report from the chosen columns;
-    // ReplyCode 1 when they do not fit.
-    void LayOutReportColumns();
+    // ReplyCode 1 when they do not fit. For the Summary page's list of Zero! entries the columns
+    // are fixed: date, term, category and weight percent, remarks as chosen.
+    void LayOutReportColumns(bool incompleteEntries = false);
 
     // ---- print / communicate tabs and the checks before a batch (frmEVI_print.cpp)
     void tabEVIPrint_Click();
@@ -517,6 +519,30 @@ public:
     // shown student and the report choices, so that a print run can tell whether it fits above
     // the page footer. Draws nothing and leaves the printer's font as it was.
     double SignatureFormHeight();
+    // Where the form starts: 200 below NextY, at the earliest 12816 below the top margin.
+    double SignatureFormTop() const;
+
+    // ---- the print run of the student reports (frmEVI_printrun.cpp, frmEVI_mini.cpp)
+    int16_t Summary() const { return EviOpt[4]; }
+    // The print button: asks for the printer, picks the students of the chosen range with the
+    // questions that guard the run, and prints each one's report; the whole run is one print
+    // command. A printer failure throws the page in hand away and rises to the window's handler.
+    void cmdEVIHC_Click();
+    // The report of the shown student: Detailed pages of up to 50 entry rows, the summary blocks
+    // after them or on the Summary page, every page opened by the heading and closed by the
+    // footer as a document of its own. False when the chosen columns do not fit the Detailed
+    // report: the teacher has been told and the run stops.
+    bool eviHC_StudentReport();
+    // The Mini reports of the chosen range with their own questions, several to a page, pages
+    // without a footer, in one document.
+    void eviHC_MiniReport();
+    // The shown student's category results as a compact table 200 below NextY: 4 columns of 2
+    // rows at 10 point, or from 9 categories 6 columns of 3 rows at 8 point (the first 18).
+    void eviHC_MiniCats();
+    // The one-line signature box of a Mini report, right at NextY.
+    void PrintMiniSignatureLine();
+    // True while a print run is under way; the window then refuses to close.
+    bool ReportRunActive() const { return m_reportRun; }
 
     // ---- the report as plain text and the e-mail batch (frmEVI_text.cpp, frmEVI_mail.cpp)
     // EmailText := the shown student's report as plain text: lines joined by a line feed, no
@@ -555,6 +581,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
     void Form_Unload(int &Cancel) override;
     bool event(QEvent *e) override;
 
@@ -583,6 +610,22 @@ private:
     void HtmlDetailCells(vb::TextWriter &page, int e, int s);
     void HtmlCategoryAnalysis(vb::TextWriter &page);
     void HtmlIncompleteEntries(vb::TextWriter &page);
+    // The frame of a block in thick rules from PrintY to NextY: its right, left and bottom sides
+    // and the divider after the name column; leaves the font at 10 point, not bold.
+    void CloseBlockFrame();
+    // The print run (frmEVI_printrun.cpp, frmEVI_mini.cpp).
+    void RunStudentReports();
+    void PrintSingleReport();
+    void PrintReportSequence(const QList<int> &positions);
+    void PrintReportBand(const QList<int> &positions, bool byMarks);
+    void StartReportPage(bool summaryPage);
+    void EndReportPage();
+    void PrintClosingBlocks(bool summaryPage);
+    void CheckRangeComments(int first, int last);
+    QString MarksRangeText() const;
+    void PrintMiniRun(const QList<int> &positions, bool inSequence);
+    void PrintMiniReport();
+    bool m_reportRun = false;
     bool m_applying = false; // option boxes being set by the program
     bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
 };

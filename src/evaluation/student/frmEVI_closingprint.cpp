@@ -235,9 +235,16 @@ void frmEVI::eviHC_LS()
         }
     }
 
-    // The frame's sides and bottom, and the rule between the title and the skills.
     if (rows <= 2)
         L.NextY = int16_t(L.NextY + 60);
+    CloseBlockFrame();
+}
+
+void frmEVI::CloseBlockFrame()
+{
+    vb::PrinterDevice &p = vb::Printer();
+    const StudentReportLayout &L = ReportLayout;
+    const double right = RightEdge(L);
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;
     p.Line(right, L.PrintY, right, L.NextY);
@@ -300,11 +307,13 @@ void frmEVI::PrintCommentSection()
     p.FontName = PrinterFontName;
 }
 
-void frmEVI::PrintSignatureForm()
+double frmEVI::SignatureFormTop() const
 {
     const StudentReportLayout &L = ReportLayout;
-    SignatureForm(*this, std::max<double>(L.TopMargin + kSignatureFormLowest, L.NextY + 200), true);
+    return std::max<double>(L.TopMargin + kSignatureFormLowest, L.NextY + 200);
 }
+
+void frmEVI::PrintSignatureForm() { SignatureForm(*this, SignatureFormTop(), true); }
 
 double frmEVI::SignatureFormHeight()
 {

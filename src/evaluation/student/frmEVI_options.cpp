@@ -209,6 +209,7 @@ void frmEVI::BuildPrintView()
     vb::SetFontBold(lblEVIHC_Who, true);
     cmdEVIHC = NewButton(panel, QStringLiteral("cmdEVIHC"), QStringLiteral("P&rint Detailed and Summary Reports"), 5640,
                          4980, 5775, 495);
+    connect(cmdEVIHC, &vb::CommandButton::Click, this, &frmEVI::cmdEVIHC_Click);
     cmdTW = NewButton(panel, QStringLiteral("cmdTW"), QStringLiteral("Create TeacherWeb File"), 5640, 4980, 5775, 495);
     cmdSConnects =
         NewButton(panel, QStringLiteral("cmdSConnects"), QStringLiteral("Create SchoolConnects File"), 5640, 4980, 5775, 495);
@@ -340,20 +341,25 @@ void frmEVI::c3dEVIHC_Click(int index)
                    vb::vbCritical | vb::vbOKOnly, QStringLiteral("DETAILED REPORT"));
 }
 
-void frmEVI::LayOutReportColumns()
+void frmEVI::LayOutReportColumns(bool incompleteEntries)
 {
     DetailColumnFlags flags;
-    flags.date = EviOpt[5];
-    flags.term = EviOpt[6];
-    flags.category = EviOpt[7];
-    flags.rawWeight = EviOpt[8];
-    flags.weightPercent = EviOpt[9];
-    flags.actualMark = EviOpt[10];
-    flags.markPercent = EviOpt[24];
-    flags.compare = EviOpt[16];
-    flags.grade = EviOpt[11];
-    flags.modeLevel = EviOpt[28];
     flags.remarks = EviOpt[22];
+    if (incompleteEntries) {
+        // The list of Zero! entries has columns of its own: date, term, category and weight.
+        flags.date = flags.term = flags.category = flags.weightPercent = 1;
+    } else {
+        flags.date = EviOpt[5];
+        flags.term = EviOpt[6];
+        flags.category = EviOpt[7];
+        flags.rawWeight = EviOpt[8];
+        flags.weightPercent = EviOpt[9];
+        flags.actualMark = EviOpt[10];
+        flags.markPercent = EviOpt[24];
+        flags.compare = EviOpt[16];
+        flags.grade = EviOpt[11];
+        flags.modeLevel = EviOpt[28];
+    }
     ReportColumnChoices choices;
     choices.showWeightFactor = EviShowPercentColumn;
     choices.headMarkPercent = EviHead[6];

@@ -19,9 +19,6 @@ using namespace evc;
 
 namespace {
 
-// The print button stays disabled until the student report printouts are part of the program.
-constexpr bool kReportPrintoutsBuilt = false;
-
 // Mini reports on one page, by learning skills, comment box and category summary (in that
 // order, each 0 or 1, read as a three-digit binary number).
 constexpr int16_t kMiniPerPage[8] = {10, 6, 5, 4, 6, 4, 4, 3};
@@ -170,7 +167,7 @@ void frmEVI::ShowReportRange()
     else if (EviOpt[25] == 1)
         caption = QStringLiteral("P&rint 'Mini' Report");
     cmdEVIHC->SetCaption(caption);
-    cmdEVIHC->setEnabled(kReportPrintoutsBuilt && caption != QLatin1String("Print"));
+    cmdEVIHC->setEnabled(caption != QLatin1String("Print"));
 }
 
 // ------------------------------------------------------------------ handlers
