@@ -364,6 +364,11 @@ TEST_F(StudentReportRun, MarksBandTakesResultsAsTheyShow)
             RoundOff = int16_t(c.roundOff);
             StudentResults[RecChen] = c.chen;
             StudentResults[RecFitzgerald] = c.fitzgerald;
+            // The list ticks the band's students by the same rule.
+            w.ShowReportRange();
+            EXPECT_EQ(w.lstEVISelect->Selected(Chen - 1), c.printed.contains(QStringLiteral("Chen, Lily")));
+            EXPECT_EQ(w.lstEVISelect->Selected(Fitzgerald - 1),
+                      c.printed.contains(QStringLiteral("Fitzgerald-Moss, Katharine")));
             answerBoxes({vb::vbOK});
             print(w);
             EXPECT_EQ(vb::BoxScript::Shown().last().text,

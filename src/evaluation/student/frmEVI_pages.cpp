@@ -120,15 +120,11 @@ void frmEVI::ShowReportRange()
                                 QStringLiteral(" to ") + to);
         lblSC_Range->SetCaption(QStringLiteral("Students with marks ranging from ") + from + QStringLiteral(" to ") + to);
         pages = QStringLiteral("@ ") + pages;
-        // The ticks show the teacher which students the band takes now; the batches test it again.
-        const double low = vb::Val(from);
-        const double high = vb::Val(to);
-        for (int d = 0; d < count; ++d) {
-            const int s = d + 1 <= SetStudentCount ? StudentOrder[d + 1] : 0;
-            const bool inBand = s > 0 && CategoryClassMeans[s] > 0 && low <= StudentResults[s] &&
-                                StudentResults[s] <= high;
-            lstEVISelect->SetSelected(d, inBand);
-        }
+        // The ticks show the teacher which students the band takes now, by the rule the batches
+        // walk it with.
+        const QList<int> band = StudentRangePositions();
+        for (int d = 0; d < count; ++d)
+            lstEVISelect->SetSelected(d, band.contains(d + 1));
         break;
     }
     case 3:
