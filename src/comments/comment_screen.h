@@ -38,7 +38,7 @@ public:
     QString CommentSetFileName;     // CommentFileBase + ".R" + OpenCommentSet
     QString CommentTextFileName;    // CommentFileBase + ".TXT"
     int16_t FirstSetPending = 0;    // a first set was just created for the scope
-    int16_t FileOpsAction = 0;      // 1 while a new set is being made
+    int16_t FileOpsAction = 0;      // the set operation under way: 1 New, 2 Open, 4 Save As, ...
     QString ScreenCaptionPrefix;
     QString DefaultSetTitleStem;
     int16_t ShownStudent = 0;       // record of the shown student

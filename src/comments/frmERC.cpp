@@ -18,6 +18,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -43,17 +44,16 @@ struct MenuItem {
 // The menu bar. Commands whose panels the screen does not have yet stay disabled.
 const MenuItem kMenus[] = {
     {"", "mnuFile", "&File", true},
-    {"mnuFile", "mnuERCNew", "&New Comment Set", false},
-    {"mnuFile", "mnuERCOpen", "&Open a Comment Set", false},
-    {"mnuFile", "mnuERCSave", "&Save", false},
-    {"mnuFile", "mnuERCSaveAs", "Save &As ...", false},
-    {"mnuFile", "mnuFit", "Fit &Parameters", false},
-    {"mnuFile", "mnuCompare", "Open a &Compare Comment Set", false},
-    {"mnuFile", "mnuNotes", "Open Anec&dotal Notes", false},
+    {"mnuFile", "mnuERCNew", "Make a &New Comment Set", true},
+    {"mnuFile", "mnuERCOpen", "&Open a Different Comment Set", true},
+    {"mnuFile", "mnuERCSave", "&Save the Current Set", true},
+    {"mnuFile", "mnuERCSaveAs", "Save the Current Set &As", true},
+    {"mnuFile", "mnuFit", "Edit '&Fit' Parameters", true},
+    {"mnuFile", "mnuCompare", "Open a &Compare Comment Set", true},
+    {"mnuFile", "mnuNotes", "Open Anec&dotal Notes", true},
     {"mnuFile", "mnuFileSep1", "-", true},
-    {"mnuFile", "mnuExportTxt", "Ex&port for Transfer to a Report", false},
-    {"mnuFile", "mnuExportTXT", "E&xport as a Text File", false},
-    {"mnuFile", "mnuImportTxt", "Import a Comment Text File", false},
+    {"mnuFile", "mnuExportTxt", "E&xport as a Text File", true},
+    {"mnuFile", "mnuImportTxt", "Import a Comment Text File", true},
     {"mnuFile", "mnuFileSep2", "-", true},
     {"mnuFile", "mnuSetXAll", "Clear A&LL Comments", false},
     {"mnuFile", "mnuSetUndoXAll", "&Undo Clear ALL", false},
@@ -98,8 +98,8 @@ const MenuItem kMenus[] = {
     {"mnuFontSize", "mnuFS12", "1&2", true},
     {"mnuDisplay", "mnuD_SaveFS", "&Make Default Size", true},
     {"mnuDisplay", "mnuBigEdit", "Large &Editor", true},
-    {"mnuDisplay", "mnuDCompare", "&Compare Comment Sets", false},
-    {"mnuDisplay", "mnuDNotes", "Anec&dotal Notes", false},
+    {"mnuDisplay", "mnuDCompare", "&Compare Comment Sets", true},
+    {"mnuDisplay", "mnuDNotes", "Anec&dotal Notes", true},
     {"mnuDisplay", "mnuPreview", "Comment &Preview", false},
     {"mnuDisplay", "mnuDisplaySep", "-", true},
     {"mnuDisplay", "mnuDefault", "&Reset to Default View", true},
@@ -148,6 +148,7 @@ frmERC::frmERC() : CommentScreen(QStringLiteral("frmERC"))
     QWidget *client = menus->Client();
     BuildOtherPanels(client);
     BuildEditorPanel(client);
+    dlgCommentText = new vb::CommonDialog(this, QStringLiteral("dlgCommentText"));
     ConnectMenus();
 }
 
@@ -162,7 +163,8 @@ void frmERC::BuildMenus()
     menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlkMore"), QStringLiteral("more ..."));
     for (const char *name : {"mnuNoRed", "mnuED_BigEdit", "mnuBigEdit", "mnuFS8", "mnuFS10", "mnuFS12", "mnuDisp_Cat",
                              "mnuDisp_ATT", "mnuModeAsPercent", "mnuERC_CA_Format(0)", "mnuERC_CA_Format(1)",
-                             "mnuERC_CA_Format(2)", "mnuATTRep(0)", "mnuATTRep(1)", "mnuATTRep(2)"})
+                             "mnuERC_CA_Format(2)", "mnuATTRep(0)", "mnuATTRep(1)", "mnuATTRep(2)", "mnuDCompare",
+                             "mnuDNotes", "mnuPreview"})
         Menu(QString::fromLatin1(name))->setCheckable(true);
     QAction *exit1 = menus->Bar()->addAction(QStringLiteral("Save and E&xit"));
     exit1->setObjectName(QStringLiteral("mnuExit1"));
@@ -229,25 +231,8 @@ void frmERC::BuildOtherPanels(QWidget *client)
 {
     p3dSpellRet = NewPanel(client, QStringLiteral("p3dSpellRet"), 120, 60, 8475, 1995);
 
-    p3dFileOps = NewPanel(client, QStringLiteral("p3dFileOps"), 120, 60, 8475, 4035);
-    lblERCSetID = vb::NewLabel(p3dFileOps, QStringLiteral("lblERCSetID"), QString(), 120, 120, 2400, 255);
-    cboERCIndex = new vb::ComboBox(p3dFileOps, QStringLiteral("cboERCIndex"), 0);
-    vb::Move(cboERCIndex, 120, 420, 4200, 315);
-    for (int i = 0; i <= 2; ++i) {
-        auto *o = optFitMode.Add(i, new vb::OptionButton(p3dFileOps, QString()));
-        vb::Move(o, 120, 900 + i * 300, 4200, 255);
-    }
-    optFitMode(1)->SetCaption(QStringLiteral("Frame"));
-    optFitMode(2)->SetCaption(QStringLiteral("Characters"));
-    cboFit = new vb::ComboBox(p3dFileOps, QStringLiteral("cboFit"), 2);
-    vb::Move(cboFit, 4440, 900, 3000, 315);
-
-    p3dKCommOld = NewPanel(client, QStringLiteral("p3dKCommOld"), 120, 2100, 8475, 1995);
-    txtKCommOld = new vb::SpellText(p3dKCommOld, QStringLiteral("txtKCommOld"));
-    vb::Move(txtKCommOld, 120, 360, 7005, 1515);
-    txtKCommOld->SetLocked(true);
-    cmdOldCopy = vb::NewButton(p3dKCommOld, QStringLiteral("cmdOldCopy"), QStringLiteral("Copy"), 7245, 360, 1110, 255);
-    connect(cmdOldCopy, &vb::CommandButton::Click, this, [this] { CopyText(txtKCommOld); });
+    BuildSetOpsPanel(client);
+    BuildUpperView(client);
 
     pnlCopyTo = NewPanel(client, QStringLiteral("pnlCopyTo"), 120, 2100, 8475, 6075);
     const char *const copyTo[] = {"All Students", "Students without a Comment", "Students with a Mode of",
@@ -329,11 +314,20 @@ void frmERC::ConnectMenus()
     on("mnuDefault", [this] { ResetToDefaultView(); });
     on("mnuAboutFit", [this] { AboutCheckFit(); });
     on("mnuAboutCopy", [this] { AboutCopyButton(); });
+    on("mnuExportTxt", [this] { mnuExportTXT_Click(); });
+    on("mnuImportTxt", [this] { mnuImportTxt_Click(); });
+    ConnectSetOps();
+    ConnectViews();
     // Opening the File, Editor or View menu commits the editor's text first.
     for (const char *name : {"mnuFile", "mnuEdit", "mnuDisplay"}) {
         QMenu *menu = Menu(QString::fromLatin1(name))->menu();
         connect(menu, &QMenu::aboutToShow, this, vb::Guarded([this] { CommitBeforeMenu(); }));
     }
+}
+
+void frmERC::OnMenu(const char *name, std::function<void()> handler)
+{
+    connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this, vb::Guarded(std::move(handler)));
 }
 
 void frmERC::CommitBeforeMenu()
@@ -692,6 +686,7 @@ void frmERC::ERCSetup_Common()
         OpenCommentSet = CurrentCommentSet;
         if (CommentSetCount < OpenCommentSet && CommentSetCount > 0)
             OpenCommentSet = CommentSetCount;
+        LoadFitPanel(OpenCommentSet);
         LoadCommentSet();
     }
     const int set = std::max<int>(CurrentCommentSet, 1);
@@ -737,22 +732,6 @@ void frmERC::RecalcAndShowSummary()
     p3dCommAnal->show();
 }
 
-void frmERC::ArrangeCommentViews(int16_t restore, int16_t preview)
-{
-    (void)preview;
-    if (restore != 1)
-        return;
-    // Until the compare, preview and bank views are built, the default arrangement is the only
-    // one: the editor above the (empty) bank panel.
-    p3dKComm->setVisible(FirstSetPending == 0);
-    p3dGenComm->setVisible(FirstSetPending == 0);
-    p3dGenComm->setEnabled(false);
-    cboClassList->show();
-    spnERC->show();
-    cboClassList->raise();
-    spnERC->raise();
-}
-
 void frmERC::ResetToDefaultView()
 {
     PreviewShown = 0;
@@ -760,8 +739,8 @@ void frmERC::ResetToDefaultView()
     LargeEditor = 0;
     ArrangeCommentViews(1, 0);
     ApplyEditorSize();
-    Menu(QStringLiteral("mnuED_BigEdit"))->setEnabled(true);
-    Menu(QStringLiteral("mnuBigEdit"))->setEnabled(true);
+    for (const char *name : {"mnuED_BigEdit", "mnuBigEdit", "mnuPreview", "mnuDCompare", "mnuDNotes"})
+        Menu(QString::fromLatin1(name))->setEnabled(true);
     p3dScratch->SetCaption(ScratchPreviewMode == 1 ? QStringLiteral(" Scratch Pad (Preview)")
                                                    : QStringLiteral(" Scratch Pad"));
     txtKComment->setEnabled(true);

@@ -6,9 +6,18 @@
 //
 // Files: frmERC.cpp (controls, menus, loading, set-up, panels), frmERC_students.cpp (student
 // choice, the shown student, leaving), frmERC_fit.cpp (captions, fit commands),
-// frmERC_editor.cpp (editor commands, font sizes, large editor).
+// frmERC_editor.cpp (editor commands, font sizes, large editor), frmERC_sets.cpp (the set
+// operations panel and its fit values), frmERC_views.cpp (the upper view: compare set, anecdotal
+// notes, preview), frmERC_textfile.cpp (comments to and from a text file).
 #include "comments/comment_screen.h"
+#include "core/table_limits.h"
 #include "platform/grid.h"
+
+#include <functional>
+
+namespace vb {
+class CommonDialog;
+}
 
 namespace QZ07_98 {
 
@@ -29,17 +38,73 @@ public:
     vb::CommandButton *cmdHelp;
     vb::Panel3D *p3dSpellRet;
 
-    // ---- set operations panel
+    // ---- set operations panel (frmERC_sets.cpp)
     vb::Panel3D *p3dFileOps;
     vb::Label *lblERCSetID;
     vb::ComboBox *cboERCIndex;
     vb::ComboBox *cboFit;
     vb::ControlArray<vb::OptionButton> optFitMode{QStringLiteral("optFitMode")};
+    vb::Label *lblMBFont;
+    vb::Label *lblERCFont;
+    vb::TextBox *txtFitWidth;
+    vb::TextBox *txtFitLines;
+    vb::TextBox *txtFitSize;
+    vb::TextBox *txtMaxChar;
+    vb::Label *lblFileHelp;
+    vb::CommandButton *cmdOpsAction;
+    vb::CommandButton *cmdOpsCancel;
+    int16_t ChosenSetSlot = -1; // list position of the set last clicked in the panel; -1 none
 
-    // ---- upper view, Copy To, comment bank
+    void mnuERCNew_Click();
+    void mnuERCOpen_Click();
+    void mnuERCSave_Click();
+    void mnuERCSaveAs_Click();
+    void mnuFit_Click();
+    // Sets the panel up for FileOpsAction (1 New, 2 Open, 4 Save As, 5 and 6 Compare, 7 Edit Fit)
+    // and shows it; New and Open save a changed set first and stop when that save fails.
+    void PrepareFileOpsPanel();
+    void RebuildSetList();
+    void LoadFitPanel(int16_t n);
+    // True when the frame values of the panel are in range; else "MISSING FIT VALUE".
+    bool ValidateFitParameters();
+    void cmdOpsAction_Click();
+    void cmdOpsCancel_Click();
+    void cboERCIndex_Click();
+    void cboERCIndex_LostFocus();
+    void cboFit_Click();
+    void cboFit_LostFocus();
+    void txtFitBox_GotFocus(vb::TextBox *box);
+    void txtFitBox_LostFocus(vb::TextBox *box);
+
+    // ---- upper view (frmERC_views.cpp): a second text beside the editor, never stored
     vb::Panel3D *p3dKCommOld;
     vb::SpellText *txtKCommOld;
     vb::CommandButton *cmdOldCopy;
+    vb::CommandButton *cmdOldClose;
+    QString SecondComments[StudentStride]; // by student record; what it holds: SecondSetKind
+    int16_t CompareSetNumber = 0;          // the set last chosen for comparison; 0 none yet
+
+    void mnuPreview_Click();
+    void mnuDCompare_Click();
+    void mnuCompare_Click();
+    void mnuDNotes_Click() { LoadAnecdotalNotes(); }
+    void mnuNotes_Click() { LoadAnecdotalNotes(); }
+    void cmdOldClose_Click();
+    void txtKCommOld_DblClick();
+    // Reads a set file of the class folder into SecondComments; SecondSetKind is then kind, or 0
+    // when the file did not read whole. Shows nothing.
+    void ReadSecondCommentSet(const QString &fileName, int16_t kind);
+    void ShowSecondViewComment();
+    void LoadAnecdotalNotes();
+
+    // ---- comments as a text file (frmERC_textfile.cpp)
+    vb::CommonDialog *dlgCommentText;
+    void mnuExportTXT_Click() { ExportCommentsText(); }
+    void ExportCommentsText();
+    void mnuImportTxt_Click();
+    void dl_ERCText();
+
+    // ---- Copy To, comment bank
     vb::Panel3D *pnlCopyTo;
     vb::ControlArray<vb::OptionButton> optCopyTo{QStringLiteral("optCopyTo")};
     vb::ComboBox *cboCTLevel;
@@ -127,6 +192,13 @@ private:
     void BuildOtherPanels(QWidget *client);
     void BuildMenus();
     void ConnectMenus();
+    // Runs the handler (its errors reported) when the menu item of that name is chosen.
+    void OnMenu(const char *name, std::function<void()> handler);
+    void BuildSetOpsPanel(QWidget *client);
+    void ConnectSetOps();
+    void BuildUpperView(QWidget *client);
+    void ConnectViews();
+    void LeaveLargeEditor();
     void CommitBeforeMenu();
     void ListTerms();
     // True once an opener showed the screen: the next activation sets it up.

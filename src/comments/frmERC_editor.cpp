@@ -64,10 +64,8 @@ void frmERC::ApplyEditorSize()
     vb::SetHeight(p3dKComm, large ? 4035 : 1995);
     vb::SetHeight(txtKComment, large ? 3495 : 1515);
     vb::SetHeight(lblScanning, large ? 3495 : 1515);
+    // The arrangement moves the bank panel below the large editor.
     ArrangeCommentViews(1, 0);
-    // The large editor covers the top of the bank panel.
-    vb::SetTop(p3dGenComm, large ? 4140 : 2100);
-    vb::SetHeight(p3dGenComm, large ? 4035 : 6075);
 }
 
 } // namespace QZ07_98

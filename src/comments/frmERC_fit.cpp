@@ -14,9 +14,10 @@ namespace QZ07_98 {
 
 namespace {
 
-// The commands a loaded set switches on. The other commands of the list (bank, scratch pad,
-// preview, spelling, export, save, fit parameters, compare) stay off until their panels exist.
-const char *const kSetMenus[] = {"mnuEdit", "mnuDisplay"};
+// The commands a loaded set switches on and the lack of one switches off. The other commands of
+// the list (scratch pad, spelling) stay off until their panels exist.
+const char *const kSetMenus[] = {"mnuEdit", "mnuDisplay",
+                                 "mnuExportTxt", "mnuERCSave", "mnuERCSaveAs", "mnuFit", "mnuCompare"};
 
 QString CharacterCount(int16_t set, int count)
 {
@@ -67,6 +68,7 @@ void frmERC::UpdateCommentCaption()
     Menu(QStringLiteral("mnuRestore"))->setText(QStringLiteral("&Restore Original [") + vb::DataCaption(title) + u']');
     for (const char *name : kSetMenus)
         Menu(QString::fromLatin1(name))->setEnabled(true);
+    Menu(QStringLiteral("mnuPreview"))->setEnabled(true);
     SetEditorPanelEnabled(true);
 }
 

@@ -24,12 +24,9 @@ void frmERC::cboClassList_Click()
     PrepareStudentView();
     RefreshStudentView();
     if (FirstSetPending == 1) {
-        // The set operations panel is not part of the screen yet: the created set keeps its
-        // default title and the editor opens at once.
+        // The scope's first set waits for its title and fit mode.
         FileOpsAction = 1;
-        FirstSetPending = 0;
-        FileOpsAction = 0;
-        ArrangeCommentViews(1, 0);
+        PrepareFileOpsPanel();
     }
     if (txtKComment->isEnabled() && p3dKComm->isVisible())
         FocusEditor();
@@ -84,6 +81,8 @@ void frmERC::RefreshStudentView()
         p3dKCommOld->SetCaption(QStringLiteral(" Comment Preview"));
         txtKCommOld->SetText(QString());
     }
+    if (SecondSetKind > 0 && SecondViewShown == 1)
+        txtKCommOld->SetText(SecondComments[ShownStudent]);
     if (txtKComment->isEnabled() && FirstSetPending == 0 && OpenCommentSet > 0)
         FocusEditor();
 }

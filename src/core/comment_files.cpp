@@ -189,6 +189,23 @@ void CommentFileExists(const QString &fileName)
     ReplyCode = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? 1 : 0;
 }
 
+namespace {
+
+// Reads the file's texts into table[1..n] of an emptied table; raises on any failure.
+void ReadTexts(vb::TextReader &in, QString (&table)[StudentStride])
+{
+    in.skipItems(7);
+    const int16_t n = ReadSideCount(in, 0, 32767);
+    for (int s = 1; s <= n; ++s) {
+        // A file that counts more records than the table holds fails where the table ends.
+        if (s > MaxStudents)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        table[s] = in.readItem();
+    }
+}
+
+} // namespace
+
 void LoadStudentComments(const QString &fileName, int16_t kind)
 {
     StudentCommentsLoaded = 0;
@@ -197,18 +214,24 @@ void LoadStudentComments(const QString &fileName, int16_t kind)
     const QString path = SideFilePath(fileName);
     try {
         vb::TextReader in(path);
-        in.skipItems(7);
-        const int16_t n = ReadSideCount(in, 0, 32767);
-        for (int s = 1; s <= n; ++s) {
-            // A file that counts more records than the table holds fails where the table ends.
-            if (s > MaxStudents)
-                vb::Raise(vb::errSubscriptOutOfRange);
-            StudentComments[s] = in.readItem();
-        }
+        ReadTexts(in, StudentComments);
         StudentCommentsLoaded = kind;
         FinishSideFileRead(in, path);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
+    }
+}
+
+bool ReadCommentTable(const QString &fileName, QString (&table)[StudentStride])
+{
+    for (QString &t : table)
+        t.clear();
+    try {
+        vb::TextReader in(SideFilePath(fileName));
+        ReadTexts(in, table);
+        return true;
+    } catch (const vb::VbError &) {
+        return false;
     }
 }
 

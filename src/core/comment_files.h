@@ -3,6 +3,8 @@
 // the anecdotal notes (ClassCode + "Note.txt"), both in one layout: seven header lines,
 // "[Comments]" among them, the number of student records, then one quoted text per record.
 // Also the comment index (base name + ".IDX") that lists the comment sets of one scope.
+#include "core/table_limits.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -13,6 +15,11 @@ namespace QZ07_98 {
 // (1 a comment set, 2 the anecdotal notes). A failure shows nothing; an existing file that could
 // not be read is marked, so that saving over it asks first.
 void LoadStudentComments(const QString &fileName, int16_t kind);
+// Reads a file of that name in the class folder, in the same layout, into a table of the
+// caller's (a second set shown beside the loaded one): every entry is emptied first, then
+// table[1..n] is filled. True when the file was read whole; a failure shows nothing and leaves
+// the entries read before it.
+bool ReadCommentTable(const QString &fileName, QString (&table)[StudentStride]);
 // Writes StudentComments[1..StudentCount] to the file of that name in the class folder. On a
 // failure shows "STUDENT COMMENTS SAVE ERROR: " and leaves the box's answer in ReplyCode; when the
 // user refuses to replace a file that could not be read, writes nothing and sets ReplyCode 7. On

@@ -1,8 +1,7 @@
 // The comment screen: set-up by its openers, the student choice and the commit, leaving with its
 // saves, the fit checks and the editor commands, on the class QZCM06 (fixtures/QZCM06.md).
-#include "../evaluation/evc_fixture.h"
+#include "erc_fixture.h"
 
-#include "comments/frmERC.h"
 #include "core/calc/across_sets.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
@@ -15,56 +14,6 @@
 #include <QMenu>
 
 using namespace QZ07_98;
-
-namespace {
-
-class ErcScreen : public EvcWindowFixture {
-protected:
-    void SetUp() override
-    {
-        EvcWindowFixture::SetUp();
-        ProductName = QStringLiteral("Tessolin");
-    }
-    // Copies the class with its comment files and opens it, less the files named.
-    void openClass(const QStringList &without = {})
-    {
-        const QString from = fixturePath(QStringLiteral("QZCM06"));
-        QDir().mkpath(classFolder());
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            if (!without.contains(name))
-                QFile::copy(from + u'/' + name, classFile(name));
-        WorkText = QStringLiteral("ev");
-        SetClassFileNames();
-        LoadClassFile();
-        ASSERT_EQ(ReplyCode, 0);
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
-        m_main->Hide();
-        m_main->Show();
-        ui::Settle();
-    }
-    // Opens the screen from the main window's Comments menu at a list position and runs the
-    // steps in it; "Save and Exit" leaves afterwards unless the steps left.
-    void comments(const char *menu, int position, std::function<void(frmERC &)> steps)
-    {
-        bool ran = false;
-        ui::WhenShown(QStringLiteral("frmERC"), [steps, &ran](vb::Form &f) {
-            QPointer<frmERC> w = static_cast<frmERC *>(&f);
-            ran = true;
-            steps(*w);
-            if (w && w->isVisible())
-                w->mnuExit_Click();
-        });
-        if (position > 0)
-            m_main->lstCLMain->SetListIndex(position - 1);
-        ui::ClickMenu(m_main, QString::fromLatin1(menu));
-        EXPECT_TRUE(ran);
-    }
-    static QString fileText(const QString &path) { return QString::fromLatin1(readBytes(path)); }
-    static void typeComment(frmERC &w, const QString &text) { w.txtKComment->SetText(text); }
-};
-
-} // namespace
 
 TEST_F(ErcScreen, SingleModeOpensAtTheMainSelectionAndStoresWhatIsTyped)
 {
@@ -134,6 +83,11 @@ TEST_F(ErcScreen, FirstUseOfAScopeWritesItsIndexAndAnEmptySet)
     comments("mnuRmk1", 1, [this](frmERC &w) {
         EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("H2EV.IDX"))));
         EXPECT_TRUE(QFile::exists(classFile(QStringLiteral("H2EV.R1"))));
+        // The first student shown opens the first set's panel; its Okay opens the editor.
+        EXPECT_EQ(w.FirstSetPending, 1);
+        EXPECT_EQ(w.p3dFileOps->Caption(), QStringLiteral(" First Set"));
+        EXPECT_FALSE(w.p3dKComm->isVisible());
+        ui::Click(w.cmdOpsAction);
         EXPECT_EQ(w.FirstSetPending, 0);
         EXPECT_TRUE(w.p3dKComm->isVisible());
         EXPECT_EQ(w.Caption(), QStringLiteral("EV - History - COMMENT SET 1: HIS - Set 1"));
