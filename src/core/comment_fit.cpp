@@ -5,12 +5,15 @@
 #include "core/class_tables.h"
 #include "core/comment_tables.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace QZ07_98 {
 
@@ -212,6 +215,26 @@ void CheckCommentsFit(int16_t first, int16_t last, int16_t frameWidth, int16_t f
     // The printed reports wrap comments without a range check first and print the kept lines,
     // which only the program's own box keeps.
     WrapFitMode = 0;
+}
+
+void PrintKeptCommentLines(double x, double frameTop, int firstColumn)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = CommentFontName;
+    p.FontSize = WrapFontSize;
+    p.FontBold = false;
+    const double lineHeight = p.TextHeight(QStringLiteral("M"));
+    const int last = std::min<int>(WrappedLineCount, MaxWrappedLineIndex);
+    if (PrintColumns.size() < firstColumn + last + 1)
+        PrintColumns.resize(firstColumn + last + 1);
+    double y = frameTop + (WrapFontSize == 10 ? 100 : 40);
+    for (int i = 0; i <= last; ++i) {
+        PrintColumns[firstColumn + i] = int32_t(y);
+        p.CurrentX = x;
+        p.CurrentY = y;
+        p.Print(WrappedLineStarts[i], false);
+        y = std::nearbyint(y + lineHeight);
+    }
 }
 
 } // namespace QZ07_98

@@ -44,5 +44,10 @@ void WrapCommentForPrint(int16_t student, int16_t fontSize, int16_t lines);
 // WrapFitMode back to 0 when done, so that the reports that wrap comments keep their lines.
 void CheckCommentsFit(int16_t first, int16_t last, int16_t frameWidth, int16_t fontSize, int16_t lines,
                       int16_t fitMode, const QString &frameName);
+// Prints the kept lines of the last wrap in a report's comment frame, in CommentFontName at
+// WrapFontSize, not bold, from x: the first line 100 twips under the frame's top at 10 points, 40
+// at a smaller size, each further one a line height lower (whole twips). The lines' tops go into
+// PrintColumns from firstColumn on.
+void PrintKeptCommentLines(double x, double frameTop, int firstColumn);
 
 } // namespace QZ07_98

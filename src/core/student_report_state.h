@@ -11,5 +11,7 @@ extern int16_t ShowMarkPercent;
 // The answer to the blank-comment-box question of the student-report run going on: 0 not asked,
 // 6 Yes (an empty comment frame for a student without a comment), 7 No, 2 Cancel.
 extern int16_t BlankBoxReply;
+// The same answer as the combined student reports name it.
+inline int16_t &BlankCommentBoxAnswer = BlankBoxReply;
 
 } // namespace QZ07_98

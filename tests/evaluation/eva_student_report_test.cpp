@@ -833,8 +833,9 @@ TEST_F(EvaStudentReport, OpenedOnTheFixtureClass)
         EXPECT_EQ(ui::Caption(w.lblPageCount), QStringLiteral("@ 1 page"));
         EXPECT_EQ(w.cboEVAIHCTitle->ListCount(), 23);
         EXPECT_EQ(w.cboEVAIHCTitle->List(22), QStringLiteral("DECEMBER REPORT"));
-        for (QWidget *b : {static_cast<QWidget *>(w.cmdHCI_Print), static_cast<QWidget *>(w.cmdEVAI_Email),
-                           static_cast<QWidget *>(w.cmdEVAedl), static_cast<QWidget *>(w.cmdHCI_HTML)})
+        EXPECT_TRUE(w.cmdHCI_Print->isEnabled());
+        for (QWidget *b : {static_cast<QWidget *>(w.cmdEVAI_Email), static_cast<QWidget *>(w.cmdEVAedl),
+                           static_cast<QWidget *>(w.cmdHCI_HTML)})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
         w.tabEVAHC->SetTab(2);

@@ -144,6 +144,7 @@ public:
     vb::ComboBox *cboEVAComments;
     vb::Label *lblHCIModeNote;
     vb::CommandButton *cmdHCI_Print;
+    vb::Image *imgEVAIHC;                 // shown while student reports print
     vb::Label *lblPageCount;
     vb::CommandButton *cmdEVAI_Email;
     vb::Frame *fraEmailCurrentSettings;
@@ -270,6 +271,15 @@ public:
     static QString AttendLateRatio;
     static int16_t ReportItemSpacing;     // statistics row of the page heading
     static int16_t ReportItemX[4];        // items 1 to 3: left edge of each item
+    static int16_t ReportItemEnd[4];      // learning-skills columns 1 to 3: right edge of the names
+    // ---- the result columns of a printed mark-set block, slots 1 to ResultColumnCount
+    static int16_t ResultColumnCount;
+    static QString ResultColumnHeadings[13];
+    static QString ResultColumnMarkers[13]; // "X%*X" the set's share, "Average" the others
+    static QString ResultColumnSamples[13];
+    static int16_t ResultColumnLefts[13];
+    static int16_t ResultColumnEdges[13];   // values end here
+    static int16_t ResultColumnGap;
     static int16_t SummaryColumn;         // summary grid cell of the last mouse press
     static int16_t SummaryRow;
     static float TotalSetWeight;          // weights of the valid sets
@@ -385,6 +395,16 @@ public:
     void txtRange_LostFocus(int index);
     void txtRange_MouseDown(int index);
     void tabEVAHC_Click();
+    // Printed combined student reports (frmEVA_studentprint.cpp, frmEVA_studentsets.cpp,
+    // frmEVA_studentclosing.cpp).
+    void cmdHCI_Print_Click();
+    void PrintStudentReport();
+    void LayoutResultColumns();
+    void PrintStudentMarkSets(int16_t &set);
+    void evaiHC_LS();
+    void PrintParentTearOff();
+    void PrintCommentBox();
+    void PrintStudentComment();
 
     // ---- printed class report (frmEVA_classreport.cpp, frmEVA_classprint.cpp)
     void ShowClassReportPages();

@@ -5,6 +5,7 @@
 // and the page number. Also the identification line and the attendance texts, which the web and
 // text reports use as well.
 #include "evaluation/combined/frmEVA.h"
+#include "evaluation/combined/student_report_drawing.h"
 
 #include "core/calc/across_sets.h"
 #include "core/calc/offered_filters.h"
@@ -39,38 +40,36 @@ int16_t frmEVA::ReportItemX[4] = {};
 
 namespace {
 
-// A position kept in whole twips, halves to even.
-int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
-
-vb::PrinterDevice &P() { return vb::Printer(); }
-
-void SetFont(double points, bool bold)
-{
-    P().FontSize = points;
-    P().FontBold = bold;
-}
-
-double Width(const QString &text) { return P().TextWidth(text); }
-double Height() { return P().TextHeight(QStringLiteral("M")); }
-
-// Prints at (x, y); the position stays at the end of the text unless the line is ended.
-void PrintAt(double x, double y, const QString &text, bool endLine = false)
-{
-    P().CurrentX = x;
-    P().CurrentY = y;
-    P().Print(text, endLine);
-}
-
-// Prints a text so that it ends at x.
-void PrintEndingAt(double x, double y, const QString &text, bool endLine = false)
-{
-    PrintAt(x - Width(text), y, text, endLine);
-}
+using namespace student_report_drawing;
 
 // `part` after the line, joined with " - " when the line is not empty (even when the part is).
 void JoinPart(QString &line, const QString &part) { line = line.isEmpty() ? part : line + QStringLiteral(" - ") + part; }
 
 } // namespace
+
+QString student_report_drawing::OverallResultText(int s)
+{
+    const QString numberFormat = vb::Trim(frmEVA::ResultNumberFormat);
+    const float result = AcrossSetsResults.value(s);
+    const float mean = AcrossSetsClassMeans.value(s);
+    if (result < 0.01f && mean > 0)
+        return ZeroMarkText;
+    if (result == 0 && mean == 0)
+        return QStringLiteral("Voidel");
+    if (frmEVA::DisplayFormat == 1) {
+        PercentToLevel(result);
+        return LevelCodeResult;
+    }
+    if (frmEVA::DisplayFormat == 2) {
+        const int level = std::clamp<int>(AcrossSetsModeLevel[s], 0, LevelRowTop);
+        if (ShowModeAsPercent == 1) {
+            ModeLevelValue(level, 1);
+            return vb::Format(ModePercent, numberFormat) + u'%';
+        }
+        return ModeLevelCodes[level];
+    }
+    return vb::Format(result, numberFormat) + u'%';
+}
 
 void frmEVA::ConstructEVAXID()
 {
@@ -235,27 +234,7 @@ void frmEVA::PrintStudentHeader()
 
     const QString numberFormat = vb::Trim(ResultNumberFormat);
     if (IncludeOverallMark == 1) {
-        const float result = AcrossSetsResults.value(s);
-        const float mean = AcrossSetsClassMeans.value(s);
-        QString text;
-        if (result < 0.01f && mean > 0) {
-            text = ZeroMarkText;
-        } else if (result == 0 && mean == 0) {
-            text = QStringLiteral("Voidel");
-        } else if (DisplayFormat == 1) {
-            PercentToLevel(result);
-            text = LevelCodeResult;
-        } else if (DisplayFormat == 2) {
-            const int level = std::clamp<int>(AcrossSetsModeLevel[s], 0, LevelRowTop);
-            if (ShowModeAsPercent == 1) {
-                ModeLevelValue(level, 1);
-                text = vb::Format(ModePercent, numberFormat) + u'%';
-            } else {
-                text = ModeLevelCodes[level];
-            }
-        } else {
-            text = vb::Format(result, numberFormat) + u'%';
-        }
+        const QString text = OverallResultText(s);
         SetFont(16, true);
         PrintEndingAt(rightArea, nameY, text);
 

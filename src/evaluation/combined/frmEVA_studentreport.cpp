@@ -22,6 +22,7 @@
 #include "core/shared_values.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
+#include "platform/printing_picture.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -176,11 +177,15 @@ void frmEVA::BuildStudentReportView()
     lblHCIModeNote = NewLabel(general, QStringLiteral("lblHCIModeNote"),
                               QStringLiteral("(* items not included if Mode selected)"), 5280, 3960, 5640, 255);
 
-    // Printing the reports comes with its own command; the estimate says how long each report is.
+    // The print command; the estimate beside it says how long each report is.
     cmdHCI_Print = NewButton(general, QStringLiteral("cmdHCI_Print"), QStringLiteral("&Print Student Report"), 240,
                              3960, 2880, 450);
     vb::SetFontBold(cmdHCI_Print, true);
-    cmdHCI_Print->setEnabled(false);
+    connect(cmdHCI_Print, &QAbstractButton::clicked, this, vb::Guarded([this] { cmdHCI_Print_Click(); }));
+    imgEVAIHC = new vb::Image(general, QStringLiteral("imgEVAIHC"));
+    vb::Move(imgEVAIHC, 3240, 4350, 480, 480);
+    imgEVAIHC->SetPicture(vb::PrintingPicture(vb::Px(480)));
+    imgEVAIHC->hide();
     lblPageCount = NewLabel(general, QStringLiteral("lblPageCount"), QString(), 3240, 4050, 1800, 255);
 
     // E-mail.

@@ -289,20 +289,8 @@ void frmEVI::PrintCommentSection()
         const bool hasComment = CommentFitChecked == 1;
         if (hasComment || BlankBoxReply == 6)
             eviHC_CommentBox();
-        if (hasComment) {
-            p.FontName = CommentFontName;
-            Font(WrapFontSize, false);
-            const double lineHeight = p.TextHeight(QStringLiteral("M"));
-            const int last = std::min<int>(WrappedLineCount, MaxWrappedLineIndex);
-            if (PrintColumns.size() < last + 2)
-                PrintColumns.resize(last + 2);
-            double y = L.PrintY + (WrapFontSize == 10 ? 100 : 40);
-            for (int i = 0; i <= last; ++i) {
-                PrintColumns[i + 1] = int32_t(y);
-                PrintAt(L.TableLeft, y, WrappedLineStarts[i]);
-                y = std::nearbyint(y + lineHeight);
-            }
-        }
+        if (hasComment)
+            PrintKeptCommentLines(L.TableLeft, L.PrintY, 1);
     }
     p.FontName = PrinterFontName;
 }

@@ -1,0 +1,246 @@
+// The closing blocks of a printed combined student report's last page: the learning-skills box
+// (the list's title and a legend of its level codes on the left, each skill with the student's
+// code in up to three columns on the right), the comment box (empty, or the student's comment
+// wrapped into it and printed smaller when long), and the form a parent signs and returns.
+#include "evaluation/combined/frmEVA.h"
+#include "evaluation/combined/student_report_drawing.h"
+
+#include "core/calc/across_sets.h"
+#include "core/class_tables.h"
+#include "core/comment_fit.h"
+#include "core/dates.h"
+#include "core/level_tables.h"
+#include "core/loaned_skills.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/student_report_state.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QZ07_98 {
+
+int16_t frmEVA::ReportItemEnd[4] = {};
+
+using namespace student_report_drawing;
+
+namespace {
+
+constexpr int MaxSkills = 12;
+constexpr int MaxSkillLevel = 6;
+constexpr double CommentFrameHeight = 1584;
+// The sign-and-return form starts no higher than this below the top margin.
+constexpr double TearOffLowest = 12816;
+constexpr double SignatureLineLength = 5760;
+
+// A level's legend text, "E = Excellent".
+QString LegendText(int group, int level)
+{
+    return SkillLevelCodes[group * 14 + level] + QStringLiteral(" = ") + SkillLevelCodes[group * 14 + 7 + level];
+}
+
+// Skill rows to a column: three columns hold the twelve skills a group can have.
+int SkillRows(int skills)
+{
+    if (skills <= 3)
+        return 1;
+    if (skills <= 6)
+        return 2;
+    if (skills <= 9)
+        return 3;
+    return 4;
+}
+
+} // namespace
+
+void frmEVA::evaiHC_LS()
+{
+    vb::PrinterDevice &p = P();
+    const int g = std::clamp<int>(ActiveSkillGroup, 0, 1);
+    const int s = std::clamp<int>(CurrentStudentIndex, 0, MaxStudents);
+    const int skills = std::clamp<int>(SkillCounts[g], 0, MaxSkills);
+    const int levels = std::clamp<int>(SkillLevelCounts[g], 0, MaxSkillLevel);
+    const double left = PrintLeftMargin;
+    const double right = FrameRight();
+
+    // The rows are measured at 10 points in the weight in force.
+    p.FontSize = 10;
+    const double lineHeight = p.TextHeight(QStringLiteral("M"));
+    const int top = BlockBottom + 200;
+    BlockTop = int16_t(top);
+    const int row0 = top + 40;
+    const int row1 = Whole(row0 + lineHeight);
+    const int row2 = Whole(row1 + lineHeight + 40);
+    if (PrintColumns.size() < 3)
+        PrintColumns.resize(21);
+    PrintColumns[0] = row0;
+    PrintColumns[1] = row1;
+    PrintColumns[2] = row2;
+    BlockBottom = int16_t(row2);
+
+    SetFont(14, true);
+    const QString title = vb::UCase(SkillsTitle);
+    PrintAt(InLeftColumn(title), row0, title, true);
+
+    // The legend, two levels to a line on either side of the left column's middle; a last line
+    // with one level does not end, so the box closes just under its top.
+    SetFont(5, false);
+    p.CurrentY = p.CurrentY + 40;
+    double legendWidth = 0;
+    for (int i = 1; i <= levels; ++i)
+        legendWidth = std::max<double>(legendWidth, Whole(Width(LegendText(g, i))));
+    const double middle = left + NameColumnWidth / 2.0;
+    for (int i = 1; i <= levels; i += 2) {
+        p.CurrentX = middle - legendWidth - Width(QStringLiteral("nnnnn"));
+        p.Print(QStringLiteral("     ") + LegendText(g, i), false);
+        if (i == levels)
+            break;
+        p.CurrentX = middle + Width(QStringLiteral("nn"));
+        p.Print(LegendText(g, i + 1), true);
+    }
+    BlockBottom = Whole(p.CurrentY + 60);
+    p.DrawStyle = vb::vbSolid;
+    p.Line(left, top, right, top);
+
+    // Three columns across the right area; the names end at one edge per column, measured at
+    // 8 points also when the rows print smaller.
+    SetFont(8, false);
+    double nameWidth = 0;
+    for (int k = 1; k <= skills; ++k)
+        nameWidth = std::max<double>(nameWidth, Whole(Width(SkillNames[g * 13 + k])));
+    ReportItemX[1] = DataAreaLeft;
+    ReportItemX[2] = Whole(ReportItemX[1] + DataAreaWidth / 3.0 + 72);
+    ReportItemX[3] = Whole(ReportItemX[2] + DataAreaWidth / 3.0 + 72);
+    for (int c = 1; c <= 3; ++c)
+        ReportItemEnd[c] = Whole(ReportItemX[c] + nameWidth);
+    const int rows = SkillRows(skills);
+    if (rows == 4)
+        p.FontSize = 6;
+
+    // The skills fill the columns downwards, the first column first.
+    int column = 1;
+    int inColumn = 0;
+    p.CurrentY = row0 + 60;
+    for (int k = 1; k <= skills && column <= 3; ++k) {
+        const double edge = ReportItemEnd[column];
+        const QString &name = SkillNames[g * 13 + k];
+        p.FontBold = false;
+        p.CurrentX = edge - Width(name);
+        p.Print(name + QStringLiteral(": "), false);
+        p.FontBold = true;
+        p.CurrentX = edge;
+        const int level = std::clamp<int>(SkillLevels[g * SkillGroupStride + k * StudentStride + s], 0, MaxSkillLevel);
+        p.Print(QStringLiteral("  ") + SkillLevelCodes[g * 14 + level], true);
+        if (++inColumn == rows) {
+            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
+            ++column;
+            inColumn = 0;
+            p.CurrentY = row0 + 60;
+        }
+    }
+    if (rows < 3)
+        BlockBottom = int16_t(BlockBottom + 60);
+
+    const int bottom = BlockBottom;
+    Rule(right, top, right, bottom, ThickLineWidth);
+    Rule(left, top, left, bottom, ThickLineWidth);
+    Rule(left, bottom, right, bottom, ThickLineWidth);
+    Rule(left + NameColumnWidth, top, left + NameColumnWidth, bottom, ThickLineWidth);
+    SetFont(10, false);
+}
+
+void frmEVA::PrintCommentBox()
+{
+    vb::PrinterDevice &p = P();
+    const double left = PrintLeftMargin;
+    const double right = FrameRight();
+    const int top = BlockBottom + 200;
+    BlockTop = int16_t(top);
+    p.FontName = PrinterFontName;
+    SetFont(14, true);
+    const int bottom = Whole(top + CommentFrameHeight);
+    BlockBottom = int16_t(bottom);
+    const QString label = QStringLiteral("COMMENT");
+    PrintAt(InLeftColumn(label), top + 40, label);
+
+    Rule(left, top, right, top, ThickLineWidth);
+    Rule(left, top, left, bottom, ThickLineWidth);
+    Rule(right, top, right, bottom, ThickLineWidth);
+    Rule(left, bottom, right, bottom, ThickLineWidth);
+    Rule(left + NameColumnWidth, top, left + NameColumnWidth, bottom, ThickLineWidth);
+}
+
+void frmEVA::PrintStudentComment()
+{
+    vb::PrinterDevice &p = P();
+    if (CommentFromFile == 1) {
+        // The comment's lines are kept at the size that lets it fit: 10 points on 6 lines, 9 on 7,
+        // 8 on 8, where a longer comment keeps its first 8 lines.
+        p.FontName = CommentFontName;
+        WrapMaxLines = DataAreaWidth;
+        WrapFitMode = 0;
+        WrapCommentForPrint(CurrentStudentIndex, 10, 6);
+        const bool hasComment = CommentFitChecked == 1;
+        if (hasComment || BlankCommentBoxAnswer == 6)
+            PrintCommentBox();
+        if (hasComment)
+            PrintKeptCommentLines(DataAreaLeft, BlockTop, 0);
+    } else {
+        PrintCommentBox();
+    }
+    p.FontName = PrinterFontName;
+}
+
+void frmEVA::PrintParentTearOff()
+{
+    vb::PrinterDevice &p = P();
+    const double pageWidth = p.Width();
+    const double left = PrintLeftMargin;
+    const int s = std::clamp<int>(CurrentStudentIndex, 0, MaxStudents);
+
+    SetFont(8, false);
+    const QString please = QStringLiteral("Please sign and return the form below.  Thank you.");
+    PrintAt(left + (pageWidth - left - Width(please)) / 2, std::max<double>(TopMargin + TearOffLowest, BlockBottom + 200),
+            please, true);
+    BlockTop = Whole(p.CurrentY + 60);
+    p.DrawWidth = 1;
+    p.DrawStyle = vb::vbDot;
+    p.Line(left, BlockTop, FrameRight(), BlockTop);
+    p.DrawStyle = vb::vbSolid;
+
+    // The class line and the name line are centred on the width less the margin.
+    SetFont(12, true);
+    FormatToday(DateFormat);
+    const QString dash = QStringLiteral(" - ");
+    const QString classLine = SchoolName + dash + ClassHeading + dash + ClassTeacher + dash + FormattedDate;
+    if (Width(classLine) + left >= pageWidth)
+        p.FontSize = 10;
+    PrintAt((pageWidth - left - Width(classLine)) / 2, BlockTop + 20, classLine, true);
+
+    // The name with the combined result; a student without one gets the heading's texts, not a
+    // result of 0 that no mark gave.
+    const double nameY = p.CurrentY + 80;
+    SetFont(24, true);
+    QString nameLine = StudentNameText;
+    if (IncludeOverallMark == 1 && DisplayFormat != 2)
+        nameLine += QStringLiteral(": ") + OverallResultText(s);
+    for (const double smaller : {22.0, 20.0, 18.0, 16.0, 14.0}) {
+        if (Width(nameLine) + left < pageWidth)
+            break;
+        p.FontSize = smaller;
+    }
+    PrintAt((pageWidth - left - Width(nameLine)) / 2, nameY, nameLine, true);
+
+    const double lineY = p.CurrentY + 400;
+    const double x0 = std::nearbyint((pageWidth - SignatureLineLength) / 2);
+    Rule(x0, lineY, x0 + SignatureLineLength, lineY, 1);
+    SetFont(8, false);
+    const QString caption = QStringLiteral("(Signature of Parent or Guardian)");
+    PrintAt(x0 + (SignatureLineLength - Width(caption)) / 2, lineY + 20, caption, true);
+}
+
+} // namespace QZ07_98

@@ -1,0 +1,63 @@
+#pragma once
+// Drawing steps of the printed combined student report on the current printer, in twips of the
+// page: whole-twip positions, the font's size and weight, text placed by its top-left corner or
+// by its right end, solid rules of a given width, and the right end of the report's frames.
+#include "evaluation/combined/frmEVA.h"
+#include "platform/printer.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+
+namespace QZ07_98::student_report_drawing {
+
+// A position kept in whole twips, halves to even.
+inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
+
+inline vb::PrinterDevice &P() { return vb::Printer(); }
+
+inline void SetFont(double points, bool bold)
+{
+    P().FontSize = points;
+    P().FontBold = bold;
+}
+
+inline double Width(const QString &text) { return P().TextWidth(text); }
+inline double Height() { return P().TextHeight(QStringLiteral("M")); }
+
+// Prints at (x, y); the position stays at the end of the text unless the line is ended.
+inline void PrintAt(double x, double y, const QString &text, bool endLine = false)
+{
+    P().CurrentX = x;
+    P().CurrentY = y;
+    P().Print(text, endLine);
+}
+
+// Prints a text so that it ends at x.
+inline void PrintEndingAt(double x, double y, const QString &text, bool endLine = false)
+{
+    PrintAt(x - Width(text), y, text, endLine);
+}
+
+// A solid line; the width stays in force for what follows.
+inline void Rule(double x1, double y1, double x2, double y2, int width)
+{
+    P().DrawWidth = width;
+    P().DrawStyle = vb::vbSolid;
+    P().Line(x1, y1, x2, y2);
+}
+
+// The right end of the report's frames: the page width less the right margin plus the inset.
+inline double FrameRight() { return P().Width() - (frmEVA::RightMargin - frmEVA::RuleOverhang); }
+
+// Where a text starts to stand centred in the frame's left column, in the font in force.
+inline double InLeftColumn(const QString &text)
+{
+    return frmEVA::PrintLeftMargin + std::floor((frmEVA::NameColumnWidth - Width(text)) / 2);
+}
+
+// The student's combined result as the page heading prints it: the Zero! text for a result
+// below 0.01 beside a class mean, "Voidel" without any result, else in the window's format.
+QString OverallResultText(int student);
+
+} // namespace QZ07_98::student_report_drawing
