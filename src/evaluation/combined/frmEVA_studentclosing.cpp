@@ -4,6 +4,7 @@
 // wrapped into it and printed smaller when long), and the form a parent signs and returns.
 #include "evaluation/combined/frmEVA.h"
 #include "evaluation/combined/student_report_drawing.h"
+#include "ui/skills_print.h"
 
 #include "core/calc/across_sets.h"
 #include "core/class_tables.h"
@@ -31,17 +32,11 @@ using namespace student_report_drawing;
 namespace {
 
 constexpr int MaxSkills = 12;
-constexpr int MaxSkillLevel = 6;
+constexpr int MaxSkillLevel = 6; // levels of a group
 constexpr double CommentFrameHeight = 1584;
 // The sign-and-return form starts no higher than this below the top margin.
 constexpr double TearOffLowest = 12816;
 constexpr double SignatureLineLength = 5760;
-
-// A level's legend text, "E = Excellent".
-QString LegendText(int group, int level)
-{
-    return SkillLevelCodes[group * 14 + level] + QStringLiteral(" = ") + SkillLevelCodes[group * 14 + 7 + level];
-}
 
 // Skill rows to a column: three columns hold the twelve skills a group can have.
 int SkillRows(int skills)
@@ -92,16 +87,8 @@ void frmEVA::evaiHC_LS()
     p.CurrentY = p.CurrentY + 40;
     double legendWidth = 0;
     for (int i = 1; i <= levels; ++i)
-        legendWidth = std::max<double>(legendWidth, Whole(Width(LegendText(g, i))));
-    const double middle = left + NameColumnWidth / 2.0;
-    for (int i = 1; i <= levels; i += 2) {
-        p.CurrentX = middle - legendWidth - Width(QStringLiteral("nnnnn"));
-        p.Print(QStringLiteral("     ") + LegendText(g, i), false);
-        if (i == levels)
-            break;
-        p.CurrentX = middle + Width(QStringLiteral("nn"));
-        p.Print(LegendText(g, i + 1), true);
-    }
+        legendWidth = std::max<double>(legendWidth, Whole(Width(SkillLegendText(g, i))));
+    PrintSkillLegend(g, levels, left + NameColumnWidth / 2.0, legendWidth);
     BlockBottom = Whole(p.CurrentY + 60);
     p.DrawStyle = vb::vbSolid;
     p.Line(left, top, right, top);
@@ -122,26 +109,7 @@ void frmEVA::evaiHC_LS()
         p.FontSize = 6;
 
     // The skills fill the columns downwards, the first column first.
-    int column = 1;
-    int inColumn = 0;
-    p.CurrentY = row0 + 60;
-    for (int k = 1; k <= skills && column <= 3; ++k) {
-        const double edge = ReportItemEnd[column];
-        const QString &name = SkillNames[g * 13 + k];
-        p.FontBold = false;
-        p.CurrentX = edge - Width(name);
-        p.Print(name + QStringLiteral(": "), false);
-        p.FontBold = true;
-        p.CurrentX = edge;
-        const int level = std::clamp<int>(SkillLevels[g * SkillGroupStride + k * StudentStride + s], 0, MaxSkillLevel);
-        p.Print(QStringLiteral("  ") + SkillLevelCodes[g * 14 + level], true);
-        if (++inColumn == rows) {
-            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
-            ++column;
-            inColumn = 0;
-            p.CurrentY = row0 + 60;
-        }
-    }
+    BlockBottom = PrintSkillColumns(g, skills, s, ReportItemEnd, rows, row0 + 60, BlockBottom);
     if (rows < 3)
         BlockBottom = int16_t(BlockBottom + 60);
 

@@ -15,6 +15,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "ui/print_drawing.h"
+#include "ui/skills_print.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -58,12 +59,6 @@ int SkillRowsPerColumn(int skills)
     if (skills <= 9)
         return 3;
     return 4;
-}
-
-// A level's legend text, "E = Excellent".
-QString LegendText(int group, int level)
-{
-    return SkillLevelCodes[group * 14 + level] + QStringLiteral(" = ") + SkillLevelCodes[group * 14 + 7 + level];
 }
 
 // The sign-and-return form from its first line down. Draws it when `draw` (and sets PrintY to its
@@ -180,16 +175,8 @@ void frmEVI::eviHC_LS()
     // with one level does not end, so the box closes just under it.
     double legendWidth = 0;
     for (int j = 1; j <= levels; ++j)
-        legendWidth = std::max(legendWidth, Width(LegendText(g, j)));
-    const double legendMid = L.LeftMargin + L.NameColumnWidth / 2.0;
-    for (int j = 1; j <= levels; j += 2) {
-        p.CurrentX = legendMid - legendWidth - Width(QStringLiteral("nnnnn"));
-        p.Print(QStringLiteral("     ") + LegendText(g, j), false);
-        if (j + 1 <= levels) {
-            p.CurrentX = legendMid + Width(QStringLiteral("nn"));
-            p.Print(LegendText(g, j + 1), true);
-        }
-    }
+        legendWidth = std::max(legendWidth, Width(SkillLegendText(g, j)));
+    PrintSkillLegend(g, levels, L.LeftMargin + L.NameColumnWidth / 2.0, legendWidth);
     L.NextY = Twips(p.CurrentY + 60);
 
     p.DrawWidth = ThickLineWidth;
@@ -214,26 +201,7 @@ void frmEVI::eviHC_LS()
 
     // The skills fill the first column from the top, then the second, then the third; a column
     // left unfinished by the last skill is never the longest.
-    int column = 1;
-    int inColumn = 0;
-    p.CurrentY = y0 + 60;
-    for (int k = 1; k <= skills; ++k) {
-        const double edge = L.BlockValueX[column];
-        const QString &name = SkillNames[g * 13 + k];
-        p.FontBold = false;
-        p.CurrentX = edge - Width(name);
-        p.Print(name + QStringLiteral(": "), false);
-        p.FontBold = true;
-        p.CurrentX = edge;
-        const int level = std::clamp<int>(SkillLevels[g * SkillGroupStride + k * StudentStride + s], 0, kMaxSkillLevel);
-        p.Print(QStringLiteral("  ") + SkillLevelCodes[g * 14 + level], true);
-        if (++inColumn == rows) {
-            L.NextY = std::max<int16_t>(L.NextY, Twips(p.CurrentY + 60));
-            ++column;
-            inColumn = 0;
-            p.CurrentY = y0 + 60;
-        }
-    }
+    L.NextY = PrintSkillColumns(g, skills, s, L.BlockValueX, rows, y0 + 60, L.NextY);
 
     if (rows <= 2)
         L.NextY = int16_t(L.NextY + 60);
