@@ -17,6 +17,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/attendance_details_panel.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -78,19 +79,22 @@ const MenuItem kMenus[] = {
     {"", "mnuDisplay", "&View", true},
     {"mnuDisplay", "mnuDisp_Cat", "&Summary", true},
     {"mnuDisplay", "mnuDisp_ATT", "&Attendance", false},
-    {"mnuDisplay", "mnuShowAs", "Sho&w Results as ...", false},
+    {"mnuDisplay", "mnuShowAs", "Sho&w Results as ...", true},
     {"mnuShowAs", "mnuERC_CA_Format(0)", "Percent", true},
     {"mnuShowAs", "mnuERC_CA_Format(1)", "ABC", true},
     {"mnuShowAs", "mnuERC_CA_Format(2)", "Mode", true},
-    {"mnuDisplay", "mnuModeAsPercent", "Mode as %", false},
-    {"mnuDisplay", "mnuATTShow", "Show Attendance as ...", false},
+    {"mnuDisplay", "mnuModeAsPercent", "Mode as %", true},
+    {"mnuDisplay", "mnuATTShow", "Show Attendance as ...", true},
     {"mnuATTShow", "mnuATTRep(0)", "", true},
     {"mnuATTShow", "mnuATTRep(1)", "", true},
     {"mnuATTShow", "mnuATTRep(2)", "", true},
     {"mnuDisplay", "mnuCalcUsing", "Calculate &Using ...", true},
     {"mnuCalcUsing", "mnuBlk1", "&One Term", true},
-    {"mnuCalcUsing", "mnuBlkALL", "[A&LL] Terms", false},
-    {"mnuDisplay", "mnuGraphYellowLine", "Yellow line on Trend Graph", false},
+    {"mnuCalcUsing", "mnuBlkALL", "[A&LL] Terms", true},
+    {"mnuDisplay", "mnuGraphYellowLine", "Yellow line on Trend Graph", true},
+    {"mnuGraphYellowLine", "mnuGraphYellowLine(0)", "Class Average", true},
+    {"mnuGraphYellowLine", "mnuGraphYellowLine(1)", "50%", true},
+    {"mnuGraphYellowLine", "mnuGraphYellowLine(2)", "Off", true},
     {"mnuDisplay", "mnuYellowSep", "-", true},
     {"mnuDisplay", "mnuFontSize", "&Font Size", true},
     {"mnuFontSize", "mnuFS8", "&8", true},
@@ -118,8 +122,8 @@ const MenuItem kMenus[] = {
     {"mnuSpell", "mnuSpellRestore", "&Undo Spell Check", false},
     {"mnuSpell", "mnuSpellWP", "Path to &Word Processor", false},
     {"", "mnuHelp", "&Help", true},
-    {"mnuHelp", "mnuHContent", "&Contents", false},
-    {"mnuHelp", "mnuHSearch", "&Search", false},
+    {"mnuHelp", "mnuHContent", "&Contents", true},
+    {"mnuHelp", "mnuHSearch", "&Search", true},
     {"mnuHelp", "mnuHSpecial", "Special Characters", false},
     {"mnuHelp", "mnuAboutFit", "About Check &Fit", true},
     {"mnuHelp", "mnuAboutCopy", "About the Copy &Button", true},
@@ -159,12 +163,13 @@ void frmERC::BuildMenus()
         a->setEnabled(m.enabled);
     }
     for (int i = 0; i <= 13; ++i)
-        menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlk(%1)").arg(i), QString())->setEnabled(false);
+        menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlk(%1)").arg(i), QString());
     menus->Add(QStringLiteral("mnuBlk1"), QStringLiteral("mnuBlkMore"), QStringLiteral("more ..."));
     for (const char *name : {"mnuNoRed", "mnuED_BigEdit", "mnuBigEdit", "mnuFS8", "mnuFS10", "mnuFS12", "mnuDisp_Cat",
                              "mnuDisp_ATT", "mnuModeAsPercent", "mnuERC_CA_Format(0)", "mnuERC_CA_Format(1)",
                              "mnuERC_CA_Format(2)", "mnuATTRep(0)", "mnuATTRep(1)", "mnuATTRep(2)", "mnuDCompare",
-                             "mnuDNotes", "mnuPreview"})
+                             "mnuDNotes", "mnuPreview", "mnuGraphYellowLine(0)", "mnuGraphYellowLine(1)",
+                             "mnuGraphYellowLine(2)"})
         Menu(QString::fromLatin1(name))->setCheckable(true);
     QAction *exit1 = menus->Bar()->addAction(QStringLiteral("Save and E&xit"));
     exit1->setObjectName(QStringLiteral("mnuExit1"));
@@ -255,34 +260,7 @@ void frmERC::BuildOtherPanels(QWidget *client)
     vb::Move(txtAddComm, 6540, 360, 1815, 2400);
     lblCodes = vb::NewLabel(p3dGenComm, QStringLiteral("lblCodes"), QString(), 6540, 2880, 1815, 1335);
 
-    const int rl = 8640, rt = 420, rw = 3135, rh = 3675;
-    p3dCommAnal = NewPanel(client, QStringLiteral("p3dCommAnal"), rl, rt, rw, rh);
-    lblBlockName = vb::NewLabel(p3dCommAnal, QStringLiteral("lblBlockName"), QString(), 120, 60, 900, 255);
-    lblBlock = vb::NewLabel(p3dCommAnal, QStringLiteral("lblBlock"), QString(), 1080, 60, 1900, 255);
-    vb::SetFontBold(lblBlock, true);
-    vb::SetMousePointer(lblBlock, vb::vbArrow);
-    connect(vb::On(lblBlock), &vb::ControlEvents::Click, this, vb::Guarded([this] { ShowTermList(); }));
-    lblAbsent = vb::NewLabel(p3dCommAnal, QStringLiteral("lblAbsent"), QString(), 120, 3000, 900, 255);
-    lblAbsentVal = vb::NewLabel(p3dCommAnal, QStringLiteral("lblAbsentVal"), QString(), 1080, 3000, 600, 255);
-    lblZero1 = vb::NewLabel(p3dCommAnal, QStringLiteral("lblZero1"), QString(), 1800, 3000, 1200, 255);
-    auto *trendAll = optCommTrend.Add(0, new vb::OptionButton(p3dCommAnal, QString(), QStringLiteral("ALL")));
-    vb::Move(trendAll, 120, 3300, 900, 255);
-
-    p3dEVAAnal = NewPanel(client, QStringLiteral("p3dEVAAnal"), rl, rt, rw, rh);
-    grdSetMarks = new vb::MSGrid(p3dEVAAnal, QStringLiteral("grdSetMarks"));
-    vb::Move(grdSetMarks, 120, 120, 2895, 1200);
-    grdEVASetCats = new vb::MSGrid(p3dEVAAnal, QStringLiteral("grdEVASetCats"));
-    vb::Move(grdEVASetCats, 120, 1440, 2895, 2100);
-
-    p3dBlock = NewPanel(client, QStringLiteral("p3dBlock"), rl, rt, rw, rh);
-    lstBlock = new vb::ListBox(p3dBlock, QStringLiteral("lstBlock"));
-    vb::Move(lstBlock, 120, 120, 2895, 3435);
-
-    p3dATTDetails = NewPanel(client, QStringLiteral("p3dATTDetails"), rl, rt, rw, rh);
-    for (int i = 0; i <= 1; ++i) {
-        auto *o = optAttDetails.Add(i, new vb::OptionButton(p3dATTDetails, QString()));
-        vb::Move(o, 120 + i * 1500, 120, 1400, 255);
-    }
+    BuildResultPanels(client);
 
     p3dScratch = NewPanel(client, QStringLiteral("p3dScratch"), 8640, 4140, 3135, 4035);
     p3dScratch->SetAlignment(0);
@@ -318,6 +296,8 @@ void frmERC::ConnectMenus()
     on("mnuImportTxt", [this] { mnuImportTxt_Click(); });
     ConnectSetOps();
     ConnectViews();
+    ConnectResultMenus();
+    ConnectAttendanceMenus();
     // Opening the File, Editor or View menu commits the editor's text first.
     for (const char *name : {"mnuFile", "mnuEdit", "mnuDisplay"}) {
         QMenu *menu = Menu(QString::fromLatin1(name))->menu();
@@ -364,19 +344,7 @@ void frmERC::Form_Load()
     optFitMode(0)->SetCaption(vb::DataCaption(ProductName));
     HtmlSettingsLoaded = 0;
 
-    optAttDetails(0)->SetCaption(vb::DataCaption(AbsentDescriptions[0]));
-    optAttDetails(1)->SetCaption(vb::DataCaption(LateDescriptions[0]));
-    switch (AttendanceDisplay) {
-    case 1:
-        lblAbsent->SetCaption(u'%' + AbsentCodes[0]);
-        break;
-    case 2:
-        lblAbsent->SetCaption(u'%' + PresentTerm.left(1).toUpper());
-        break;
-    default:
-        lblAbsent->SetCaption(AbsentDescriptions[0].left(3));
-        break;
-    }
+    SetAttendanceCaption();
     Menu(QStringLiteral("mnuATTRep(0)"))->setText(AbsentDescriptions[0] + u'/' + LateDescriptions[0]);
     Menu(QStringLiteral("mnuATTRep(1)"))->setText(QStringLiteral("% ") + AbsentDescriptions[0] + u'/' + LateDescriptions[0]);
     Menu(QStringLiteral("mnuATTRep(2)"))->setText(QStringLiteral("% ") + PresentTerm + u'/' + LateDescriptions[0]);
@@ -401,6 +369,7 @@ void frmERC::Form_Load()
     p3dBlock->hide();
     p3dATTDetails->hide();
     p3dScratch->hide();
+    UpdateERCGraphYellowLine();
 
     cmdCT->setEnabled(false);
     Menu(QStringLiteral("mnuED_CopyAll"))->setEnabled(false);
@@ -499,8 +468,7 @@ void frmERC::SetupSingleMarkSet()
         CheckCategoryWeights();
     }
     FillClassListCombo();
-    // The attendance view is not part of the screen yet; its labels show with the attendance.
-    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(false);
+    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(AttendanceLoaded == 1);
     lblAbsent->setVisible(AttendanceLoaded == 1);
     lblAbsentVal->setVisible(AttendanceLoaded == 1);
 
@@ -591,7 +559,7 @@ void frmERC::SetupCombinedMarkSets()
         CalcAcrossSets();
     }
 
-    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(false);
+    Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(AttendanceLoaded == 1 && OneAttendanceFile == 1);
     CommentFileBase = AllSetsFileBase;
     DefaultSetTitleStem = QStringLiteral("Combined");
     ERCSetup_Common();
@@ -720,6 +688,7 @@ void frmERC::CalcForSelectedTerm()
     QString all = QStringLiteral("[ALL]");
     CalcMarkSet(SelectedTerm, all, 0);
     lblBlock->SetCaption(SelectedTerm);
+    ListTermCategories();
 }
 
 void frmERC::RecalcAndShowSummary()
@@ -727,6 +696,7 @@ void frmERC::RecalcAndShowSummary()
     if (SelectedTerm.isEmpty())
         SelectedTerm = QStringLiteral("[ALL]");
     CalcForSelectedTerm();
+    ShowStudentSummary();
     RefreshStudentView();
     p3dBlock->hide();
     p3dCommAnal->show();

@@ -8,18 +8,23 @@
 // choice, the shown student, leaving), frmERC_fit.cpp (captions, fit commands),
 // frmERC_editor.cpp (editor commands, font sizes, large editor), frmERC_sets.cpp (the set
 // operations panel and its fit values), frmERC_views.cpp (the upper view: compare set, anecdotal
-// notes, preview), frmERC_textfile.cpp (comments to and from a text file).
+// notes, preview), frmERC_textfile.cpp (comments to and from a text file), frmERC_results.cpp
+// (the student's results, formats and terms), frmERC_attendance.cpp (attendance and the trend graph).
 #include "comments/comment_screen.h"
 #include "core/table_limits.h"
 #include "platform/grid.h"
 
+#include <QList>
 #include <functional>
 
 namespace vb {
 class CommonDialog;
+class PegoLite;
 }
 
 namespace QZ07_98 {
+
+class AttendanceDetailsPanel;
 
 class frmERC : public CommentScreen {
     Q_OBJECT
@@ -119,17 +124,33 @@ public:
     vb::Panel3D *p3dCommAnal;
     vb::Label *lblBlockName;
     vb::Label *lblBlock;
+    vb::MSGrid *grdCommCat;
+    vb::Label *lblVoidel1; // "Vdl"
+    vb::Label *lblVoidel;
+    vb::Label *lblZero1;   // the Zero! code
+    vb::Label *lblZero;
+    vb::Label *lblAvg;
     vb::Label *lblAbsent;
     vb::Label *lblAbsentVal;
-    vb::Label *lblZero1;
     vb::ControlArray<vb::OptionButton> optCommTrend{QStringLiteral("optCommTrend")};
+    vb::PegoLite *PegoERC_Trends;
+    vb::Label *lblYelLineStat;
     vb::Panel3D *p3dEVAAnal;
     vb::MSGrid *grdSetMarks;
     vb::MSGrid *grdEVASetCats;
+    vb::Label *lblEVAOvrVal;
+    vb::Label *lblEVASetName;
+    vb::Label *lblSetCount;
+    vb::Label *lblCatCount;
+    vb::Label *lblCombMode;
     vb::Panel3D *p3dBlock;
     vb::ListBox *lstBlock;
-    vb::Panel3D *p3dATTDetails;
-    vb::ControlArray<vb::OptionButton> optAttDetails{QStringLiteral("optAttDetails")};
+    vb::CommandButton *cmdBlockOkay;
+    vb::CommandButton *cmdBlockCancel;
+    // The evaluation windows' details panel; its options are the absent and late options.
+    AttendanceDetailsPanel *p3dATTDetails;
+    vb::Label *lblAbsentVal2;
+    vb::Label *lblLateVal;
     vb::Panel3D *p3dScratch;
 
     // ---- form variables
@@ -141,6 +162,10 @@ public:
     int16_t LargeEditor = 0;
     int16_t SecondSetKind = 0;
     int16_t AttendanceDetailsOpen = 0;
+    // The categories of the category grid at 1..ListedCategoryCount, in category order.
+    QList<int16_t> ListedCategories{0};
+    int16_t ListedCategoryCount = 0;
+    int16_t TrendCategory = 0; // graphed by the category option; 0 when none is listed
 
     // ---- set-up
     void SetupSingleMarkSet();
@@ -175,6 +200,48 @@ public:
     void ToggleLargeEditor();
     void ApplyEditorSize();
 
+    // ---- the student's results (frmERC_results.cpp)
+    // A result as text: `empty` without a result, the Zero! wording below 0.01, else by
+    // ResultFormat; `overall` adds "%" to a percent.
+    QString ResultText(bool hasResult, float value, int level, const QString &empty, bool overall) const;
+    void ListTermCategories();
+    void FillCategoryResultsGrid();
+    void ShowStudentSummary();
+    void FillCombinedSetResults();
+    void FillCombinedSetCategories();
+    void mnuERC_CA_Format_Click(int index);
+    void mnuModeAsPercent_Click();
+    void mnuBlk_Click(int index);
+    void mnuBlkALL_Click();
+    void mnuBlkMore_Click() { ShowTermList(); }
+    void lblBlock_Click() { ShowTermList(); }
+    void lstBlock_DblClick() { ChooseListedTerm(); }
+    void cmdBlockOkay_Click() { ChooseListedTerm(); }
+    void cmdBlockCancel_Click();
+    void mnuDisp_Cat_Click() { ShowSummaryPanel(); }
+    void grdCommCat_MouseDown(float X, float Y);
+    void grdSetMarks_MouseDown(float X, float Y);
+    void mnuHContent_Click();
+    void mnuHSearch_Click();
+
+    // ---- attendance and trend graph (frmERC_attendance.cpp)
+    // The shown student's attendance up to today in the summary labels (run by PrepareStudentView).
+    void ShowAttendanceSummary();
+    void RefreshAttendanceDetails();
+    void ShowStudentAttendance();
+    void lblAbsentVal_Click();
+    void lblAbsentVal2_Click();
+    void lblLateVal_Click();
+    void mnuDisp_ATT_Click();
+    void cmdATTDetailsClose_Click() { ShowSummaryPanel(); }
+    void mnuATTRep_Click(int index);
+    void erc_Graph_Trends();
+    void UpdateERCGraphYellowLine();
+    void mnuGraphYellowLine_Click(int index);
+    void lblYelLineStat_Click();
+    void PegoERC_Trends_Click() { lblYelLineStat_Click(); }
+    void optCommTrend_MouseUp() { erc_Graph_Trends(); }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -199,6 +266,17 @@ private:
     void BuildUpperView(QWidget *client);
     void ConnectViews();
     void LeaveLargeEditor();
+    // The right-hand panels: results, combined results, terms (frmERC_results.cpp) and the
+    // attendance details with the trend graph's controls (frmERC_attendance.cpp).
+    void BuildResultPanels(QWidget *client);
+    void ConnectResultMenus();
+    void BuildAttendanceAndTrend(QWidget *client);
+    void ConnectAttendanceMenus();
+    // The term highlighted in the term list becomes the term of the calculation.
+    void ChooseListedTerm();
+    // "" for Percent, the report-level caption or "Mode" with ": ".
+    QString ResultPrefix() const;
+    void SetAttendanceCaption();
     void CommitBeforeMenu();
     void ListTerms();
     // True once an opener showed the screen: the next activation sets it up.

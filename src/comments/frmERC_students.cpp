@@ -53,6 +53,11 @@ void frmERC::PrepareStudentView()
     ShownStudent = StudentOrder[CurrentStudent];
     ShownStudentName = CommentStudentName(ShownStudent);
     lblKName->SetCaption(ShownStudentName);
+    const bool single = CommentScreenMode < 3 || CommentScreenMode == 5;
+    if (single)
+        ShowStudentSummary();
+    if (single || OneAttendanceFile == 1)
+        ShowAttendanceSummary();
     PrepareFitBudget();
     const QString first = StudentFirstNames[ShownStudent];
     Menu(QStringLiteral("mnuED_Clear"))->setText(QStringLiteral("C&lear the Comment for ") + vb::DataCaption(first));
@@ -66,9 +71,14 @@ void frmERC::RefreshStudentView()
 {
     if (ShownStudent < 1)
         return;
-    const bool single = CommentScreenMode < 3 || CommentScreenMode == 5;
-    if (!single)
+    if (CommentScreenMode < 3 || CommentScreenMode == 5) {
+        FillCategoryResultsGrid();
+        erc_Graph_Trends();
+    } else {
+        FillCombinedSetResults();
+        FillCombinedSetCategories();
         p3dEVAAnal->show();
+    }
     const QString comment = StudentComments[ShownStudent];
     SetEditorText(comment);
     vb::SetTag(txtKComment, comment);

@@ -91,6 +91,10 @@ void AttendanceDetailsPanel::Layout()
         LayoutSumsBeside();
         return;
     }
+    if (m_options.narrow) {
+        LayoutNarrow();
+        return;
+    }
     // From the bottom up: the total lines (when the panel has them), the weekday sums and their
     // letters; the list fills the rest, "Close" level with its foot.
     const int h = vb::HeightOf(this);
@@ -130,6 +134,27 @@ void AttendanceDetailsPanel::LayoutSumsBeside()
         vb::Move(lblATT_DetailLate, 1440, 2610, 1575, 225);
     }
     vb::Move(cmdATTDetailsClose, 3270, 2460, 855, 315);
+    lblATTDetailsHint->hide();
+}
+
+void AttendanceDetailsPanel::LayoutNarrow()
+{
+    const int w = vb::WidthOf(this);
+    const int h = vb::HeightOf(this);
+    const int close = 300;
+    const int optionsWidth = w - 240 - close - 60;
+    vb::Move(m_optionHolder, 120, 60, optionsWidth, 255);
+    for (int i = 0; i <= 1; ++i)
+        vb::Move(optATTDetails(i), i * (optionsWidth / 2), 0, optionsWidth / 2, 255);
+    vb::Move(cmdATTDetailsClose, w - 120 - close, 60, close, 255);
+    // From the foot up: the host's two lines, the weekday sums and their letters.
+    const int sums = h - 60 - 2 * 255 - 240;
+    const int names = sums - 225;
+    vb::Move(lstATTDetails, 120, 375, w - 240, names - 60 - 375);
+    for (int i = 0; i <= 6; ++i) {
+        vb::Move(lblDName(i), 120 + i * 375, names);
+        vb::Move(lblADay(i), 120 + i * 375, sums);
+    }
     lblATTDetailsHint->hide();
 }
 
@@ -197,7 +222,8 @@ void AttendanceDetailsPanel::FillRows()
         if (FormattedDate.isEmpty())
             vb::Raise(vb::errSubscriptOutOfRange); // a record date that is no date
         lstATTDetails->AddItem(QStringLiteral("(") + codes[r] + u' ' + FormatHalves(values[r]) + QStringLiteral(")   ") +
-                               FormattedDate + QStringLiteral("   (") + WeekdayNameResult.left(3) + u')');
+                               FormattedDate + QStringLiteral("   (") +
+                               WeekdayNameResult.left(m_options.oneLetterDays ? 1 : 3) + u')');
     }
 }
 

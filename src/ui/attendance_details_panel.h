@@ -21,6 +21,12 @@ public:
         // The weekday sums stand as a column beside the list and the two options under it, at
         // the attendance window's fixed places; else the sums run under the list.
         bool sumsBeside = false;
+        // A narrow column (the comment screen): the options side by side at the top with the
+        // close button at their right, the list under them across the panel, the weekday sums
+        // under the list, and two lines left free at the foot for the host's own total lines.
+        bool narrow = false;
+        // Rows name the weekday by its first letter, not by its first three.
+        bool oneLetterDays = false;
     };
     AttendanceDetailsPanel(QWidget *parent, const Options &options);
 
@@ -57,6 +63,7 @@ private:
     // Places the controls for the panel's size (the windows give it different heights).
     void Layout();
     void LayoutSumsBeside();
+    void LayoutNarrow();
     void FillRows();
     void FillWeekdaySums();
     void FillSummaryLines(int16_t student);

@@ -38,12 +38,17 @@ protected:
     void comments(const char *menu, int position, std::function<void(QZ07_98::frmERC &)> steps)
     {
         bool ran = false;
+        // The set-up lets pending events run while it fills the results: the steps wait for its end.
         ui::WhenShown(QStringLiteral("frmERC"), [steps, &ran](vb::Form &f) {
             QPointer<QZ07_98::frmERC> w = static_cast<QZ07_98::frmERC *>(&f);
-            ran = true;
-            steps(*w);
-            if (w && w->isVisible())
-                w->mnuExit_Click();
+            ui::AfterActivation(f, [w, steps, &ran] {
+                if (!w)
+                    return;
+                ran = true;
+                steps(*w);
+                if (w && w->isVisible())
+                    w->mnuExit_Click();
+            });
         });
         if (position > 0)
             m_main->lstCLMain->SetListIndex(position - 1);

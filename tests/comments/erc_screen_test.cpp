@@ -23,7 +23,7 @@ TEST_F(ErcScreen, SingleModeOpensAtTheMainSelectionAndStoresWhatIsTyped)
         EXPECT_EQ(w.p3dKComm->Caption(), QStringLiteral("Set: 1 - Fit: Tessolin  "));
         EXPECT_EQ(w.cboClassList->ListCount(), 5);
         EXPECT_EQ(w.cboClassList->List(0), QStringLiteral("  1. Abernathy-Quinn, Isabella"));
-        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah"));
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah (32.0%)"));
         EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Noah, see me."));
         EXPECT_TRUE(w.p3dKComm->isVisible());
         EXPECT_TRUE(w.p3dScratch->isVisible());
@@ -34,7 +34,7 @@ TEST_F(ErcScreen, SingleModeOpensAtTheMainSelectionAndStoresWhatIsTyped)
         emit w.spnERC->SpinDown();
         EXPECT_EQ(CurrentStudent, 3);
         EXPECT_EQ(StudentComments[5], QStringLiteral("Noah said 'yes'."));
-        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Chen, Lily"));
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Chen, Lily (81.6%)"));
         EXPECT_EQ(w.CommentsChanged, 1);
     });
     EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Noah said 'yes'.\"")));
@@ -153,12 +153,15 @@ TEST_F(ErcScreen, StudentViewOpeningReturnsAtTheLastStudentShown)
     CurrentStudentPosition = 5;
     CommentScreenMode = 2;
     bool ran = false;
-    ui::WhenShown(QStringLiteral("frmERC"), [&ran](vb::Form &f) {
-        auto &w = static_cast<frmERC &>(f);
-        ran = true;
-        EXPECT_EQ(CurrentStudent, 5);
-        emit w.spnERC->SpinUp();
-        w.mnuExit_Click();
+    ui::WhenShown(QStringLiteral("frmERC"), [this, &ran](vb::Form &f) {
+        ui::AfterActivation(f, [this, &ran, &f] {
+            auto &w = static_cast<frmERC &>(f);
+            ran = true;
+            EXPECT_EQ(CurrentStudent, 5);
+            answerBoxes({vb::vbOK}); // Diaz has no mark to graph
+            emit w.spnERC->SpinUp();
+            w.mnuExit_Click();
+        });
     });
     ShowWindowNamed(QStringLiteral("frmERC"));
     EXPECT_TRUE(ran);
@@ -373,7 +376,7 @@ TEST_F(ErcScreen, CombinedEvaluationOpensWithoutAWeightingBox)
         ran = true;
         EXPECT_EQ(AcrossSetsCount, 1);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah"));
+        EXPECT_EQ(w.lblKName->Caption(), QStringLiteral("Bell, Noah  (32.0%)"));
         EXPECT_EQ(w.txtKComment->Text(), QString());
         w.mnuExit_Click();
         });
