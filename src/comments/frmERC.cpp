@@ -181,7 +181,9 @@ void frmERC::BuildEditorPanel(QWidget *client)
     p3dKComm = NewPanel(client, QStringLiteral("p3dKComm"), 120, 60, 8475, 1995);
     p3dKComm->SetAlignment(0);
     // The panel's caption (the set and its fit) takes the top left corner; the name follows it.
-    lblKName = vb::NewLabel(p3dKComm, QStringLiteral("lblKName"), QString(), 2640, 60, 1860, 255);
+    // Wide enough for the name followed by the student's result.
+    lblKName = vb::NewLabel(p3dKComm, QStringLiteral("lblKName"), QString(), 2640, 60, 2580, 255);
+    lblKName->setWordWrap(false);
     vb::SetFontBold(lblKName, true);
     txtKComment = new vb::SpellText(p3dKComm, QStringLiteral("txtKComment"));
     vb::Move(txtKComment, 120, 360, 7005, 1515);
@@ -208,7 +210,7 @@ void frmERC::BuildEditorPanel(QWidget *client)
     // The student choice sits beside the student's name, on the window so that it stays usable
     // while the editor panel is disabled.
     cboClassList = new vb::ComboBox(client, QStringLiteral("cboClassList"), 2);
-    vb::Move(cboClassList, 4680, 60, 2400, 315);
+    vb::Move(cboClassList, 5400, 60, 1680, 315);
     spnERC = new vb::SpinButton(client, QStringLiteral("spnERC"));
     vb::Move(spnERC, 7095, 45, 255, 345);
     cboClassList->hide();
@@ -590,8 +592,7 @@ void frmERC::SetupCombinedMarkSets()
     grdEVASetCats->SetColAlignment(1, 2);
     grdEVASetCats->SetColAlignment(2, 2);
     vb::SetLeft(grdSetMarks, 120);
-    const int rows = std::min<int>(AcrossSetsCount, 5);
-    vb::SetHeight(grdSetMarks, rows * (grdSetMarks->RowHeight(0) + vb::TwipsPerPixel));
+    SizeResultGrid(grdSetMarks, 5);
 
     ShownCombinedSet = AcrossSetsIncluded[1];
     ScratchPreviewMode = 1;

@@ -277,6 +277,8 @@ private:
     // "" for Percent, the report-level caption or "Mode" with ": ".
     QString ResultPrefix() const;
     void SetAttendanceCaption();
+    // A result grid as high as its rows, at most `highest` of them, scrolling beyond.
+    void SizeResultGrid(vb::MSGrid *grid, int highest);
     void CommitBeforeMenu();
     void ListTerms();
     // True once an opener showed the screen: the next activation sets it up.

@@ -45,8 +45,8 @@ void frmERC::BuildAttendanceAndTrend(QWidget *client)
 
     // The trend graph at the panel's foot, its options and the yellow line's state above it.
     QWidget *trendOptions = NewOptionHolder(p3dCommAnal, QStringLiteral("picCommTrend"), 120, 2280, 2220, 255);
-    AddOptions(optCommTrend, trendOptions, {QStringLiteral("ALL"), QString()}, 600, 255);
-    vb::SetWidth(optCommTrend(1), 1620);
+    AddOptions(optCommTrend, trendOptions, {QStringLiteral("ALL"), QString()}, 720, 255);
+    vb::SetWidth(optCommTrend(1), 1500);
     optCommTrend.ForEach([this](int, vb::OptionButton *o) { AfterMouseUp(o, this, [this] { optCommTrend_MouseUp(); }); });
     lblYelLineStat = vb::NewLabel(p3dCommAnal, QStringLiteral("lblYelLineStat"), QString(), 2400, 2280, 615, 255);
     lblYelLineStat->SetAlignment(1);

@@ -52,7 +52,7 @@ bool PressedRow(vb::MSGrid *grid, float X, float Y, int *row)
 }
 
 // A result grid of three columns without fixed rows or columns.
-void ShapeResultGrid(vb::MSGrid *grid, int rows, const int (&widths)[3], int highest)
+void ShapeResultGrid(vb::MSGrid *grid, int rows, const int (&widths)[3])
 {
     grid->SetFixedRows(0);
     grid->SetFixedCols(0);
@@ -60,8 +60,6 @@ void ShapeResultGrid(vb::MSGrid *grid, int rows, const int (&widths)[3], int hig
     grid->SetRows(rows);
     for (int c = 0; c < 3; ++c)
         grid->SetColWidth(c, widths[c]);
-    const int shown = std::min(rows, highest);
-    vb::SetHeight(grid, shown > 0 ? shown * (grid->RowHeight(0) + vb::TwipsPerPixel) : 0);
 }
 
 QString SetDescription(int set) { return AcrossSetsSetInfo.value(2 * MarkSetStride + set); }
@@ -79,7 +77,7 @@ void frmERC::BuildResultPanels(QWidget *client)
     vb::SetMousePointer(lblBlock, vb::vbArrow);
     connect(vb::On(lblBlock), &vb::ControlEvents::Click, this, vb::Guarded([this] { lblBlock_Click(); }));
     grdCommCat = new vb::MSGrid(p3dCommAnal, QStringLiteral("grdCommCat"));
-    vb::Move(grdCommCat, 120, 600, 2205, 255);
+    vb::Move(grdCommCat, 120, 600, 2235, 255);
     connect(grdCommCat, &vb::MSGrid::MouseDown, this,
             [this](int, int, float X, float Y) { vb::RunHandler([&] { grdCommCat_MouseDown(X, Y); }); });
     // The counts and the overall result in a column beside the category grid.
@@ -123,6 +121,8 @@ void frmERC::BuildResultPanels(QWidget *client)
                        static_cast<QWidget *>(p3dBlock)})
         vb::SetHelpPlace(p, QStringLiteral("evaluation.html"), QStringLiteral("comment-results"));
 
+    for (vb::MSGrid *g : {grdCommCat, grdSetMarks, grdEVASetCats})
+        g->SetHighLight(false);
     BuildAttendanceAndTrend(client);
 }
 
@@ -139,6 +139,21 @@ void frmERC::ConnectResultMenus()
     on(QStringLiteral("mnuBlkALL"), [this] { mnuBlkALL_Click(); });
     on(QStringLiteral("mnuHContent"), [this] { mnuHContent_Click(); });
     on(QStringLiteral("mnuHSearch"), [this] { mnuHSearch_Click(); });
+}
+
+void frmERC::SizeResultGrid(vb::MSGrid *grid, int highest)
+{
+    const int rows = grid->Rows();
+    const int shown = std::min(rows, highest);
+    // Each row with its grid line, and the grid's own frame.
+    const int frame = 2 * grid->frameWidth() * vb::TwipsPerPixel;
+    vb::SetHeight(grid, shown > 0 ? shown * (grid->RowHeight(0) + vb::TwipsPerPixel) + frame : 0);
+    grid->SetScrollBars(rows > highest ? vb::flexScrollVertical : vb::flexScrollNone);
+    // A grid shown narrower or lower before may have scrolled; its rows start at the top.
+    if (rows > 0)
+        grid->SetTopRow(0);
+    if (grid->Cols() > 0)
+        grid->SetLeftCol(0);
 }
 
 // --- The result text -----------------------------------------------------------------------------
@@ -202,7 +217,8 @@ void frmERC::ListTermCategories()
 void frmERC::FillCategoryResultsGrid()
 {
     vb::MSGrid *g = grdCommCat;
-    ShapeResultGrid(g, ListedCategoryCount, {1260, 660, 255}, 7);
+    ShapeResultGrid(g, ListedCategoryCount, {1260, 660, 255});
+    SizeResultGrid(g, 7);
     g->SetColAlignment(0, vb::gridAlignLeft);
     g->SetColAlignment(1, vb::gridAlignCenter);
     g->SetColAlignment(2, vb::gridAlignCenter);
@@ -264,6 +280,7 @@ void frmERC::FillCombinedSetResults()
     lblSetCount->SetCaption(QString::number(AcrossSetsCount) + QStringLiteral(" Set") +
                             (AcrossSetsCount > 1 ? QStringLiteral("s") : QString()));
     lblCombMode->setVisible(ResultFormat == 2);
+    SizeResultGrid(grdSetMarks, 5);
     for (int k = 1; k <= AcrossSetsCount && k - 1 < grdSetMarks->Rows(); ++k) {
         const int set = AcrossSetsIncluded[k];
         const int at = set * StudentStride + s;
@@ -287,7 +304,8 @@ void frmERC::FillCombinedSetCategories()
     lblCatCount->SetCaption(slotCount < 2 ? QStringLiteral("1 Cat")
                                           : QString::number(slotCount) + QStringLiteral(" Cats"));
     vb::MSGrid *g = grdEVASetCats;
-    ShapeResultGrid(g, slotCount, {1980, 660, 225}, 5);
+    ShapeResultGrid(g, slotCount, {1980, 660, 225});
+    SizeResultGrid(g, 5);
     g->SetColAlignment(1, vb::gridAlignCenter);
     g->SetColAlignment(2, vb::gridAlignCenter);
     const int s = ShownStudent;

@@ -14,6 +14,7 @@
 #include "platform/help.h"
 #include "platform/runtime.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -260,6 +261,16 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
     ASSERT_TRUE(s.cmdMSetHelp->isEnabled());
     emit s.cmdMSetHelp->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("marksets.html#mark-sets"));
+
+    // The comment screen's Help menu opens its section on the results beside the comment.
+    vb::Form *comments = LoadWindowNamed(QStringLiteral("frmERC"));
+    ASSERT_NE(comments, nullptr);
+    for (const char *item : {"mnuHContent", "mnuHSearch"}) {
+        QAction *a = comments->findChild<QAction *>(QString::fromLatin1(item));
+        ASSERT_TRUE(a && a->isEnabled()) << item;
+        a->trigger();
+        EXPECT_EQ(lastOpened(), QStringLiteral("evaluation.html#comment-results"));
+    }
 
     // The setup window's Help opens the section of the page on view.
     for (const auto &[page, opened] :
