@@ -162,9 +162,9 @@ void frmERC::ShowAttendanceSummary()
 
 void frmERC::mnuATTRep_Click(int index)
 {
-    Menu(QStringLiteral("mnuATTRep(%1)").arg(AttendanceDisplay))->setChecked(false);
+    for (int i = 0; i <= 2; ++i)
+        Menu(QStringLiteral("mnuATTRep(%1)").arg(i))->setChecked(i == index);
     AttendanceDisplay = int16_t(index);
-    Menu(QStringLiteral("mnuATTRep(%1)").arg(index))->setChecked(true);
     SetAttendanceCaption();
     PrepareStudentView();
 }
