@@ -254,6 +254,8 @@ void frmCLEdit::CL_EMailConnect()
         CloseEmailProgress();
         if (connected == vb::SEE_CANCELLED)
             ShowEmailStatus(QStringLiteral("Sending cancelled: nothing was sent."));
+        else
+            m_email.mail.ShowConnectionError();
         return;
     }
 

@@ -79,8 +79,8 @@ int MailBatch::Connect(const QString &sender)
     Status(QStringLiteral("Connecting to server ") + SmtpHost);
     const int result = m_stopped && m_stopped() ? int(vb::SEE_CANCELLED) : vb::seeSmtpConnect(0, SmtpHost, sender, QString());
     if (result < 0) {
-        if (result != vb::SEE_CANCELLED)
-            vb::MsgBox(ErrorText(result), vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
+        // The text goes with the library's channel: it is taken before the library stops.
+        m_connectionError = ErrorText(result);
         vb::seeRelease();
         return result;
     }
@@ -89,6 +89,11 @@ int MailBatch::Connect(const QString &sender)
     Status(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
     m_connected = true;
     return 0;
+}
+
+void MailBatch::ShowConnectionError() const
+{
+    vb::MsgBox(m_connectionError, vb::vbOKOnly, QStringLiteral("SMTP CONNECTION ERROR"));
 }
 
 void MailBatch::Close()

@@ -36,10 +36,11 @@ public:
     // name, and the log-in parameters (the kind, EsmtpPassword, EsmtpAccount). Then the status
     // "Connecting to server " + SmtpHost and the connection from `sender` with no reply address.
     // Returns 0 once connected, with the status "Connected to server IP " and the server's
-    // address. A refused connection shows the library's text titled "SMTP CONNECTION ERROR",
-    // releases the library and returns the error code; a stop before the connection returns
-    // vb::SEE_CANCELLED without a box.
+    // address. A refused connection keeps the library's text for ShowConnectionError, stops the
+    // library and returns the error code; a stop before the connection returns vb::SEE_CANCELLED.
     int Connect(const QString &sender);
+    // The library's text of the refused connection, titled "SMTP CONNECTION ERROR".
+    void ShowConnectionError() const;
     // Says goodbye to the server and stops the library.
     void Close();
     // Counts the result of one send. A refused or unconfirmed message shows the library's text
@@ -70,6 +71,7 @@ private:
     std::function<void(const QString &)> m_status;
     std::function<bool()> m_stopped;
     bool m_connected = false;
+    QString m_connectionError;
     int16_t m_refused = 0;
     int16_t m_unconfirmed = 0;
     int16_t m_cancelled = 0;

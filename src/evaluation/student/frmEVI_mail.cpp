@@ -189,6 +189,7 @@ void frmEVI::eviEmailReport()
                 EmailCcAddress = copy == 1 ? EmailFromAddress : EmailEmptyText;
                 EmailBccAddress = copy == 2 ? EmailFromAddress : EmailEmptyText;
                 if (mail.Connect(EmailFromAddress) < 0) {
+                    mail.ShowConnectionError();
                     status(QStringLiteral("SMTP CONNECTION ERROR"));
                     connectionRefused = true;
                 } else {
