@@ -12,6 +12,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/student_photo.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -213,16 +214,7 @@ void frmCLEdit::ShowMugShot()
         vb::SetHeight(lstClassList, 3180);
         const int s = SelectedStudent;
         if (s > 0 && s <= MaxStudents) {
-            QPixmap photo;
-            // The student number names the file; one that could lead out of the photo folder
-            // names no photo.
-            if (vb::IsSafeNamePart(StudentNumbers[s])) {
-                try {
-                    photo = vb::LoadPicture(vb::JoinPath(PhotoFolder, StudentNumbers[s] + PhotoExtension));
-                } catch (const vb::VbError &) {
-                    photo = QPixmap();
-                }
-            }
+            const QPixmap photo = StudentPhoto(s);
             if (!photo.isNull()) {
                 const QSize frame(vb::Px(vb::WidthOf(imgMugShot)), vb::Px(vb::HeightOf(imgMugShot)));
                 imgMugShot->SetPicture(photo.scaled(frame, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -860,6 +860,32 @@ void Image::SetStretch(bool stretch)
     Refresh();
 }
 
+void Image::SetBorderStyle(int style)
+{
+    m_borderStyle = style == 0 ? 0 : 1;
+    RefreshBorder();
+}
+
+void Image::SetAppearance(int appearance)
+{
+    m_appearance = appearance == 0 ? 0 : 1;
+    RefreshBorder();
+}
+
+void Image::RefreshBorder()
+{
+    if (m_borderStyle == 0) {
+        setFrameStyle(QFrame::NoFrame);
+    } else if (m_appearance == 0) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+    Refresh();
+}
+
 void Image::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
@@ -873,7 +899,9 @@ void Image::Refresh()
         clear();
         return;
     }
-    setPixmap(m_stretch && !size().isEmpty() ? m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // A stretched picture fills the inside of the border.
+    const QSize inside = contentsRect().size();
+    setPixmap(m_stretch && !inside.isEmpty() ? m_picture.scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                              : m_picture);
 }
 

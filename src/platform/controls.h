@@ -364,14 +364,23 @@ public:
     QPixmap Picture() const { return m_picture; }
     void SetPicture(const QPixmap &picture);
     void SetStretch(bool stretch);
+    // 0 no border, 1 a single line.
+    void SetBorderStyle(int style);
+    int BorderStyle() const { return m_borderStyle; }
+    // 0 flat, 1 sunken (3-D); the look of the border.
+    void SetAppearance(int appearance);
+    int Appearance() const { return m_appearance; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     void Refresh();
+    void RefreshBorder();
     QPixmap m_picture;
     bool m_stretch = false;
+    int m_borderStyle = 0;
+    int m_appearance = 1;
 };
 
 enum LineBoxKind : int { LineOnly = 0, LineBox = 1, LineBoxFilled = 2 };

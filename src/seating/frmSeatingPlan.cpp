@@ -104,13 +104,14 @@ void frmSeatingPlan::BuildControls()
     connect(cmdPlaceAlphaLR, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdPlaceAlphaLR_Click);
     connect(cmdPlaceRND, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdPlaceRND_Click);
 
-    // Printing and the photo board come with the print panel; until then their buttons stay off.
     cmdPrint1 = NewButton(p3dClass, QStringLiteral("cmdPrint1"), QStringLiteral("&Print"), 120, 5490, 2895, 420);
-    cmdPrint1->setEnabled(false);
-    cmdShowNames = NewButton(p3dClass, QStringLiteral("cmdShowNames"), QStringLiteral("&Edit"), 120, 6030, 1380, 420);
+    connect(cmdPrint1, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdPrint1_Click);
+    // The switch between the editor and the photo board stays in sight under either side panel.
+    cmdShowNames = NewButton(client, QStringLiteral("cmdShowNames"), QStringLiteral("&Edit"), 8640, 8340, 1500, 420);
     connect(cmdShowNames, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdShowNames_Click);
-    cmdMugShot = NewButton(p3dClass, QStringLiteral("cmdMugShot"), QStringLiteral("P&hotographs"), 1635, 6030, 1380,
+    cmdMugShot = NewButton(client, QStringLiteral("cmdMugShot"), QStringLiteral("P&hotographs"), 10275, 8340, 1500,
                            420);
+    connect(cmdMugShot, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdMugShot_Click);
     cmdMugShot->setEnabled(false);
 
     BuildArrangeControls(client);
@@ -119,13 +120,12 @@ void frmSeatingPlan::BuildControls()
     imgSeat_DSave = new vb::Image(client, QStringLiteral("imgSeat_DSave"));
     imgSeat_DSave->SetPicture(Picture("saving"));
     vb::Move(imgSeat_DSave, 10080, 6960, 480, 480);
-    imgSPHCIcon = new vb::Image(client, QStringLiteral("imgSPHCIcon"));
-    imgSPHCIcon->SetPicture(Picture("printing"));
-    vb::Move(imgSPHCIcon, 10680, 6960, 480, 480);
     cmdSeatFinished = NewButton(client, QStringLiteral("cmdSeatFinished"), BackCaption, 10080, 7560, 1695, 555);
     connect(cmdSeatFinished, &vb::CommandButton::Click, this, &frmSeatingPlan::cmdSeatFinished_Click);
 
     CMDialog1 = new vb::CommonDialog(this, QStringLiteral("CMDialog1"));
+    BuildPrintPanel(client);
+    BuildPhotoBoard(client);
     ConnectDropTargets();
 }
 
@@ -207,6 +207,17 @@ void frmSeatingPlan::Form_Load()
     SetFixedSizeTwips(12000, 9000);
     p3dSeatPlan->SetCaption(QString());
     p3dX->hide();
+    p3dHCSeat->hide();
+    p3dMugShot->hide();
+    p3dClassMugs->hide();
+    chkBlank->SetValue(vb::vbUnchecked);
+    for (int n = 0; n <= 100; ++n) {
+        vb::Label *strip = lblMugName(n);
+        strip->hide();
+        strip->SetCaption(QString());
+        vb::SetFontBold(strip, false);
+        vb::SetForeColor(strip, vb::vbBlack);
+    }
     for (int n = 0; n <= 100; ++n) {
         vb::Panel3D *seat = p3dSeat(n);
         EmptySeat(seat);
@@ -220,7 +231,12 @@ void frmSeatingPlan::Form_Load()
 
 void frmSeatingPlan::Form_Activate()
 {
+    if (m_backFromPrinterChoice) {
+        m_backFromPrinterChoice = false;
+        return;
+    }
     p3dClass->hide();
+    p3dHCSeat->hide();
     lblPlaceName->hide();
     SeatFormReady = 0;
     UnplacedWarned = 0;
@@ -238,6 +254,13 @@ void frmSeatingPlan::Form_Activate()
     BuildClassListOrders(PlanMarkSet);
     SetCaption(ProgramTitle + QStringLiteral(" - SEATING - ") + heading);
     p3dSPClass->SetCaption(heading);
+    // The window opens on the editor, also when it was left on the photo board.
+    p3dMugShot->hide();
+    lblClearSeat->show();
+    lblXSeat->show();
+    vb::SetFontBold(cmdShowNames, false);
+    cmdShowNames->setEnabled(false);
+    ShowSeatPrintOptions();
     cmdApply->show();
 
     cboRows->Clear();
@@ -323,6 +346,7 @@ void frmSeatingPlan::MarkChanged()
 void frmSeatingPlan::LayoutSeats()
 {
     p3dSeatPlan->hide();
+    p3dClassMugs->hide();
     const int w = vb::CInt(double(7845 - 30 * SeatRows) / SeatRows);
     const int h = vb::CInt(double(5790 - 15 * SeatsPerRow) / SeatsPerRow);
     for (int n = 1; n <= 100; ++n) {
@@ -429,9 +453,8 @@ void frmSeatingPlan::RefreshPlacement()
     const bool someUnplaced = PlacedCount < SetStudentCount;
     vb::SetMousePointer(lstClass, someUnplaced ? vb::vbCustom : vb::vbDefault);
     lblPlaceName->setVisible(someUnplaced);
-    // The photo board comes with the print panel: its button shows whether there is anyone to
-    // picture, but stays off until then.
     vb::SetFontBold(cmdMugShot, PlacedCount > 0);
+    cmdMugShot->setEnabled(PlacedCount > 0);
     const bool listFilled = lstClass->ListCount() > 0;
     for (vb::CommandButton *b : {cmdPlaceAlpha, cmdPlaceAlphaLR, cmdPlaceRND})
         b->setEnabled(listFilled);
@@ -483,6 +506,7 @@ void frmSeatingPlan::cmdSeatFinished_Click()
         SaveSeatingPlan();
         imgSeat_DSave->hide();
     }
+    StoreSeatPrintOptions();
     if (ProgramConfigChanged == 1)
         SaveProgramConfig();
     if (UserConfigChanged == 1)
@@ -499,6 +523,12 @@ void frmSeatingPlan::cmdShowNames_Click()
     vb::SetFontBold(cmdShowNames, false);
     cmdShowNames->setEnabled(false);
     vb::SetFontBold(cmdMugShot, true);
+    cmdMugShot->setEnabled(true);
+    p3dMugShot->hide();
+    p3dHCSeat->hide();
+    p3dClassMugs->hide();
+    lblClearSeat->show();
+    lblXSeat->show();
     p3dSeatPlan->show();
     p3dClass->show();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The seating plan editor: the classroom as a grid of up to 10 rows of up to 10 seats, the
 // students of the plan's list dragged from the class list onto seats, seats without a desk marked
-// "X", automatic placement of the rest, lines of X and seating pattern files. The seat boxes' tags
+// "X", automatic placement of the rest, lines of X and seating pattern files; the printed plan
+// with its print panel, and the photo board with its printed photo sheet. The seat boxes' tags
 // are the working copy of the plan; every change ends in RefreshPlacement, which rebuilds the
 // shared StudentSeats and SeatMarks from them. Leaving through Back saves a changed plan.
 //
 // Openers show it modally; the main window sets ScreenCode 6 first and is shown again on leaving,
 // every other opener simply regains control.
+#include "seating/photo_board.h"
+
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -63,6 +66,36 @@ public:
     vb::CommandButton *cmdCalcMethPopCancel;
     vb::CommonDialog *CMDialog1;
 
+    // The print panel, in the class panel's place.
+    vb::Panel3D *p3dHCSeat;
+    vb::Frame *fraGrid;
+    vb::Label *lblGridNote;
+    vb::CheckBox *chkGrid;
+    vb::CheckBox *chkLines;
+    vb::Label *lblWith;
+    vb::ControlArray<vb::OptionButton> optGNumber{QStringLiteral("optGNumber")};
+    vb::Label *lblStartAt;
+    vb::TextBox *txtStartAt;
+    vb::Frame *fraNOrder;
+    vb::Label *lblFirstName;
+    vb::Label *lblLastName;
+    vb::ControlArray<vb::OptionButton> optNOrder{QStringLiteral("optNOrder")};
+    vb::CheckBox *chkFBold;
+    vb::CheckBox *chkLBold;
+    vb::CheckBox *chkBlank;
+    vb::CommandButton *cmdPrint2;
+    vb::CommandButton *cmdHCCancel;
+
+    // The photo board in the plan's place, and its side panel in the class panel's place.
+    vb::Panel3D *p3dClassMugs;
+    vb::ControlArray<vb::Image> imgSeatPlanMug{QStringLiteral("imgSeatPlanMug")};
+    vb::ControlArray<vb::Label> lblMugName{QStringLiteral("lblMugName")};
+    vb::Panel3D *p3dMugShot;
+    vb::Image *imgMugShot;
+    vb::Label *lblMugShotMessage;
+    vb::CommandButton *cmdPrintMugs;
+    vb::CommandButton *cmdPathToMugs;
+
     // ---- window state, shared by the editor's commands
     int16_t DragItem = 0;       // a student's record index, or 999 for an X
     int16_t DragSourceSeat = 0; // 0 when the drag started in the class list or on the X icon
@@ -91,6 +124,14 @@ public:
     // The unplaced-students warning, into MessageText.
     void WarnUnplacedStudents();
 
+    // The print options between the print panel and the teacher's settings.
+    void ShowSeatPrintOptions();
+    void StoreSeatPrintOptions();
+    // Prints the plan as one page from the settings, "Print blank form" and the start number.
+    void PrintSeatingPlan();
+    // Builds the photo board on the screen and says in the side panel how it went.
+    void ShowMugs();
+
     // ---- events
     void lstClass_MouseDown(float x, float y);
     void lblXSeatIcon_MouseDown();
@@ -111,6 +152,17 @@ public:
     void cmdClearX_Click();
     void cmdSavePattern_Click();
     void cmdLoadPattern_Click();
+    void cmdPrint1_Click();
+    void cmdHCCancel_Click();
+    void cmdPrint2_Click();
+    void chkGrid_Click();
+    void chkLines_Click();
+    void optNOrder_Click();
+    void txtStartAt_LostFocus();
+    void cmdMugShot_Click();
+    void cmdPathToMugs_Click();
+    void imgSeatPlanMug_MouseMove(int index);
+    void cmdPrintMugs_Click();
 
 protected:
     void Form_Load() override;
@@ -121,6 +173,18 @@ private:
     void BuildControls();
     void BuildArrangeControls(QWidget *client);
     void BuildXPopUp();
+    void BuildPrintPanel(QWidget *client);
+    void BuildPhotoBoard(QWidget *client);
+    // Marks the teacher's settings changed when the mouse is released on a stored option.
+    void SeatOption_MouseUp();
+    // The enabling rules of the check boxes and the numbering.
+    void EnableNumbering();
+    // Lays the photo sheet out on its canvas.
+    void PrintPhotoBoard();
+    // Puts the seated students' photos and names into a board's frames and strips; counts the
+    // photos that could not be shown.
+    int FillPhotoFrames(const vb::ControlArray<vb::Image> &frames, const vb::ControlArray<vb::Label> &strips,
+                        const PhotoBoardLayout &layout, bool firstIntoSidePanel);
     void ConnectDropTargets();
     // The seat's caption for a student, by SeatNameOrder.
     static QString SeatName(int student);
@@ -140,6 +204,14 @@ private:
     // Shows the pattern's save or open dialog; false when the teacher cancelled it. The dialogs
     // start in the data folder, then in the folder last used.
     bool AskPatternFile(bool save);
+
+    // True while the print panel is set from the settings: the name order's click then leaves
+    // the seats alone, which the activation rebuilds afterwards.
+    bool m_showingOptions = false;
+    // Set while the printer choice shown by the panel's Print is open and until its closing has
+    // reactivated the window.
+    bool m_backFromPrinterChoice = false;
+    int m_lastHovered = 0;      // the student last shown enlarged by hovering
 
     QPixmap m_seatPointer;
     QPixmap m_listDragIcon;

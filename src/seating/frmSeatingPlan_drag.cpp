@@ -38,6 +38,15 @@ void frmSeatingPlan::ConnectDropTargets()
                                      cmdPlaceRND,   lblPlaceName,  cmdShowNames,   cmdMugShot,      p3dSPClass};
     for (QWidget *w : others)
         onDrop(w, [this] { RefreshPlacement(); });
+    // The print panel in the class panel's place takes drops without a change as well.
+    QList<QWidget *> printPanel = {p3dHCSeat, fraGrid,  fraNOrder, chkGrid,      chkLines,     chkFBold,
+                                   chkLBold,  chkBlank, cmdPrint2, cmdHCCancel, lblFirstName, lblLastName};
+    for (int i = 0; i <= 2; ++i)
+        printPanel << optGNumber(i);
+    for (int i = 0; i <= 1; ++i)
+        printPanel << optNOrder(i);
+    for (QWidget *w : printPanel)
+        onDrop(w, [this] { RefreshPlacement(); });
 }
 
 void frmSeatingPlan::lstClass_MouseDown(float x, float y)

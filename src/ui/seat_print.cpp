@@ -37,12 +37,12 @@ void PrintNameLine(vb::PrinterDevice &p, const SeatBox &box, QString text, bool 
 } // namespace
 
 double PrintSeatBoxes(double left, double rightMargin, double blockBottom, int planRows, int planSeats,
-                      const std::function<void(int, const SeatBox &)> &fill)
+                      const std::function<void(int, const SeatBox &)> &fill, double footMargin)
 {
     vb::PrinterDevice &p = vb::Printer();
     const double t = ThickLineWidth;
     p.DrawWidth = ThickLineWidth;
-    const double foot = std::nearbyint(p.Height() - 1080);
+    const double foot = std::nearbyint(p.Height() - footMargin);
     const double usable = p.Width() - (rightMargin + left);
     // The gaps are counted one short, as the plans have always been printed.
     SeatBox box;
@@ -67,15 +67,25 @@ double PrintSeatBoxes(double left, double rightMargin, double blockBottom, int p
     return foot;
 }
 
-void PrintSeatNames(const SeatBox &box, const QString &firstName, const QString &lastName, bool lastFirst)
+double SeatNamesAroundMiddle(const SeatBox &box, double letters)
 {
     vb::PrinterDevice &p = vb::Printer();
     p.FontName = PrinterFontName;
     p.FontSize = 16;
     p.FontBold = false;
-    p.CurrentY = box.top + box.height / 2 - 1.5 * p.TextHeight(QStringLiteral("M"));
+    return box.top + box.height / 2 - letters * p.TextHeight(QStringLiteral("M"));
+}
+
+void PrintSeatNames(const SeatBox &box, const QString &firstName, const QString &lastName, bool lastFirst,
+                    const SeatNameStyle &style)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = PrinterFontName;
+    p.FontSize = style.startSize;
+    p.FontBold = false;
+    p.CurrentY = style.top;
     if (lastFirst) {
-        PrintNameLine(p, box, lastName + u',', SeatLastNameBold == 1);
+        PrintNameLine(p, box, style.commaAfterLast ? lastName + u',' : lastName, SeatLastNameBold == 1);
         PrintNameLine(p, box, firstName, SeatFirstNameBold == 1);
     } else {
         PrintNameLine(p, box, firstName, SeatFirstNameBold == 1);

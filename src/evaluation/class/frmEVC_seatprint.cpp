@@ -62,7 +62,8 @@ void frmEVC::EVC_PrintSeatingPlan()
         const int16_t s = occupant[seat];
         if (s < 1 || (EvcSeatShow == 1 && !SeatInRange(s)))
             return;
-        PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s], SeatNameOrder == 1);
+        PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s], SeatNameOrder == 1,
+                       {16, SeatNamesAroundMiddle(box, 1.5), true});
 
         if (missing) {
             QStringList lines;

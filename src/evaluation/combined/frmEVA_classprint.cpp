@@ -706,7 +706,8 @@ void frmEVA::PrintSeatingChart()
                                            if (s < 1 || !SeatPassesRange(s))
                                                return;
                                            PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s],
-                                                          SeatNameOrder != 0);
+                                                          SeatNameOrder != 0,
+                                                          {16, SeatNamesAroundMiddle(box, 1.5), true});
                                            SetFont(16, true);
                                            PrintSeatLine(box,
                                                          SeatHasResult(s) ? ResultText(s, SeatingMarkSet)

@@ -1,0 +1,133 @@
+// The photo sheet's canvas and its printing, control by control, so that its texts stay text.
+#include "seating/frmMugShots.h"
+
+#include "ui/control_helpers.h"
+#include "platform/help.h"
+#include "platform/printer.h"
+
+namespace QZ07_98 {
+
+namespace {
+
+vb::Label *HeadingField(QWidget *parent, const QString &name, int left, int top, int width, double size)
+{
+    vb::Label *l = NewLabel(parent, name, QString(), left, top, width, 255);
+    vb::SetFontName(l, QStringLiteral("Arial"));
+    vb::SetFontSize(l, size);
+    vb::SetFontBold(l, true);
+    return l;
+}
+
+// A label's text at the label's top, aligned as the label aligns it.
+void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx = 0, double dy = 0)
+{
+    if (!l->isVisibleTo(l->window()) || l->Caption().isEmpty())
+        return;
+    p.FontName = vb::FontNameOf(l);
+    p.FontSize = vb::FontSizeOf(l);
+    p.FontBold = vb::FontBoldOf(l);
+    p.ForeColor = vb::ToQColor(vb::ForeColorOf(l));
+    const double width = p.TextWidth(l->Caption());
+    double x = dx + vb::LeftOf(l);
+    if (l->alignment() & Qt::AlignRight)
+        x += vb::WidthOf(l) - width;
+    else if (l->alignment() & Qt::AlignHCenter)
+        x += (vb::WidthOf(l) - width) / 2;
+    p.CurrentX = x;
+    p.CurrentY = dy + vb::TopOf(l);
+    p.Print(l->Caption(), false);
+    p.ForeColor = Qt::black;
+}
+
+} // namespace
+
+frmMugShots::frmMugShots() : vb::Form(QStringLiteral("frmMugShots"))
+{
+    lblMugSchool = HeadingField(this, QStringLiteral("lblMugSchool"), 240, 120, 7575, 12);
+    lblMugTeacher = HeadingField(this, QStringLiteral("lblMugTeacher"), 7680, 120, 3495, 9.75);
+    lblMugTeacher->SetAlignment(1);
+    lblMugTimeTable = HeadingField(this, QStringLiteral("lblMugTimeTable"), 7680, 480, 3495, 8.25);
+    lblMugTimeTable->SetAlignment(1);
+    lblMugDate = HeadingField(this, QStringLiteral("lblMugDate"), 7680, 720, 3495, 8.25);
+    lblMugDate->SetAlignment(1);
+    p3dSPClass = new vb::Panel3D(this, QStringLiteral("p3dSPClass"));
+    vb::Move(p3dSPClass, 240, 480, 7695, 495);
+    vb::SetFontName(p3dSPClass, QStringLiteral("Arial"));
+    vb::SetFontSize(p3dSPClass, 18);
+    vb::SetFontBold(p3dSPClass, true);
+    vb::SetBackColor(p3dSPClass, vb::vbWhite);
+    p3dClassMugs = new vb::Panel3D(this, QStringLiteral("p3dClassMugs"));
+    vb::SetBackColor(p3dClassMugs, vb::vbWhite);
+    for (int n = 0; n <= 100; ++n) {
+        auto *frame = imgSeatPlanMug.Add(n, new vb::Image(p3dClassMugs, QString()));
+        frame->SetStretch(true);
+        frame->hide();
+        auto *strip = lblMugName.Add(n, new vb::Label(p3dClassMugs, QString()));
+        strip->SetAlignment(2);
+        vb::SetBackColor(strip, vb::vbWhite);
+        vb::SetFontName(strip, QStringLiteral("MS Sans Serif"));
+        vb::SetFontSize(strip, 8.25);
+        strip->hide();
+    }
+    vb::SetHelpPlace(this, QStringLiteral("seating.html"), QStringLiteral("photo-board"));
+}
+
+void frmMugShots::Form_Load()
+{
+    SetFixedSizeTwips(11520, 15840);
+    for (int n = 0; n <= 100; ++n)
+        vb::SetForeColor(lblMugName(n), vb::vbBlack);
+}
+
+void frmMugShots::PrintForm()
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.ResetScale();
+    p.DrawWidth = 1;
+    p.ForeColor = Qt::black;
+
+    for (const vb::Label *l : {lblMugSchool, lblMugTeacher, lblMugTimeTable, lblMugDate})
+        PrintLabel(p, l);
+
+    // The title in its white box, centred as the panel draws its caption.
+    const double tl = vb::LeftOf(p3dSPClass), tt = vb::TopOf(p3dSPClass);
+    const double tw = vb::WidthOf(p3dSPClass), th = vb::HeightOf(p3dSPClass);
+    p.Line(tl, tt, tl + tw, tt + th, vb::LineForm::Box);
+    p.FontName = vb::FontNameOf(p3dSPClass);
+    p.FontSize = vb::FontSizeOf(p3dSPClass);
+    p.FontBold = true;
+    p.CurrentX = tl + (tw - p.TextWidth(p3dSPClass->Caption())) / 2;
+    p.CurrentY = tt + (th - p.TextHeight(p3dSPClass->Caption())) / 2;
+    p.Print(p3dSPClass->Caption(), false);
+
+    // The photo area, its photos, the borders of the empty frames and the name strips.
+    const double ax = vb::LeftOf(p3dClassMugs), ay = vb::TopOf(p3dClassMugs);
+    p.Line(ax, ay, ax + vb::WidthOf(p3dClassMugs), ay + vb::HeightOf(p3dClassMugs), vb::LineForm::Box);
+    for (int n = 1; n <= 100; ++n) {
+        const vb::Image *frame = imgSeatPlanMug(n);
+        if (!frame->isVisibleTo(this))
+            continue;
+        const int r = (n - 1) / 10, pos = (n - 1) % 10 + 1;
+        const PhotoPlace f = Layout.Frame(r, pos);
+        if (!frame->Picture().isNull())
+            p.PaintPicture(frame->Picture().toImage(), ax + f.left, ay + f.top, f.width, f.height);
+        if (frame->BorderStyle() == 1)
+            p.Line(ax + f.left, ay + f.top, ax + f.left + f.width, ay + f.top + f.height, vb::LineForm::Box);
+        const vb::Label *strip = lblMugName(n);
+        if (!strip->isVisibleTo(this))
+            continue;
+        const PhotoPlace s = Layout.Strip(r, pos);
+        p.ForeColor = Qt::white;
+        p.Line(ax + s.left, ay + s.top, ax + s.left + s.width, ay + s.top + s.height, vb::LineForm::BoxFilled);
+        p.ForeColor = Qt::black;
+        p.FontName = vb::FontNameOf(strip);
+        p.FontSize = vb::FontSizeOf(strip);
+        p.FontBold = vb::FontBoldOf(strip);
+        p.CurrentX = ax + s.left + (s.width - p.TextWidth(strip->Caption())) / 2;
+        p.CurrentY = ay + s.top + (s.height - p.TextHeight(strip->Caption())) / 2;
+        p.Print(strip->Caption(), false);
+    }
+    p.EndDoc();
+}
+
+} // namespace QZ07_98
