@@ -28,6 +28,7 @@
 namespace QZ07_98 {
 
 class AdjustResultsPanel;
+class HtmlNamingFrame;
 
 class frmEVA : public vb::Form {
     Q_OBJECT
@@ -173,6 +174,9 @@ public:
     vb::TextBox *txtHTML_File_Sep1;
     vb::TextBox *txtHTML_File_Sep2;
     vb::ComboBox *cboHTML_FileNameOrder;
+    vb::Frame *fraHTML_FileCode;
+    vb::Label *lblHTML_FileNameExample;
+    vb::Panel3D *pnlHTMLStatus;
 
     // ---- view 5: modal analysis
     vb::ComboBox *cboModeAnal;
@@ -423,6 +427,19 @@ public:
     void optEVA_HCFormat_Click(int index);
     void tabEVAC_HC_Click();
 
+    // ---- each student's combined report as a web page (frmEVA_studenthtml.cpp)
+    // Writes the report student's page as folder + fileName (the folder ends in a separator),
+    // replacing a file of that name; a failed write raises and leaves the old file.
+    void evai_HTML_Report(const QString &folder, const QString &fileName);
+    void cmdHCI_HTML_Click();
+    void evai_HTML_Control();
+    // The list positions the chosen range writes, ascending: students with a combined result.
+    QList<int> ReportRangePositions();
+    // The name of the page being written by the HTML batch (its comment line); empty otherwise.
+    QString HtmlBatchPageName;
+    // The file-naming frame of the HTML tab, shared with the student evaluation window.
+    HtmlNamingFrame *HtmlNaming = nullptr;
+
     // ---- class page in HTML (frmEVA_classhtml.cpp)
     void FillHtmlTab();
     void EVA_HTML_CListMessage();
@@ -494,6 +511,7 @@ private:
     void BuildModalView();
     void BuildClassReportView();
     void BuildHtmlTab(QWidget *page);
+    void BuildStudentHtmlTab(QWidget *page);
     void BuildAdjustPanel();
     // The student-report view's part of loading.
     void LoadStudentReportView();

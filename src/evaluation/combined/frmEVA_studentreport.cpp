@@ -3,6 +3,7 @@
 // of the current settings on the e-mail, Edline and HTML tabs, and the checks every output runs
 // before it starts. The outputs themselves come with their own commands.
 #include "evaluation/combined/frmEVA.h"
+#include "evaluation/html_file_naming.h"
 #include "ui/control_helpers.h"
 
 #include "core/class_tables.h"
@@ -263,24 +264,7 @@ void frmEVA::BuildStudentReportView()
     vb::SetFontBold(cmdEVAedl, true);
     cmdEVAedl->setEnabled(false);
 
-    // HTML file naming.
-    QWidget *html = tabEVAHC->Page(3);
-    chkHTML_IndividualCodes = new vb::CheckBox(html, QStringLiteral("chkHTML_IndividualCodes"),
-                                               QStringLiteral("Use Individual Course Codes"));
-    vb::Move(chkHTML_IndividualCodes, 240, 480, 3600, 285);
-    txtHTML_Course = NewBox(html, "txtHTML_Course", 240, 900, 1800);
-    txtHTML_School = NewBox(html, "txtHTML_School", 2160, 900, 1800);
-    txtHTML_File_Sep1 = NewBox(html, "txtHTML_File_Sep1", 4080, 900, 600);
-    txtHTML_File_Sep2 = NewBox(html, "txtHTML_File_Sep2", 4800, 900, 600);
-    cboHTML_FileNameOrder = new vb::ComboBox(html, QStringLiteral("cboHTML_FileNameOrder"), 2);
-    vb::Move(cboHTML_FileNameOrder, 240, 1380, 4800, 315);
-    auto *htmlSettings = NewFrame(html, "fraHTML_CS", "Current Settings", 5880, 480, 5040, 1920);
-    lblHTML_CS = NewLabel(htmlSettings, QStringLiteral("lblHTML_CS"), QString(), 120, 270, 4800, 1560);
-    lblHTML_CS->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdHCI_HTML = NewButton(html, QStringLiteral("cmdHCI_HTML"), QStringLiteral("Create HTML Reports"), 5880, 2580,
-                            2880, 450);
-    vb::SetFontBold(cmdHCI_HTML, true);
-    cmdHCI_HTML->setEnabled(false);
+    BuildStudentHtmlTab(tabEVAHC->Page(3));
 }
 
 // The view's part of the window's loading: its title, the e-mail choices, the learning-skills
@@ -365,7 +349,7 @@ void frmEVA::SetUpStudentReportFields()
         else if (MarkSetCourseCode.size() > 1)
             txtHTML_Course->SetText(vb::UCase(MarkSetCourseCode));
     }
-    vb::SetBackColor(txtHTML_Course, txtHTML_Course->Text().isEmpty() ? 0x80FFFF : vb::vbWhite);
+    ColourHtmlCourseBox(txtHTML_Course);
     txtHTML_School->SetText(HtmlSchoolId);
     txtHTML_File_Sep1->SetText(HtmlFileSep1);
     txtHTML_File_Sep2->SetText(HtmlFileSep2);
@@ -739,6 +723,7 @@ void frmEVA::tabEVAHC_Click()
     case 3:
         if (HtmlFileNameOrder >= 0 && HtmlFileNameOrder < cboHTML_FileNameOrder->ListCount())
             cboHTML_FileNameOrder->SetListIndex(HtmlFileNameOrder);
+        HtmlNaming->ShowExample();
         ReadStudentReportOptions();
         evaiScanSettings();
         lblHTML_CS->SetCaption(MessageText);

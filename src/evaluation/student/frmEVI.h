@@ -500,6 +500,8 @@ public:
     void ShowHtmlFileNameExample();
     // The name of the page being written by the HTML batch (its comment line); empty otherwise.
     QString HtmlBatchPageName;
+    // The "File Naming" frame, shared with the combined report's HTML tab.
+    HtmlNamingFrame *HtmlNaming = nullptr;
 
     // ---- printed closing blocks (frmEVI_closingprint.cpp)
     // The shown student's learning skills in the group in use, 200 below NextY: title and legend
@@ -603,7 +605,6 @@ private:
     void OpenModal(const QString &window);
     QString FormatResult(float value) const;
     void BuildHtmlFileNaming(QWidget *page);
-    bool NamingFieldLeft(vb::TextBox *box, HtmlNamingField field);
     QString HtmlWeightFactor(int e, int s, const QString &blank, bool percentAlways) const;
     void HtmlEntriesTable(vb::TextWriter &page);
     void HtmlDetailHeaders(vb::TextWriter &page);

@@ -7,6 +7,7 @@
 #include "evaluation/student/frmEVI.h"
 #include "evaluation/student/report_rows.h"
 #include "evaluation/frmEVC_parts.h"
+#include "evaluation/html_skills_table.h"
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
@@ -14,7 +15,6 @@
 #include "core/dates.h"
 #include "core/html_text.h"
 #include "core/level_tables.h"
-#include "core/loaned_skills.h"
 #include "core/markset_tables.h"
 #include "core/report_text.h"
 #include "core/shared_values.h"
@@ -215,27 +215,8 @@ void frmEVI::evi_HTML_Report(const QString &folder, const QString &fileName)
 
     // Learning skills.
     if (EviOpt[30] == 1) {
-        const int g = ActiveSkillGroup == 1 ? 1 : 0;
         w(QStringLiteral("<br><br>"));
-        w(QStringLiteral("<font size = 3>"));
-        w(BLACK0 + QStringLiteral("><B>") + H(SkillsTitle.toUpper()) + QStringLiteral("&nbsp;&nbsp </B></font>"));
-        w(BLACK + QStringLiteral("><font size = 1><b>&nbsp;&nbsp; (") + H(SkillNames[g * 13]) + QStringLiteral(")</b>"));
-        w(QStringLiteral("</font><br>"));
-        w(FACE);
-        w(TABLE);
-        w(QStringLiteral("<TR><TD><font size = 2><font color=\"#0000FF\"><B><CENTER>Description</CENTER></B></TD>"));
-        w(QStringLiteral("<TD><font size = 2><font COLOR = \"#0000ff\"><B><CENTER>Level</CENTER></B></TD>"));
-        w(QStringLiteral("</font>"));
-        const int skills = std::clamp<int>(SkillCounts[g], 0, 12);
-        for (int i = 1; i <= skills; ++i) {
-            const int level = std::clamp<int>(SkillLevels[g * SkillGroupStride + i * StudentStride + s], 0, 6);
-            w(QStringLiteral("<TR><TD><font size = 2><center>") + H(SkillNames[g * 13 + i]) +
-              QStringLiteral("</center></TD>"));
-            w(QStringLiteral("<TD><font size = 2><center><B>") + H(SkillLevelCodes[g * 14 + 7 + level]) +
-              QStringLiteral("</B></center></TD>"));
-            w(QStringLiteral("</TR>"));
-        }
-        w(QStringLiteral("</TABLE>"));
+        WriteSkillsTable(page, s);
     }
 
     w(QStringLiteral("</BODY>"));
