@@ -8,20 +8,14 @@
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
-#include "core/course_codes.h"
-#include "core/html_settings.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
-#include "core/validation.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "platform/msgbox.h"
 #include "platform/runtime.h"
-#include "platform/shell.h"
-#include "platform/vberror.h"
 
 #include <cmath>
 
