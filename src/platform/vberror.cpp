@@ -18,6 +18,7 @@ QString ErrorDescription(int number)
     case errDivisionByZero: return QStringLiteral("Division by zero");
     case errTypeMismatch: return QStringLiteral("Type mismatch");
     case errOutOfStringSpace: return QStringLiteral("Out of string space");
+    case errDllLoad: return QStringLiteral("Error in loading DLL");
     case errBadFileName: return QStringLiteral("Bad file name or number");
     case errFileNotFound: return QStringLiteral("File not found");
     case errBadFileMode: return QStringLiteral("Bad file mode");

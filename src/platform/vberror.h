@@ -15,6 +15,7 @@ enum ErrorNumber : int {
     errDivisionByZero = 11,
     errTypeMismatch = 13,
     errOutOfStringSpace = 14,
+    errDllLoad = 48,
     errBadFileName = 52,
     errFileNotFound = 53,
     errBadFileMode = 54,

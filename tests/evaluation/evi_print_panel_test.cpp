@@ -99,11 +99,9 @@ TEST_F(EviPrintPanel, EachTabShowsItsOwnOutputButton)
     w.tabEVIPrint->SetTab(5);
     w.tabEVIPrint->SetTab(7);
     EXPECT_EQ(shownOutputs(w), QStringList{QStringLiteral("Create HTML Student Reports")});
-    // The deliveries come with their own work: shown, but not yet usable; the web pages, the
-    // e-mail and the printouts are.
+    // Every output of the view is usable.
     for (vb::CommandButton *b : outputs(w))
-        EXPECT_EQ(b->isEnabled(), b == w.cmdHTML_EVI || b == w.cmdEmail || b == w.cmdEVIHC)
-            << b->objectName().toStdString();
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 TEST_F(EviPrintPanel, DeliveryTabsFillTheirSettings)

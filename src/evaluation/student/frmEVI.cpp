@@ -41,10 +41,6 @@ const QStringList kSortCaptions = {QStringLiteral("Entry +"), QStringLiteral("En
 // The views whose content the program has.
 constexpr bool kViewBuilt[5] = {true, true, true, true, true};
 
-// The delivery buttons of the print view stay disabled until the deliveries are part of the
-// program; the web pages are. The print button follows the report type (ShowReportRange).
-constexpr bool kOutputsBuilt = false;
-
 } // namespace
 
 frmEVI::frmEVI() : vb::Form(QStringLiteral("frmEVI"))
@@ -323,7 +319,8 @@ void frmEVI::Form_Load()
         c3dEVIHC(20)->setEnabled(false);
     }
 
-    // Print view: the six outputs share one place; only the printout button shows.
+    // Print view: the six outputs share one place; only the printout button shows. The print
+    // button follows the report type (ShowReportRange).
     vb::Move(lblEVIPrint, 240, 120, 7095, 255);
     vb::Move(lblPage1, 9480, 120, 1935, 255);
     lblEVIPrint->show();
@@ -335,7 +332,7 @@ void frmEVI::Form_Load()
         vb::Move(b, 5640, 4980, 5775, 495);
         b->setVisible(b == cmdEVIHC);
         if (b != cmdEVIHC)
-            b->setEnabled(kOutputsBuilt || b == cmdHTML_EVI || b == cmdEmail);
+            b->setEnabled(true);
     }
 
     // Category view.

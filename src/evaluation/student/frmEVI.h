@@ -24,6 +24,7 @@
 // frmEVI_closingprint.cpp: the printed learning skills, comment and sign-and-return form.
 // frmEVI_text.cpp: the report as plain text; frmEVI_mail.cpp: the e-mail tab and its batch.
 // frmEVI_printrun.cpp: the print button's run over the students; frmEVI_mini.cpp: Mini reports.
+// frmEVI_services.cpp: the Edline, SchoolConnects and TeacherWeb files.
 #include "core/table_limits.h"
 #include "core/markset_tables.h"
 #include "ui/adjust_results_panel.h"
@@ -551,7 +552,7 @@ public:
     // line break after the last one.
     void BuildTextReport();
     // Writes the shown student's report into EdlineUploadFile, one line of the file per line of
-    // the report, nothing escaped; raises 52 when no upload file is open.
+    // the report, "&", "<" and ">" as character references; raises 52 when no upload file is open.
     void eviEdlineMessage();
     // The upload file that a running Edline batch has opened (and closes); nullptr otherwise.
     vb::TextWriter *EdlineUploadFile = nullptr;
@@ -580,6 +581,36 @@ public:
     int16_t EmailSentCount = 0;
     QString EmailNoAddressList;
 
+    // ---- files for the school's web services (frmEVI_services.cpp)
+    // "Create Edline File": the class ID check, the file's place (a Quick-Sync file where the
+    // teacher chooses, or "Edl.txt" in the class folder), the writer, the settings saved with the
+    // mark set's file code, and for the direct option the upload of a completed file.
+    void cmdEdline_Click();
+    // Writes the upload file at EviEdlinePath for the chosen range; false when the range check
+    // refused or the file could not be completed (the teacher has been told).
+    bool eviEdlineReport();
+    // The block of the shown student in EdlineUploadFile; none for a student without a mark in
+    // any chosen entry.
+    void eviEdlineSend();
+    void optedlSave_MouseUp(int index);
+    void txtedlClassID_Change();
+    // Each false when the field was refused (the focus then goes back to it).
+    bool txtedlClassID_LostFocus();
+    bool txtedlFolder_LostFocus();
+    bool txtedlReportTitle_LostFocus();
+    // The upload file being written, and the blocks written into it.
+    QString EviEdlinePath;
+    int16_t EdlineBlockCount = 0;
+    // "Create SchoolConnects File" and its writer: one line per member of the set with the chosen
+    // mark, in list order, within the range of the "Type and Range" tab.
+    void cmdSConnects_Click();
+    void ds_SchoolConnects();
+    QString SchoolConnectsFileName;
+    // "Create TeacherWeb File": one line per member of the set with an identifier, in record
+    // order, whatever the range; then how to paste the file into the service.
+    void cmdTW_Click();
+    QString TeacherWebFileName;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -596,6 +627,11 @@ private:
     void BuildPrintView();
     void BuildDeliveryTabs();
     void BuildEmailTab(QWidget *page);
+    void ConnectServiceTabs();
+    void WriteTeacherWebFile();
+    // A TeacherWeb result in the window's result format: overall with "%" after a mode percent,
+    // a category's mode percent in the untrimmed number format.
+    QString TeacherWebValue(float result, int16_t modeLevel, bool overall) const;
     MailBatch *m_mailBatch = nullptr; // the running e-mail batch
     void BuildModeView();
     void BuildPopups();

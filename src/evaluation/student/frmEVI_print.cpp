@@ -131,6 +131,7 @@ void frmEVI::BuildDeliveryTabs()
 
     for (vb::Label *l : {lblTWNotice, lblSCNotice, lblEdlNotice})
         l->setWordWrap(true);
+    ConnectServiceTabs();
 
     connect(tabEVIPrint, &vb::TabControl::Click, this, vb::Guarded([this] { tabEVIPrint_Click(); }));
     // The entry-count and mark-range boxes select their text on entry; Enter moves on, so that

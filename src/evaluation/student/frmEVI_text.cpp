@@ -10,6 +10,7 @@
 #include "core/comment_fit.h"
 #include "core/comment_tables.h"
 #include "core/dates.h"
+#include "core/edline_file.h"
 #include "core/html_settings.h"
 #include "core/html_text.h"
 #include "core/level_tables.h"
@@ -262,7 +263,7 @@ void frmEVI::eviEdlineMessage()
         throw vb::VbError(52, vb::ErrorDescription(52));
     const TextReport r = Compose(*this, Sink::Edline, EdlineReportTitle);
     vb::TextWriter &file = *EdlineUploadFile;
-    const auto line = [&file](const QString &text) { file.writeLine(text); };
+    const auto line = [&file](const QString &text) { WriteEdlineContentLine(file, text); };
     const QString blank;
     for (const QString &text : {r.heading, blank, r.classLine, blank, r.nameLine, blank})
         line(text);
