@@ -294,6 +294,14 @@ TEST_F(EviEdline, MissingClassIdCancelAndRefusedFields)
         EXPECT_EQ(shownBoxTexts().size(), boxes);
         EXPECT_FALSE(QFile::exists(settingsFile()));
         EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("edl_Varga_S1EV.txt"))));
+
+        // A file that cannot be created: the writer's message; the settings are still saved.
+        answerDialogs({vb::DialogAnswer::File(dataPath(QStringLiteral("missing/upload.txt")))});
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdEdline);
+        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
+        EXPECT_TRUE(lastBoxText().endsWith(QStringLiteral(") occured. Edline reports cannot be completed.")));
+        EXPECT_TRUE(QFile::exists(settingsFile()));
     });
 }
 

@@ -123,6 +123,12 @@ void frmEVI::BuildDeliveryTabs()
     SelectOption(optTWSID, 0);
     NewLabel(sid, "", QStringLiteral("Code Names are generally more secure than student numbers"), 120, 960, 5160, 480);
     lblTWCS = NewSettingsFrame(tw, fraTWSettings, "fraTWSettings", "lblTWCS", 5880, 1200, 5280, 3000);
+    vb::Move(lblTWCS, 120, 300, 5040, 2040);
+    NewLabel(fraTWSettings, "lblTWHelp",
+             QStringLiteral("These settings may be changed using options under the 'Type and Range' and 'General "
+                            "Options' tabs."),
+             120, 2400, 5040, 480)
+        ->setWordWrap(true);
 
     // "&HTML Report": the file naming and the current settings.
     QWidget *html = tabEVIPrint->Page(7);
