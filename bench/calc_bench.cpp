@@ -21,6 +21,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "ui/window_table.h"
+#include "platform/spelling.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -331,6 +332,9 @@ int main(int argc, char **argv)
     RegisterProgramWindows();
     CurrentMarkSet = 1;
     LoadMarkFile(0);
+    // The program reads the spelling dictionary while its start-up window shows, before any
+    // other window opens.
+    vb::SpellingAvailable();
     OpenEachWindow();
     vb::BoxScript::End();
     // The class's lock goes before its temporary folder does.

@@ -14,6 +14,7 @@ packages=(
   xvfb xauth
   poppler-utils
   python3-fonttools zbar-tools
+  libhunspell-dev hunspell-en-us
 )
 
 SUDO=""

@@ -3,13 +3,16 @@
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
+#include "platform/spelling.h"
 #include "platform/vberror.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -443,6 +446,59 @@ SpellText::SpellText(QWidget *parent, const QString &name, const QString &text) 
 {
     Name(this, name);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { RunHandler([this] { emit Change(); }); });
+    m_spelling = new SpellHighlighter(document());
+}
+
+void SpellText::SetSpellDictionaryPath(const QString &path)
+{
+    m_dictionary = path;
+    m_spelling->SetCustomPath(path);
+}
+
+QMenu *SpellText::ContextMenuAt(int position)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (isReadOnly() || !SpellingAvailable())
+        return menu;
+    const QTextBlock block = document()->findBlock(position);
+    const int inBlock = position - block.position();
+    for (const WordSpan &w : WordsOf(block.text())) {
+        if (inBlock < w.start || inBlock > w.start + w.length)
+            continue;
+        const QString word = block.text().mid(w.start, w.length);
+        if (IsWordKnown(word, m_dictionary))
+            break;
+        const int start = block.position() + w.start;
+        const int length = w.length;
+        QAction *first = menu->actions().value(0);
+        auto add = [&](const QString &caption) {
+            auto *a = new QAction(caption, menu);
+            menu->insertAction(first, a);
+            return a;
+        };
+        for (const QString &suggestion : SpellingSuggestions(word, 5)) {
+            connect(add(suggestion), &QAction::triggered, this, [this, start, length, suggestion] {
+                QTextCursor c(document());
+                c.setPosition(start);
+                c.setPosition(start + length, QTextCursor::KeepAnchor);
+                c.insertText(suggestion);
+            });
+        }
+        QAction *learn = add(QStringLiteral("Add to Dictionary"));
+        learn->setEnabled(!m_dictionary.isEmpty());
+        connect(learn, &QAction::triggered, this,
+                Guarded([this, word] { AddToCustomDictionary(m_dictionary, word); }));
+        menu->insertSeparator(first);
+        break;
+    }
+    return menu;
+}
+
+void SpellText::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = ContextMenuAt(cursorForPosition(e->pos()).position());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 void SpellText::SetText(const QString &text)

@@ -25,7 +25,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
+class QMenu;
+
 namespace vb {
+
+class SpellHighlighter;
 
 // --- Colours and fonts -----------------------------------------------------------------------
 
@@ -210,17 +214,24 @@ public:
     QString SelText() const;
     void SetSelText(const QString &text);
     void SetLocked(bool locked) { setReadOnly(locked); }
+    // Words that neither the system's dictionary nor the custom one (one word a line, read when
+    // set) knows are underlined in red.
     QString SpellDictionaryPath() const { return m_dictionary; }
-    void SetSpellDictionaryPath(const QString &path) { m_dictionary = path; }
+    void SetSpellDictionaryPath(const QString &path);
+    // The context menu for a place in the text: for an unknown word there, up to five
+    // suggestions and "Add to Dictionary"; then the usual editing commands. The caller owns it.
+    QMenu *ContextMenuAt(int position);
 signals:
     void Change();
     void DblClick();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     QString m_dictionary;
+    SpellHighlighter *m_spelling = nullptr;
 };
 using MultiLineTextBox = SpellText;
 

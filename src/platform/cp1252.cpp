@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace vb {
@@ -47,6 +48,29 @@ QByteArray EncodeCp1252(const QString &text)
         out[i] = b;
     }
     return out;
+}
+
+} // namespace vb
+
+namespace vb {
+
+QString DecodeUtf8OrCp1252(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    bool multiByte = false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            multiByte = true;
+            break;
+        }
+    if (multiByte) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return DecodeCp1252(bytes);
 }
 
 } // namespace vb

@@ -8,5 +8,8 @@ namespace vb {
 QString DecodeCp1252(const QByteArray &bytes);
 // Characters the code page lacks become "?".
 QByteArray EncodeCp1252(const QString &text);
+// Text that another program wrote: UTF-8 when it starts with the UTF-8 byte-order mark (which is
+// dropped) or is valid UTF-8 with at least one multi-byte character, else Windows-1252.
+QString DecodeUtf8OrCp1252(const QByteArray &bytes);
 
 } // namespace vb

@@ -5,6 +5,7 @@
 #include "platform/mail.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "platform/spelling.h"
 
 namespace vb {
 
@@ -19,6 +20,7 @@ void ResetPlatformState()
     SetProgramEndHandler(nullptr);
     ResetPrinters();
     SetMailTrustedCertificates(QString());
+    SetSpellingFolder(QString());
 }
 
 } // namespace vb

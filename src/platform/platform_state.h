@@ -6,7 +6,8 @@ namespace vb {
 
 // The real clock, the random sequence's start, beeps heard and not silenced, the real screen
 // size and mouse pointer, the printers not chosen yet (no page under way, no printout waiting,
-// the printouts in the program folder) and the system's trusted certificates for mail.
+// the printouts in the program folder), the system's trusted certificates for mail and its
+// spelling dictionaries.
 void ResetPlatformState();
 
 // Its parts kept by the printer and the runtime helpers.

@@ -3,6 +3,7 @@
 #include "core/class_lock.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/spelling.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/shell.h"
@@ -31,6 +32,8 @@ void TessolinTest::SetUp()
     });
     vb::ShellRecorder::Begin();
     vb::SetSilentBeep(true);
+    // Text boxes check no spelling unless a test gives them its own dictionary.
+    vb::SetSpellingFolder(m_program.path());
 #if TESSOLIN_TEST_WINDOWS
     ui::BeginWindowScript();
     // Every test starts from the program's own window table; a test may replace windows in it.
