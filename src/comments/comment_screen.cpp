@@ -137,6 +137,7 @@ bool CommentScreen::SaveCommentSet()
     vb::DoEvents();
     ReplyCode = 0;
     SaveStudentComments(CommentSetFileName);
+    DisableUndoMenus();
     const bool saved = ReplyCode == 0;
     p3dKComm->SetCaption(caption);
     if (saved)
@@ -426,6 +427,7 @@ void CommentScreen::RestoreFile()
         CurrentStudent = 1;
     SelectAllTrend();
     RefreshStudentView();
+    DisableUndoMenus();
     CommentsChanged = 1;
 }
 

@@ -10,6 +10,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+namespace vb {
+class TextReader;
+}
 
 namespace QZ07_98 {
 
@@ -83,7 +88,53 @@ public:
     void AboutCopyButton();
     void AboutCheckFit();
 
+    // ---- bulk undo and the spell-check round trip (comment_undo.cpp, comment_spell.cpp)
+    vb::Panel3D *p3dSpellRet = nullptr; // in the editor panel's place while corrections are awaited
+    vb::CommandButton *cmdSpellRet = nullptr;
+    vb::CommandButton *cmdSpellCancel = nullptr;
+    QString UndoStamp; // stamp of the last snapshot this screen wrote; empty: none to restore
+    // Writes the comments of the current list to the data folder's Undo.txt and sets UndoStamp;
+    // a failure is reported and the caller goes on.
+    void SaveUndoSnapshot();
+    // Gives back the comments of the last snapshot after asking; name is the command's name in
+    // the messages. Refuses a snapshot of another set, class, run or list.
+    void RestoreUndoSnapshot(const QString &name);
+    void DisableUndoMenus();
+    void mnuSetXAll_Click();
+    void mnuSetUndoXAll_Click();
+    void mnuSpell_Click();
+    void mnuSpellOut_Click();
+    // Writes SpellChk.txt for the open set; true when written. With the flag the return panel
+    // takes the editor's place, else a box tells how to go on.
+    bool ExportSpellCheckFile(int16_t showReturnPanel);
+    // Reads the corrected SpellChk.txt back when it belongs to the latest export of this set and
+    // list; otherwise says why and changes nothing.
+    void ImportSpellCheckFile();
+    void mnuSpellIn_Click();
+    void cmdSpellRet_Click();
+    void cmdSpellCancel_Click();
+    void mnuSpellRestore_Click();
+    void mnuSpellWP_Click();
+
 protected:
+    // Fills p3dSpellRet with its texts and buttons and connects the bulk-undo and spell-check
+    // commands of the menus the screen built.
+    void BuildSpellReturnPanel();
+    void ConnectBulkCommands();
+    // The line that ties a snapshot or a spell-check file to the class and the open set: the
+    // number of student records and the set's number, each with a blank before and after it,
+    // the set's title in quotes and the stamp.
+    QString OpenSetCountLine(const QString &stamp) const;
+    // The present time as the two files stamp it: "yyyy mm dd hh nn ss".
+    static QString StampNow();
+    // Reads the records of list positions 1 to SetStudentCount (position and record index, the
+    // comment, one item more) into texts[record], the records in `records`. Returns the reason
+    // for the first position whose record is not the list's, else empty; a record outside the
+    // class raises error 9.
+    static QString ReadListRecords(vb::TextReader &in, std::vector<QString> &texts, std::vector<int16_t> &records);
+    // Gives the records read their comments and shows the student again.
+    void TakeListRecords(const std::vector<QString> &texts, const std::vector<int16_t> &records);
+
     // The editor's text with the line breaks the files use.
     QString EditorText() const;
     void SetEditorText(const QString &text);

@@ -56,7 +56,7 @@ const MenuItem kMenus[] = {
     {"mnuFile", "mnuExportTxt", "E&xport as a Text File", true},
     {"mnuFile", "mnuImportTxt", "Import a Comment Text File", true},
     {"mnuFile", "mnuFileSep2", "-", true},
-    {"mnuFile", "mnuSetXAll", "Clear A&LL Comments", false},
+    {"mnuFile", "mnuSetXAll", "Clear A&LL Comments", true},
     {"mnuFile", "mnuSetUndoXAll", "&Undo Clear ALL", false},
     {"mnuFile", "mnuRestore", "Restore File", true},
     {"mnuFile", "mnuFileSep3", "-", true},
@@ -117,10 +117,10 @@ const MenuItem kMenus[] = {
     {"mnuScratchPad", "mnuScratchAll", "&Copy Comment to ... ", false},
     {"mnuScratchPad", "mnuScratchXALL", "&Undo Copy Comment to ...", false},
     {"", "mnuSpell", "Spell Chec&k (Word Processor)", false},
-    {"mnuSpell", "mnuSpellOut", "&Export for Checking", false},
-    {"mnuSpell", "mnuSpellIn", "&Get the Corrections", false},
+    {"mnuSpell", "mnuSpellOut", "&Export for Checking", true},
+    {"mnuSpell", "mnuSpellIn", "&Get the Corrections", true},
     {"mnuSpell", "mnuSpellRestore", "&Undo Spell Check", false},
-    {"mnuSpell", "mnuSpellWP", "Path to &Word Processor", false},
+    {"mnuSpell", "mnuSpellWP", "Path to &Word Processor", true},
     {"", "mnuHelp", "&Help", true},
     {"mnuHelp", "mnuHContent", "&Contents", true},
     {"mnuHelp", "mnuHSearch", "&Search", true},
@@ -154,6 +154,7 @@ frmERC::frmERC() : CommentScreen(QStringLiteral("frmERC"))
     BuildEditorPanel(client);
     dlgCommentText = new vb::CommonDialog(this, QStringLiteral("dlgCommentText"));
     ConnectMenus();
+    ConnectBulkCommands();
 }
 
 void frmERC::BuildMenus()
@@ -237,6 +238,7 @@ void frmERC::BuildEditorPanel(QWidget *client)
 void frmERC::BuildOtherPanels(QWidget *client)
 {
     p3dSpellRet = NewPanel(client, QStringLiteral("p3dSpellRet"), 120, 60, 8475, 1995);
+    BuildSpellReturnPanel();
 
     BuildSetOpsPanel(client);
     BuildUpperView(client);
@@ -382,6 +384,7 @@ void frmERC::Form_Load()
     p3dKComm->SetCaption(QString());
     p3dKComm->hide();
     p3dSpellRet->hide();
+    DisableUndoMenus();
     p3dKCommOld->hide();
     optCopyTo(3)->setChecked(true);
     pnlCopyTo->hide();

@@ -41,7 +41,6 @@ public:
     vb::CommandButton *cmdScan;
     vb::CommandButton *cmdCT;
     vb::CommandButton *cmdHelp;
-    vb::Panel3D *p3dSpellRet;
 
     // ---- set operations panel (frmERC_sets.cpp)
     vb::Panel3D *p3dFileOps;
@@ -156,7 +155,6 @@ public:
     // ---- form variables
     int16_t ResultFormat = 0;
     int16_t ShownCombinedSet = 0;
-    QString UndoStamp;
     int16_t ScratchPreviewMode = 0;
     int16_t PreviewShown = 0;
     int16_t LargeEditor = 0;

@@ -15,9 +15,9 @@ namespace QZ07_98 {
 namespace {
 
 // The commands a loaded set switches on and the lack of one switches off. The other commands of
-// the list (scratch pad, spelling) stay off until their panels exist.
-const char *const kSetMenus[] = {"mnuEdit", "mnuDisplay",
-                                 "mnuExportTxt", "mnuERCSave", "mnuERCSaveAs", "mnuFit", "mnuCompare"};
+// the list (scratch pad) stay off until their panels exist.
+const char *const kSetMenus[] = {"mnuEdit",    "mnuDisplay", "mnuExportTxt", "mnuERCSave",
+                                 "mnuERCSaveAs", "mnuFit",     "mnuCompare",   "mnuSpell"};
 
 QString CharacterCount(int16_t set, int count)
 {

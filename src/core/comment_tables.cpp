@@ -16,5 +16,6 @@ QString CommentSetFontName[MaxCommentSets + 1];
 int16_t CommentSetMaxChars[MaxCommentSets + 1] = {};
 int16_t CurrentMaxChars = 0;
 QString SetBankFileName;
+QString SpellExportStamp;
 
 } // namespace QZ07_98

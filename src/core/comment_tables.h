@@ -28,5 +28,8 @@ extern QString CommentSetFontName[MaxCommentSets + 1];   // the set's fit descri
 extern int16_t CommentSetMaxChars[MaxCommentSets + 1];
 extern int16_t CurrentMaxChars;   // maximum characters of the set in use
 extern QString SetBankFileName;   // the comment bank of the scope; empty: the user's default bank
+// The "yyyy mm dd hh nn ss" stamp of the latest spell-check export of this run; only the file
+// that carries it can be imported. Never stored.
+extern QString SpellExportStamp;
 
 } // namespace QZ07_98

@@ -174,6 +174,7 @@ std::vector<Kept> KeepCore()
         Keep(CommentSetMaxChars),
         Keep(CurrentMaxChars),
         Keep(SetBankFileName),
+        Keep(SpellExportStamp),
         // core/companions.h
         Keep(QZTPresent),
         Keep(SISCode),
