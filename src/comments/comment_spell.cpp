@@ -72,19 +72,20 @@ vb::TextReader ReadCorrectedFile()
 
 void CommentScreen::BuildSpellReturnPanel()
 {
+    // Below the top row, where the screen's student choice stays in use.
     const int width = vb::WidthOf(p3dSpellRet) - 480;
     auto *note = vb::NewLabel(p3dSpellRet, QStringLiteral("lblSpellRet"),
-                              QStringLiteral("Click on [Get the Corrections] to import the revised comments. "), 240, 240,
+                              QStringLiteral("Click on [Get the Corrections] to import the revised comments. "), 240, 480,
                               width, 255);
     vb::SetFontBold(note, true);
     auto *check = vb::NewLabel(p3dSpellRet, QStringLiteral("lblSpellCheck"),
                                QStringLiteral("This process is verified. You will be alerted if a problem is encountered. "
                                               "If this happens, the current comments will remain."),
-                               240, 600, width, 495);
+                               240, 810, width, 495);
     check->setWordWrap(true);
     cmdSpellRet = vb::NewButton(p3dSpellRet, QStringLiteral("cmdSpellRet"), QStringLiteral("Get the Corrections"), 240,
-                                1260, 2055, 375);
-    cmdSpellCancel = vb::NewButton(p3dSpellRet, QStringLiteral("cmdSpellCancel"), QStringLiteral("Cancel"), 2415, 1260,
+                                1440, 2055, 375);
+    cmdSpellCancel = vb::NewButton(p3dSpellRet, QStringLiteral("cmdSpellCancel"), QStringLiteral("Cancel"), 2415, 1440,
                                    1215, 375);
     connect(cmdSpellRet, &vb::CommandButton::Click, this, [this] { cmdSpellRet_Click(); });
     connect(cmdSpellCancel, &vb::CommandButton::Click, this, [this] { cmdSpellCancel_Click(); });
@@ -198,7 +199,6 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
     if (showReturnPanel) {
         p3dKComm->hide();
         p3dSpellRet->show();
-        p3dSpellRet->raise();
     } else {
         vb::MsgBox(QStringLiteral("[SPELLCHK.TXT] has been saved to the path [") + UpperFolder() + QStringLiteral("].") +
                        LF + LF +

@@ -445,8 +445,11 @@ void TextBox::SetSelText(const QString &text) { insert(text); }
 SpellText::SpellText(QWidget *parent, const QString &name, const QString &text) : QPlainTextEdit(text, parent)
 {
     Name(this, name);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { RunHandler([this] { emit Change(); }); });
     m_spelling = new SpellHighlighter(document());
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_spelling->Remarking())
+            RunHandler([this] { emit Change(); });
+    });
 }
 
 void SpellText::SetSpellDictionaryPath(const QString &path)

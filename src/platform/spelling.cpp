@@ -214,7 +214,7 @@ SpellHighlighter::SpellHighlighter(QTextDocument *document) : QSyntaxHighlighter
 {
     connect(SpellingEvents::Instance(), &SpellingEvents::CustomWordsChanged, this, [this](const QString &path) {
         if (!m_customPath.isEmpty() && NormalCustomPath(m_customPath) == path)
-            rehighlight();
+            Remark();
     });
 }
 
@@ -223,7 +223,14 @@ void SpellHighlighter::SetCustomPath(const QString &path)
     m_customPath = path;
     if (!path.isEmpty())
         ReadCustomDictionary(path);
+    Remark();
+}
+
+void SpellHighlighter::Remark()
+{
+    m_remarking = true;
     rehighlight();
+    m_remarking = false;
 }
 
 void SpellHighlighter::highlightBlock(const QString &text)

@@ -42,12 +42,17 @@ public:
     explicit SpellHighlighter(QTextDocument *document);
     void SetCustomPath(const QString &path);
     QString CustomPath() const { return m_customPath; }
+    // True while the marks of the whole text are being redone: the document reports that as a
+    // change of its contents, but the text is the same.
+    bool Remarking() const { return m_remarking; }
 
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
+    void Remark();
     QString m_customPath;
+    bool m_remarking = false;
 };
 
 // Announces a word added to a custom dictionary, so that every box using it shows it known.

@@ -67,6 +67,10 @@ TEST_F(SpellText_, AddToDictionaryWritesTheCustomFileAndUnmarks)
     box->SetText(QStringLiteral("hello Tessolin"));
     ASSERT_EQ(marked(), QStringList{QStringLiteral("Tessolin")});
     EXPECT_FALSE(QFile::exists(custom));
+    // Marks are no change of the text: windows would take them for typing.
+    int changes = 0;
+    QObject::connect(box.get(), &SpellText::Change, [&changes] { ++changes; });
+    box->SetSpellDictionaryPath(box->SpellDictionaryPath());
 
     std::unique_ptr<QMenu> menu(box->ContextMenuAt(8));
     QAction *add = item(*menu, QStringLiteral("Add to Dictionary"));
@@ -76,6 +80,7 @@ TEST_F(SpellText_, AddToDictionaryWritesTheCustomFileAndUnmarks)
     EXPECT_EQ(readBytes(custom), QByteArray("Tessolin\r\n"));
     EXPECT_EQ(marked(), QStringList());
     EXPECT_TRUE(other.document()->firstBlock().layout()->formats().isEmpty()) << "the other box shares the file";
+    EXPECT_EQ(changes, 0);
 
     // A new box reads the file when its path is set; capitals of a known word are known too.
     SpellText later(nullptr, QStringLiteral("txtLater"));
@@ -97,7 +102,7 @@ TEST_F(SpellText_, ASuggestionReplacesTheWordAndFiresChange)
     EXPECT_FALSE(item(*menu, QStringLiteral("Add to Dictionary"))->isEnabled());
     world->trigger();
     EXPECT_EQ(box->Text(), QStringLiteral("hello world!"));
-    EXPECT_GE(changes, 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(marked(), QStringList());
     // On a known word the menu holds only the editing commands.
     std::unique_ptr<QMenu> plain(box->ContextMenuAt(2));
