@@ -1,9 +1,8 @@
 // The comment screen's bulk commands on the class QZCM06 (fixtures/QZCM06.md): Clear ALL and the
 // undo snapshot that takes it back, and the spell check through the word processor with the
 // checks on the corrected file.
-#include "../evaluation/evc_fixture.h"
+#include "erc_fixture.h"
 
-#include "comments/frmERC.h"
 #include "core/class_tables.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
@@ -16,7 +15,6 @@
 #include "platform/shell.h"
 
 #include <QAction>
-#include <QPointer>
 
 using namespace QZ07_98;
 
@@ -24,49 +22,9 @@ namespace {
 
 const QString Stamp = QStringLiteral("2006 10 16 09 30 00");
 
-class ErcBulk : public EvcWindowFixture {
+class ErcBulk : public ErcScreen {
 protected:
-    void SetUp() override
-    {
-        EvcWindowFixture::SetUp();
-        ProductName = QStringLiteral("Tessolin");
-    }
-    void openClass()
-    {
-        const QString from = fixturePath(QStringLiteral("QZCM06"));
-        QDir().mkpath(classFolder());
-        for (const QString &name : QDir(from).entryList(QDir::Files))
-            QFile::copy(from + u'/' + name, classFile(name));
-        WorkText = QStringLiteral("ev");
-        SetClassFileNames();
-        LoadClassFile();
-        ASSERT_EQ(ReplyCode, 0);
-        SelectedTerm = QStringLiteral("[ALL]");
-        SelectedCategory = QStringLiteral("[ALL]");
-        m_main->Hide();
-        m_main->Show();
-        ui::Settle();
-    }
-    // Opens the screen from the main window's Comments menu at the first student, runs the steps
-    // and leaves with "Save and Exit" unless the steps left.
-    void comments(const char *menu, std::function<void(frmERC &)> steps)
-    {
-        bool ran = false;
-        ui::WhenShown(QStringLiteral("frmERC"), [steps, &ran](vb::Form &f) {
-            QPointer<frmERC> w = static_cast<frmERC *>(&f);
-            ui::AfterActivation(f, [w, steps, &ran] {
-                if (!w)
-                    return;
-                ran = true;
-                steps(*w);
-                if (w && w->isVisible())
-                    w->mnuExit_Click();
-            });
-        });
-        m_main->lstCLMain->SetListIndex(0);
-        ui::ClickMenu(m_main, QString::fromLatin1(menu));
-        EXPECT_TRUE(ran);
-    }
+    void comments(const char *menu, std::function<void(frmERC &)> steps) { ErcScreen::comments(menu, 1, steps); }
     static bool enabled(frmERC &w, const char *item) { return w.menus->Item(QString::fromLatin1(item))->isEnabled(); }
     QString undoFile() const { return dataPath(QStringLiteral("Undo.txt")); }
     QString spellFile() const { return dataPath(QStringLiteral("SpellChk.txt")); }
@@ -78,7 +36,7 @@ protected:
                 QString(), QStringLiteral("Marco must hand in his labs."), QStringLiteral("Noah, see me."), QString(),
                 QString()};
     }
-    static QStringList comments()
+    static QStringList commentTable()
     {
         QStringList out;
         for (int s = 0; s <= 7; ++s)
@@ -106,7 +64,7 @@ TEST_F(ErcUndo, ClearAllThenUndoGivesBackTheListedStudentsOnly)
         ui::ClickMenu(&w, QStringLiteral("mnuSetXAll"));
         EXPECT_EQ(lastBox(), QStringLiteral("CLEAR ALL COMMENTS|You are about to clear comments for all students in the "
                                             "Comment Set: Science - Term 1\n\nDo you really want to do this?"));
-        EXPECT_EQ(comments(), QStringList(8, QString()));
+        EXPECT_EQ(commentTable(), QStringList(8, QString()));
         EXPECT_EQ(w.txtKComment->Text(), QString());
         EXPECT_EQ(w.CommentsChanged, 1);
         EXPECT_TRUE(enabled(w, "mnuSetUndoXAll"));
@@ -123,13 +81,13 @@ TEST_F(ErcUndo, ClearAllThenUndoGivesBackTheListedStudentsOnly)
         ui::ClickMenu(&w, QStringLiteral("mnuSetUndoXAll"));
         EXPECT_EQ(shownBoxTexts()[shownBoxTexts().size() - 2], QStringLiteral("Click on OK to UNDO [Clear All Comments]"));
         EXPECT_EQ(lastBox(), QStringLiteral("UNDO [Clear All Comments]|Undo [Clear All Comments] has been sucessfully completed."));
-        EXPECT_EQ(comments(), science()) << "record 7, outside the list, stays empty";
+        EXPECT_EQ(commentTable(), science()) << "record 7, outside the list, stays empty";
         EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Isabella works carefully."));
         EXPECT_FALSE(enabled(w, "mnuSetUndoXAll"));
         EXPECT_TRUE(w.UndoStamp.isEmpty());
     });
     LoadStudentComments(QStringLiteral("S1EV.R1"), 1);
-    EXPECT_EQ(comments(), science());
+    EXPECT_EQ(commentTable(), science());
 }
 
 TEST_F(ErcUndo, CancelKeepsTheUndoAndASaveEndsIt)
@@ -191,14 +149,14 @@ TEST_F(ErcUndo, ASnapshotThatDoesNotBelongIsRefusedAndChangesNothing)
             answerBoxes({vb::vbYes});
             ui::ClickMenu(&w, QStringLiteral("mnuSetXAll"));
             c.change(w);
-            const QStringList before = comments();
+            const QStringList before = commentTable();
             answerBoxes({vb::vbOK, vb::vbOK});
             ui::ClickMenu(&w, QStringLiteral("mnuSetUndoXAll"));
             EXPECT_EQ(lastBox(), QStringLiteral("QUIT UNDO [Clear All Comments]|Undo [Clear All Comments] was not "
                                                 "successful because:\n\n") +
                                      QString::fromLatin1(c.reason))
                 << c.name;
-            EXPECT_EQ(comments(), before) << c.name;
+            EXPECT_EQ(commentTable(), before) << c.name;
             EXPECT_FALSE(enabled(w, "mnuSetUndoXAll")) << c.name;
             EXPECT_TRUE(w.UndoStamp.isEmpty()) << c.name;
             w.CommentsChanged = 0;
@@ -383,7 +341,7 @@ TEST_F(ErcSpell, CorrectionsComeBackIntoTheirStudentsAndCanBeUndone)
         expected[5] = QStringLiteral("Noah – please see me.\r\nToday.");
         expected[4] = QString();
         expected[7] = QStringLiteral("Ruth is not in Science.");
-        EXPECT_EQ(comments(), expected);
+        EXPECT_EQ(commentTable(), expected);
         EXPECT_EQ(w.CommentsChanged, 1);
         EXPECT_TRUE(text(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Noah – please see me.")));
 
@@ -394,7 +352,7 @@ TEST_F(ErcSpell, CorrectionsComeBackIntoTheirStudentsAndCanBeUndone)
                   QStringLiteral("UNDO [Spell Check Corrections]|Undo [Spell Check Corrections] has been sucessfully completed."));
         expected = science();
         expected[7] = QStringLiteral("Ruth is not in Science.");
-        EXPECT_EQ(comments(), expected);
+        EXPECT_EQ(commentTable(), expected);
     });
 }
 
@@ -435,7 +393,7 @@ TEST_F(ErcSpell, AFileThatDoesNotBelongIsRefusedAndChangesNothing)
                                                 "because:\n\n") +
                                      QString::fromLatin1(c.reason))
                 << c.name;
-            EXPECT_EQ(comments(), science()) << c.name;
+            EXPECT_EQ(commentTable(), science()) << c.name;
         });
         ClassHeading = heading;
         StudentOrder[3] = 3;
@@ -477,7 +435,7 @@ TEST_F(ErcSpell, OnlyTheLatestExportIsAcceptedAndAnUnreadableFileIsReported)
                                                        vb::ShownPath(DataRoot + QStringLiteral("\\SpellChk.TXT")) +
                                                        QStringLiteral("\n\n"))
                 << c.name;
-            EXPECT_EQ(comments(), science()) << c.name;
+            EXPECT_EQ(commentTable(), science()) << c.name;
         }
     });
 }
