@@ -141,7 +141,9 @@ QString MarkSetDescription(int set) { return MarkSetTable[2 * MarkSetStride + se
 
 } // namespace
 
-frmERC::frmERC() : CommentScreen(QStringLiteral("frmERC"))
+frmERC::frmERC() : frmERC(QStringLiteral("frmERC")) {}
+
+frmERC::frmERC(const QString &name) : CommentScreen(name)
 {
     vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("comments"));
     QFont font(QStringLiteral("Liberation Sans"));
@@ -482,10 +484,6 @@ void frmERC::SetupSingleMarkSet()
     ERCSetup_Common();
     UpdateCommentCaption();
 
-    Menu(QStringLiteral("mnuCalcUsing"))->setEnabled(true);
-    lblBlockName->SetCaption(BlockHeading + u':');
-    Menu(QStringLiteral("mnuBlk1"))->setText(QStringLiteral("&One ") + BlockHeading);
-    Menu(QStringLiteral("mnuBlkALL"))->setText(QStringLiteral("[A&LL] ") + BlockHeading + u's');
     ListTerms();
 
     CalcForSelectedTerm();
@@ -507,6 +505,10 @@ void frmERC::SetupSingleMarkSet()
 
 void frmERC::ListTerms()
 {
+    Menu(QStringLiteral("mnuCalcUsing"))->setEnabled(true);
+    lblBlockName->SetCaption(BlockHeading + u':');
+    Menu(QStringLiteral("mnuBlk1"))->setText(QStringLiteral("&One ") + BlockHeading);
+    Menu(QStringLiteral("mnuBlkALL"))->setText(QStringLiteral("[A&LL] ") + BlockHeading + u's');
     for (int i = 0; i <= 13; ++i)
         Menu(QStringLiteral("mnuBlk(%1)").arg(i))->setVisible(false);
     Menu(QStringLiteral("mnuBlkMore"))->setVisible(false);
@@ -555,14 +557,8 @@ void frmERC::SetupCombinedMarkSets()
     if (CurrentStudent < 1)
         CurrentStudent = 1;
 
-    if (CommentScreenMode == 6) {
-        AcrossSetsProgress.commentCaption = [this](const QString &caption) { SetCaption(caption); };
-        CalcAllMarkSets(6);
-        // The alert is shown at every opening: the screen keeps no memory of it.
-        int16_t alertShown = 0;
-        CheckCombinedSetWeights(alertShown);
-        CalcAcrossSets();
-    }
+    if (CommentScreenMode == 6)
+        CombineMarkSets(6);
 
     Menu(QStringLiteral("mnuDisp_ATT"))->setEnabled(AttendanceLoaded == 1 && OneAttendanceFile == 1);
     CommentFileBase = AllSetsFileBase;
@@ -572,11 +568,7 @@ void frmERC::SetupCombinedMarkSets()
     UpdateCommentCaption();
 
     if (AcrossSetsCount < 1) {
-        m_leaving = true;
-        Hide();
-        if (ScreenCode == 8)
-            if (vb::Form *main = vb::Form::MainForm())
-                main->Show();
+        LeaveWithoutSets();
         return;
     }
 
@@ -607,6 +599,27 @@ void frmERC::SetupCombinedMarkSets()
     if (CurrentStudent <= cboClassList->ListCount())
         cboClassList->SetListIndex(CurrentStudent - 1);
     vb::DoEvents();
+}
+
+void frmERC::CombineMarkSets(int16_t progressCode)
+{
+    auto &caption = progressCode == 3 ? AcrossSetsProgress.transferCaption : AcrossSetsProgress.commentCaption;
+    caption = [this](const QString &text) { SetCaption(text); };
+    CalcAllMarkSets(progressCode);
+    caption = nullptr;
+    // The alert is shown at every opening: the screen keeps no memory of it.
+    int16_t alertShown = 0;
+    CheckCombinedSetWeights(alertShown);
+    CalcAcrossSets();
+}
+
+void frmERC::LeaveWithoutSets()
+{
+    m_leaving = true;
+    Hide();
+    if (ScreenCode == 8)
+        if (vb::Form *main = vb::Form::MainForm())
+            main->Show();
 }
 
 void frmERC::ERCSetup_Common()

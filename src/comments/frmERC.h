@@ -66,14 +66,14 @@ public:
     void mnuFit_Click();
     // Sets the panel up for FileOpsAction (1 New, 2 Open, 4 Save As, 5 and 6 Compare, 7 Edit Fit)
     // and shows it; New and Open save a changed set first and stop when that save fails.
-    void PrepareFileOpsPanel();
-    void RebuildSetList();
-    void LoadFitPanel(int16_t n);
+    virtual void PrepareFileOpsPanel();
+    virtual void RebuildSetList();
+    virtual void LoadFitPanel(int16_t n);
     // True when the frame values of the panel are in range; else "MISSING FIT VALUE".
     bool ValidateFitParameters();
-    void cmdOpsAction_Click();
+    virtual void cmdOpsAction_Click();
     void cmdOpsCancel_Click();
-    void cboERCIndex_Click();
+    virtual void cboERCIndex_Click();
     void cboERCIndex_LostFocus();
     void cboFit_Click();
     void cboFit_LostFocus();
@@ -93,7 +93,7 @@ public:
     void mnuCompare_Click();
     void mnuDNotes_Click() { LoadAnecdotalNotes(); }
     void mnuNotes_Click() { LoadAnecdotalNotes(); }
-    void cmdOldClose_Click();
+    virtual void cmdOldClose_Click();
     void txtKCommOld_DblClick();
     // Reads a set file of the class folder into SecondComments; SecondSetKind is then kind, or 0
     // when the file did not read whole. Shows nothing.
@@ -166,37 +166,37 @@ public:
     int16_t TrendCategory = 0; // graphed by the category option; 0 when none is listed
 
     // ---- set-up
-    void SetupSingleMarkSet();
-    void SetupCombinedMarkSets();
+    virtual void SetupSingleMarkSet();
+    virtual void SetupCombinedMarkSets();
     void ERCSetup_Common();
     void ShowCommentSetNumber(int16_t n);
-    void ShowSummaryPanel();
+    virtual void ShowSummaryPanel();
     void ShowTermList();
     void RecalcAndShowSummary();
     void CalcForSelectedTerm();
-    void ResetToDefaultView();
-    void ArrangeCommentViews(int16_t restore, int16_t preview);
-    void UpdateCommentCaption();
+    virtual void ResetToDefaultView();
+    virtual void ArrangeCommentViews(int16_t restore, int16_t preview);
+    virtual void UpdateCommentCaption();
 
     // ---- students and leaving
     void cboClassList_Click();
     void spnERC_Forward();
     void spnERC_Back();
-    void PrepareStudentView();
+    virtual void PrepareStudentView();
     void RefreshStudentView() override;
-    void SaveAndLeave(int16_t check);
+    virtual void SaveAndLeave(int16_t check);
     void mnuExit_Click() { SaveAndLeave(1); }
     void mnuExit1_Click() { SaveAndLeave(1); }
 
     // ---- editor
-    void txtKComment_Change();
+    virtual void txtKComment_Change();
     void txtKComment_LostFocus();
     void txtKComment_KeyDown(int &KeyCode);
     void mnuNoRed_Click();
     void SetFontSizeOfViews(int size);
     void mnuD_SaveFS_Click();
-    void ToggleLargeEditor();
-    void ApplyEditorSize();
+    virtual void ToggleLargeEditor();
+    virtual void ApplyEditorSize();
 
     // ---- the student's results (frmERC_results.cpp)
     // A result as text: `empty` without a result, the Zero! wording below 0.01, else by
@@ -204,7 +204,7 @@ public:
     QString ResultText(bool hasResult, float value, int level, const QString &empty, bool overall) const;
     void ListTermCategories();
     void FillCategoryResultsGrid();
-    void ShowStudentSummary();
+    virtual void ShowStudentSummary();
     void FillCombinedSetResults();
     void FillCombinedSetCategories();
     void mnuERC_CA_Format_Click(int index);
@@ -241,6 +241,45 @@ public:
     void optCommTrend_MouseUp() { erc_Graph_Trends(); }
 
 protected:
+    // A screen built on this one under its own window name.
+    explicit frmERC(const QString &name);
+    // Column widths and visible rows of the category grids; a smaller screen narrows them.
+    int CategoryGridWidths[3] = {1260, 660, 255};
+    int CategoryGridRows = 7;
+    int SetCategoryGridWidths[3] = {1980, 660, 225};
+    int SetCategoryGridRows = 5;
+    // "Font: " and the font's name; a name longer than 20 characters shows its first 15 and " ...".
+    static QString FontCaption(const QString &name);
+    // Puts a text into the preset box without choosing a preset: an item of the same text is shown
+    // chosen, any other text stands alone, and no Click runs.
+    static void ShowPresetText(vb::ComboBox *box, const QString &text);
+    // Shared steps of the set operations: "NO COMMENT SETS" when ten sets exist (true then); the
+    // set titles listed with the open set chosen and its fit mode's option (returns the open set,
+    // 0 none); the overwrite question of New and Save As (false: cancelled); a set read for
+    // comparison; the end of every action.
+    bool RefuseNewSlot();
+    // The set chosen in the panel once the fit values and the title passed and an overwrite was
+    // confirmed; it becomes the open set unless it is opened for comparison. 0: refused.
+    int16_t TakeChosenSet();
+    int ListSetTitles();
+    bool ConfirmSetOverwrite(int16_t n, const QString &setFile);
+    void OpenCompareSet(int16_t n, const QString &setFile);
+    void EndFileOpsAction();
+    // The combined results of every mark set, the caption showing the progress; the screen going
+    // without a word when no set counts.
+    void CombineMarkSets(int16_t progressCode);
+    void LeaveWithoutSets();
+    // The shown student's commands named, the editor black and the format ticked; the stored
+    // comment in the editor as the one shown; the editor's text committed before leaving (false:
+    // the teacher corrects it); the screen hidden and the main window back.
+    void CaptionStudentCommands();
+    void ShowStoredComment();
+    bool CommitBeforeLeaving();
+    void HideAndReturn();
+    // True once an opener showed the screen: the next activation sets it up.
+    bool m_setupPending = false;
+    bool m_leaving = false;
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int &Cancel, int UnloadMode) override;
@@ -252,7 +291,7 @@ protected:
     void EnableUndoClear(bool enabled) override;
     void SelectAllTrend() override;
 
-private:
+protected:
     void BuildEditorPanel(QWidget *client);
     void BuildOtherPanels(QWidget *client);
     void BuildMenus();
@@ -278,10 +317,8 @@ private:
     // A result grid as high as its rows, at most `highest` of them, scrolling beyond.
     void SizeResultGrid(vb::MSGrid *grid, int highest);
     void CommitBeforeMenu();
+    // The term heading and the terms of the loaded mark set, in the term menu and the term list.
     void ListTerms();
-    // True once an opener showed the screen: the next activation sets it up.
-    bool m_setupPending = false;
-    bool m_leaving = false;
 };
 
 } // namespace QZ07_98

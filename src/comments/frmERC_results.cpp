@@ -217,8 +217,8 @@ void frmERC::ListTermCategories()
 void frmERC::FillCategoryResultsGrid()
 {
     vb::MSGrid *g = grdCommCat;
-    ShapeResultGrid(g, ListedCategoryCount, {1260, 660, 255});
-    SizeResultGrid(g, 7);
+    ShapeResultGrid(g, ListedCategoryCount, CategoryGridWidths);
+    SizeResultGrid(g, CategoryGridRows);
     g->SetColAlignment(0, vb::gridAlignLeft);
     g->SetColAlignment(1, vb::gridAlignCenter);
     g->SetColAlignment(2, vb::gridAlignCenter);
@@ -304,8 +304,8 @@ void frmERC::FillCombinedSetCategories()
     lblCatCount->SetCaption(slotCount < 2 ? QStringLiteral("1 Cat")
                                           : QString::number(slotCount) + QStringLiteral(" Cats"));
     vb::MSGrid *g = grdEVASetCats;
-    ShapeResultGrid(g, slotCount, {1980, 660, 225});
-    SizeResultGrid(g, 5);
+    ShapeResultGrid(g, slotCount, SetCategoryGridWidths);
+    SizeResultGrid(g, SetCategoryGridRows);
     g->SetColAlignment(1, vb::gridAlignCenter);
     g->SetColAlignment(2, vb::gridAlignCenter);
     const int s = ShownStudent;

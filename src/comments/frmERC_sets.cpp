@@ -21,21 +21,6 @@ namespace {
 
 const QString LF = QStringLiteral("\n");
 
-// "Font: " and the font's name; a name longer than 20 characters shows its first 15 and " ...".
-QString FontCaption(const QString &name)
-{
-    return QStringLiteral("Font: ") + (name.length() > 20 ? name.left(15) + QStringLiteral(" ...") : name);
-}
-
-// Puts a text into the preset box without choosing a preset: an item of the same text is shown
-// chosen, any other text stands alone, and no Click runs.
-void ShowPresetText(vb::ComboBox *box, const QString &text)
-{
-    const QSignalBlocker quiet(box);
-    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    box->setEditText(text);
-}
-
 vb::TextBox *NewNumberBox(QWidget *parent, const QString &name, int digits, int left, int top, int width)
 {
     auto *box = new vb::TextBox(parent, name);
@@ -47,6 +32,18 @@ vb::TextBox *NewNumberBox(QWidget *parent, const QString &name, int digits, int 
 int16_t BoxValue(const vb::TextBox *box) { return vb::CInt(vb::Val(box->Text())); }
 
 } // namespace
+
+QString frmERC::FontCaption(const QString &name)
+{
+    return QStringLiteral("Font: ") + (name.length() > 20 ? name.left(15) + QStringLiteral(" ...") : name);
+}
+
+void frmERC::ShowPresetText(vb::ComboBox *box, const QString &text)
+{
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setEditText(text);
+}
 
 void frmERC::BuildSetOpsPanel(QWidget *client)
 {
@@ -175,7 +172,6 @@ void frmERC::PrepareFileOpsPanel()
     cboERCIndex->setEnabled(true);
     lblFileHelp->SetCaption(QString());
 
-    const QString noSlot = QStringLiteral("However, you may reuse any one of the current comment sets.");
     switch (FileOpsAction) {
     case 1:
         lblFileHelp->SetCaption(
@@ -187,10 +183,7 @@ void frmERC::PrepareFileOpsPanel()
             p3dFileOps->SetCaption(QStringLiteral(" First Set"));
         } else {
             p3dFileOps->SetCaption(QStringLiteral(" NEW Set"));
-            if (CommentSetCount >= MaxCommentSets) {
-                vb::MsgBox(QStringLiteral("Sorry, you may not make a new set of comments.") + LF + LF + noSlot,
-                           vb::vbCritical, QStringLiteral("NO COMMENT SETS"));
-            } else {
+            if (!RefuseNewSlot()) {
                 cboERCIndex->AddItem(DefaultSetTitleStem + QStringLiteral(" - Set ") +
                                      QString::number(CommentSetCount + 1));
                 cboERCIndex->SetListIndex(cboERCIndex->NewIndex());
@@ -214,10 +207,7 @@ void frmERC::PrepareFileOpsPanel()
                                                "'new' set will not be created."));
         p3dFileOps->SetCaption(QStringLiteral(" SAVE As ..."));
         cmdOpsAction->SetCaption(QStringLiteral("&Save"));
-        if (CommentSetCount >= MaxCommentSets) {
-            vb::MsgBox(QStringLiteral("There are no 'empty slots' available for a new comment set.") + LF + LF + noSlot,
-                       vb::vbCritical, QStringLiteral("NO COMMENT SETS"));
-        } else {
+        if (!RefuseNewSlot()) {
             cboERCIndex->AddItem(QStringLiteral("New Set"));
             cboERCIndex->SetListIndex(cboERCIndex->NewIndex());
         }
@@ -243,7 +233,19 @@ void frmERC::PrepareFileOpsPanel()
     p3dFileOps->raise();
 }
 
-void frmERC::RebuildSetList()
+bool frmERC::RefuseNewSlot()
+{
+    if (CommentSetCount < MaxCommentSets)
+        return false;
+    const bool saveAs = FileOpsAction == 4;
+    vb::MsgBox((saveAs ? QStringLiteral("There are no 'empty slots' available for a new comment set.")
+                       : QStringLiteral("Sorry, you may not make a new set of comments.")) +
+                   LF + LF + QStringLiteral("However, you may reuse any one of the current comment sets."),
+               vb::vbCritical, QStringLiteral("NO COMMENT SETS"));
+    return true;
+}
+
+int frmERC::ListSetTitles()
 {
     cboERCIndex->Clear();
     ChosenSetSlot = -1;
@@ -256,11 +258,16 @@ void frmERC::RebuildSetList()
     }
     if (OpenCommentSet >= 1 && OpenCommentSet <= cboERCIndex->ListCount())
         cboERCIndex->SetListIndex(OpenCommentSet - 1);
-
     const int set = OpenCommentSet >= 1 && OpenCommentSet <= MaxCommentSets ? OpenCommentSet : 0;
     if (CommentSetFitMode[set] > 2 || CommentSetFitMode[set] < 0)
         CommentSetFitMode[set] = 0;
     optFitMode(CommentSetFitMode[set])->SetValue(true);
+    return set;
+}
+
+void frmERC::RebuildSetList()
+{
+    const int set = ListSetTitles();
     const bool frame = optFitMode(1)->Value();
     for (vb::SpellText *box : {txtKComment, txtAddComm, txtKCommOld})
         vb::SetFontName(box, frame ? FitFontName : CommentFontName);
@@ -329,36 +336,12 @@ void frmERC::cmdOpsAction_Click()
     const QString font = optFitMode(0)->Value() ? CommentFontName : FitFontName;
     for (vb::SpellText *box : {txtKComment, txtAddComm, txtKCommOld})
         vb::SetFontName(box, font);
-    if (optFitMode(1)->Value() && !ValidateFitParameters())
+    const int16_t n = TakeChosenSet();
+    if (n == 0)
         return;
-    const QString title = cboERCIndex->Text();
-    if (title.isEmpty() || cboERCIndex->ListIndex() < 0) {
-        vb::MsgBox(QStringLiteral("Please enter a title for this Comment Set"), vb::vbCritical,
-                   QStringLiteral("COMMENT SET TITLE"));
-        return;
-    }
-    const auto n = int16_t(cboERCIndex->ListIndex() + 1);
     const QString setFile = CommentFileBase + QStringLiteral(".R") + QString::number(n);
-    const bool makes = FileOpsAction == 1 || FileOpsAction == 4;
-    if (makes && FirstSetPending == 0) {
-        CommentFileExists(setFile);
-        if (ReplyCode == 1 &&
-            vb::MsgBox(QStringLiteral("A Comment File, that already exists, will be overwritten using Comment Set #") +
-                           QString::number(n) + LF + LF +
-                           QStringLiteral("Click [Cancel] to select a different Comment Set number."),
-                       vb::vbCritical | vb::vbOKCancel, QStringLiteral("CONFIRM OVERWRITE")) != vb::vbOK)
-            return;
-    }
-    const bool compare = FileOpsAction == 5 || FileOpsAction == 6;
-    if (!compare) {
-        OpenCommentSet = n;
-        CommentSetTitles[n] = title;
-        CurrentCommentSet = n;
-        CommentSetFileName = setFile;
-        CommentTextFileName = CommentFileBase + QStringLiteral(".TXT");
-        if (n > CommentSetCount)
-            CommentSetCount = n;
-    }
+    if (FileOpsAction != 5 && FileOpsAction != 6 && n > CommentSetCount)
+        CommentSetCount = n;
     // The set keeps all of its values whatever its mode, so that a later change of mode finds them.
     auto storeFitValues = [this, n] {
         int16_t mode = 0;
@@ -390,17 +373,7 @@ void frmERC::cmdOpsAction_Click()
         break;
     case 5:
     case 6:
-        CompareSetNumber = n;
-        ReadSecondCommentSet(setFile, 1);
-        if (SecondSetKind == 1) {
-            ShowSecondViewComment();
-            if (FileOpsAction == 6) {
-                SecondViewShown = 1;
-                ArrangeCommentViews(1, 0);
-            }
-        } else {
-            ShowCommentFileLoadError(n);
-        }
+        OpenCompareSet(n, setFile);
         break;
     case 7:
         storeFitValues();
@@ -408,6 +381,62 @@ void frmERC::cmdOpsAction_Click()
     default:
         break;
     }
+    EndFileOpsAction();
+}
+
+int16_t frmERC::TakeChosenSet()
+{
+    if (optFitMode(1)->Value() && !ValidateFitParameters())
+        return 0;
+    const QString title = cboERCIndex->Text();
+    if (title.isEmpty() || cboERCIndex->ListIndex() < 0) {
+        vb::MsgBox(QStringLiteral("Please enter a title for this Comment Set"), vb::vbCritical,
+                   QStringLiteral("COMMENT SET TITLE"));
+        return 0;
+    }
+    const auto n = int16_t(cboERCIndex->ListIndex() + 1);
+    const QString setFile = CommentFileBase + QStringLiteral(".R") + QString::number(n);
+    if (!ConfirmSetOverwrite(n, setFile))
+        return 0;
+    if (FileOpsAction != 5 && FileOpsAction != 6) {
+        OpenCommentSet = n;
+        CommentSetTitles[n] = title;
+        CurrentCommentSet = n;
+        CommentSetFileName = setFile;
+        CommentTextFileName = CommentFileBase + QStringLiteral(".TXT");
+    }
+    return n;
+}
+
+bool frmERC::ConfirmSetOverwrite(int16_t n, const QString &setFile)
+{
+    if ((FileOpsAction != 1 && FileOpsAction != 4) || FirstSetPending != 0)
+        return true;
+    CommentFileExists(setFile);
+    return ReplyCode != 1 ||
+           vb::MsgBox(QStringLiteral("A Comment File, that already exists, will be overwritten using Comment Set #") +
+                          QString::number(n) + LF + LF +
+                          QStringLiteral("Click [Cancel] to select a different Comment Set number."),
+                      vb::vbCritical | vb::vbOKCancel, QStringLiteral("CONFIRM OVERWRITE")) == vb::vbOK;
+}
+
+void frmERC::OpenCompareSet(int16_t n, const QString &setFile)
+{
+    CompareSetNumber = n;
+    ReadSecondCommentSet(setFile, 1);
+    if (SecondSetKind != 1) {
+        ShowCommentFileLoadError(n);
+        return;
+    }
+    ShowSecondViewComment();
+    if (FileOpsAction == 6) {
+        SecondViewShown = 1;
+        ArrangeCommentViews(1, 0);
+    }
+}
+
+void frmERC::EndFileOpsAction()
+{
     FirstSetPending = 0;
     // The operation is over: a later load of the set reports its failure again.
     FileOpsAction = 0;

@@ -59,12 +59,28 @@ void frmERC::PrepareStudentView()
     if (single || OneAttendanceFile == 1)
         ShowAttendanceSummary();
     PrepareFitBudget();
+    CaptionStudentCommands();
+}
+
+void frmERC::CaptionStudentCommands()
+{
     const QString first = StudentFirstNames[ShownStudent];
     Menu(QStringLiteral("mnuED_Clear"))->setText(QStringLiteral("C&lear the Comment for ") + vb::DataCaption(first));
     Menu(QStringLiteral("mnuED_Restore"))->setText(QStringLiteral("&Restore Original Comment for ") + vb::DataCaption(first));
     vb::SetForeColor(txtKComment, vb::vbBlack);
     for (int i = 0; i <= 2; ++i)
         Menu(QStringLiteral("mnuERC_CA_Format(%1)").arg(i))->setChecked(i == ResultFormat);
+}
+
+void frmERC::ShowStoredComment()
+{
+    const QString comment = StudentComments[ShownStudent];
+    SetEditorText(comment);
+    vb::SetTag(txtKComment, comment);
+    PrepareFitBudget();
+    if (CommentRedTextWarning == 1)
+        UpdateFitWarningColour();
+    OriginalComment = comment;
 }
 
 void frmERC::RefreshStudentView()
@@ -79,13 +95,7 @@ void frmERC::RefreshStudentView()
         FillCombinedSetCategories();
         p3dEVAAnal->show();
     }
-    const QString comment = StudentComments[ShownStudent];
-    SetEditorText(comment);
-    vb::SetTag(txtKComment, comment);
-    PrepareFitBudget();
-    if (CommentRedTextWarning == 1)
-        UpdateFitWarningColour();
-    OriginalComment = comment;
+    ShowStoredComment();
     Menu(QStringLiteral("mnuED_Restore"))->setEnabled(!OriginalComment.isEmpty());
     if (PreviewShown == 1) {
         p3dKCommOld->SetCaption(QStringLiteral(" Comment Preview"));
@@ -106,27 +116,43 @@ void frmERC::txtKComment_LostFocus()
         FocusEditor();
 }
 
+bool frmERC::CommitBeforeLeaving()
+{
+    ReplyCode = 0;
+    if (ShownStudent < 1)
+        return true;
+    CommitStudentComment();
+    if (ReplyCode == 0)
+        return true;
+    const int answer = vb::MsgBox(QStringLiteral("-> Click [OK] to Correct this error.\n\n"
+                                                 "-> Click [Cancel] to clear the comment and exit anyway."),
+                                  vb::vbCritical | vb::vbOKCancel, QStringLiteral("COMMENT ERROR"));
+    if (answer == vb::vbOK) {
+        FocusEditor();
+        return false;
+    }
+    ReplyCode = 0;
+    SetEditorText(QString());
+    vb::SetTag(txtKComment, QString());
+    return true;
+}
+
+void frmERC::HideAndReturn()
+{
+    // The main window comes back only when the screen itself goes; a hidden screen that the
+    // main window unloads later leaves it as it is.
+    const bool shown = isVisible();
+    m_leaving = true;
+    Hide();
+    if (shown && ScreenCode == 8)
+        if (vb::Form *main = vb::Form::MainForm(); main && !main->IsUnloading())
+            main->Show();
+}
+
 void frmERC::SaveAndLeave(int16_t check)
 {
     ReplyCode = 0;
-    bool stay = false;
-    if (check == 1 && ShownStudent >= 1) {
-        CommitStudentComment();
-        if (ReplyCode > 0) {
-            const int answer = vb::MsgBox(QStringLiteral("-> Click [OK] to Correct this error.\n\n"
-                                                         "-> Click [Cancel] to clear the comment and exit anyway."),
-                                          vb::vbCritical | vb::vbOKCancel, QStringLiteral("COMMENT ERROR"));
-            if (answer == vb::vbOK) {
-                FocusEditor();
-                stay = true;
-            } else {
-                ReplyCode = 0;
-                SetEditorText(QString());
-                vb::SetTag(txtKComment, QString());
-            }
-        }
-    }
-    if (stay)
+    if (check == 1 && !CommitBeforeLeaving())
         return;
     if (UserConfigChanged)
         SaveUserConfig();
@@ -142,14 +168,7 @@ void frmERC::SaveAndLeave(int16_t check)
         return;
     if (CommentScreenMode == 2)
         CurrentStudentPosition = CurrentStudent;
-    // The main window comes back only when the screen itself goes; a hidden screen that the
-    // main window unloads later leaves it as it is.
-    const bool shown = isVisible();
-    m_leaving = true;
-    Hide();
-    if (shown && ScreenCode == 8)
-        if (vb::Form *main = vb::Form::MainForm(); main && !main->IsUnloading())
-            main->Show();
+    HideAndReturn();
 }
 
 } // namespace QZ07_98

@@ -2,9 +2,14 @@
 #include "ui/window_table.h"
 
 #include "comments/frmERC.h"
+#include "comments/frmERCXFer.h"
 
 namespace QZ07_98 {
 
-void RegisterCommentsWindows() { RegisterWindowType<frmERC>(QStringLiteral("frmERC")); }
+void RegisterCommentsWindows()
+{
+    RegisterWindowType<frmERC>(QStringLiteral("frmERC"));
+    RegisterWindowType<frmERCXFer>(QStringLiteral("frmERCXFer"));
+}
 
 } // namespace QZ07_98

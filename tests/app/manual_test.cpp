@@ -171,6 +171,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmEVA", "evaluation.html#combined"},
         {"frmEVI", "evaluation.html#student-evaluation"},
         {"frmERC", "evaluation.html#comments"},
+        {"frmERCXFer", "evaluation.html#transfer-comments"},
         {"frmTTDisplay", "evaluation.html#entry-analysis"},
         {"frmAttend", "attendance.html#attendance"},
         {"frmSeatingPlan", "seating.html#seating-plan"},
