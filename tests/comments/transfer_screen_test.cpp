@@ -464,3 +464,16 @@ TEST_F(TransferCombined, NoSetWithEntriesAndWeightClosesWithoutAWord)
     EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTitles().join(u'|').toStdString();
     EXPECT_TRUE(main.isVisible());
 }
+
+TEST_F(TransferScreen, AnEmptyListOpensWithoutAStudentAndLeaves)
+{
+    openClass();
+    for (int s = 1; s <= StudentCount; ++s)
+        StudentMembership[CurrentMarkSet * StudentStride + s] = 0;
+    transfer("mnuERC1", 0, [](frmERCXFer &w) {
+        EXPECT_EQ(w.cboClassList->ListCount(), 0);
+        EXPECT_EQ(w.ShownStudent, 0);
+        EXPECT_FALSE(w.p3dKComm->isEnabled());
+    });
+    EXPECT_TRUE(m_main->isVisible());
+}
