@@ -137,11 +137,13 @@ bool CommentScreen::SaveCommentSet()
     vb::DoEvents();
     ReplyCode = 0;
     SaveStudentComments(CommentSetFileName);
-    DisableUndoMenus();
     const bool saved = ReplyCode == 0;
     p3dKComm->SetCaption(caption);
-    if (saved)
+    // A set that could not be written keeps its undo: the snapshot is still the way back.
+    if (saved) {
+        DisableUndoMenus();
         CommentsChanged = 0;
+    }
     return saved;
 }
 

@@ -376,11 +376,6 @@ void frmERCXFer::UpdateCommentCaption()
     Menu(QStringLiteral("mnuRestore"))->setText(QStringLiteral("&Restore Original [") + vb::DataCaption(title) + u']');
 }
 
-void frmERCXFer::DisableUndoCommands()
-{
-    Menu(QStringLiteral("mnuSetUndoXAll"))->setEnabled(false);
-    Menu(QStringLiteral("mnuSpellRestore"))->setEnabled(false);
-}
 
 // --- The shown student ---------------------------------------------------------------------------
 
@@ -424,11 +419,8 @@ void frmERCXFer::LeaveCommentScreen(int16_t commitFirst)
     if (UserConfigChanged > 0)
         SaveUserConfig();
     bool saved = true;
-    if (CommentsChanged > 0) {
+    if (CommentsChanged > 0)
         saved = SaveCommentSet();
-        if (saved)
-            DisableUndoCommands();
-    }
     // A screen that was loaded but never set up has no scope to write.
     if (!CommentFileBase.isEmpty())
         SaveCommentIndex(CommentFileBase);

@@ -43,7 +43,7 @@ public:
     void SetCurrentStudent();
     void PrepareStudentView() override { SetCurrentStudent(); }
     void UpdateCommentCaption() override;
-    void DisableUndoCommands();
+    void DisableUndoCommands() { DisableUndoMenus(); }
 
     // ---- the set operations panel (frmERCXFer_sets.cpp)
     void PrepareFileOpsPanel() override;

@@ -47,11 +47,8 @@ void frmERCXFer::PrepareFileOpsPanel()
         return;
     // New and Open replace the comments in memory: a changed set is written first, and when that
     // write failed the set stays on the screen with its changes.
-    if ((FileOpsAction == 1 || FileOpsAction == 2) && CommentsChanged > 0) {
-        if (!SaveCommentSet())
-            return;
-        DisableUndoCommands();
-    }
+    if ((FileOpsAction == 1 || FileOpsAction == 2) && CommentsChanged > 0 && !SaveCommentSet())
+        return;
     NewSetRefused = 0;
     cboClassList->setEnabled(false);
     spnERC->setEnabled(false);
@@ -130,15 +127,11 @@ void frmERCXFer::cmdOpsAction_Click()
         CurrentMaxChars = int16_t(vb::Val(txtMaxChar->Text()));
         SaveCommentIndex(CommentFileBase);
     };
-    auto saveSet = [this] {
-        if (SaveCommentSet())
-            DisableUndoCommands();
-    };
     switch (FileOpsAction) {
     case 1:
         for (QString &comment : StudentComments)
             comment.clear();
-        saveSet();
+        SaveCommentSet();
         if (n > CommentSetCount)
             CommentSetCount = n;
         storeFitValues();
@@ -149,7 +142,7 @@ void frmERCXFer::cmdOpsAction_Click()
     case 4:
         if (n > CommentSetCount)
             CommentSetCount = n;
-        saveSet();
+        SaveCommentSet();
         storeFitValues();
         break;
     case 5:

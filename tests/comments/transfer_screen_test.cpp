@@ -213,10 +213,13 @@ TEST_F(TransferScreen, FaultsOfLeavingAndOfActivationAreMended)
         QFile::remove(classFile(QStringLiteral("S1EV.R2")));
         QDir().mkpath(classFile(QStringLiteral("S1EV.R2")));
         typeComment(w, QStringLiteral("Kept."));
+        QAction *undo = w.menus->Item(QStringLiteral("mnuSetUndoXAll"));
+        undo->setEnabled(true);
         answerBoxes({vb::vbOK});
         w.close();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.CommentsChanged, 1);
+        EXPECT_TRUE(undo->isEnabled());
         QDir(classFile(QStringLiteral("S1EV.R2"))).removeRecursively();
         // An activation after a window opened from the screen does not read the set again.
         ui::WhenShown(QStringLiteral("TransferOwnWindow"), [](vb::Form &f) { f.Hide(); });
