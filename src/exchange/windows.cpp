@@ -3,8 +3,10 @@
 
 #include "exchange/frmAdmin.h"
 #include "exchange/frmExport.h"
+#include "exchange/frmHVLPalm.h"
 #include "exchange/frmImport.h"
 #include "exchange/frmImportMarks.h"
+#include "exchange/handheld_summary.h"
 
 namespace QZ07_98 {
 
@@ -16,6 +18,8 @@ void RegisterExchangeWindows()
     // The same window updates the open class from a revised list.
     RegisterWindowType<frmImport>(QStringLiteral("frmImport.Update"));
     RegisterWindowType<frmImportMarks>(QStringLiteral("frmImportMarks"));
+    RegisterWindowType<frmHVLPalm>(QStringLiteral("frmHVLPalm"));
+    RegisterHandheldSummaries();
 }
 
 } // namespace QZ07_98

@@ -1,0 +1,73 @@
+#pragma once
+// What a handheld companion hands over, read whole before anything of the class changes: a
+// recorded entry and a recorded week of attendance, and the routines that bring them into the
+// loaded mark set and the attendance tables. The readers of each companion's files fill these
+// (exchange/palm_files.h for Palm OS); the windows store them once a file was read to its end,
+// so that a file that fails midway leaves the class as it was.
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace QZ07_98 {
+
+// One student record of a recorded entry.
+struct HandheldMarkRecord {
+    QString number; // student number as the companion wrote it
+    QString mark;   // a number, "NM" or empty, "0" or the Zero! code, or a report-level code
+    QString name;   // serves only the list of missing students
+    QString remark;
+};
+
+// A recorded entry as read from its file.
+struct HandheldEntry {
+    QString title;  // as written (repaired when stored)
+    QString month;  // numeric text
+    QString day;    // numeric text
+    QString outOf;  // numeric text; empty, 0 or below mean 100
+    QString type;   // "NUMBER", "LETTER" or "LEVEL" in any case; anything else counts as NUMBER
+    QList<HandheldMarkRecord> records; // at least one
+};
+
+// One student's codes of a recorded week.
+struct HandheldWeekRecord {
+    QString number; // student number, matched without regard to case
+    QString codes;  // one attendance code character per day from the first day on
+};
+
+// A recorded week as read from its file.
+struct HandheldWeek {
+    QString firstDay; // "yyyymmdd"
+    int16_t month = 0; // 1 to 12
+    int16_t day = 0;   // 1 to 31
+    QList<HandheldWeekRecord> records; // at least one
+};
+
+// What storing an entry found that the teacher should hear of.
+struct HandheldEntryProblems {
+    QString missing;      // "  -> name (number)" lines of students the class does not know
+    QString unknownCodes; // grade codes no report level has, each followed by ", "
+};
+
+// How marking an entry imported in the companion's index went: marked, the record at the list
+// row carries another entry ID, or the index could not be read or written.
+enum class HandheldIndexMark { Marked, Mismatch, FileError };
+
+// The numeric value of an entry file's out-of: 100 when the text is empty, 0 or below.
+float HandheldOutOf(const QString &text);
+
+// Stores the entry into entry `entry` of the loaded mark set: title (repaired), date in the
+// school year, out-of, and the marks and remarks of the active students the records name (by
+// student number); students the file does not list keep what they have. A grade code of a
+// LETTER or LEVEL entry becomes its report level's value out of 100; a level whose value comes
+// out 0 is stored as a mark of zero (−1), so that the lowest grade is never lost as "no mark".
+// Heading fields the window chooses (category, block, weight, sections) are not touched.
+HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry);
+
+// Places the week's codes into the monthly attendance strings of each student the records
+// name (by student number without regard to case, deleted students included): day by day from
+// the first day, into the next month (December runs into January) past a month's last day, an
+// empty month first filled with 31 dots. Days holding a start or stop code (">" "»" "<" "«")
+// keep it. Students the file does not name are not touched.
+void PlaceWeekCodes(const HandheldWeek &week);
+
+} // namespace QZ07_98

@@ -1,0 +1,590 @@
+// The Palm OS exchange window on a copy of the evaluation class QZEV06
+// (tests/evaluation/fixtures/QZEV06.md: Science with seven single-section entries, students
+// S105, S101, S104, S102, S103 active in it, S106 deleted, S107 active outside Science), with the
+// companion folder EV-HVL made by each test from small hand-made files.
+#include "opened_class_fixture.h"
+
+#include "core/attendance_file.h"
+#include "core/class_tables.h"
+#include "core/dates.h"
+#include "core/mark_file.h"
+#include "core/markset_tables.h"
+#include "core/program_config.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "exchange/frmHVLPalm.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace QZ07_98;
+
+namespace {
+
+enum Rec { Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7 };
+
+float Raw(int e, int s) { return RawMarks[e * StudentStride + s]; }
+
+QByteArray IndexRecord(int32_t id, const char *title, const char *month = "9", const char *day = "5",
+                       const char *type = "NUMBER", const char *status = "New")
+{
+    QByteArray r;
+    for (int i = 0; i < 4; ++i)
+        r.append(char((uint32_t(id) >> (8 * i)) & 0xFF));
+    r += QByteArray(title).leftJustified(40, ' ') + QByteArray(month).leftJustified(15, ' ') +
+         QByteArray(day).leftJustified(2, ' ') + QByteArray("ab\x01\x02", 4) + QByteArray(type).leftJustified(10, ' ') +
+         QByteArray(status).leftJustified(12, ' ') + QByteArray("\x03\x04", 2);
+    return r;
+}
+
+// An entry file: its heading items, then "number,mark,name,remark" lines.
+QByteArray EntryFile(const char *title, const char *month, const char *outOf, const char *type, const QByteArray &records)
+{
+    return QByteArray("0,0,0,0,0,\"") + title + "\",0," + month + ",0,5,0,\"" + outOf + "\",0,\"" + type + "\",0\r\n" +
+           records;
+}
+
+} // namespace
+
+class PalmExchange : public OpenedClassFixture {
+protected:
+    PalmExchange()
+        : OpenedClassFixture(QDir::cleanPath(fixturesFolder() + QStringLiteral("/../../evaluation/fixtures/QZEV06")),
+                             QStringLiteral("EV"))
+    {
+    }
+
+    void SetUp() override
+    {
+        OpenedClassFixture::SetUp();
+        openFixtureClass(nullptr, nullptr);
+        SchoolYearFirstText = QStringLiteral("2006");
+        SchoolYearSecondText = QStringLiteral("2007");
+        HandheldKind = 1;
+        WeightEqualsOutOf = 0;
+        AutoSaveHandheldSummary = 0;
+        ScreenCode = 7;
+    }
+
+    QString hvl(const QString &name = QString()) const { return dataPath(QStringLiteral("EV-HVL/") + name); }
+    void makeFolder() const { QDir().mkpath(hvl()); }
+    void writeIndex(const QByteArray &bytes) const
+    {
+        makeFolder();
+        writeBytes(hvl(QStringLiteral("EV-eval.dat")), bytes);
+    }
+    void writeEntry(int id, const QByteArray &bytes) const
+    {
+        makeFolder();
+        writeBytes(hvl(QStringLiteral("Ev-%1.dat").arg(id)), bytes);
+    }
+    QByteArray index() const { return readBytes(hvl(QStringLiteral("EV-eval.dat"))); }
+    // Science as the fixture has it, loaded.
+    void restoreMarkFile()
+    {
+        QFile::remove(classFile(QStringLiteral("S1EV.Y06")));
+        QFile::copy(fixturesFolder() + QStringLiteral("/../../evaluation/fixtures/QZEV06/S1EV.Y06"),
+                    classFile(QStringLiteral("S1EV.Y06")));
+        LoadMarkFile(1);
+    }
+
+    frmHVLPalm &open()
+    {
+        frmHVLPalm &f = ui::Open<frmHVLPalm>();
+        vb::BoxScript::ClearShown();
+        return f;
+    }
+    void select(frmHVLPalm &f, int row) { ui::ClickCell(f.grdPalmStatus, row, 1); }
+    void import(frmHVLPalm &f, std::initializer_list<int> answers)
+    {
+        answerBoxes(answers);
+        ui::Click(f.cmdGetIt);
+        ui::Settle();
+    }
+    static bool shown(const QWidget *w) { return w->isVisibleTo(w->window()); }
+};
+
+// --- Opening ---------------------------------------------------------------------------------
+
+TEST_F(PalmExchange, FramesShowWhatCanBeRead)
+{
+    struct Case {
+        const char *name;
+        bool folder, weeks;
+        bool entries, attendance;
+    };
+    const Case cases[] = {
+        {"no companion folder", false, false, false, false},
+        {"folder, no index: an empty one", true, false, true, false},
+        {"folder, index and week list", true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(hvl()).removeRecursively();
+        if (c.folder)
+            makeFolder();
+        if (c.weeks)
+            writeBytes(hvl(QStringLiteral("EV-att.dat")), "\"06/09/11\",\"New\"\r\n");
+        frmHVLPalm &f = open();
+        EXPECT_EQ(shown(f.fraPalmEntries), c.entries);
+        EXPECT_EQ(shown(f.fraNoPalmEntries), !c.entries);
+        EXPECT_EQ(shown(f.fraPalmAttend), c.attendance);
+        EXPECT_EQ(shown(f.fraNoPalmAttend), !c.attendance);
+        EXPECT_EQ(QFile::exists(hvl(QStringLiteral("EV-eval.dat"))), c.folder);
+        if (c.entries)
+            EXPECT_EQ(f.grdPalmStatus->Rows(), 1);
+        EXPECT_EQ(f.Caption(), "Tessolin 2007 HVL for Palm OS Handhelds - " + ClassHeading);
+        EXPECT_EQ(f.pnlPalm->Caption(), " Tessolin HVL for Palm OS Handhelds");
+        ui::Click(f.cmdPalmBack);
+        vb::UnloadByName(QStringLiteral("frmHVLPalm"));
+    }
+}
+
+TEST_F(PalmExchange, TheListShowsValidRecordsNumberedFromOne)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= 15; ++k)
+        bytes += IndexRecord(k % 5 == 0 ? 0 : 100 + k, QStringLiteral("Quiz %1").arg(k).toLatin1().constData(), "10",
+                             "3");
+    writeIndex(bytes);
+    DateFormat = 5;
+    frmHVLPalm &f = open();
+    ASSERT_EQ(f.grdPalmStatus->Rows(), 13);
+    EXPECT_EQ(f.ListedEntryCount, 12);
+    EXPECT_EQ(f.grdPalmStatus->TopRow(), 4);
+    EXPECT_EQ(f.grdPalmStatus->TextAt(12, 0), "12");
+    EXPECT_EQ(f.grdPalmStatus->TextAt(5, 1), " Quiz 6");
+    EXPECT_EQ(f.grdPalmStatus->TextAt(5, 2), " Oct. 3");
+    EXPECT_EQ(f.grdPalmStatus->TextAt(5, 4), "New");
+    EXPECT_EQ(f.ListedEntryIds[5], 106);
+}
+
+// --- The choices -----------------------------------------------------------------------------
+
+TEST_F(PalmExchange, TheTitleProposesTheLastSingleSectionEntry)
+{
+    writeIndex(IndexRecord(1, "Lab 2") + IndexRecord(2, "Unit 9"));
+    writeEntry(1, EntryFile("Lab 2", "9", "40", "NUMBER", "\"S101\",\"5\",\"x\",\"\"\r\n"));
+    writeEntry(2, EntryFile("Unit 9", "9", "", "NUMBER", "\"S101\",\"5\",\"x\",\"\"\r\n"));
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        int row;
+        int proposed;
+    };
+    const Case cases[] = {
+        {"the one entry of that title", [] {}, 1, 3},
+        {"the later of two equal entries",
+         [] {
+             EntryTitles[7] = QStringLiteral("lab 2 ");
+             EntryTerms[7] = QStringLiteral("T1");
+             EntryCategories[7] = QStringLiteral("Assign");
+         },
+         1, 7},
+        {"never an entry of several sections", [] { EntrySectionCounts[3] = 2; }, 1, 0},
+        {"no entry of that title", [] {}, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadMarkFile(1);
+        c.change();
+        frmHVLPalm &f = open();
+        select(f, c.row);
+        EXPECT_EQ(f.UpdateEntryIndex, c.proposed);
+        EXPECT_EQ(shown(f.lblUpdate), c.proposed > 0);
+        EXPECT_TRUE(f.cmdGetIt->isEnabled());
+        EXPECT_EQ(f.lblOutOfVal->Caption(), c.row == 1 ? "40" : "100");
+        if (c.proposed > 0) {
+            EXPECT_EQ(f.lblUpdate->Caption(), QStringLiteral("Update Entry %1 in").arg(c.proposed));
+            EXPECT_EQ(f.lblUpdate2->Caption(), "Science");
+            EXPECT_EQ(f.cboPalm_Cat->Text(), "Assign");
+            EXPECT_EQ(f.cboPalm_Block->Text().toUpper(), "T1");
+            EXPECT_EQ(f.txtPalm_Wt->Text(), "1");
+            // Another category breaks the import rule: the labels go.
+            ui::Pick(f.cboPalm_Cat, QStringLiteral("Tests"));
+            EXPECT_FALSE(shown(f.lblUpdate));
+        }
+        vb::UnloadByName(QStringLiteral("frmHVLPalm"));
+    }
+}
+
+TEST_F(PalmExchange, BlockAndWeightAreCheckedWhenLeft)
+{
+    writeIndex(IndexRecord(1, "Lab 2"));
+    frmHVLPalm &f = open();
+    struct Case {
+        const char *text;
+        const char *title; // the box shown, or "" for none
+        const char *kept;
+    };
+    const Case blocks[] = {{"abcdefg", "TERM ERROR", nullptr},
+                           {"[all]", "RESERVED TERM", nullptr},
+                           {"", "TERM ERROR", nullptr},
+                           {" t5 ", "", "t5"}};
+    for (const Case &c : blocks) {
+        SCOPED_TRACE(c.text);
+        vb::BoxScript::ClearShown();
+        if (*c.title)
+            answerBoxes({vb::vbOK});
+        ui::Enter(f.cboPalm_Block);
+        f.cboPalm_Block->SetText(QString::fromLatin1(c.text));
+        ui::Leave(f.cboPalm_Block);
+        ui::Settle();
+        EXPECT_EQ(shownBoxTitles().value(0), c.title);
+        if (c.kept)
+            EXPECT_EQ(f.cboPalm_Block->Text(), c.kept);
+    }
+    const Case weights[] = {{"12a", "INPUT ERROR", nullptr}, {"1000", "WEIGHT ERROR", nullptr}, {"0", "", "0"}};
+    for (const Case &c : weights) {
+        SCOPED_TRACE(c.text);
+        vb::BoxScript::ClearShown();
+        if (*c.title)
+            answerBoxes({vb::vbOK});
+        ui::TypeAndLeave(f.txtPalm_Wt, QString::fromLatin1(c.text));
+        ui::Settle();
+        EXPECT_EQ(shownBoxTitles().value(0), c.title);
+    }
+    EXPECT_EQ(f.txtPalm_Wt->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_FALSE(f.txtPalm_Wt->toolTip().isEmpty());
+}
+
+// --- Importing -------------------------------------------------------------------------------
+
+TEST_F(PalmExchange, ANumberEntryBecomesANewEntryAndIsMarkedImported)
+{
+    ZeroMarkChoice = 0;
+    writeIndex(IndexRecord(31, "Field Trip", "9", "5", "NUMBER", "New"));
+    writeEntry(31, EntryFile("Field, Trip", "9", "40", "number",
+                             "\"S105\",\"0\",\"Abernathy-Quinn, I.\",\"good\"\r\n"
+                             "\"S101\",\"NM\",\"Fitzgerald-Moss, K.\",\"\"\r\n"
+                             "\"s104\",\"\",\"Chen, Lily\",\"away\"\r\n"
+                             "\"S102\",\"z!\",\"Diaz, Marco\",\"\"\r\n"
+                             "\"S103\",\"37.5\",\"Bell, Noah\",\"\"\r\n"
+                             "\"S106\",\"20\",\"Gorman, Pat\",\"\"\r\n"
+                             "\"S107\",\"30\",\"Evans, Ruth\",\"\"\r\n"));
+    // The slot of the new entry holds what an entry removed earlier left behind.
+    RawMarks[8 * StudentStride + Chen] = 9;
+    frmHVLPalm &f = open();
+    select(f, 1);
+    ui::Pick(f.cboPalm_Cat, QStringLiteral("Assign"));
+    import(f, {vb::vbOK, vb::vbOK});
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"MISSING NAMES", "Import from HVL"}));
+    EXPECT_EQ(shownBoxTexts().value(0), "Field  Trip  (ID: 1 - File Code: Ev-31.dat) contains data for the following "
+                                        "'missing' student(s):\n\n  -> Gorman, Pat (S106)\n\nPlease check your class "
+                                        "lists in both locations.");
+    EXPECT_EQ(shownBoxTexts().value(1), " Field Trip has been created.\n\n   Mark Set: Science\n   Entry: 8");
+    const struct {
+        int student;
+        float mark;
+    } marks[] = {{Abernathy, -1}, {Fitzgerald, 0}, {Chen, 0}, {Diaz, -1}, {Bell, 37.5f}, {Evans, 30}, {Gorman, 0}};
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.student);
+        EXPECT_FLOAT_EQ(Raw(8, m.student), m.mark);
+    }
+    EXPECT_EQ(EntryRemarks[8 * StudentStride + Chen], "away");
+    EXPECT_EQ(f.grdPalmStatus->TextAt(1, 4), "Imported");
+    EXPECT_EQ(f.lblOutOfVal->Caption(), "---");
+    EXPECT_FALSE(f.cmdGetIt->isEnabled());
+
+    // The saved mark set and the index record read back.
+    LoadMarkFile(1);
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_EQ(EntryTitles[8], "Field  Trip");
+    EXPECT_EQ(EntryDates[8], "2006 09 05");
+    EXPECT_FLOAT_EQ(EntryOutOf[8], 40);
+    EXPECT_EQ(EntryCategories[8], "Assign");
+    EXPECT_EQ(EntryTerms[8].toUpper(), f.cboPalm_Block->Text().toUpper());
+    EXPECT_FLOAT_EQ(EntryWeights[8], 1);
+    EXPECT_EQ(EntrySectionCounts[8], 1);
+    EXPECT_FLOAT_EQ(Raw(8, Bell), 37.5f);
+    EXPECT_EQ(EntryRemarks[8 * StudentStride + Abernathy], "good");
+    const QByteArray record = index();
+    EXPECT_EQ(record.mid(75, 12), QByteArray("Imported    "));
+    EXPECT_EQ(record.mid(61, 4), QByteArray("ab\x01\x02", 4));
+    EXPECT_EQ(record.mid(87, 2), QByteArray("\x03\x04", 2));
+}
+
+TEST_F(PalmExchange, GradeCodesBecomeTheirLevelsValues)
+{
+    writeIndex(IndexRecord(4, "Poster", "1", "15", "LETTER"));
+    writeEntry(4, EntryFile("Poster", "1", "-5", "LETTER",
+                            "\"S105\",\"a+\",\"a\",\"\"\r\n\"S101\",\"b\",\"b\",\"\"\r\n\"S104\",\"f\",\"c\",\"\"\r\n"
+                            "\"S102\",\"Z\",\"d\",\"\"\r\n\"S103\",\"Z\",\"e\",\"\"\r\n\"S107\",\"NM\",\"e\",\"\"\r\n"));
+    frmHVLPalm &f = open();
+    select(f, 1);
+    import(f, {vb::vbOK, vb::vbOK});
+    ASSERT_EQ(EntryCount, 8);
+    ASSERT_EQ(shownBoxTitles().value(0), "UNKNOWN CODES for GRADES or LEVELS");
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral("\n\nUnknown Codes: Z\n\n")));
+    const struct {
+        int student;
+        float mark;
+    } marks[] = {{Abernathy, 95}, {Fitzgerald, 75}, {Chen, -1}, {Diaz, 0}, {Bell, 0}, {Evans, 0}};
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.student);
+        EXPECT_FLOAT_EQ(Raw(8, m.student), m.mark);
+    }
+    // Month 1 lies in the second calendar year; an out-of below 0 means 100.
+    EXPECT_EQ(EntryDates[8], "2007 01 05");
+    EXPECT_FLOAT_EQ(EntryOutOf[8], 100);
+}
+
+TEST_F(PalmExchange, AnExistingEntryIsUpdatedOrANewOneMade)
+{
+    writeEntry(2, EntryFile("Lab 2", "9", "", "NUMBER", "\"S105\",\"6\",\"a\",\"redo\"\r\n"));
+    struct Case {
+        int answer;
+        int entries;
+        int target;
+        const char *done;
+    };
+    const Case cases[] = {{vb::vbCancel, 7, 0, nullptr}, {vb::vbYes, 7, 3, "updated."}, {vb::vbNo, 8, 8, "created."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        restoreMarkFile();
+        writeIndex(IndexRecord(2, "Lab 2", "9", "19"));
+        frmHVLPalm &f = open();
+        select(f, 1);
+        if (c.done)
+            import(f, {c.answer, vb::vbOK});
+        else
+            import(f, {c.answer});
+        EXPECT_EQ(shownBoxTitles().value(0), "UPDATE Lab 2?");
+        EXPECT_EQ(EntryCount, c.entries);
+        if (c.done) {
+            EXPECT_TRUE(shownBoxTexts().value(1).endsWith(QStringLiteral("has been ") + c.done +
+                                                           QStringLiteral("\n\n   Mark Set: Science\n   Entry: ") +
+                                                           QString::number(c.target)));
+            EXPECT_FLOAT_EQ(Raw(c.target, Abernathy), 6);
+            EXPECT_FLOAT_EQ(EntryOutOf[c.target], 100);
+            EXPECT_EQ(EntryRemarks[c.target * StudentStride + Abernathy], "redo");
+            // Students the file does not list keep their marks.
+            if (c.target == 3)
+                EXPECT_FLOAT_EQ(Raw(3, Chen), 9);
+        } else {
+            EXPECT_FLOAT_EQ(Raw(3, Abernathy), 8);
+        }
+        vb::UnloadByName(QStringLiteral("frmHVLPalm"));
+    }
+}
+
+TEST_F(PalmExchange, TheQuestionsAndRefusalsBeforeAnImport)
+{
+    writeIndex(IndexRecord(6, "Essay", "9", "5", "NUMBER", "imported"));
+    writeEntry(6, EntryFile("Essay", "9", "10", "NUMBER", "\"S105\",\"6\",\"a\",\"\"\r\n"));
+
+    // Already imported, answered No: nothing changes and the window is reset.
+    frmHVLPalm &f = open();
+    select(f, 1);
+    import(f, {vb::vbNo});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"IMPORT AGAIN?"}));
+    EXPECT_EQ(EntryCount, 7);
+    EXPECT_FALSE(f.cmdGetIt->isEnabled());
+
+    // Weight 0, answered Yes: imported with weight 0, and the window keeps its choices.
+    vb::BoxScript::ClearShown();
+    select(f, 1);
+    ui::TypeAndLeave(f.txtPalm_Wt, QStringLiteral("0"));
+    import(f, {vb::vbYes, vb::vbYes, vb::vbOK});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"IMPORT AGAIN?", "ZERO WEIGHT", "Import from HVL"}));
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_FLOAT_EQ(EntryWeights[8], 0);
+    EXPECT_TRUE(f.cmdGetIt->isEnabled());
+    EXPECT_EQ(f.txtPalm_Wt->Text(), "0");
+
+    // A full mark set takes no new entry.
+    vb::BoxScript::ClearShown();
+    EntryTitles[8] = QStringLiteral("Another");
+    EntryCount = MaxEntries;
+    ui::TypeAndLeave(f.txtPalm_Wt, QStringLiteral("1"));
+    import(f, {vb::vbYes, vb::vbOK});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"IMPORT AGAIN?", "UNABLE TO IMPORT DATA FILE"}));
+    EXPECT_EQ(EntryCount, MaxEntries);
+    EXPECT_EQ(CurrentEntry, MaxEntries);
+}
+
+TEST_F(PalmExchange, AFileThatFailsLeavesTheEntryAsItWas)
+{
+    writeIndex(IndexRecord(2, "Lab 2", "9", "19") + IndexRecord(3, "Gone"));
+    // The heading items read well; the file ends inside the second record.
+    writeEntry(2, EntryFile("Lab 2", "10", "50", "NUMBER", "\"S105\",\"1\",\"a\",\"\"\r\n\"S101\",\"2\"\r\n"));
+    frmHVLPalm &f = open();
+    select(f, 1);
+    import(f, {vb::vbYes, vb::vbOK});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"UPDATE Lab 2?", "UNABLE TO IMPORT DATA FILE"}));
+    EXPECT_EQ(EntryCount, 7);
+    EXPECT_FLOAT_EQ(Raw(3, Abernathy), 8);
+    EXPECT_FLOAT_EQ(EntryOutOf[3], 10);
+    EXPECT_EQ(MarkSetChanged, 0);
+    EXPECT_EQ(index().mid(75, 3), QByteArray("New"));
+
+    // A missing file is found when its row is pressed.
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbOK});
+    select(f, 2);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"UNABLE TO IMPORT DATA FILE"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QStringLiteral("Sorry!\n\n Gone cannot be imported")));
+    EXPECT_EQ(f.lblOutOfVal->Caption(), "---");
+    EXPECT_FALSE(f.cmdGetIt->isEnabled());
+}
+
+TEST_F(PalmExchange, AnIndexThatDiffersFromTheListKeepsTheImport)
+{
+    writeIndex(IndexRecord(5, "Quiz A") + IndexRecord(0, "") + IndexRecord(7, "Quiz B"));
+    writeEntry(7, EntryFile("Quiz B", "9", "10", "NUMBER", "\"S105\",\"6\",\"a\",\"\"\r\n"));
+    const QByteArray before = index();
+    frmHVLPalm &f = open();
+    ASSERT_EQ(f.ListedEntryCount, 2);
+    select(f, 2);
+    import(f, {vb::vbOK, vb::vbOK});
+    EXPECT_EQ(shownBoxTexts().value(1), "Index number mis-match. Index file was not updated.");
+    EXPECT_EQ(index(), before);
+    LoadMarkFile(1);
+    EXPECT_EQ(EntryCount, 8);
+}
+
+TEST_F(PalmExchange, TheLoadedMarkSetIsKeptAndSavedBeforeAnother)
+{
+    writeIndex(IndexRecord(1, "Lab 2"));
+    // An unsaved change of the loaded set survives the activation.
+    RawMarks[3 * StudentStride + Chen] = 4;
+    MarkSetChanged = 1;
+    frmHVLPalm &f = open();
+    EXPECT_FLOAT_EQ(Raw(3, Chen), 4);
+    EXPECT_EQ(f.cboPalm_MarkSet->Text(), "Science");
+
+    // Another set is loaded only after the change was saved.
+    ui::Pick(f.cboPalm_MarkSet, 1);
+    EXPECT_EQ(CurrentMarkSet, 2);
+    EXPECT_EQ(f.cboPalm_Block->ListCount(), 1);
+    ui::Pick(f.cboPalm_MarkSet, 0);
+    EXPECT_EQ(CurrentMarkSet, 1);
+    EXPECT_FLOAT_EQ(Raw(3, Chen), 4);
+    EXPECT_EQ(f.cboPalm_Cat->ListCount(), 3);
+}
+
+// --- Attendance weeks ------------------------------------------------------------------------
+
+TEST_F(PalmExchange, AWeekIsImportedIntoTheMonthsAndSaved)
+{
+    makeFolder();
+    writeBytes(hvl(QStringLiteral("EV-att.dat")), "\"06/09/29\",\"New\"\r\n\"06/12/29\",\"imported\"\r\n");
+    writeBytes(hvl(QStringLiteral("EV-att-06-09-29.dat")),
+               "\"a\",\"b\",\"c\",\"20060929\",\"e\"\r\n\"s104\",\"ALAAL..\"\r\n\"S105\",\"AAAAAAA\"\r\n"
+               "\"S999\",\"A\"\r\n");
+    writeBytes(hvl(QStringLiteral("EV-att-06-12-29.dat")), "\"a\",\"b\",\"c\",\"20061229\",\"e\"\r\n\"S101\",\"LLAA\"\r\n");
+    // Abernathy-Quinn starts on 2 October, absent that day.
+    QString october = AttendanceDays[10 * StudentStride + Abernathy].leftJustified(31, u'.');
+    october[1] = QChar(0xBB);
+    AttendanceDays[10 * StudentStride + Abernathy] = october;
+    AttendanceDays[12 * StudentStride + Fitzgerald].clear();
+    AttendanceDays[1 * StudentStride + Fitzgerald].clear();
+    DateFormat = 1;
+
+    frmHVLPalm &f = open();
+    ASSERT_EQ(f.WeekCount, 2);
+    EXPECT_EQ(f.grdPalmAttend->TextAt(2, 1), "imported");
+    ui::ClickCell(f.grdPalmAttend, 1, 0);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"IMPORT ATTENDANCE"}));
+    EXPECT_EQ(f.grdPalmAttend->TextAt(1, 1), "Imported");
+
+    // The second week asks first, showing its status in capitals.
+    vb::BoxScript::ClearShown();
+    ui::ClickCell(f.grdPalmAttend, 2, 0);
+    answerBoxes({vb::vbYes, vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    ASSERT_EQ(shownBoxTitles(), QStringList({"IMPORT ATTENDANCE AGAIN?", "IMPORT ATTENDANCE"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral(" has the status: IMPORTED\n\n")));
+
+    EXPECT_EQ(readBytes(hvl(QStringLiteral("EV-att.dat"))), "\"06/09/29\",\"Imported\"\r\n\"06/12/29\",\"Imported\"\r\n");
+    // The attendance file read back.
+    ClearAttendanceTables();
+    LoadAttendance();
+    ASSERT_EQ(AttendanceLoaded, 1);
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + Chen].mid(28, 2), "AL");
+    EXPECT_EQ(AttendanceDays[10 * StudentStride + Chen].left(5), "AAL..");
+    EXPECT_EQ(AttendanceDays[10 * StudentStride + Abernathy].left(5), QStringLiteral("A\u00BBAAA"));
+    EXPECT_EQ(AttendanceDays[12 * StudentStride + Fitzgerald], QString(28, u'.') + QStringLiteral("LLA"));
+    EXPECT_EQ(AttendanceDays[1 * StudentStride + Fitzgerald], QStringLiteral("A") + QString(30, u'.'));
+}
+
+TEST_F(PalmExchange, AWeekThatCannotBeReadIsMarkedError)
+{
+    makeFolder();
+    QByteArray list = "\"../06/09/11\",\"New\"\r\n\"06/09/18\",\"New\"\r\n";
+    for (int k = 3; k <= 60; ++k)
+        list += QStringLiteral("\"06/10/%1\",\"New\"\r\n").arg(k, 2, 10, QLatin1Char('0')).toLatin1();
+    writeBytes(hvl(QStringLiteral("EV-att.dat")), list);
+    writeBytes(dataPath(QStringLiteral("EV-att-..-06-09-11.dat")), "\"a\",\"b\",\"c\",\"20060911\",\"e\"\r\n\"S101\",\"A\"\r\n");
+    writeBytes(hvl(QStringLiteral("EV-att-06-09-18.dat")), "\"a\",\"b\",\"c\",\"20060918\",\"e\"\r\n\"S101\",\"A\"\r\n");
+    const QString before = AttendanceDays[9 * StudentStride + Fitzgerald];
+
+    frmHVLPalm &f = open();
+    ASSERT_EQ(f.WeekCount, 52);
+    EXPECT_EQ(f.grdPalmAttend->TopRow(), 48);
+    // A key that leads out of the folder opens nothing.
+    f.grdPalmAttend->SetTopRow(1);
+    ui::ClickCell(f.grdPalmAttend, 1, 0);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"UNABLE TO IMPORT ATTENDANCE"}));
+    EXPECT_EQ(f.grdPalmAttend->TextAt(1, 1), "Error");
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + Fitzgerald], before);
+
+    // The next import writes every week back, the 8 beyond the list as they were.
+    vb::BoxScript::ClearShown();
+    ui::ClickCell(f.grdPalmAttend, 2, 0);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"IMPORT ATTENDANCE"}));
+    QByteArray expected = list;
+    expected.replace("\"../06/09/11\",\"New\"", "\"../06/09/11\",\"Error\"");
+    expected.replace("\"06/09/18\",\"New\"", "\"06/09/18\",\"Imported\"");
+    EXPECT_EQ(readBytes(hvl(QStringLiteral("EV-att.dat"))), expected);
+}
+
+// --- The companion's transfer program and Back -----------------------------------------------
+
+TEST_F(PalmExchange, SetupHandsTheDataFolderToTheTransferProgram)
+{
+    frmHVLPalm &f = open();
+    vb::ShellRecorder::FailStarts(true);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdVorq2Palm);
+    EXPECT_EQ(vb::Clipboard::GetText(), DataRoot);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"CAN'T FIND PROGRAM"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QStringLiteral("Sorry, ")));
+    EXPECT_TRUE(shownBoxTexts().value(0).endsWith(QStringLiteral("HVLTransfer.exe is not available.")));
+    vb::ShellRecorder::FailStarts(false);
+
+    vb::ShellRecorder::ClearCalls();
+    writeBytes(programFolder() + QStringLiteral("/HVLTransfer.exe"), QByteArray());
+    ui::Click(f.cmdVorq2Palm);
+    ASSERT_EQ(vb::ShellRecorder::Calls().size(), 1);
+    EXPECT_TRUE(vb::ShellRecorder::Calls()[0].target.endsWith(QStringLiteral("HVLTransfer.exe")));
+}
+
+TEST_F(PalmExchange, BackReturnsToTheWindowThatOpenedIt)
+{
+    // The summary option is a setting of the teacher's.
+    frmHVLPalm &f = open();
+    EXPECT_TRUE(f.optHVLUpdate(0)->Value());
+    ui::Click(f.optHVLUpdate(1));
+    ui::Settle();
+    EXPECT_EQ(AutoSaveHandheldSummary, 1);
+    EXPECT_EQ(UserConfigChanged, 1);
+    ScreenCode = 4; // opened from the attendance window
+    vb::Form *main = vb::FindForm(QStringLiteral("frmMain"));
+    ASSERT_NE(main, nullptr);
+    main->Hide();
+    ui::Click(f.cmdPalmBack);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(UserConfigChanged, 0);
+}
