@@ -19,7 +19,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI", "frmERC",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
                                    "frmLS",      "frmExport",     "frmImport",        "frmPrintClass",
-                                   "frmImportMarks", "frmAdmin", "frmERCXFer"};
+                                   "frmImportMarks", "frmAdmin", "frmERCXFer", "frmHVLPalm"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

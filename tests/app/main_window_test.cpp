@@ -69,6 +69,7 @@ constexpr char kHeading[] = "frmHeading";
 constexpr char kEVI[] = "frmEVI";
 constexpr char kTTDisplay[] = "frmTTDisplay";
 constexpr char kEVC[] = "frmEVC";
+constexpr char kHVLPalm[] = "frmHVLPalm";
 
 template <const char *Name>
 vb::Form *LoadStandIn()
@@ -87,6 +88,7 @@ void RegisterStandIns()
     RegisterWindow(kEVI, &LoadStandIn<kEVI>);
     RegisterWindow(kTTDisplay, &LoadStandIn<kTTDisplay>);
     RegisterWindow(kEVC, &LoadStandIn<kEVC>);
+    RegisterWindow(kHVLPalm, &LoadStandIn<kHVLPalm>);
 }
 
 class MainWindowTest : public MainWindowFixture {
@@ -333,7 +335,7 @@ TEST_F(MainWindowTest, NextActionTable)
         {6, 11, 0, "frmMarkEntry", 9, -1, true},
         {6, 0, 0, "", 9, -1, false},
         {7, 11, 0, "", 7, -1, false},
-        {7, 11, 1, "", 7, -1, true}, // the Palm OS exchange window is not built yet: refresh
+        {7, 11, 1, "frmHVLPalm", 7, -1, true},
         {8, 11, 0, "frmImportMarks", 13, -1, true},
         {9, 11, 0, "", 0, -1, true},
         {-3, 11, 0, "", 0, -1, true},

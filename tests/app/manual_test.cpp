@@ -181,6 +181,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmLS", "records.html#learning-skills"},
         {"frmExport", "exchange.html#export"},
         {"frmImportMarks", "exchange.html#import-marks"},
+        {"frmHVLPalm", "exchange.html#handheld"},
         {"frmAdmin", "exchange.html#transfer"},
     };
     loadMain();
