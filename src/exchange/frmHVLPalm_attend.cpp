@@ -42,6 +42,8 @@ bool frmHVLPalm::PalmAttendGrid()
     g->SetCols(3);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
+    // Without a fixed column the first column is the first to show.
+    g->SetLeftCol(0);
     const char *const headings[3] = {"Week of ...", "Status", ""};
     const int widths[3] = {1500, 1500, 255};
     for (int c = 0; c < 3; ++c) {
@@ -50,7 +52,7 @@ bool frmHVLPalm::PalmAttendGrid()
         g->SetColAlignment(c, vb::gridAlignCenter);
         g->SetFixedAlignment(c, vb::gridAlignCenter);
     }
-    vb::SetWidth(g, 3255);
+    vb::SetWidth(g, 3255 + 255); // and the scroll bar beside the columns
     vb::SetHeight(g, (vb::TwipsPerPixel + g->RowHeight(0)) * std::min(WeekCount + 1, 6) + vb::TwipsPerPixel);
     for (int k = 1; k <= WeekCount; ++k) {
         g->SetTextAt(k, 0, WeekShown(k));

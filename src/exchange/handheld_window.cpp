@@ -89,7 +89,10 @@ void HandheldExchangeForm::BuildControls()
     Step(fraPalmEntries, QStringLiteral("lblStep1"), 1, QStringLiteral("Click on an entry from this list to select it."),
          120, 270, 6255);
     grdPalmStatus = new vb::MSGrid(fraPalmEntries, QStringLiteral("grdPalmStatus"));
-    Move(grdPalmStatus, 120, 540, 6060, 2565);
+    // The list's last, empty column leaves room for its scroll bar, which this grid draws beside
+    // the columns: the grid is that much wider, so that no column scrolls out of sight.
+    Move(grdPalmStatus, 120, 540, 6255, 2565);
+    grdPalmStatus->SetScrollBars(vb::flexScrollVertical);
     auto *step2 = Text(fraPalmEntries, QStringLiteral("lblStep2No"), QStringLiteral("2"), 120, 3180, 240);
     vb::SetFontBold(step2, true);
     lblStep2 = Text(fraPalmEntries, QStringLiteral("lblStep2"), QStringLiteral("Check the following information."), 420,
@@ -131,10 +134,11 @@ void HandheldExchangeForm::BuildControls()
     fraPalmAttend = NewFrame(this, QStringLiteral("fraPalmAttend"), QString(), 360, 5880, 6495, 2295);
     Step(fraPalmAttend, QStringLiteral("lblAttStep1"), 1, QStringLiteral("Click on a week."), 120, 270, 3300);
     grdPalmAttend = new vb::MSGrid(fraPalmAttend, QStringLiteral("grdPalmAttend"));
-    Move(grdPalmAttend, 120, 540, 3255, 1605);
-    Step(fraPalmAttend, QStringLiteral("lblAttStep2"), 2, QStringLiteral("Finish"), 3720, 900, 1200);
+    Move(grdPalmAttend, 120, 540, 3510, 1605);
+    grdPalmAttend->SetScrollBars(vb::flexScrollVertical);
+    Step(fraPalmAttend, QStringLiteral("lblAttStep2"), 2, QStringLiteral("Finish"), 3840, 900, 1200);
     cmdGetAttend = new vb::Command3D(fraPalmAttend, QStringLiteral("cmdGetAttend"), QStringLiteral("Import &Week"));
-    Move(cmdGetAttend, 3720, 1200, 2520, 420);
+    Move(cmdGetAttend, 3840, 1200, 2400, 420);
 
     fraNoPalmAttend = NewFrame(this, QStringLiteral("fraNoPalmAttend"), QString(), 360, 5880, 6495, 2295);
     auto *noWeeks = Text(fraNoPalmAttend, QStringLiteral("lblNoPalmAttend"),
@@ -302,6 +306,8 @@ void HandheldExchangeForm::ShowEntryRows(const QList<ListedEntry> &rows)
     g->SetCols(6);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
+    // Without a fixed column the first column is the first to show.
+    g->SetLeftCol(0);
     const char *const headings[6] = {"ID", " Title", "Date", "Type", "Status", ""};
     const int widths[6] = {360, 2340, 840, 720, 1140, 300};
     const int alignments[6] = {vb::gridAlignCenter, vb::gridAlignLeft, vb::gridAlignCenter,
