@@ -251,6 +251,33 @@ TEST_F(PalmExchange, BlockAndWeightAreCheckedWhenLeft)
     EXPECT_FALSE(f.txtPalm_Wt->toolTip().isEmpty());
 }
 
+TEST_F(PalmExchange, WeightFollowsTheOutOfAndCategoriesOfWeight0Warn)
+{
+    writeIndex(IndexRecord(1, "Lab 9"));
+    writeEntry(1, EntryFile("Lab 9", "9", "40", "NUMBER", "\"S101\",\"5\",\"x\",\"\"\r\n"));
+    WeightEqualsOutOf = 1;
+    CategoryWeights[3] = 0;
+    frmHVLPalm &f = open();
+    EXPECT_EQ(f.txtPalm_Wt->Text(), "");
+    EXPECT_FALSE(f.txtPalm_Wt->isEnabled());
+    select(f, 1);
+    EXPECT_EQ(f.txtPalm_Wt->Text(), "40");
+    ui::Click(f.chkWt);
+    ui::Settle();
+    EXPECT_TRUE(f.txtPalm_Wt->isEnabled());
+    EXPECT_EQ(f.txtPalm_Wt->Text(), "40");
+
+    for (int method : {1, 0}) {
+        SCOPED_TRACE(method);
+        WeightingMethod = int16_t(method);
+        ui::Pick(f.cboPalm_Cat, QStringLiteral("Tests"));
+        ui::Pick(f.cboPalm_Cat, QStringLiteral("BONUS"));
+        EXPECT_EQ(f.lblPalm_Cat->toolTip().isEmpty(), method == 0);
+        if (method == 1)
+            EXPECT_EQ(f.lblPalm_Cat->toolTip(), " Cat. Wt = 0  -  ALL [BONUS] entries will NOT 'count'. ");
+    }
+}
+
 // --- Importing -------------------------------------------------------------------------------
 
 TEST_F(PalmExchange, ANumberEntryBecomesANewEntryAndIsMarkedImported)
