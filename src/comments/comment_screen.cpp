@@ -98,7 +98,13 @@ void CommentScreen::CommitStudentComment()
         return;
     if (ShownStudent < 1 || text == vb::TagOf(txtKComment))
         return;
-    // A text that begins with a number is stored as typed while no bank insertion is built.
+    // A text that begins with a number asks for bank comments by number.
+    if (vb::Val(text) > 0) {
+        InsertBankCommentByNumber(CommentWorkText);
+        if (ReplyCode != 0)
+            return;
+        text = EditorText();
+    }
     vb::SetTag(txtKComment, text);
     StudentComments[ShownStudent] = text;
     CommentsChanged = 1;

@@ -14,6 +14,7 @@
 
 namespace vb {
 class TextReader;
+class CommonDialog;
 }
 
 namespace QZ07_98 {
@@ -116,6 +117,61 @@ public:
     void mnuSpellRestore_Click();
     void mnuSpellWP_Click();
 
+    // ---- comment bank panel and scratch pad (comment_bank_panel.cpp)
+    vb::Panel3D *p3dGenComm = nullptr;
+    vb::ListBox *lstGenComment = nullptr;
+    vb::ComboBox *cboCommType = nullptr;
+    vb::ComboBox *cboCommLevel = nullptr;
+    vb::TextBox *txtCommWith = nullptr;
+    vb::Label *lblBankSymbols = nullptr;
+    vb::Label *lblBankDrag = nullptr;
+    vb::Panel3D *p3dScratch = nullptr;
+    vb::SpellText *txtAddComm = nullptr;
+    vb::ComboBox *cboAddType = nullptr;
+    vb::ComboBox *cboAddLevel = nullptr;
+    vb::CommandButton *cmdPaste = nullptr;
+    vb::CommandButton *cmdCommAdd = nullptr;
+    vb::CommandButton *cmdCommAddCopy = nullptr;
+    vb::CommandButton *cmdScratchClr = nullptr;
+    vb::CommandButton *cmdScratchCopyTo = nullptr;
+    vb::CommonDialog *CMDialog1 = nullptr;
+    int16_t ShowBankNumbers = 0;       // list rows carry their bank number
+    std::vector<int16_t> BankListMap;  // bank comment number of each list row, row 0 first
+    int16_t TypeFilterReady = 0;       // a click in the Type filter refills the list
+    int16_t LevelFilterReady = 0;
+    int16_t ScratchPreviewMode = 0;    // the scratch pad shows the bank comment last pressed
+
+    // Fills the list, the panel's caption and the bank menus from the bank and the filters.
+    void RefreshCommentBankList();
+    // Fills the two filters and the scratch pad's code boxes with the bank's codes and clears
+    // the word filter (only with a bank loaded).
+    void BuildBankCodeLists();
+    // Replaces the editor's text by the bank comments numbered in text ("3", "3,5", "3, 5"),
+    // personalised. ReplyCode 1 when a list of numbers only names a comment the bank lacks;
+    // a typed comment that merely begins with such a number is left to be stored as typed.
+    void InsertBankCommentByNumber(QString &text);
+    // Adds the scratch pad's comment, turned into symbols, to the bank file and reloads it.
+    void AddScratchCommentToBank();
+    void mnuMCFOpen_Click();
+    void mnuNumOn_Click();
+    void mnuMCFPrint_Click();
+    void mnuScratchPreview_Click();
+    void mnuED_AddBank_Click();
+    // A press on a list row: the comment personalised goes to DragText, the clipboard, the
+    // scratch pad in preview mode and the preview view; the list starts a drag.
+    void lstGenComment_MouseDown();
+    void lstGenComment_DblClick();
+    void cboCommType_Click();
+    void cboCommLevel_Click();
+    void txtCommWith_LostFocus();
+    void cboAddCode_LostFocus(vb::ComboBox *box);
+    void txtAddComm_Change();
+    void txtAddComm_DblClick();
+    void txtAddComm_DragDrop();
+    void cmdPaste_Click();
+    void cmdCommAddCopy_Click();
+    void cmdScratchClr_Click();
+
 protected:
     // Fills p3dSpellRet with its texts and buttons and connects the bulk-undo and spell-check
     // commands of the menus the screen built.
@@ -134,6 +190,14 @@ protected:
     static QString ReadListRecords(vb::TextReader &in, std::vector<QString> &texts, std::vector<int16_t> &records);
     // Gives the records read their comments and shows the student again.
     void TakeListRecords(const std::vector<QString> &texts, const std::vector<int16_t> &records);
+
+    // Builds the bank panel and the scratch pad in their usual places on the client area, and
+    // connects their controls and the bank and scratch pad menu items the screen has.
+    void BuildBankPanel(QWidget *client);
+    void ConnectBankPanel();
+    // Hooks of the screen: the upper view's preview of a pressed bank comment, and Copy To.
+    virtual void PreviewBankComment(int16_t number, const QString &text) { (void)number, (void)text; }
+    virtual void OpenCopyTo() {}
 
     // The editor's text with the line breaks the files use.
     QString EditorText() const;

@@ -107,13 +107,13 @@ const MenuItem kMenus[] = {
     {"mnuDisplay", "mnuPreview", "Comment &Preview", false},
     {"mnuDisplay", "mnuDisplaySep", "-", true},
     {"mnuDisplay", "mnuDefault", "&Reset to Default View", true},
-    {"", "mnuBank", "Co&mment Bank", false},
-    {"mnuBank", "mnuMCFOpen", "&Open a Bank", false},
+    {"", "mnuBank", "Co&mment Bank", true},
+    {"mnuBank", "mnuMCFOpen", "&Open a Bank", true},
     {"mnuBank", "mnuNumOn", "Show Comment &Numbers", false},
     {"mnuBank", "mnuMCFAdd", "&Add to Bank", false},
     {"mnuBank", "mnuMCFPrint", "&Print", false},
     {"", "mnuScratchPad", "&Scratch Pad", false},
-    {"mnuScratchPad", "mnuScratchPreview", "&Preview Mode", false},
+    {"mnuScratchPad", "mnuScratchPreview", "&Preview Mode", true},
     {"mnuScratchPad", "mnuScratchAll", "&Copy Comment to ... ", false},
     {"mnuScratchPad", "mnuScratchXALL", "&Undo Copy Comment to ...", false},
     {"", "mnuSpell", "Spell Chec&k (Word Processor)", false},
@@ -157,6 +157,8 @@ frmERC::frmERC(const QString &name) : CommentScreen(name)
     dlgCommentText = new vb::CommonDialog(this, QStringLiteral("dlgCommentText"));
     ConnectMenus();
     ConnectBulkCommands();
+    ConnectBankPanel();
+    ConnectCopyTo();
 }
 
 void frmERC::BuildMenus()
@@ -245,31 +247,13 @@ void frmERC::BuildOtherPanels(QWidget *client)
     BuildSetOpsPanel(client);
     BuildUpperView(client);
 
-    pnlCopyTo = NewPanel(client, QStringLiteral("pnlCopyTo"), 120, 2100, 8475, 6075);
-    const char *const copyTo[] = {"All Students", "Students without a Comment", "Students with a Mode of",
-                                  "Selected Students", ""};
-    for (int i = 0; i <= 4; ++i) {
-        auto *o = optCopyTo.Add(i, new vb::OptionButton(pnlCopyTo, QString(), QString::fromLatin1(copyTo[i])));
-        vb::Move(o, 120, 360 + i * 300, 3600, 255);
-    }
-    cboCTLevel = new vb::ComboBox(pnlCopyTo, QStringLiteral("cboCTLevel"), 2);
-    vb::Move(cboCTLevel, 3840, 960, 900, 315);
-    cboCT_ABC = new vb::ComboBox(pnlCopyTo, QStringLiteral("cboCT_ABC"), 2);
-    vb::Move(cboCT_ABC, 3840, 1560, 900, 315);
-    lstCTClass = new vb::ListBox(pnlCopyTo, QStringLiteral("lstCTClass"), 1);
-    vb::Move(lstCTClass, 4920, 360, 3435, 5535);
-
-    p3dGenComm = NewPanel(client, QStringLiteral("p3dGenComm"), 120, 2100, 8475, 6075);
-    lstGenComment = new vb::ListBox(p3dGenComm, QStringLiteral("lstGenComment"));
-    vb::Move(lstGenComment, 120, 360, 6300, 5520);
-    txtAddComm = new vb::SpellText(p3dGenComm, QStringLiteral("txtAddComm"));
-    vb::Move(txtAddComm, 6540, 360, 1815, 2400);
-    lblCodes = vb::NewLabel(p3dGenComm, QStringLiteral("lblCodes"), QString(), 6540, 2880, 1815, 1335);
+    BuildCopyToPanel(client);
+    BuildBankPanel(client);
+    vb::SetHelpPlace(p3dGenComm, QStringLiteral("evaluation.html"), QStringLiteral("comment-bank"));
+    vb::SetHelpPlace(p3dScratch, QStringLiteral("evaluation.html"), QStringLiteral("comment-bank"));
+    lblCodes = vb::NewLabel(p3dGenComm, QStringLiteral("lblCodes"), QString(), 6540, 2670, 1815, 1335);
 
     BuildResultPanels(client);
-
-    p3dScratch = NewPanel(client, QStringLiteral("p3dScratch"), 8640, 4140, 3135, 4035);
-    p3dScratch->SetAlignment(0);
 }
 
 void frmERC::ConnectMenus()
@@ -341,6 +325,7 @@ void frmERC::Form_Load()
     UndoStamp.clear();
     FirstSetPending = 0;
     ScratchPreviewMode = 0;
+    ShowBankNumbers = 0;
     PreviewShown = 0;
     SecondViewShown = 0;
     LargeEditor = 0;
@@ -429,6 +414,10 @@ void frmERC::Form_Load()
 
     lblZero1->SetCaption(ZeroMarkCode);
     Menu(QStringLiteral("mnuModeAsPercent"))->setChecked(ShowModeAsPercent == 1);
+    Menu(QStringLiteral("mnuNumOn"))->setChecked(false);
+    Menu(QStringLiteral("mnuScratchPreview"))->setChecked(false);
+    txtAddComm->SetText(QString());
+    RefreshCommentBankList();
     lblCodes->SetCaption(QStringLiteral(" $  First Name") + LF + QStringLiteral("@  he/she") + LF +
                          QStringLiteral("  #  his/her") + LF + QStringLiteral("  *   him/her") + LF +
                          QStringLiteral("  ~  son/daughter"));
@@ -494,6 +483,7 @@ void frmERC::SetupSingleMarkSet()
 
     optCommTrend(0)->setChecked(true);
     ScratchPreviewMode = 1;
+    Menu(QStringLiteral("mnuScratchPreview"))->setChecked(true);
     p3dScratch->SetCaption(QStringLiteral(" Scratch Pad (Preview)"));
     p3dScratch->show();
     ShowSummaryPanel();
@@ -501,6 +491,7 @@ void frmERC::SetupSingleMarkSet()
     if (CurrentStudent <= cboClassList->ListCount())
         cboClassList->SetListIndex(CurrentStudent - 1);
     vb::DoEvents();
+    dl_DfltBank_erc();
 }
 
 void frmERC::ListTerms()
@@ -591,6 +582,7 @@ void frmERC::SetupCombinedMarkSets()
 
     ShownCombinedSet = AcrossSetsIncluded[1];
     ScratchPreviewMode = 1;
+    Menu(QStringLiteral("mnuScratchPreview"))->setChecked(true);
     p3dScratch->SetCaption(QStringLiteral(" Scratch Pad (Preview)"));
     p3dScratch->show();
     ShowSummaryPanel();
@@ -599,6 +591,7 @@ void frmERC::SetupCombinedMarkSets()
     if (CurrentStudent <= cboClassList->ListCount())
         cboClassList->SetListIndex(CurrentStudent - 1);
     vb::DoEvents();
+    dl_DfltBank_erc();
 }
 
 void frmERC::CombineMarkSets(int16_t progressCode)
@@ -730,6 +723,12 @@ void frmERC::ResetToDefaultView()
         Menu(QString::fromLatin1(name))->setEnabled(true);
     p3dScratch->SetCaption(ScratchPreviewMode == 1 ? QStringLiteral(" Scratch Pad (Preview)")
                                                    : QStringLiteral(" Scratch Pad"));
+    const bool editor = !txtKComment->Text().isEmpty();
+    cmdCT->setEnabled(editor);
+    Menu(QStringLiteral("mnuED_CopyAll"))->setEnabled(editor);
+    const bool scratch = !txtAddComm->Text().isEmpty();
+    cmdScratchCopyTo->setEnabled(scratch);
+    Menu(QStringLiteral("mnuScratchAll"))->setEnabled(scratch);
     txtKComment->setEnabled(true);
     cboClassList->setEnabled(true);
     spnERC->setEnabled(true);

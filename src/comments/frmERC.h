@@ -9,7 +9,9 @@
 // frmERC_editor.cpp (editor commands, font sizes, large editor), frmERC_sets.cpp (the set
 // operations panel and its fit values), frmERC_views.cpp (the upper view: compare set, anecdotal
 // notes, preview), frmERC_textfile.cpp (comments to and from a text file), frmERC_results.cpp
-// (the student's results, formats and terms), frmERC_attendance.cpp (attendance and the trend graph).
+// (the student's results, formats and terms), frmERC_attendance.cpp (attendance and the trend graph),
+// frmERC_bank.cpp (the screen's default bank), frmERC_copyto.cpp (Copy To); the bank panel and
+// scratch pad are the shared base's (comment_bank_panel.cpp).
 #include "comments/comment_screen.h"
 #include "core/table_limits.h"
 #include "platform/grid.h"
@@ -108,16 +110,48 @@ public:
     void mnuImportTxt_Click();
     void dl_ERCText();
 
-    // ---- Copy To, comment bank
+    // ---- comment bank (frmERC_bank.cpp; the panel itself is the shared base's)
+    vb::Label *lblCodes;
+    // Loads the scope's bank from the data folder, or the default bank when the scope names
+    // none or its bank does not load.
+    void dl_DfltBank_erc();
+
+    // ---- Copy To (frmERC_copyto.cpp): one comment to many students
     vb::Panel3D *pnlCopyTo;
     vb::ControlArray<vb::OptionButton> optCopyTo{QStringLiteral("optCopyTo")};
+    vb::ControlArray<vb::TextBox> txtCTMark{QStringLiteral("txtCTMark")};
     vb::ComboBox *cboCTLevel;
     vb::ComboBox *cboCT_ABC;
     vb::ListBox *lstCTClass;
-    vb::Panel3D *p3dGenComm;
-    vb::ListBox *lstGenComment;
-    vb::SpellText *txtAddComm;
-    vb::Label *lblCodes;
+    vb::CheckBox *chkAllowReplace;
+    vb::CheckBox *chkAppend;
+    vb::CommandButton *cmdCTAll;
+    vb::CommandButton *cmdCTClear;
+    vb::CommandButton *cmdCopyTo;
+    vb::CommandButton *cmdCTCancel;
+    float CopyToMark = 0; // the result of the student being looked at
+
+    // The editor's comment into the scratch pad, then PrepareCopyToComment.
+    void cmdCT_Click();
+    // Turns the scratch pad's comment into symbols, presets the panel from the shown student
+    // and shows it in the bank panel's place.
+    void PrepareCopyToComment();
+    void SelectCopyToStudents();
+    void CT_CheckList();
+    void cmdCopyTo_Click();
+    void optCopyTo_Click(int index);
+    void txtCTMark_GotFocus();
+    void txtCTMark_LostFocus(int index);
+    void cboCTLevel_GotFocus();
+    void cboCTLevel_Click();
+    void cboCT_ABC_GotFocus();
+    void cboCT_ABC_Click();
+    void chkAllowReplace_Click();
+    void chkAppend_Click();
+    void lstCTClass_Click();
+    void cmdCTAll_Click();
+    void cmdCTClear_Click();
+    void mnuED_XCopyAll_Click();
 
     // ---- right-hand panels
     vb::Panel3D *p3dCommAnal;
@@ -150,12 +184,10 @@ public:
     AttendanceDetailsPanel *p3dATTDetails;
     vb::Label *lblAbsentVal2;
     vb::Label *lblLateVal;
-    vb::Panel3D *p3dScratch;
 
     // ---- form variables
     int16_t ResultFormat = 0;
     int16_t ShownCombinedSet = 0;
-    int16_t ScratchPreviewMode = 0;
     int16_t PreviewShown = 0;
     int16_t LargeEditor = 0;
     int16_t SecondSetKind = 0;
@@ -287,6 +319,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
     void ClearOtherStudentLists() override { lstCTClass->Clear(); }
+    void PreviewBankComment(int16_t number, const QString &text) override;
+    void OpenCopyTo() override { PrepareCopyToComment(); }
     void ShowScanning(bool scanning) override;
     void EnableUndoClear(bool enabled) override;
     void SelectAllTrend() override;
@@ -301,6 +335,10 @@ protected:
     void BuildSetOpsPanel(QWidget *client);
     void ConnectSetOps();
     void BuildUpperView(QWidget *client);
+    void BuildCopyToPanel(QWidget *client);
+    void ConnectCopyTo();
+    // Whether list position i's student may be selected with the boxes as ticked.
+    bool CopyToSelectable(int position) const;
     void ConnectViews();
     void LeaveLargeEditor();
     // The right-hand panels: results, combined results, terms (frmERC_results.cpp) and the

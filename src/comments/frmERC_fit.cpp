@@ -41,6 +41,7 @@ void frmERC::UpdateCommentCaption()
         for (const char *name : kSetMenus)
             Menu(QString::fromLatin1(name))->setEnabled(false);
         p3dGenComm->setEnabled(false);
+        Menu(QStringLiteral("mnuScratchPad"))->setEnabled(false);
         SetEditorPanelEnabled(false);
         return;
     }
@@ -69,6 +70,8 @@ void frmERC::UpdateCommentCaption()
     for (const char *name : kSetMenus)
         Menu(QString::fromLatin1(name))->setEnabled(true);
     Menu(QStringLiteral("mnuPreview"))->setEnabled(true);
+    p3dGenComm->setEnabled(true);
+    Menu(QStringLiteral("mnuScratchPad"))->setEnabled(true);
     SetEditorPanelEnabled(true);
 }
 
@@ -78,9 +81,9 @@ void frmERC::txtKComment_Change()
     if (OpenCommentSet >= 1 && CommentSetFitMode[OpenCommentSet] == 2)
         p3dKComm->SetCaption(CharacterCount(OpenCommentSet, int(EditorText().length())));
     const bool any = !text.isEmpty();
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdCopy, cmdFit})
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdCopy, cmdFit, cmdCT})
         w->setEnabled(any);
-    for (const char *name : {"mnuED_Fits", "mnuED_Copy", "mnuED_Clear"})
+    for (const char *name : {"mnuED_Fits", "mnuED_Copy", "mnuED_Clear", "mnuED_CopyAll"})
         Menu(QString::fromLatin1(name))->setEnabled(any);
     if (any) {
         if (CommentRedTextWarning == 1)
@@ -88,9 +91,7 @@ void frmERC::txtKComment_Change()
     } else {
         vb::SetForeColor(txtKComment, vb::vbBlack);
     }
-    // Copy To and the bank are not part of the screen yet: their commands stay off.
-    cmdCT->setEnabled(false);
-    Menu(QStringLiteral("mnuED_AddBank"))->setEnabled(false);
+    Menu(QStringLiteral("mnuED_AddBank"))->setEnabled(any && BankCount < MaxBankComments && BankLoaded != 0);
     Menu(QStringLiteral("mnuED_Undo"))->setEnabled(false);
 }
 

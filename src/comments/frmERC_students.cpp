@@ -101,6 +101,8 @@ void frmERC::RefreshStudentView()
         p3dKCommOld->SetCaption(QStringLiteral(" Comment Preview"));
         txtKCommOld->SetText(QString());
     }
+    if (ScratchPreviewMode == 1)
+        txtAddComm->SetText(QString());
     if (SecondSetKind > 0 && SecondViewShown == 1)
         txtKCommOld->SetText(SecondComments[ShownStudent]);
     if (txtKComment->isEnabled() && FirstSetPending == 0 && OpenCommentSet > 0)

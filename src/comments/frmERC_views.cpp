@@ -196,8 +196,6 @@ void frmERC::ArrangeCommentViews(int16_t restore, int16_t preview)
         p3dKComm->show();
         p3dGenComm->show();
     }
-    // The bank is not part of the screen yet: its panel stays empty and off.
-    p3dGenComm->setEnabled(false);
     cboClassList->show();
     spnERC->show();
     cboClassList->raise();

@@ -21,6 +21,8 @@ int16_t BankCount = 0;
 QString BankTypes[MaxBankComments + 1];
 QString BankLevels[MaxBankComments + 1];
 QString BankTexts[MaxBankComments + 1];
+QString BankFilePath;
+QString BankFolder;
 
 const QString BankTrailerText =
     QStringLiteral("\u00b7FIT\u00b7,\u00b7FIT\u00b7,Please DO NOT EDIT or DELETE this line: ");

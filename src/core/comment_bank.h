@@ -16,6 +16,11 @@ extern QString BankTypes[MaxBankComments + 1];
 extern QString BankLevels[MaxBankComments + 1];
 extern QString BankTexts[MaxBankComments + 1];
 
+// The comment screens' bank file: every load, save and reload of their bank panel uses
+// BankFilePath; BankFolder is its folder (without the last separator).
+extern QString BankFilePath;
+extern QString BankFolder;
+
 // The closing line of every bank file, followed by BankFitPreset.
 extern const QString BankTrailerText;
 

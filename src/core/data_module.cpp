@@ -144,6 +144,8 @@ std::vector<Kept> KeepCore()
         Keep(ListStudent),
         // core/comment_bank.h
         Keep(BankCount),
+        Keep(BankFilePath),
+        Keep(BankFolder),
         Keep(BankTypes),
         Keep(BankLevels),
         Keep(BankTexts),

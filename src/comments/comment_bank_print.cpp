@@ -1,0 +1,196 @@
+// The comment bank as a numbered list. Every page starts with the school, the legend of the
+// personalising symbols, the bank's name, its size, today's date and the page number; the rows
+// follow in table order, a little apart where the type or the level changes, and a page ends after
+// the comment during which 50 lines were reached.
+#include "comments/comment_bank_print.h"
+
+#include "core/class_tables.h"
+#include "core/comment_bank.h"
+#include "core/dates.h"
+#include "core/page_footer.h"
+#include "core/shared_values.h"
+#include "core/user_config.h"
+#include "platform/printer.h"
+
+#include <algorithm>
+
+namespace QZ07_98 {
+
+namespace {
+
+constexpr double Left = 432;
+constexpr double RightGap = 504;
+constexpr double RuleInset = 432;
+constexpr double HeadingTop = 360;
+constexpr double LinesPerPage = 50;
+
+const QString FootNote = QStringLiteral(
+    "NOTE: You may select comments by entering their numbers instead of typing text or dragging from the list. "
+    "Please see the Help File. (Press the [F1] key.)");
+
+struct BankPage {
+    vb::PrinterDevice &p;
+    QString name;
+    double right = 0;        // where right-aligned texts end
+    double numberEnd = 0;    // where the comment numbers end
+    double c1 = 0, c2 = 0, c3 = 0;
+    double textWidth = 0;
+    double lines = 0;        // lines counted on this page
+    int page = 1;
+
+    void font(double size, bool bold = false)
+    {
+        p.FontName = PrinterFontName;
+        p.FontSize = size;
+        p.FontBold = bold;
+        p.FontUnderline = false;
+    }
+    double mHeight() const { return p.TextHeight(QStringLiteral("M")); }
+    void at(double x, const QString &text, bool endLine = false)
+    {
+        p.CurrentX = x;
+        p.Print(text, endLine);
+    }
+    void rightAligned(const QString &text) { at(right - p.TextWidth(text), text, true); }
+    void rule()
+    {
+        p.DrawWidth = 3;
+        p.Line(RuleInset, p.CurrentY, p.Width() - RuleInset, p.CurrentY);
+    }
+
+    void heading()
+    {
+        p.CurrentY = HeadingTop;
+        font(14, true);
+        at(Left, SchoolName, true);
+        at(Left, QStringLiteral("Comment Bank"), true);
+
+        p.CurrentY = HeadingTop;
+        font(10);
+        const QString count = QString::number(BankCount) + QStringLiteral(" Comments");
+        const double p2 = right - p.TextWidth(count);
+        const double p1 = p2 - p.TextWidth(QStringLiteral("# = 'his' or 'her'") + QStringLiteral("MMMM"));
+        const double p0 = p1 - p.TextWidth(QStringLiteral("Special CharactersM: "));
+        const double legend = p0 + p.TextWidth(QStringLiteral("M"));
+
+        p.FontUnderline = true;
+        at(p0, QStringLiteral("Substitutions"));
+        p.FontUnderline = false;
+        rightAligned(name);
+
+        at(legend, QStringLiteral("$ = First Name"));
+        at(p1, QStringLiteral("@ = 'he' or 'she'"));
+        at(p2, count, true);
+
+        at(legend, QStringLiteral("# = 'his' or 'her'"));
+        at(p1, QStringLiteral(" *  = 'him' or 'her'"));
+        FormatToday(DateFormat);
+        rightAligned(FormattedDate);
+
+        p.FontBold = true;
+        at(c1, QStringLiteral("TYPE"));
+        at(c2, QStringLiteral("LEVEL"));
+        p.FontBold = false;
+        at(legend, QStringLiteral("~ = 'son' or 'daughter'"));
+        rightAligned(QStringLiteral("Page ") + QString::number(page));
+
+        p.CurrentY += 20;
+        rule();
+        p.CurrentY += mHeight() / 2;
+    }
+
+    void foot()
+    {
+        p.CurrentY += mHeight() / 2;
+        rule();
+        p.FontSize = 8;
+        p.CurrentY += 10;
+        at(Left, FootNote);
+    }
+
+    // One text line at C3 + indent, counted.
+    void textLine(double indent, const QString &text)
+    {
+        at(c3 + indent, text, true);
+        lines += 1;
+    }
+
+    // The text in lines of the body's width: broken at the last blank before the width is
+    // reached (a run without blanks after the last character that fits); every line after the
+    // first stands the width of "MMM" further right.
+    void text(QString rest)
+    {
+        double indent = 0;
+        double allowed = textWidth;
+        bool broken = false;
+        while (p.TextWidth(rest) > allowed) {
+            qsizetype lastBlank = -1;
+            qsizetype cut = rest.size();
+            for (qsizetype n = 1; n <= rest.size(); ++n) {
+                if (rest.at(n - 1) == u' ')
+                    lastBlank = n - 1;
+                if (p.TextWidth(rest.left(n)) >= allowed) {
+                    cut = lastBlank >= 0 ? lastBlank + 1 : std::max<qsizetype>(n - 1, 1);
+                    break;
+                }
+            }
+            textLine(indent, rest.left(cut));
+            rest = rest.mid(cut);
+            if (!broken) {
+                broken = true;
+                indent = p.TextWidth(QStringLiteral("MMM"));
+                allowed -= indent;
+            }
+        }
+        textLine(indent, rest);
+    }
+};
+
+} // namespace
+
+void PrintCommentBank(const QString &name)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.ResetScale();
+    BankPage page{p, name};
+    page.font(10);
+    page.right = p.Width() - RightGap;
+    page.numberEnd = Left + p.TextWidth(QStringLiteral("888. "));
+    page.c1 = Left + p.TextWidth(QStringLiteral("888.  "));
+    page.c2 = page.c1 + p.TextWidth(QStringLiteral("MMMMM  "));
+    page.c3 = page.c2 + p.TextWidth(QStringLiteral("MMMMM  "));
+    page.textWidth = p.Width() - RightGap - page.c3;
+
+    for (LoopIndex = 1; LoopIndex <= BankCount; ++LoopIndex) {
+        const int i = LoopIndex;
+        if (page.lines == 0)
+            page.heading();
+        const QString number = QString::number(i) + QStringLiteral(". ");
+        page.at(page.numberEnd - p.TextWidth(number), number);
+        page.at(page.c1, BankTypes[i]);
+        page.at(page.c2, BankLevels[i]);
+        page.text(BankTexts[i]);
+        if (i < BankCount) {
+            if (BankTypes[i + 1] != BankTypes[i]) {
+                p.CurrentY += 2 * page.mHeight();
+                page.lines += 2;
+            } else if (BankLevels[i + 1] != BankLevels[i]) {
+                p.CurrentY += page.mHeight();
+                page.lines += 1;
+            }
+        }
+        if (page.lines >= LinesPerPage) {
+            page.foot();
+            p.NewPage();
+            page.lines = 0;
+            ++page.page;
+        }
+        p.FontSize = 10;
+    }
+    if (page.lines > 0)
+        page.foot();
+    PrintPageFooter(1);
+    p.EndDoc();
+}
+
+} // namespace QZ07_98
