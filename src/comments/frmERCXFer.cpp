@@ -54,6 +54,13 @@ frmERCXFer::frmERCXFer() : frmERC(QStringLiteral("frmERCXFer"))
     cmdCloseCalcUsing = vb::NewButton(p3dBlock, QStringLiteral("cmdCloseCalcUsing"), QStringLiteral("X"), 0, 0, 255, 240);
     // The scratch text sits on the scratch pad, a side view of its own.
     txtAddComm->setParent(p3dScratch);
+    // The shared scratch pad's codes and buttons wait for this screen's own bank panel layout.
+    for (QWidget *w : std::initializer_list<QWidget *>{cboAddType, cboAddLevel, cmdPaste, cmdCommAdd, cmdCommAddCopy,
+                                                       cmdScratchClr, cmdScratchCopyTo,
+                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddType")),
+                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddLevel"))})
+        if (w)
+            w->hide();
     connect(cmdCloseScratch, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseScratch_Click(); }));
     connect(cmdCloseCalcUsing, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseCalcUsing_Click(); }));
     connect(txtAddComm, &vb::SpellText::Change, this, vb::Guarded([this] { txtAddComm_Change(); }));
