@@ -237,4 +237,27 @@ void PrintKeptCommentLines(double x, double frameTop, int firstColumn)
     }
 }
 
+QStringList ReportCommentLines(int16_t student, int16_t width)
+{
+    vb::PrinterDevice &printer = vb::Printer();
+    const QString fontName = printer.FontName;
+    const double fontSize = printer.FontSize;
+    const bool bold = printer.FontBold;
+    const int16_t fitMode = WrapFitMode;
+    printer.FontName = CommentFontName;
+    WrapMaxLines = width;
+    WrapFitMode = 0;
+    WrapCommentForPrint(student, 10, 10);
+    QStringList lines;
+    if (CommentFitChecked == 1) {
+        for (int i = 0; i <= std::min<int>(WrappedLineCount, MaxWrappedLineIndex); ++i)
+            lines << WrappedLineStarts[i];
+    }
+    WrapFitMode = fitMode;
+    printer.FontName = fontName;
+    printer.FontSize = fontSize;
+    printer.FontBold = bold;
+    return lines;
+}
+
 } // namespace QZ07_98

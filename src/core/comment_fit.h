@@ -5,6 +5,7 @@
 // are missing or too long. The routines take their inputs and leave their results in the shared
 // values below: a caller sets the inputs just before a call and reads the results at once.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace QZ07_98 {
@@ -39,6 +40,11 @@ void WrapLines();
 // WrapMaxLines and the printer's font name. An empty comment sets CommentFitChecked 0 and leaves
 // the lines of the previous call.
 void WrapCommentForPrint(int16_t student, int16_t fontSize, int16_t lines);
+// The trimmed comment of that student record as the plain-text reports show it: wrapped for
+// 10-point text in CommentFontName on lines no wider than `width` twips, at most 10 lines; none
+// for a blank comment. The lines are kept whatever fit mode a comment check left; the printer's
+// font and the fit mode are as they were afterwards.
+QStringList ReportCommentLines(int16_t student, int16_t width);
 // Checks the comments of the class-list positions first..last against a frame (fit modes 0 and 1)
 // or against CurrentMaxChars (mode 2) and builds CommentFitMessage, which names the frame. Sets
 // WrapFitMode back to 0 when done, so that the reports that wrap comments keep their lines.

@@ -83,6 +83,28 @@ void WriteEdlineBlockEnd(vb::TextWriter &file)
     file.writeLine(QStringLiteral("</report>"));
 }
 
+bool WriteEdlineFile(const QString &path, vb::TextWriter *&open, const std::function<void()> &blocks,
+                     bool closingLine)
+{
+    try {
+        vb::TextWriter file(path);
+        WriteEdlineHeader(file);
+        open = &file;
+        blocks();
+        open = nullptr;
+        if (closingLine)
+            file.writeLine(QString::fromLatin1(EdlineClosingLine));
+        file.commit();
+    } catch (const vb::VbError &e) {
+        open = nullptr;
+        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
+                       QString::number(e.number()) + QStringLiteral(") occured. Edline reports cannot be completed."),
+                   vb::vbCritical, QStringLiteral("EDLINE ERROR"));
+        return false;
+    }
+    return true;
+}
+
 void UploadEdlineFile()
 {
     const QString title = QStringLiteral("EDLINE ERROR");

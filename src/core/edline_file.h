@@ -12,10 +12,12 @@
 // EdlineClosingLine. The settings in the block (folder, title, class ID) are EdlineFolder,
 // EdlineReportTitle and EdlineClassId (core/html_settings.h).
 #include <QString>
+#include <functional>
 
 namespace vb {
 class TextWriter;
-}
+class VbError;
+} // namespace vb
 
 namespace QZ07_98 {
 
@@ -43,6 +45,13 @@ void WriteEdlineContentLine(vb::TextWriter &file, const QString &line);
 void WriteEdlineBlockEnd(vb::TextWriter &file);
 // The last line of the student window's file.
 inline constexpr char EdlineClosingLine[] = "</upload>";
+
+// Writes the upload file at `path`: the header, then `blocks` with the file open in `open` (the
+// window's pointer, cleared again however the writing ends), then with `closingLine` the student
+// window's last line; the file replaces the old one when complete. An error that ends the file
+// shows "Edline reports cannot be completed." titled "EDLINE ERROR" and gives false.
+bool WriteEdlineFile(const QString &path, vb::TextWriter *&open, const std::function<void()> &blocks,
+                     bool closingLine);
 
 // Hands EdlineDirectPath to the upload library. A failure the library reports shows its reply
 // under "EDLINE ERROR"; a library that cannot be called shows the unexpected-error message that

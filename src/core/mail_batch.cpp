@@ -63,6 +63,23 @@ void MailBatch::Status(const QString &text) const
         m_status(text);
 }
 
+MailBatch::Start MailBatch::Open(int copy, QString &from, QString &cc, QString &bcc)
+{
+    if (!Attach()) {
+        vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
+        return Start::NoLibrary;
+    }
+    from = BracketedAddress(ReturnEmailAddress);
+    cc = copy == 1 ? from : QString();
+    bcc = copy == 2 ? from : QString();
+    if (Connect(from) < 0) {
+        ShowConnectionError();
+        Status(QStringLiteral("SMTP CONNECTION ERROR"));
+        return Start::Refused;
+    }
+    return Start::Connected;
+}
+
 bool MailBatch::Attach() { return vb::seeAttach(1, 0) >= 0; }
 
 int MailBatch::Connect(const QString &sender)
@@ -158,6 +175,39 @@ QString MailBatch::CountsParagraphs() const
                 Counted(m_cancelled, QStringLiteral("1 message was not sent because sending was cancelled."),
                         QStringLiteral(" messages were not sent because sending was cancelled."));
     return text;
+}
+
+bool MailBatch::SendReport(int format, const QString &to, const QString &cc, const QString &bcc, QString &subject,
+                           const QString &text, const QString &pagePath)
+{
+    // What the library takes for an argument left empty.
+    const QString none;
+    bool allTaken = true;
+    const auto sent = [this, &allTaken](int result) { allTaken = Record(result) == Outcome::Sent && allTaken; };
+    if (format == 1) {
+        sent(vb::seeSendEmail(0, to, cc, bcc, subject, text, none));
+    } else if (format == 2) {
+        sent(vb::seeSendEmail(0, to, cc, bcc, subject,
+                              QStringLiteral("Please open the HTML attachment in the next email message for a more "
+                                             "detailed report.") +
+                                  LF + LF + text,
+                              none));
+        subject = QStringLiteral("See attachment: ") + subject;
+        sent(vb::seeSendEmail(0, to, cc, bcc, subject, none, pagePath));
+    } else {
+        sent(vb::seeSendHTML(0, to, cc, bcc, subject, QStringLiteral("@") + pagePath, none, none, none));
+    }
+    return allTaken;
+}
+
+QString MailBatch::NoAddressParagraph(const QString &list, bool parents)
+{
+    if (list.isEmpty())
+        return QString();
+    return LF + LF +
+           QStringLiteral("Reports for the following students could not be sent because there is no email address "
+                          "available for the ") +
+           (parents ? QStringLiteral("parent") : QStringLiteral("student")) + u'.' + LF + list;
 }
 
 QString MailBatch::ErrorText(int code)

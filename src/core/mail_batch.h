@@ -30,6 +30,13 @@ public:
     // whether the teacher has stopped the run.
     explicit MailBatch(std::function<void(const QString &)> status = {}, std::function<bool()> stopped = {});
 
+    // How a run began.
+    enum class Start { Connected, NoLibrary, Refused };
+    // Begins a run of report messages: the library ("DLL error." when it does not start), the
+    // teacher's address in brackets into `from` and, by `copy` (0 none, 1 CC, 2 BCC), into `cc`
+    // or `bcc`, then the connection; a refused one shows the library's text and the status
+    // "SMTP CONNECTION ERROR".
+    Start Open(int copy, QString &from, QString &cc, QString &bcc);
     // Starts the library with one channel; false when it did not start.
     bool Attach();
     // With EsmtpAuthType above 0: the status "Attempting ESMTP Connection - " and the kind's
@@ -58,6 +65,15 @@ public:
     // The paragraphs that follow it: the refused, unconfirmed and cancelled messages, each
     // counted and preceded by two line feeds; empty when every message went out.
     QString CountsParagraphs() const;
+    // One student's report in the chosen e-mail format: 0 the page at `pagePath` as the HTML body;
+    // 1 `text` as the body; 2 two messages, the text under a line that points to the next message,
+    // then the page as an attachment with the subject turned into "See attachment: " + subject.
+    // Every message is recorded; true when the server took each of them.
+    bool SendReport(int format, const QString &to, const QString &cc, const QString &bcc, QString &subject,
+                    const QString &text, const QString &pagePath);
+    // The summary's paragraph naming the students without an address of the parents or of the
+    // students themselves; empty for an empty list.
+    static QString NoAddressParagraph(const QString &list, bool parents);
     // The library's text for an error code, of at most the 80 characters the library offers.
     static QString ErrorText(int code);
 

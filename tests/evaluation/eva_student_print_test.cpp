@@ -786,7 +786,7 @@ TEST_F(EvaStudentPrint, QuestionsBeforePrinting)
         EXPECT_TRUE(docs().isEmpty());
         EXPECT_TRUE(w.cmdHCI_Print->isEnabled());
         EXPECT_TRUE(w.cmdEVAExit->isEnabled());
-        EXPECT_FALSE(w.cmdEVAI_Email->isEnabled()); // e-mail is not built: its door stays shut
+        EXPECT_TRUE(w.cmdEVAI_Email->isEnabled());
         EXPECT_FALSE(w.imgEVAIHC->isVisible());
         EXPECT_EQ(ui::Caption(w.lblEVCHCTitle), QStringLiteral("STUDENT REPORT"));
     });

@@ -834,9 +834,9 @@ TEST_F(EvaStudentReport, OpenedOnTheFixtureClass)
         EXPECT_EQ(w.cboEVAIHCTitle->ListCount(), 23);
         EXPECT_EQ(w.cboEVAIHCTitle->List(22), QStringLiteral("DECEMBER REPORT"));
         EXPECT_TRUE(w.cmdHCI_Print->isEnabled());
-        for (QWidget *b : {static_cast<QWidget *>(w.cmdEVAI_Email), static_cast<QWidget *>(w.cmdEVAedl)})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_TRUE(w.cmdHCI_HTML->isEnabled());
+        for (QWidget *b : {static_cast<QWidget *>(w.cmdEVAI_Email), static_cast<QWidget *>(w.cmdEVAedl),
+                           static_cast<QWidget *>(w.cmdHCI_HTML)})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
         w.tabEVAHC->SetTab(2);
         w.tabEVAHC_Click();

@@ -1,7 +1,7 @@
 // The student reports by e-mail, sent from the student window of QZEV06 to the local SMTP test
 // server: the formats and recipients, the summary, refused messages and addresses, the settings
 // checks, the connection and its log-in, and the tab's own fields.
-#include "../core/config_support.h"
+#include "report_mail_settings.h"
 #include "smtp_server.h"
 #include "student_report_fixture.h"
 
@@ -35,22 +35,12 @@ protected:
     {
         StudentReportFixture::SetUp();
         ActiveEvaluationView = 3; // Print / Communicate
-        SetSecretStore(std::make_unique<MemorySecretStore>(&m_secrets));
-        SmtpHost = QStringLiteral("127.0.0.1:1");
-        ReturnEmailAddress = Teacher;
-        EsmtpAuthType = 0;
-        EsmtpAccount.clear();
-        EsmtpPassword.clear();
+        UseReportMailSettings(&m_secrets, Teacher);
         StudentReportTitle = QStringLiteral("TERM REPORT");
-        EmailReportTo = 0;
-        EmailReportCc = 0;
-        EmailReportFormat = 1;
     }
     void TearDown() override
     {
-        vb::seeRelease();
-        vb::SetMailTrustedCertificates(QString());
-        SetSecretStore(nullptr);
+        EndReportMail();
         StudentReportFixture::TearDown();
     }
     // Addresses of the five members: Bell has no parent address, Diaz (no mark) has both.

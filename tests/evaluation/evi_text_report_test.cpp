@@ -1,6 +1,7 @@
 // The student report as plain text on the fixture class QZEV06 (fixtures/QZEV06.md holds the
 // worked values): the e-mail text and the Edline lines compared whole, with every option off and
 // every option on, and the lines that single choices change.
+#include "report_mail_settings.h"
 #include "student_report_fixture.h"
 
 #include "core/comment_fit.h"
@@ -55,13 +56,7 @@ protected:
             w.EdlineUploadFile = nullptr;
             file.commit();
         }
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        return lines;
+        return UploadFileLines(path);
     }
     static QStringList emailLines(frmEVI &w)
     {

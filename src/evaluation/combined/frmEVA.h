@@ -25,10 +25,15 @@
 #include <cstdint>
 #include <functional>
 
+namespace vb {
+class TextWriter;
+}
+
 namespace QZ07_98 {
 
 class AdjustResultsPanel;
 class HtmlNamingFrame;
+class MailBatch;
 
 class frmEVA : public vb::Form {
     Q_OBJECT
@@ -410,6 +415,58 @@ public:
     void PrintCommentBox();
     void PrintStudentComment();
 
+    // ---- the report as plain text (frmEVA_studenttext.cpp), of CurrentStudentIndex named
+    // StudentNameText, with the combined results last computed and the options last read
+    // EmailText := the report as one text, lines joined by a line feed, no line break at its end.
+    void evai_EmailMessage();
+    // Writes the report into EdlineUploadFile, one line of the file per line of the report, "&",
+    // "<" and ">" as character references; raises 52 when no upload file is open.
+    void evai_edlMessage();
+    // The lines of one mark set of that report, into the same file.
+    void evai_edlCats(int16_t set);
+    QString EmailText;
+    vb::TextWriter *EdlineUploadFile = nullptr; // open while an Edline batch writes
+
+    // ---- e-mail of the reports (frmEVA_studentmail.cpp)
+    // "Send Email Reports": the settings checks, the three buttons off, the options read (Mode
+    // drops class average and rank for the run), the batch, the buttons on again.
+    void cmdEVAI_Email_Click();
+    // One batch over the chosen range on one SMTP connection, ended by its summary.
+    void SendEmailReports();
+    // The message (or two) of CurrentStudentIndex.
+    void SendStudentEmail();
+    void optEVAI_EmailTo_Click(int index);
+    void optEVAEmailCC_Click(int index);
+    void optEmailFormat_Click(int index);
+    // False when the typed password was refused (the focus goes back to the box).
+    bool txtESMTP_EVA_Password_LostFocus();
+    void lblESMTP_PW_DblClick();
+    vb::Label *lblEVAIEmail;
+    vb::Label *lblEmail;
+    QString EmailFromAddress;
+    QString EmailToAddress;
+    QString EmailCcAddress;
+    QString EmailBccAddress;
+    QString EmailSubject;
+    int16_t EmailSentCount = 0;
+    QString EmailNoAddressList;
+
+    // ---- the Edline upload file (frmEVA_studentedline.cpp)
+    // "Create Edline Report": the class ID check, the file's place (a Quick-Sync file where the
+    // teacher chooses, or "Edl.txt" in the class folder), the writer, the settings saved under
+    // "ALL!", and for the direct option the upload of a completed file. "< &Back" and the button
+    // are off meanwhile.
+    void cmdEVAedl_Click();
+    // Writes the upload file at EvaEdlinePath for the chosen range; false when the range check
+    // refused or the file could not be completed (the teacher has been told).
+    bool evai_edlReport();
+    // The block of CurrentStudentIndex in EdlineUploadFile.
+    void evai_edlSend();
+    void optedlSave_MouseUp(int index);
+    void txtedlClassID_Change();
+    QString EvaEdlinePath;
+    int16_t EdlineBlockCount = 0;
+
     // ---- printed class report (frmEVA_classreport.cpp, frmEVA_classprint.cpp)
     void ShowClassReportPages();
     void EVA_SetupReportPrinter();
@@ -512,6 +569,8 @@ private:
     void BuildClassReportView();
     void BuildHtmlTab(QWidget *page);
     void BuildStudentHtmlTab(QWidget *page);
+    void BuildEmailTab(QWidget *page);
+    void ConnectEdlineTab(QWidget *page);
     void BuildAdjustPanel();
     // The student-report view's part of loading.
     void LoadStudentReportView();
@@ -523,6 +582,10 @@ private:
     QString SummaryName(int student) const;
     void WriteSummaryHeading(const QString &order);
     void WriteSetCells(int row, int student);
+    // Composes the text of one mark set of the e-mail report into MessageText.
+    void EmailCategoryResults(int16_t set);
+    void EdlineLine(const QString &text);
+    MailBatch *m_mailBatch = nullptr; // the running e-mail batch
     bool m_committing = false;
     bool m_fillingHtmlList = false; // the class list is being refilled: its ticks are not the user's
 };

@@ -191,20 +191,20 @@ void frmEVA::BuildStudentReportView()
 
     // E-mail.
     QWidget *mail = tabEVAHC->Page(1);
-    fraEmailTo = NewFrame(mail, "fraEmailTo", "Send to", 240, 480, 2400, 900);
+    fraEmailTo = NewFrame(mail, "fraEmailTo", "Send To:", 240, 480, 2400, 900);
     const char *const to[] = {"Parents", "Students"};
     for (int i = 0; i <= 1; ++i) {
         auto *o = optEVAI_EmailTo.Add(i, new vb::OptionButton(fraEmailTo, QString(), QString::fromLatin1(to[i])));
         vb::Move(o, 120, 240 + i * 300, 2160, 285);
     }
-    fraEmailCC = NewFrame(mail, "fraEmailCC", "Copy to me", 2760, 480, 2400, 1200);
+    fraEmailCC = NewFrame(mail, "fraEmailCC", "Copy to Me:", 2760, 480, 2400, 1200);
     const char *const cc[] = {"No", "CC", "BCC"};
     for (int i = 0; i <= 2; ++i) {
         auto *o = optEVAEmailCC.Add(i, new vb::OptionButton(fraEmailCC, QString(), QString::fromLatin1(cc[i])));
         vb::Move(o, 120, 240 + i * 300, 2160, 285);
     }
     fraEmailFormat = NewFrame(mail, "fraEmailFormat", "Format:", 5280, 480, 5640, 1200);
-    const char *const mailFormats[] = {"HTML", "Text ('Mini')", "Text and HTML as an attachment  (2 separate emails)"};
+    const char *const mailFormats[] = {"HTML", "Text (Summary)", "Text and HTML as an attachment  (2 separate emails)"};
     for (int i = 0; i <= 2; ++i) {
         auto *o = optEmailFormat.Add(i, new vb::OptionButton(fraEmailFormat, QString(),
                                                              QString::fromLatin1(mailFormats[i])));
@@ -227,7 +227,7 @@ void frmEVA::BuildStudentReportView()
     cmdEVAI_Email = NewButton(mail, QStringLiteral("cmdEVAI_Email"), QStringLiteral("Send Email Reports"), 6480, 2820,
                               2880, 450);
     vb::SetFontBold(cmdEVAI_Email, true);
-    cmdEVAI_Email->setEnabled(false);
+    BuildEmailTab(mail);
 
     // Edline.
     QWidget *edl = tabEVAHC->Page(2);
@@ -262,7 +262,7 @@ void frmEVA::BuildStudentReportView()
     cmdEVAedl = NewButton(edl, QStringLiteral("cmdEVAedl"), QStringLiteral("Create Edline Report"), 5880, 2580, 2880,
                           450);
     vb::SetFontBold(cmdEVAedl, true);
-    cmdEVAedl->setEnabled(false);
+    ConnectEdlineTab(edl);
 
     BuildStudentHtmlTab(tabEVAHC->Page(3));
 }

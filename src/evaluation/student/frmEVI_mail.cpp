@@ -21,9 +21,9 @@
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 #include "ui/busy_buttons.h"
+#include "ui/mail_tab.h"
 #include "ui/option_groups.h"
 
-#include <QTimer>
 
 namespace QZ07_98 {
 
@@ -32,8 +32,6 @@ using namespace evc;
 namespace {
 
 const QString LF = QStringLiteral("\n");
-// What the library takes for an argument left empty.
-const QString EmailEmptyText;
 
 } // namespace
 
@@ -86,70 +84,31 @@ void frmEVI::BuildEmailTab(QWidget *page)
         connect(optEmailCC(i), &QAbstractButton::clicked, this, [this, i] { optEmailCC_Click(i); });
         connect(optEmailFormat(i), &QAbstractButton::clicked, this, [this, i] { optEmailFormat_Click(i); });
     }
-    vb::TextBox *box = txtESMTP_EVI_Password;
-    connect(vb::On(box), &vb::ControlEvents::GotFocus, box, [box] { box->selectAll(); });
-    vb::EnterMovesToNextField(box);
-    connect(vb::On(box), &vb::ControlEvents::LostFocus, this,
-            vb::Guarded([this] { txtESMTP_EVI_Password_LostFocus(); }));
-    connect(vb::On(lblESMTP_PW), &vb::ControlEvents::DblClick, this, [this] { lblESMTP_PW_DblClick(); });
+    ConnectMailPasswordBox(this, txtESMTP_EVI_Password, lblESMTP_PW, [this] { txtESMTP_EVI_Password_LostFocus(); });
 }
 
-void frmEVI::opteviEmailTo_Click(int index)
-{
-    EmailReportTo = int16_t(index);
-    UserConfigChanged = 1;
-}
+void frmEVI::opteviEmailTo_Click(int index) { StoreMailChoice(EmailReportTo, index); }
 
-void frmEVI::optEmailCC_Click(int index)
-{
-    EmailReportCc = int16_t(index);
-    UserConfigChanged = 1;
-}
+void frmEVI::optEmailCC_Click(int index) { StoreMailChoice(EmailReportCc, index); }
 
-void frmEVI::optEmailFormat_Click(int index)
-{
-    EmailReportFormat = int16_t(index);
-    UserConfigChanged = 1;
-}
+void frmEVI::optEmailFormat_Click(int index) { StoreMailChoice(EmailReportFormat, index); }
 
 bool frmEVI::txtESMTP_EVI_Password_LostFocus()
 {
-    vb::TextBox *box = txtESMTP_EVI_Password;
-    const QString typed = vb::Trim(box->Text());
-    if (!CheckTypedMailPassword(typed)) {
-        // The focus comes back once it has left the box.
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    if (!TakeTypedMailPassword(txtESMTP_EVI_Password))
         return false;
-    }
-    EsmtpPassword = typed;
     EncodePasswordForStorage();
     return true;
 }
 
-void frmEVI::lblESMTP_PW_DblClick()
-{
-    const bool masked = txtESMTP_EVI_Password->echoMode() == QLineEdit::Password;
-    txtESMTP_EVI_Password->SetPasswordChar(masked ? QString() : QStringLiteral("*"));
-}
+void frmEVI::lblESMTP_PW_DblClick() { ToggleMailPasswordMask(txtESMTP_EVI_Password); }
 
 // ------------------------------------------------------------------ the command and the batch
 
 void frmEVI::cmdEmail_Click()
 {
-    if (ReturnEmailAddress.isEmpty() || SmtpHost.isEmpty()) {
-        vb::MsgBox(QStringLiteral("In order to send email, you must enter the SMTP Host Name and your return e-mail "
-                                  "address.") +
-                       LF + LF +
-                       QStringLiteral("Please exit Student Report and then click on Setup Menu > Email to enter this "
-                                      "information."),
-                   vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+    if (!MailSettingsReady(QStringLiteral("e-mail"), QStringLiteral("Student Report")))
         return;
-    }
-    if (EsmtpAuthType > 0 && (EsmtpAccount.isEmpty() || EsmtpPassword.isEmpty())) {
-        vb::MsgBox(QStringLiteral("An account name (see Setup > Email) and password are needed to use an ESMTP server."),
-                   vb::vbCritical, QStringLiteral("ESMTP Error - Missing Account/Password"));
-        return;
-    }
     eviEmailReport();
 }
 
@@ -181,38 +140,23 @@ void frmEVI::eviEmailReport()
             lblPage1->hide();
             status(QString());
             EmailNoAddressList.clear();
-            if (!mail.Attach()) {
-                vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
-            } else {
-                EmailFromAddress = BracketedAddress(ReturnEmailAddress);
-                const int copy = SelectedOption(optEmailCC);
-                EmailCcAddress = copy == 1 ? EmailFromAddress : EmailEmptyText;
-                EmailBccAddress = copy == 2 ? EmailFromAddress : EmailEmptyText;
-                if (mail.Connect(EmailFromAddress) < 0) {
-                    mail.ShowConnectionError();
-                    status(QStringLiteral("SMTP CONNECTION ERROR"));
-                    connectionRefused = true;
-                } else {
-                    EmailSentCount = 0;
-                    for (int position : StudentRangePositions()) {
-                        ShowStudentAt(position);
-                        eviEmailSend();
-                    }
-                    mail.Close();
-
-                    WorkText = EmailSentCount == 1 ? QStringLiteral("1 recipient")
-                                                   : QString::number(EmailSentCount) + QStringLiteral(" recipients");
-                    MessageText = MailBatch::SentSentence(EmailSentCount) + mail.CountsParagraphs();
-                    if (!EmailNoAddressList.isEmpty()) {
-                        WorkText = opteviEmailTo(0)->Value() ? QStringLiteral("parent") : QStringLiteral("student");
-                        MessageText += LF + LF +
-                                       QStringLiteral("Reports for the following students could not be sent because "
-                                                      "there is no email address available for the ") +
-                                       WorkText + u'.' + LF + EmailNoAddressList;
-                    }
-                    status(QStringLiteral("Done"));
-                    vb::MsgBox(MessageText, vb::vbInformation, QStringLiteral("EMAIL REPORTS"));
+            const MailBatch::Start start =
+                mail.Open(SelectedOption(optEmailCC), EmailFromAddress, EmailCcAddress, EmailBccAddress);
+            connectionRefused = start == MailBatch::Start::Refused;
+            if (start == MailBatch::Start::Connected) {
+                EmailSentCount = 0;
+                for (int position : StudentRangePositions()) {
+                    ShowStudentAt(position);
+                    eviEmailSend();
                 }
+                mail.Close();
+
+                WorkText = EmailSentCount == 1 ? QStringLiteral("1 recipient")
+                                               : QString::number(EmailSentCount) + QStringLiteral(" recipients");
+                MessageText = MailBatch::SentSentence(EmailSentCount) + mail.CountsParagraphs() +
+                              MailBatch::NoAddressParagraph(EmailNoAddressList, opteviEmailTo(0)->Value());
+                status(QStringLiteral("Done"));
+                vb::MsgBox(MessageText, vb::vbInformation, QStringLiteral("EMAIL REPORTS"));
             }
         } catch (const vb::VbError &e) {
             mail.ReportUnexpected(e);
@@ -260,26 +204,8 @@ void frmEVI::eviEmailSend()
                                      CurrentSetDescription);
 
     // The student counts as a recipient only when the server took every message sent for them.
-    bool allTaken = true;
-    const auto sent = [this, &allTaken](int result) {
-        allTaken = m_mailBatch->Record(result) == MailBatch::Outcome::Sent && allTaken;
-    };
-    if (format == 1) {
-        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject, EmailText,
-                              EmailEmptyText));
-    } else if (format == 2) {
-        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,
-                              QStringLiteral("Please open the HTML attachment in the next email message for a more "
-                                             "detailed report.") +
-                                  LF + LF + EmailText,
-                              EmailEmptyText));
-        EmailSubject = QStringLiteral("See attachment: ") + EmailSubject;
-        sent(vb::seeSendEmail(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject, EmailEmptyText,
-                              folder + page));
-    } else {
-        sent(vb::seeSendHTML(0, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,
-                             QStringLiteral("@") + folder + page, EmailEmptyText, EmailEmptyText, EmailEmptyText));
-    }
+    const bool allTaken = m_mailBatch->SendReport(format, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,
+                                                  EmailText, folder + page);
     if (allTaken)
         EmailSentCount = vb::CheckedInt16(EmailSentCount + 1);
 }

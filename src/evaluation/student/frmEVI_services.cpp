@@ -38,26 +38,6 @@ namespace {
 const QString LF = QStringLiteral("\n");
 const QChar Tab = u'\t';
 
-// Asks for the file to write. False when the teacher cancelled; any other trouble of the dialog
-// leaves the name as it stands.
-bool AskFileToSave(vb::CommonDialog *dialog, const QString &name, const QString &title, const QString &ext,
-                   const QString &filter)
-{
-    dialog->FileName = name;
-    dialog->DialogTitle = title;
-    dialog->DefaultExt = ext;
-    dialog->Filter = filter;
-    dialog->Flags = vb::cdlOFNPathMustExist | vb::cdlOFNOverwritePrompt;
-    dialog->CancelError = true;
-    try {
-        dialog->ShowSave();
-    } catch (const vb::VbError &e) {
-        if (e.number() == vb::errCancel)
-            return false;
-    }
-    return true;
-}
-
 // A field of a tab file on one line: each line break and each tab becomes one blank, so that a
 // text of the class data can neither end the student's line nor shift its fields.
 QString OneLine(QString text)
@@ -122,22 +102,10 @@ bool frmEVI::txtedlReportTitle_LostFocus() { return AcceptEdlineField(txtedlRepo
 
 void frmEVI::cmdEdline_Click()
 {
-    if (txtedlClassID->Text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Please enter a Class ID code."), vb::vbCritical,
-                   QStringLiteral("MISSING CLASS ID CODE"));
-        vb::SetBackColor(txtedlClassID, vb::RGB(255, 0, 0));
-        return;
-    }
     const QString code = MarkSetTable[LoadedSet()];
     const bool direct = SelectedOption(optedlSave) == 1;
-    if (direct) {
-        EviEdlinePath = EdlineDirectPath();
-    } else {
-        if (!AskFileToSave(CMDialog1, EdlineQuickSyncName(code), QStringLiteral("Save Edline Quick-Sync File"),
-                           QStringLiteral("txt"), QStringLiteral(" (*.txt)|*.txt")))
-            return;
-        EviEdlinePath = CMDialog1->FileName;
-    }
+    if (!ChooseEdlineFile(CMDialog1, txtedlClassID, direct, code, EviEdlinePath))
+        return;
     const bool completed = eviEdlineReport();
     SaveGradeServiceSettings(code);
     if (direct && completed)
@@ -151,25 +119,18 @@ bool frmEVI::eviEdlineReport()
         return false;
     lblEVIPrint->hide();
     lblPage1->hide();
-    try {
-        vb::TextWriter file(EviEdlinePath);
-        WriteEdlineHeader(file);
-        EdlineBlockCount = 0;
-        EdlineUploadFile = &file;
-        for (int position : StudentRangePositions()) {
-            ShowStudentAt(position);
-            eviEdlineSend();
-        }
-        EdlineUploadFile = nullptr;
-        file.writeLine(QString::fromLatin1(EdlineClosingLine));
-        file.commit();
-    } catch (const vb::VbError &e) {
-        EdlineUploadFile = nullptr;
-        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                       QString::number(e.number()) + QStringLiteral(") occured. Edline reports cannot be completed."),
-                   vb::vbCritical, QStringLiteral("EDLINE ERROR"));
+    EdlineBlockCount = 0;
+    const bool written = WriteEdlineFile(
+        EviEdlinePath, EdlineUploadFile,
+        [this] {
+            for (int position : StudentRangePositions()) {
+                ShowStudentAt(position);
+                eviEdlineSend();
+            }
+        },
+        true);
+    if (!written)
         return false;
-    }
     vb::MsgBox(QStringLiteral("Done! Reports have been completed for ") +
                    (EdlineBlockCount == 1 ? QStringLiteral("1 student")
                                           : QString::number(EdlineBlockCount) + QStringLiteral(" students")),

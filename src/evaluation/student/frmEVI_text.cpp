@@ -71,32 +71,6 @@ struct TextReport {
     QString closing;
 };
 
-// The student's comment as wrapped lines of 10-point text in at most 10 lines; none for a
-// comment that is blank. The lines are kept whatever fit mode a comment check left, and the
-// printer's font and the fit mode are as they were afterwards.
-QStringList CommentLines(int student, int16_t width)
-{
-    vb::PrinterDevice &printer = vb::Printer();
-    const QString fontName = printer.FontName;
-    const double fontSize = printer.FontSize;
-    const bool bold = printer.FontBold;
-    const int16_t fitMode = WrapFitMode;
-    printer.FontName = CommentFontName;
-    WrapMaxLines = width;
-    WrapFitMode = 0;
-    WrapCommentForPrint(int16_t(student), 10, 10);
-    QStringList lines;
-    if (CommentFitChecked == 1) {
-        for (int i = 0; i <= std::min<int>(WrappedLineCount, MaxWrappedLineIndex); ++i)
-            lines << WrappedLineStarts[i];
-    }
-    WrapFitMode = fitMode;
-    printer.FontName = fontName;
-    printer.FontSize = fontSize;
-    printer.FontBold = bold;
-    return lines;
-}
-
 TextReport Compose(frmEVI &w, Sink sink, const QString &title)
 {
     const SinkRules rules = RulesFor(sink);
@@ -209,7 +183,7 @@ TextReport Compose(frmEVI &w, Sink sink, const QString &title)
                            QStringLiteral("  (") + FormattedDate + u')';
     }
 
-    for (const QString &line : CommentLines(s, rules.commentWrapWidth))
+    for (const QString &line : ReportCommentLines(int16_t(s), rules.commentWrapWidth))
         r.commentLines << Indent + line;
     r.closing = QStringLiteral("This report was created using ") + ProductName + QStringLiteral(" 2007 (") +
                 WithoutScheme(MakerWebAddress) + u')';
