@@ -41,7 +41,7 @@ protected:
     bool FillEntryList() override { return PalmStatusGrid(); }
     bool FillWeekList() override { return PalmAttendGrid(); }
     void UpdateProposal() override { PalmHVL_Update(); }
-    QString EntryFileName(int32_t id) const override { return PalmEntryFileName(id); }
+    QString SelectListedEntry(int row) override { return PalmEntryFileName(ListedEntryIds[row]); }
     bool ReadSelectedOutOf(QString &outOf) override;
     void ReadSelectedEntry() override { HVL_ReadPalmEntryFile(); }
     HandheldIndexMark MarkSelectedImported() override;

@@ -1,5 +1,5 @@
-// Storing a recorded handheld entry into the loaded mark set and a recorded week into the
-// attendance tables.
+// Reading the records the companions' entry and week files share, and storing a recorded
+// handheld entry into the loaded mark set and a recorded week into the attendance tables.
 #include "exchange/handheld_files.h"
 
 #include "core/attendance_file.h"
@@ -11,6 +11,8 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "platform/runtime.h"
+#include "platform/textfile.h"
+#include "platform/vberror.h"
 
 namespace QZ07_98 {
 
@@ -59,6 +61,50 @@ constexpr bool IsStartOrStopCode(QChar c)
 
 } // namespace
 
+QList<HandheldMarkRecord> ReadHandheldMarkRecords(vb::TextReader &in)
+{
+    QList<HandheldMarkRecord> records;
+    while (!in.nothingLeft()) {
+        HandheldMarkRecord r;
+        r.number = in.readItem();
+        r.mark = in.readItem();
+        r.name = in.readItem();
+        r.remark = in.readItem();
+        records.append(r);
+    }
+    return records;
+}
+
+bool ReadHandheldWeek(vb::TextReader &in, int recordItems, HandheldWeek &week)
+{
+    HandheldWeek staged;
+    try {
+        in.skipItems(3);
+        staged.firstDay = vb::Trim(in.readItem());
+        const double month = vb::Val(staged.firstDay.mid(4, 2));
+        const double day = vb::Val(staged.firstDay.mid(6, 2));
+        // Codes need a day of a month to start from.
+        if (month < 1 || month > 12 || day < 1 || day > 31)
+            return false;
+        staged.month = int16_t(month);
+        staged.day = int16_t(day);
+        in.skipItems(1);
+        while (!in.nothingLeft()) {
+            HandheldWeekRecord r;
+            r.number = in.readItem();
+            r.codes = in.readItem();
+            in.skipItems(recordItems - 2);
+            staged.records.append(r);
+        }
+    } catch (const vb::VbError &) {
+        return false;
+    }
+    if (staged.records.isEmpty())
+        return false;
+    week = staged;
+    return true;
+}
+
 float HandheldOutOf(const QString &text)
 {
     const QString t = vb::Trim(text);
@@ -77,7 +123,9 @@ HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry)
 
     const QString month = TwoDigits(staged.month);
     const QString day = TwoDigits(staged.day);
-    const QString year = vb::Val(month) >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
+    const QString year = !staged.year.isEmpty()                   ? staged.year
+                         : vb::Val(month) >= SchoolYearStartMonth ? SchoolYearFirstText
+                                                                  : SchoolYearSecondText;
     EntryDates[entry] = year + u' ' + month + u' ' + day;
     EntryOutOf[entry] = HandheldOutOf(staged.outOf);
 

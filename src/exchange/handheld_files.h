@@ -2,11 +2,16 @@
 // What a handheld companion hands over, read whole before anything of the class changes: a
 // recorded entry and a recorded week of attendance, and the routines that bring them into the
 // loaded mark set and the attendance tables. The readers of each companion's files fill these
-// (exchange/palm_files.h for Palm OS); the windows store them once a file was read to its end,
-// so that a file that fails midway leaves the class as it was.
+// (exchange/palm_files.h for Palm OS, exchange/pocket_files.h for Pocket PC); the windows store
+// them once a file was read to its end, so that a file that fails midway leaves the class as it
+// was.
 #include <QList>
 #include <QString>
 #include <cstdint>
+
+namespace vb {
+class TextReader;
+}
 
 namespace QZ07_98 {
 
@@ -21,6 +26,7 @@ struct HandheldMarkRecord {
 // A recorded entry as read from its file.
 struct HandheldEntry {
     QString title;  // as written (repaired when stored)
+    QString year;   // "yyyy" when the companion gives it; empty: the school year's, by the month
     QString month;  // numeric text
     QString day;    // numeric text
     QString outOf;  // numeric text; empty, 0 or below mean 100
@@ -42,6 +48,16 @@ struct HandheldWeek {
     QList<HandheldWeekRecord> records; // at least one
 };
 
+// The student records of an entry file from the reader's place to the end of the file, four items
+// each (number, mark, name, remark); raises when the file ends inside a record.
+QList<HandheldMarkRecord> ReadHandheldMarkRecords(vb::TextReader &in);
+
+// A week file read whole from its start: three items, the first day "yyyymmdd" (month from
+// characters 5-6, day from 7-8), one item, then records of `recordItems` items (student number,
+// codes, the rest ignored) to the end. False when the file ends before its first record or inside
+// one, or the first day gives no month and day; raises nothing.
+bool ReadHandheldWeek(vb::TextReader &in, int recordItems, HandheldWeek &week);
+
 // What storing an entry found that the teacher should hear of.
 struct HandheldEntryProblems {
     QString missing;      // "  -> name (number)" lines of students the class does not know
@@ -56,8 +72,8 @@ enum class HandheldIndexMark { Marked, Mismatch, FileError };
 float HandheldOutOf(const QString &text);
 
 // Stores the entry into entry `entry` of the loaded mark set: title (repaired), date in the
-// school year, out-of, and the marks and remarks of the active students the records name (by
-// student number); students the file does not list keep what they have. A grade code of a
+// school year (or in the year given), out-of, and the marks and remarks of the active students
+// the records name (by student number); students the file does not list keep what they have. A grade code of a
 // LETTER or LEVEL entry becomes its report level's value out of 100; a level whose value comes
 // out 0 is stored as a mark of zero (−1), so that the lowest grade is never lost as "no mark".
 // Heading fields the window chooses (category, block, weight, sections) are not touched.

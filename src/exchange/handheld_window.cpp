@@ -351,7 +351,7 @@ void HandheldExchangeForm::grdPalmStatus_MouseDown()
     if (row < 1 || row > ListedEntryCount)
         return;
     SelectedRow = int16_t(row);
-    SelectedEntryFile = EntryFileName(ListedEntryIds[row]);
+    SelectedEntryFile = SelectListedEntry(row);
     SelectedTitle = grdPalmStatus->TextAt(row, 1);
     lblStep2->SetCaption(QStringLiteral("For: ") + SelectedTitle + QStringLiteral(", please check..."));
     SelectedStatus = grdPalmStatus->TextAt(row, 4).toUpper();
@@ -360,12 +360,7 @@ void HandheldExchangeForm::grdPalmStatus_MouseDown()
     if (!ReadSelectedOutOf(outOf)) {
         lblOutOfVal->SetCaption(QStringLiteral("---"));
         lblStep2->SetCaption(QStringLiteral("Check the following information."));
-        cmdGetIt->setEnabled(false);
-        vb::MsgBox(QStringLiteral("Sorry!") + LF + LF + SelectedTitle +
-                       QStringLiteral(" cannot be imported because its file is either missing or damaged.") + LF + LF +
-                       QStringLiteral("Please check the file, [") + SelectedEntryFile +
-                       QStringLiteral("] in the path: ") + CompanionFolderShown(),
-                   vb::vbCritical, QStringLiteral("UNABLE TO IMPORT DATA FILE"));
+        ReportUnreadableSelection();
         return;
     }
     outOf = vb::Trim(outOf);
@@ -374,6 +369,16 @@ void HandheldExchangeForm::grdPalmStatus_MouseDown()
     ShowEntryWeightColours(txtPalm_Wt, lblPalm_WT);
     UpdateProposal();
     cmdGetIt->setEnabled(true);
+}
+
+void HandheldExchangeForm::ReportUnreadableSelection()
+{
+    cmdGetIt->setEnabled(false);
+    vb::MsgBox(QStringLiteral("Sorry!") + LF + LF + SelectedTitle +
+                   QStringLiteral(" cannot be imported because its file is either missing or damaged.") + LF + LF +
+                   QStringLiteral("Please check the file, [") + SelectedEntryFile + QStringLiteral("] in the path: ") +
+                   CompanionFolderShown(),
+               vb::vbCritical, QStringLiteral("UNABLE TO IMPORT DATA FILE"));
 }
 
 // --- The mark set and the entry's heading ----------------------------------------------------

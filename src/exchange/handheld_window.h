@@ -7,7 +7,7 @@
 //
 // A companion's window derives from it and reads its own files: it fills the entries list and
 // the week list, reads the selected entry's out-of and whole file, marks the entry imported in
-// its index, and writes its summary. The class is shown modally; it only hides, and shows the
+// its index when it keeps one, and writes its summary. The class is shown modally; it only hides, and shows the
 // main window when ScreenCode is still 7.
 #include "exchange/handheld_files.h"
 
@@ -25,6 +25,8 @@ struct HandheldWindowTexts {
     QString kind;          // " HVL for Palm OS Handhelds": caption and panel
     QString device;        // "Palm": the setup frame, its button and the instructions
     QString transferFile;  // the transfer program's file name in the program folder
+    QString handheld = QStringLiteral("Palm");     // "... on your <handheld> Handheld" of a failed import
+    QString updateSource = QStringLiteral("Palm"); // "... with data from the <source>?" of the update question
 };
 
 class HandheldExchangeForm : public vb::Form {
@@ -115,13 +117,17 @@ protected:
     virtual bool FillWeekList() = 0;
     // The preview rule run on a new selection or mark set.
     virtual void UpdateProposal() = 0;
-    // The entry file of an ID, as its companion names it.
-    virtual QString EntryFileName(int32_t id) const = 0;
+    // The entry file of a listed row, as its companion names it; the row's entry is remembered.
+    virtual QString SelectListedEntry(int row) = 0;
+    // The selected entry's ID as the missing-students box quotes it.
+    virtual QString SelectedEntryIdShown() const { return QString::number(SelectedRow); }
     // The out-of item of the selected entry's file; false when it cannot be read.
     virtual bool ReadSelectedOutOf(QString &outOf) = 0;
     // Reads the selected entry's file into entry CurrentEntry (StoreStagedEntry); ReplyCode 0,
     // or 1 after the failure was reported and EntryCount and CurrentEntry were restored.
     virtual void ReadSelectedEntry() = 0;
+    // The entries list shows the selected entry imported.
+    virtual void ShowSelectedImported();
     // Marks the selected entry imported in the companion's index.
     virtual HandheldIndexMark MarkSelectedImported() = 0;
     // Writes the companion's summary.
@@ -145,6 +151,8 @@ protected:
     void StoreStagedEntry(const HandheldEntry &staged);
     // The failure of reading the selected entry: the box, and the entry count as it was.
     void ReportUnreadableEntry();
+    // The selected entry's file could not be read for its out-of: the box; the import is disabled.
+    virtual void ReportUnreadableSelection();
 
     const HandheldWindowTexts m_texts;
 

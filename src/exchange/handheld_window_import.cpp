@@ -40,7 +40,8 @@ bool HandheldExchangeForm::RunImport(bool &zeroWeightAsked)
                 QStringLiteral("  (Entry: ") + QString::number(target) + QStringLiteral(" - ") + BlockHeading +
                 QStringLiteral(": ") + EntryTerms[target] + QStringLiteral(" - ") + word + QStringLiteral(": ") +
                 EntryCategories[target] + QStringLiteral(")") + LF + LF + QStringLiteral("Do you want to update ") +
-                title + QStringLiteral(" with data from the Palm?") + LF + LF +
+                title + QStringLiteral(" with data from the ") +
+                m_texts.updateSource + QStringLiteral("?") + LF + LF +
                 QStringLiteral("Click [YES] to Update Entry ") + QString::number(target) + QStringLiteral(": ") +
                 title + LF + QStringLiteral("Click [NO] to make this a NEW entry called: ") + title +
                 QStringLiteral("."),
@@ -105,7 +106,7 @@ bool HandheldExchangeForm::RunImport(bool &zeroWeightAsked)
         return true;
     }
 
-    grdPalmStatus->SetTextAt(SelectedRow, 4, QStringLiteral("Imported"));
+    ShowSelectedImported();
     vb::MsgBox(SelectedTitle + QStringLiteral(" has been ") +
                    (target == 0 ? QStringLiteral("created.") : QStringLiteral("updated.")) + LF + LF +
                    QStringLiteral("   Mark Set: ") + CurrentSetDescription + LF + QStringLiteral("   Entry: ") +
@@ -131,12 +132,18 @@ bool HandheldExchangeForm::RunImport(bool &zeroWeightAsked)
     return true;
 }
 
+void HandheldExchangeForm::ShowSelectedImported()
+{
+    grdPalmStatus->SetTextAt(SelectedRow, 4, QStringLiteral("Imported"));
+}
+
 void HandheldExchangeForm::ReportUnreadableEntry()
 {
     vb::MsgBox(QStringLiteral("Sorry!") + LF + LF + SelectedTitle +
                    QStringLiteral(" cannot be imported because its file is either missing, damaged or has mixed data "
                                   "types (e.g. numbers and characters)") +
-                   LF + LF + QStringLiteral("Please check the data on your Palm Handheld and/or the file, [") +
+                   LF + LF + QStringLiteral("Please check the data on your ") + m_texts.handheld +
+                   QStringLiteral(" Handheld and/or the file, [") +
                    SelectedEntryFile + QStringLiteral("] in the path: ") + CompanionFolderShown(),
                vb::vbCritical, QStringLiteral("UNABLE TO IMPORT DATA FILE"));
     EntryCount = SavedEntryCount;
@@ -148,7 +155,7 @@ void HandheldExchangeForm::StoreStagedEntry(const HandheldEntry &staged)
     const int e = CurrentEntry;
     const HandheldEntryProblems problems = StoreHandheldEntry(staged, e);
     if (!problems.missing.isEmpty())
-        vb::MsgBox(EntryTitles[e] + QStringLiteral("  (ID: ") + QString::number(SelectedRow) +
+        vb::MsgBox(EntryTitles[e] + QStringLiteral("  (ID: ") + SelectedEntryIdShown() +
                        QStringLiteral(" - File Code: ") + SelectedEntryFile +
                        QStringLiteral(") contains data for the following 'missing' student(s):") + LF + LF +
                        problems.missing + LF + QStringLiteral("Please check your class lists in both locations."),

@@ -167,14 +167,7 @@ bool ReadPalmEntryFile(const QString &fileName, HandheldEntry &entry)
         in.skipItems(1);
         staged.type = in.readItem();
         in.skipItems(1);
-        while (!in.nothingLeft()) {
-            HandheldMarkRecord r;
-            r.number = in.readItem();
-            r.mark = in.readItem();
-            r.name = in.readItem();
-            r.remark = in.readItem();
-            staged.records.append(r);
-        }
+        staged.records = ReadHandheldMarkRecords(in);
     } catch (const vb::VbError &) {
         return false;
     }
@@ -221,26 +214,11 @@ bool ReadPalmWeekFile(const QString &key, HandheldWeek &week)
     HandheldWeek staged;
     try {
         vb::TextReader in(CompanionFile(name));
-        in.skipItems(3);
-        staged.firstDay = vb::Trim(in.readItem());
-        const double month = vb::Val(staged.firstDay.mid(4, 2));
-        const double day = vb::Val(staged.firstDay.right(2));
-        if (staged.firstDay.size() != 8 || month < 1 || month > 12 || day < 1 || day > 31)
+        if (!ReadHandheldWeek(in, 2, staged) || staged.firstDay.size() != 8)
             return false;
-        staged.month = int16_t(month);
-        staged.day = int16_t(day);
-        in.skipItems(1);
-        while (!in.nothingLeft()) {
-            HandheldWeekRecord r;
-            r.number = in.readItem();
-            r.codes = in.readItem();
-            staged.records.append(r);
-        }
     } catch (const vb::VbError &) {
         return false;
     }
-    if (staged.records.isEmpty())
-        return false;
     week = staged;
     return true;
 }

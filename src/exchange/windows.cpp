@@ -4,6 +4,7 @@
 #include "exchange/frmAdmin.h"
 #include "exchange/frmExport.h"
 #include "exchange/frmHVLPalm.h"
+#include "exchange/frmHVLPocket.h"
 #include "exchange/frmImport.h"
 #include "exchange/frmImportMarks.h"
 #include "exchange/handheld_summary.h"
@@ -19,6 +20,7 @@ void RegisterExchangeWindows()
     RegisterWindowType<frmImport>(QStringLiteral("frmImport.Update"));
     RegisterWindowType<frmImportMarks>(QStringLiteral("frmImportMarks"));
     RegisterWindowType<frmHVLPalm>(QStringLiteral("frmHVLPalm"));
+    RegisterWindowType<frmHVLPocket>(QStringLiteral("frmHVLPocket"));
     RegisterHandheldSummaries();
 }
 

@@ -19,7 +19,8 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmMultiEntry", "frmMarkUpdate", "frmEVC",         "frmEVA",    "frmEVI", "frmERC",
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
                                    "frmLS",      "frmExport",     "frmImport",        "frmPrintClass",
-                                   "frmImportMarks", "frmAdmin", "frmERCXFer", "frmHVLPalm"};
+                                   "frmImportMarks", "frmAdmin", "frmERCXFer", "frmHVLPalm",
+                                   "frmHVLPocket"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

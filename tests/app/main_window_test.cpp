@@ -70,6 +70,7 @@ constexpr char kEVI[] = "frmEVI";
 constexpr char kTTDisplay[] = "frmTTDisplay";
 constexpr char kEVC[] = "frmEVC";
 constexpr char kHVLPalm[] = "frmHVLPalm";
+constexpr char kHVLPocket[] = "frmHVLPocket";
 
 template <const char *Name>
 vb::Form *LoadStandIn()
@@ -89,6 +90,7 @@ void RegisterStandIns()
     RegisterWindow(kTTDisplay, &LoadStandIn<kTTDisplay>);
     RegisterWindow(kEVC, &LoadStandIn<kEVC>);
     RegisterWindow(kHVLPalm, &LoadStandIn<kHVLPalm>);
+    RegisterWindow(kHVLPocket, &LoadStandIn<kHVLPocket>);
 }
 
 class MainWindowTest : public MainWindowFixture {
@@ -336,6 +338,7 @@ TEST_F(MainWindowTest, NextActionTable)
         {6, 0, 0, "", 9, -1, false},
         {7, 11, 0, "", 7, -1, false},
         {7, 11, 1, "frmHVLPalm", 7, -1, true},
+        {7, 11, 2, "frmHVLPocket", 7, -1, true},
         {8, 11, 0, "frmImportMarks", 13, -1, true},
         {9, 11, 0, "", 0, -1, true},
         {-3, 11, 0, "", 0, -1, true},

@@ -182,6 +182,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmExport", "exchange.html#export"},
         {"frmImportMarks", "exchange.html#import-marks"},
         {"frmHVLPalm", "exchange.html#handheld"},
+        {"frmHVLPocket", "exchange.html#handheld-pocket"},
         {"frmAdmin", "exchange.html#transfer"},
     };
     loadMain();

@@ -1,32 +1,17 @@
-// The Palm OS exchange window on a copy of the evaluation class QZEV06
-// (tests/evaluation/fixtures/QZEV06.md: Science with seven single-section entries, students
-// S105, S101, S104, S102, S103 active in it, S106 deleted, S107 active outside Science), with the
-// companion folder EV-HVL made by each test from small hand-made files.
-#include "opened_class_fixture.h"
+// The Palm OS exchange window on a copy of the evaluation class QZEV06 (handheld_window_fixture.h),
+// with the companion folder EV-HVL made by each test from small hand-made files.
+#include "handheld_window_fixture.h"
 
 #include "core/attendance_file.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
-#include "core/mark_file.h"
-#include "core/markset_tables.h"
 #include "core/program_config.h"
-#include "core/shared_values.h"
-#include "core/user_config.h"
-#include "core/window_codes.h"
 #include "exchange/frmHVLPalm.h"
-#include "platform/msgbox.h"
 #include "platform/shell.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace QZ07_98;
 
 namespace {
-
-enum Rec { Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7 };
-
-float Raw(int e, int s) { return RawMarks[e * StudentStride + s]; }
 
 QByteArray IndexRecord(int32_t id, const char *title, const char *month = "9", const char *day = "5",
                        const char *type = "NUMBER", const char *status = "New")
@@ -49,24 +34,12 @@ QByteArray EntryFile(const char *title, const char *month, const char *outOf, co
 
 } // namespace
 
-class PalmExchange : public OpenedClassFixture {
+class PalmExchange : public HandheldWindowFixture<frmHVLPalm> {
 protected:
-    PalmExchange()
-        : OpenedClassFixture(QDir::cleanPath(fixturesFolder() + QStringLiteral("/../../evaluation/fixtures/QZEV06")),
-                             QStringLiteral("EV"))
-    {
-    }
-
     void SetUp() override
     {
-        OpenedClassFixture::SetUp();
-        openFixtureClass(nullptr, nullptr);
-        SchoolYearFirstText = QStringLiteral("2006");
-        SchoolYearSecondText = QStringLiteral("2007");
+        HandheldWindowFixture::SetUp();
         HandheldKind = 1;
-        WeightEqualsOutOf = 0;
-        AutoSaveHandheldSummary = 0;
-        ScreenCode = 7;
     }
 
     QString hvl(const QString &name = QString()) const { return dataPath(QStringLiteral("EV-HVL/") + name); }
@@ -82,29 +55,6 @@ protected:
         writeBytes(hvl(QStringLiteral("Ev-%1.dat").arg(id)), bytes);
     }
     QByteArray index() const { return readBytes(hvl(QStringLiteral("EV-eval.dat"))); }
-    // Science as the fixture has it, loaded.
-    void restoreMarkFile()
-    {
-        QFile::remove(classFile(QStringLiteral("S1EV.Y06")));
-        QFile::copy(fixturesFolder() + QStringLiteral("/../../evaluation/fixtures/QZEV06/S1EV.Y06"),
-                    classFile(QStringLiteral("S1EV.Y06")));
-        LoadMarkFile(1);
-    }
-
-    frmHVLPalm &open()
-    {
-        frmHVLPalm &f = ui::Open<frmHVLPalm>();
-        vb::BoxScript::ClearShown();
-        return f;
-    }
-    void select(frmHVLPalm &f, int row) { ui::ClickCell(f.grdPalmStatus, row, 1); }
-    void import(frmHVLPalm &f, std::initializer_list<int> answers)
-    {
-        answerBoxes(answers);
-        ui::Click(f.cmdGetIt);
-        ui::Settle();
-    }
-    static bool shown(const QWidget *w) { return w->isVisibleTo(w->window()); }
 };
 
 // --- Opening ---------------------------------------------------------------------------------
