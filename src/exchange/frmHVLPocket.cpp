@@ -120,6 +120,8 @@ void frmHVLPocket::PPCStatusGrid()
         g->SetColAlignment(c, alignments[c]);
         g->SetFixedAlignment(c, alignments[c]);
     }
+    // The columns and, beside them, room for the scroll bar.
+    vb::SetWidth(g, 360 + 2700 + 900 + 900 + 300 + 555);
     const int rowHeight = g->RowHeight(count >= 1 ? 1 : 0);
     vb::SetHeight(g, (vb::TwipsPerPixel + rowHeight) * std::min(count, 9) + 2 * vb::TwipsPerPixel + g->RowHeight(0));
     for (int n = 1; n <= count; ++n) {
