@@ -2,6 +2,7 @@
 // open set's loading and saving, the fit warning and checks, and the editor's clipboard commands.
 #include "comments/comment_screen.h"
 
+#include "comments/personalise.h"
 #include "core/class_tables.h"
 #include "core/comment_bank.h"
 #include "core/comment_files.h"
@@ -331,6 +332,8 @@ void CommentScreen::AboutCheckFit()
                                   "in more detail."),
                vb::vbInformation, QStringLiteral("ABOUT CHECK FIT"));
 }
+
+void CommentScreen::mnuHSpecial_Click() { ShowSpecialCharacters(); }
 
 // --- Editor commands -----------------------------------------------------------------------------
 

@@ -88,6 +88,8 @@ public:
     void RestoreFile();
     void AboutCopyButton();
     void AboutCheckFit();
+    // The legend of the personalising symbols ("SPECIAL CHARACTERS").
+    void mnuHSpecial_Click();
 
     // ---- bulk undo and the spell-check round trip (comment_undo.cpp, comment_spell.cpp)
     vb::Panel3D *p3dSpellRet = nullptr; // in the editor panel's place while corrections are awaited

@@ -124,7 +124,7 @@ const MenuItem kMenus[] = {
     {"", "mnuHelp", "&Help", true},
     {"mnuHelp", "mnuHContent", "&Contents", true},
     {"mnuHelp", "mnuHSearch", "&Search", true},
-    {"mnuHelp", "mnuHSpecial", "Special Characters", false},
+    {"mnuHelp", "mnuHSpecial", "Special Characters", true},
     {"mnuHelp", "mnuAboutFit", "About Check &Fit", true},
     {"mnuHelp", "mnuAboutCopy", "About the Copy &Button", true},
 };

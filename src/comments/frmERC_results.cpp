@@ -139,6 +139,7 @@ void frmERC::ConnectResultMenus()
     on(QStringLiteral("mnuBlkALL"), [this] { mnuBlkALL_Click(); });
     on(QStringLiteral("mnuHContent"), [this] { mnuHContent_Click(); });
     on(QStringLiteral("mnuHSearch"), [this] { mnuHSearch_Click(); });
+    on(QStringLiteral("mnuHSpecial"), [this] { mnuHSpecial_Click(); });
 }
 
 void frmERC::SizeResultGrid(vb::MSGrid *grid, int highest)

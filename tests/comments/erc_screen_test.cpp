@@ -2,6 +2,7 @@
 // saves, the fit checks and the editor commands, on the class QZCM06 (fixtures/QZCM06.md).
 #include "erc_fixture.h"
 
+#include "comments/personalise.h"
 #include "core/calc/across_sets.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
@@ -469,5 +470,17 @@ TEST_F(ErcScreen, FitsInTheOwnBoxAndInAFrame)
         EXPECT_EQ(shownBoxTexts().constLast(),
                   QStringLiteral("The Fit routine will not operate because at least one of the parameters is zero."));
         EXPECT_FALSE(w.lblScanning->isVisible());
+    });
+}
+
+TEST_F(ErcScreen, HelpMenuShowsTheSymbolLegend)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        answerBoxes({vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuHSpecial"));
+        ASSERT_EQ(shownBoxTitles(), QStringList({QStringLiteral("SPECIAL CHARACTERS")}));
+        EXPECT_EQ(shownBoxTexts().constFirst(), SpecialCharactersText());
+        EXPECT_TRUE(shownBoxTexts().constFirst().endsWith(QStringLiteral("\n  ~ - 'son' or 'daughter'")));
     });
 }
