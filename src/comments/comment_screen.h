@@ -9,6 +9,7 @@
 #include "platform/menus.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -97,8 +98,9 @@ public:
     vb::CommandButton *cmdSpellCancel = nullptr;
     QString UndoStamp; // stamp of the last snapshot this screen wrote; empty: none to restore
     // Writes the comments of the current list to the data folder's Undo.txt and sets UndoStamp;
-    // a failure is reported and the caller goes on.
-    void SaveUndoSnapshot();
+    // a failure is reported and the caller goes on. A screen may lay the file out its own way
+    // within what RestoreUndoSnapshot reads.
+    virtual void SaveUndoSnapshot();
     // Gives back the comments of the last snapshot after asking; name is the command's name in
     // the messages. Refuses a snapshot of another set, class, run or list.
     void RestoreUndoSnapshot(const QString &name);
@@ -109,7 +111,7 @@ public:
     void mnuSpellOut_Click();
     // Writes SpellChk.txt for the open set; true when written. With the flag the return panel
     // takes the editor's place, else a box tells how to go on.
-    bool ExportSpellCheckFile(int16_t showReturnPanel);
+    virtual bool ExportSpellCheckFile(int16_t showReturnPanel);
     // Reads the corrected SpellChk.txt back when it belongs to the latest export of this set and
     // list; otherwise says why and changes nothing.
     void ImportSpellCheckFile();
@@ -183,6 +185,17 @@ protected:
     // number of student records and the set's number, each with a blank before and after it,
     // the set's title in quotes and the stamp.
     QString OpenSetCountLine(const QString &stamp) const;
+    // The line of SpellChk.txt that names the class and the scope of the comments.
+    static QString SpellCheckHeader();
+    // The eleven lines between the count line and the comments of SpellChk.txt: blank is what an
+    // empty line holds, folder the data folder as the file names it.
+    static QStringList SpellCheckInstructions(const QString &blank, const QString &folder);
+    // After SpellChk.txt was written: "Undo Spell Check" on, then the return panel in the
+    // editor's place or, without it, the box that tells how to go on.
+    void SpellExportWritten(int16_t showReturnPanel, const QString &shownFolder);
+    // The boxes of a file that could not be written; a failed snapshot also ends the undo.
+    static void ReportSpellExportError(const QString &shownFile, const QString &description);
+    void UndoSnapshotFailed(const QString &shownFile, const QString &description);
     // The present time as the two files stamp it: "yyyy mm dd hh nn ss".
     static QString StampNow();
     // Reads the records of list positions 1 to SetStudentCount (position and record index, the

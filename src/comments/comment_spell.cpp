@@ -37,14 +37,6 @@ QString ExportPath() { return vb::JoinPath(DataRoot, QStringLiteral("SpellChk.tx
 QString UpperFolder() { return vb::ShownPath(DataRoot.toUpper()); }
 QString ShownUpperPath() { return vb::ShownPath(DataRoot.toUpper() + QStringLiteral("\\SPELLCHK.TXT")); }
 
-// The line that names the class and the scope of the comments.
-QString SpellCheckHeader()
-{
-    if (CommentScreenMode < 3 || CommentScreenMode == 5)
-        return ClassHeading + QStringLiteral(" - ") + MarkSetTable[2 * MarkSetStride + CurrentMarkSet];
-    return ClassHeading + QStringLiteral(" - Combined Mark Sets");
-}
-
 // The corrected file: word processors may save it under another case of its name (the
 // instructions spell it in capitals), so every spelling counts and the newest is taken.
 QString CorrectedFilePath()
@@ -67,6 +59,13 @@ vb::TextReader ReadCorrectedFile()
 }
 
 } // namespace
+
+QString CommentScreen::SpellCheckHeader()
+{
+    if (CommentScreenMode < 3 || CommentScreenMode == 5)
+        return ClassHeading + QStringLiteral(" - ") + MarkSetTable[2 * MarkSetStride + CurrentMarkSet];
+    return ClassHeading + QStringLiteral(" - Combined Mark Sets");
+}
 
 // --- The return panel and the commands -----------------------------------------------------------
 
@@ -160,6 +159,23 @@ void CommentScreen::mnuSpellOut_Click()
     }
 }
 
+QStringList CommentScreen::SpellCheckInstructions(const QString &blank, const QString &folder)
+{
+    return {blank,
+            blank,
+            QStringLiteral("Edit WITHIN the quotation marks for each student. DO NOT DELETE any 'empty' double quotes."),
+            blank,
+            QStringLiteral("Do NOT change any of the index numbers above each comment."),
+            blank,
+            QStringLiteral("Save this file as [SPELLCHK.TXT] in ASCII (TEXT) format in the path [") + folder +
+                QStringLiteral("] when you are finished."),
+            blank,
+            QStringLiteral("WORDPERFECT users - be certain to SAVE the file as GENERIC WORD PROCESSOR TEXT (DOS or "
+                           "WINDOWS). DO NOT use any other format!"),
+            blank,
+            QStringLiteral(" ------- YOU MAY EDIT WITHIN THE QUOTATION MARKS BELOW THIS LINE. -------")};
+}
+
 bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
 {
     try {
@@ -169,17 +185,7 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
         out.writeLine(SpellCheckHeader());
         SpellExportStamp = StampNow();
         out.writeLine(OpenSetCountLine(SpellExportStamp));
-        const QString blank = QStringLiteral(" ");
-        for (const QString &line :
-             {blank, blank,
-              QStringLiteral("Edit WITHIN the quotation marks for each student. DO NOT DELETE any 'empty' double quotes."),
-              blank, QStringLiteral("Do NOT change any of the index numbers above each comment."), blank,
-              QStringLiteral("Save this file as [SPELLCHK.TXT] in ASCII (TEXT) format in the path [") + UpperFolder() +
-                  QStringLiteral("] when you are finished."),
-              blank,
-              QStringLiteral("WORDPERFECT users - be certain to SAVE the file as GENERIC WORD PROCESSOR TEXT (DOS or "
-                             "WINDOWS). DO NOT use any other format!"),
-              blank, QStringLiteral(" ------- YOU MAY EDIT WITHIN THE QUOTATION MARKS BELOW THIS LINE. -------")})
+        for (const QString &line : SpellCheckInstructions(QStringLiteral(" "), UpperFolder()))
             out.writeLine(line);
         const QString separator(10, QChar(0x2022));
         for (int p = 1; p <= SetStudentCount; ++p) {
@@ -190,17 +196,28 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + ShownUpperPath() + LF + LF,
-                   vb::vbCritical, QStringLiteral("SPELL CHECK SAVE ERROR: ") + e.description());
+        ReportSpellExportError(ShownUpperPath(), e.description());
         return false;
     }
+    SpellExportWritten(showReturnPanel, UpperFolder());
+    return true;
+}
+
+void CommentScreen::ReportSpellExportError(const QString &shownFile, const QString &description)
+{
+    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile + LF + LF, vb::vbCritical,
+               QStringLiteral("SPELL CHECK SAVE ERROR: ") + description);
+}
+
+void CommentScreen::SpellExportWritten(int16_t showReturnPanel, const QString &shownFolder)
+{
     if (QAction *undo = Menu(QStringLiteral("mnuSpellRestore")))
         undo->setEnabled(true);
     if (showReturnPanel) {
         p3dKComm->hide();
         p3dSpellRet->show();
     } else {
-        vb::MsgBox(QStringLiteral("[SPELLCHK.TXT] has been saved to the path [") + UpperFolder() + QStringLiteral("].") +
+        vb::MsgBox(QStringLiteral("[SPELLCHK.TXT] has been saved to the path [") + shownFolder + QStringLiteral("].") +
                        LF + LF +
                        QStringLiteral("Load this file into a word processor to check spelling and grammar. DO NOT exit ") +
                        ProductName + u'!' + LF + LF +
@@ -208,7 +225,6 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
                        QStringLiteral("then, click on 'Get the Corrections'.") + LF,
                    vb::vbInformation, QStringLiteral("EXPORT TO SPELL CHECK"));
     }
-    return true;
 }
 
 // --- Import ------------------------------------------------------------------------------------

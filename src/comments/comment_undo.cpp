@@ -89,11 +89,16 @@ void CommentScreen::SaveUndoSnapshot()
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + SnapshotShownPath(true) + LF + LF,
-                   vb::vbCritical, QStringLiteral("'UNDO' SAVE ERROR: ") + e.description());
-        UndoStamp.clear();
-        DisableUndoMenus();
+        UndoSnapshotFailed(SnapshotShownPath(true), e.description());
     }
+}
+
+void CommentScreen::UndoSnapshotFailed(const QString &shownFile, const QString &description)
+{
+    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile + LF + LF, vb::vbCritical,
+               QStringLiteral("'UNDO' SAVE ERROR: ") + description);
+    UndoStamp.clear();
+    DisableUndoMenus();
 }
 
 void CommentScreen::RestoreUndoSnapshot(const QString &name)

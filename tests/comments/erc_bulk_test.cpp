@@ -136,11 +136,14 @@ TEST_F(ErcUndo, ASnapshotThatDoesNotBelongIsRefusedAndChangesNothing)
         {"list order",
          [](frmERC &) { std::swap(StudentOrder[3], StudentOrder[4]); },
          "A verification error has been detected while loading comment #3."},
-        // Another set opened since the snapshot keeps its own comments.
+        // Another set opened since the snapshot ends the undo, and the file read anyway is
+        // refused: the set keeps its own comments.
         {"another set",
          [](frmERC &w) {
              w.OpenCommentSet = 2;
              w.LoadCommentSet();
+             EXPECT_FALSE(enabled(w, "mnuSetUndoXAll"));
+             EXPECT_TRUE(w.UndoStamp.isEmpty());
          },
          "This file belongs to another comment set."},
     };
@@ -151,7 +154,7 @@ TEST_F(ErcUndo, ASnapshotThatDoesNotBelongIsRefusedAndChangesNothing)
             c.change(w);
             const QStringList before = commentTable();
             answerBoxes({vb::vbOK, vb::vbOK});
-            ui::ClickMenu(&w, QStringLiteral("mnuSetUndoXAll"));
+            w.mnuSetUndoXAll_Click();
             EXPECT_EQ(lastBox(), QStringLiteral("QUIT UNDO [Clear All Comments]|Undo [Clear All Comments] was not "
                                                 "successful because:\n\n") +
                                      QString::fromLatin1(c.reason))
