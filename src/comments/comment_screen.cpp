@@ -123,7 +123,6 @@ void CommentScreen::ShowCommentFileLoadError(int16_t set)
 void CommentScreen::LoadCommentSet()
 {
     // A snapshot is given back only into the set it was taken from.
-    UndoStamp.clear();
     DisableUndoMenus();
     CommentSetFileName = CommentFileBase + QStringLiteral(".R") + QString::number(OpenCommentSet);
     CommentTextFileName = CommentFileBase + QStringLiteral(".TXT");

@@ -104,6 +104,8 @@ public:
     // Gives back the comments of the last snapshot after asking; name is the command's name in
     // the messages. Refuses a snapshot of another set, class, run or list.
     void RestoreUndoSnapshot(const QString &name);
+    // Turns the undo commands off and forgets the snapshot: after a save, a restore attempt, a
+    // failed snapshot and whenever another set is opened.
     void DisableUndoMenus();
     void mnuSetXAll_Click();
     void mnuSetUndoXAll_Click();

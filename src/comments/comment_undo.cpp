@@ -70,6 +70,8 @@ void CommentScreen::TakeListRecords(const std::vector<QString> &texts, const std
 
 void CommentScreen::DisableUndoMenus()
 {
+    // The snapshot ends with its commands: nothing can take it back into a set opened or saved since.
+    UndoStamp.clear();
     for (const char *name : {"mnuSetUndoXAll", "mnuED_XCopyAll", "mnuScratchXALL", "mnuSpellRestore"})
         if (QAction *item = Menu(QString::fromLatin1(name)))
             item->setEnabled(false);
