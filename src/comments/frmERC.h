@@ -251,7 +251,7 @@ public:
     void mnuDisp_Cat_Click() { ShowSummaryPanel(); }
     void grdCommCat_MouseDown(float X, float Y);
     void grdSetMarks_MouseDown(float X, float Y);
-    void mnuHContent_Click();
+    virtual void mnuHContent_Click();
     void mnuHSearch_Click();
 
     // ---- attendance and trend graph (frmERC_attendance.cpp)

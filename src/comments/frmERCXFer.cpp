@@ -66,6 +66,7 @@ frmERCXFer::frmERCXFer() : frmERC(QStringLiteral("frmERCXFer"))
     connect(txtAddComm, &vb::SpellText::Change, this, vb::Guarded([this] { txtAddComm_Change(); }));
     AdjustMenus();
     LayOut();
+    ArrangeSpellCheck();
 }
 
 // The comment screen's menus, as this screen names and offers them.
@@ -118,17 +119,13 @@ void frmERCXFer::AdjustMenus()
 
 QStringList frmERCXFer::LaterCommands() const
 {
-    // The bank panel, the spell check, undo and text export, the attendance and trend display,
-    // the font sizes and the help of this screen come with their own parts.
-    return {QStringLiteral("mnuExportTxt"),     QStringLiteral("mnuSetXAll"),     QStringLiteral("mnuSetUndoXAll"),
-            QStringLiteral("mnuRestore"),       QStringLiteral("mnuED_Undo"),     QStringLiteral("mnuED_Restore"),
-            QStringLiteral("mnuNoRed"),         QStringLiteral("mnuED_AddBank"),  QStringLiteral("mnuFontSize"),
-            QStringLiteral("mnuD_SaveFS"),      QStringLiteral("mnuERC_CA_Format(0)"),
+    // The bank panel, the attendance and trend display and the font sizes come with their own
+    // parts.
+    return {QStringLiteral("mnuNoRed"),           QStringLiteral("mnuED_AddBank"), QStringLiteral("mnuFontSize"),
+            QStringLiteral("mnuD_SaveFS"),        QStringLiteral("mnuERC_CA_Format(0)"),
             QStringLiteral("mnuERC_CA_Format(1)"), QStringLiteral("mnuERC_CA_Format(2)"),
-            QStringLiteral("mnuGraphYellowLine"), QStringLiteral("mnuDisp_ATT"),  QStringLiteral("mnuATTShow"),
-            QStringLiteral("mnuSpell"),         QStringLiteral("mnuBank"),        QStringLiteral("mnuHContent"),
-            QStringLiteral("mnuHSearch"),       QStringLiteral("mnuHSpecial"),    QStringLiteral("mnuAboutFit"),
-            QStringLiteral("mnuAboutCopy"),     QStringLiteral("cmdBank")};
+            QStringLiteral("mnuGraphYellowLine"), QStringLiteral("mnuDisp_ATT"),   QStringLiteral("mnuATTShow"),
+            QStringLiteral("mnuBank"),            QStringLiteral("cmdBank")};
 }
 
 void frmERCXFer::SetCommandEnabled(const QString &name, bool enabled)

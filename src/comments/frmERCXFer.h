@@ -62,6 +62,14 @@ public:
     void LeaveCommentScreen(int16_t commitFirst);
     void SaveAndLeave(int16_t check) override { LeaveCommentScreen(check); }
     void ShowScratchPad();
+
+    // ---- the exchange files and help (frmERCXFer_spell.cpp)
+    // SpellChk.txt and Undo.txt as this screen lays them out: empty lines between the items and
+    // index pairs written as printed numbers; the comment screen's readers take both layouts.
+    bool ExportSpellCheckFile(int16_t showPanel) override;
+    void SaveUndoSnapshot() override;
+    // Contents and Search open this screen's section on spelling, undo and export.
+    void mnuHContent_Click() override;
     void ResetToDefaultView() override;
     void ToggleLargeEditor() override;
     void cmdOldClose_Click() override;
@@ -94,6 +102,8 @@ protected:
     // Enables a command unless it belongs to a part not built yet.
     void SetCommandEnabled(const QString &name, bool enabled);
     void DisableLaterCommands();
+    // The Spell Check menu with its separators, and the return panel laid out for this window.
+    void ArrangeSpellCheck();
 
 private:
     // Holds the comment screen's controls that this screen has not (its Clear, Copy To and help

@@ -265,14 +265,18 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
     emit s.cmdMSetHelp->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("marksets.html#mark-sets"));
 
-    // The comment screen's Help menu opens its section on the results beside the comment.
-    vb::Form *comments = LoadWindowNamed(QStringLiteral("frmERC"));
-    ASSERT_NE(comments, nullptr);
-    for (const char *item : {"mnuHContent", "mnuHSearch"}) {
-        QAction *a = comments->findChild<QAction *>(QString::fromLatin1(item));
-        ASSERT_TRUE(a && a->isEnabled()) << item;
-        a->trigger();
-        EXPECT_EQ(lastOpened(), QStringLiteral("evaluation.html#comment-results"));
+    // The comment screen's Help menu opens its section on the results beside the comment, the
+    // transfer screen's its section on spelling, undo and export.
+    for (const auto &[window, opened] : {std::pair{"frmERC", "evaluation.html#comment-results"},
+                                         std::pair{"frmERCXFer", "evaluation.html#transfer-spelling"}}) {
+        vb::Form *comments = LoadWindowNamed(QString::fromLatin1(window));
+        ASSERT_NE(comments, nullptr) << window;
+        for (const char *item : {"mnuHContent", "mnuHSearch"}) {
+            QAction *a = comments->findChild<QAction *>(QString::fromLatin1(item));
+            ASSERT_TRUE(a && a->isEnabled()) << window << ' ' << item;
+            a->trigger();
+            EXPECT_EQ(lastOpened(), QString::fromLatin1(opened));
+        }
     }
 
     // The setup window's Help opens the section of the page on view.
