@@ -177,9 +177,12 @@ TEST_F(BackupWindowTest, ADestinationInTheDataFolderOrInAClassFolderIsRefused)
 
     // Started with the folder list on the data folder, the run copies nothing.
     f.dirHDir->SetPath(root);
-    answerBoxes({vb::vbOK});
+    vb::BoxScript::ClearShown();
+    for (qsizetype i = 0; i < sameFolder.size(); ++i)
+        answerBoxes({vb::vbOK});
     ui::Click(f.cmdBackUp);
-    EXPECT_TRUE(shownBoxTexts().last().startsWith(same));
+    ASSERT_FALSE(shownBoxTexts().isEmpty());
+    EXPECT_TRUE(shownBoxTexts().first().startsWith(same));
     EXPECT_TRUE(TreeOf(destination()).isEmpty());
     EXPECT_TRUE(LastBackupDate.isEmpty());
 }
