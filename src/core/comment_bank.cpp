@@ -23,6 +23,7 @@ QString BankLevels[MaxBankComments + 1];
 QString BankTexts[MaxBankComments + 1];
 QString BankFilePath;
 QString BankFolder;
+QString BankSpellExportStamp;
 
 const QString BankTrailerText =
     QStringLiteral("\u00b7FIT\u00b7,\u00b7FIT\u00b7,Please DO NOT EDIT or DELETE this line: ");

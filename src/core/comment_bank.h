@@ -42,4 +42,8 @@ void SortCommentBank();
 // "REPLACE QUOTES" box when any was found.
 void ReplaceDoubleQuotes();
 
+// When the bank editor last exported its bank for a spell check in this run, as
+// "yyyy mm dd hh nn ss"; empty before the first export.
+extern QString BankSpellExportStamp;
+
 } // namespace QZ07_98

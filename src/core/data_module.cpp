@@ -149,6 +149,7 @@ std::vector<Kept> KeepCore()
         Keep(BankTypes),
         Keep(BankLevels),
         Keep(BankTexts),
+        Keep(BankSpellExportStamp),
         // core/comment_fit.h
         Keep(WrapMaxLines),
         Keep(WrapMaxLineIndex),
