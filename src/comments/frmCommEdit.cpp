@@ -677,9 +677,10 @@ void frmCommEdit::ExitBankEditor()
         const int answer = vb::MsgBox(QStringLiteral("Do you want to save changes to [") + BankFileName + QStringLiteral("]?"),
                                       vb::vbYesNo | vb::vbQuestion, QStringLiteral("SAVE CHANGES"));
         if (answer == vb::vbYes) {
-            // A write that failed keeps the window open, so that the bank can be saved elsewhere;
-            // a refused bank (nothing to save) still leaves.
-            if (!SaveBank(true) && ReplyCode == 0)
+            // Comments that were not written keep the window open, so that the bank can be saved
+            // elsewhere (after a failed write Save refuses the bank as not loaded); a refused empty
+            // bank still leaves.
+            if (!SaveBank(true) && EditorCount != 0)
                 return;
         } else {
             BankChanged = 0;
