@@ -160,7 +160,7 @@ void frmCommEdit::BuildEditorPanel(QWidget *client)
 {
     p3dBankEdit = NewPanel(client, QStringLiteral("p3dBankEdit"), 120, 90, 11655, 2865);
     txtCommEdit = new vb::SpellText(p3dBankEdit, QStringLiteral("txtCommEdit"));
-    vb::Move(txtCommEdit, 120, 360, 7200, 1575);
+    vb::Move(txtCommEdit, 120, 360, 7020, 1575);
     // Tab leaves the editor, as in the other fields, rather than typing a character it refuses.
     txtCommEdit->setTabChangesFocus(true);
     lblCharCount = vb::NewLabel(p3dBankEdit, QStringLiteral("lblCharCount"), QString(), 120, 1980, 1800, 255);
@@ -169,32 +169,36 @@ void frmCommEdit::BuildEditorPanel(QWidget *client)
     auto *legend = vb::NewLabel(p3dBankEdit, QStringLiteral("lblSubst"), QStringLiteral("Substitutions:"), 120, 2280,
                                 1200, 255);
     vb::SetFontBold(legend, true);
-    const char *const symbols[][2] = {
-        {"$", "= First Name"}, {"@", "= he/she"}, {"#", "= his/her"}, {"*", "= him/her"}, {"~", "= son/daughter"}};
-    int left = 1320;
+    const struct {
+        const char *symbol;
+        const char *meaning;
+        int width; // of the meaning
+    } symbols[] = {{"$", "= First Name", 1000}, {"@", "= he/she", 760}, {"#", "= his/her", 760},
+                   {"*", "= him/her", 760},     {"~", "= son/daughter", 1100}};
+    int left = 1380;
     for (int i = 0; i < 5; ++i) {
-        auto *sym = vb::NewLabel(p3dBankEdit, QStringLiteral("lblSymbol(%1)").arg(i), QString::fromLatin1(symbols[i][0]),
-                                 left, 2280, 180, 255);
+        auto *sym = vb::NewLabel(p3dBankEdit, QStringLiteral("lblSymbol(%1)").arg(i), QString::fromLatin1(symbols[i].symbol),
+                                 left, 2280, 210, 255);
         vb::SetFontBold(sym, true);
-        vb::NewLabel(p3dBankEdit, QStringLiteral("lblMeaning(%1)").arg(i), QString::fromLatin1(symbols[i][1]),
-                     left + 180, 2280, 1140, 255);
-        left += 1320;
+        vb::NewLabel(p3dBankEdit, QStringLiteral("lblMeaning(%1)").arg(i), QString::fromLatin1(symbols[i].meaning),
+                     left + 210, 2280, symbols[i].width, 255);
+        left += 210 + symbols[i].width + 45;
     }
 
-    vb::NewLabel(p3dBankEdit, QStringLiteral("lblTypeEdit"), QStringLiteral("Type:"), 7440, 120, 1020, 255);
+    vb::NewLabel(p3dBankEdit, QStringLiteral("lblTypeEdit"), QStringLiteral("Type:"), 7260, 120, 1020, 255);
     cboTypeEdit = new vb::SimpleCombo(p3dBankEdit, QStringLiteral("cboTypeEdit"));
-    vb::Move(cboTypeEdit, 7440, 360, 1020, 1575);
-    vb::NewLabel(p3dBankEdit, QStringLiteral("lblToneEdit"), QStringLiteral("Level:"), 8580, 120, 1020, 255);
+    vb::Move(cboTypeEdit, 7260, 360, 1020, 1575);
+    vb::NewLabel(p3dBankEdit, QStringLiteral("lblToneEdit"), QStringLiteral("Level:"), 8400, 120, 960, 255);
     cboToneEdit = new vb::SimpleCombo(p3dBankEdit, QStringLiteral("cboToneEdit"));
-    vb::Move(cboToneEdit, 8580, 360, 1020, 1575);
-    cmdAdd = vb::NewButton(p3dBankEdit, QStringLiteral("cmdAdd"), QStringLiteral("&Add to Bank"), 9720, 360, 1800, 375);
+    vb::Move(cboToneEdit, 8400, 360, 960, 1575);
+    cmdAdd = vb::NewButton(p3dBankEdit, QStringLiteral("cmdAdd"), QStringLiteral("&Add to Bank"), 9480, 360, 2055, 375);
     cmdReplace = vb::NewButton(p3dBankEdit, QStringLiteral("cmdReplace"), QStringLiteral("&Replace current Comment"),
-                               9720, 780, 1800, 375);
-    vb::NewLabel(p3dBankEdit, QStringLiteral("lblFit"), QStringLiteral("Check 'Fit' Using:"), 7440, 1980, 1800, 255);
+                               9480, 780, 2055, 375);
+    vb::NewLabel(p3dBankEdit, QStringLiteral("lblFit"), QStringLiteral("Check 'Fit' Using:"), 7260, 1980, 2100, 255);
     cboFit = new vb::ComboBox(p3dBankEdit, QStringLiteral("cboFit"), 2);
-    vb::Move(cboFit, 7440, 2220, 2880, 315);
+    vb::Move(cboFit, 7260, 2220, 2100, 315);
     chkBigFontEditor = new vb::CheckBox(p3dBankEdit, QStringLiteral("chkBigFontEditor"), QStringLiteral("Large Font"));
-    vb::Move(chkBigFontEditor, 10440, 2220, 1100, 255);
+    vb::Move(chkBigFontEditor, 9480, 2250, 2055, 255);
 
     // Enter in the editor and in the code boxes moves on to the next control.
     for (QWidget *w : std::initializer_list<QWidget *>{txtCommEdit, cboTypeEdit, cboToneEdit})
@@ -264,6 +268,10 @@ void frmCommEdit::BuildListPanel(QWidget *client)
                               QStringLiteral("Edit by double clicking or dragging a comment to the Editor."), 9600, 4140,
                               1920, 690);
     edit->setWordWrap(true);
+
+    // The panel's caption turns red while a bank loads; its controls keep their own colour.
+    for (QWidget *child : p3dGenComm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        vb::SetForeColor(child, vb::vbBlack);
 
     connect(cboCommType, &vb::ComboBox::Click, this, vb::Guarded([this] { cboCommType_Click(); }));
     connect(cboCommTone, &vb::ComboBox::Click, this, vb::Guarded([this] { cboCommTone_Click(); }));

@@ -20,7 +20,7 @@ TEST_F(CaptionFit, EveryWindowShowsItsCaptionsWhole)
                                    "frmTTDisplay", "frmAttend",     "frmSeatingPlan", "frmSetUp",  "frmBackUp",
                                    "frmLS",      "frmExport",     "frmImport",        "frmPrintClass",
                                    "frmImportMarks", "frmAdmin", "frmERCXFer", "frmHVLPalm",
-                                   "frmHVLPocket"};
+                                   "frmHVLPocket", "frmCommEdit"};
     loadMain();
     openFixtureClass();
     for (const char *name : windows) {

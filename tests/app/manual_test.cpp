@@ -172,6 +172,7 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
         {"frmEVI", "evaluation.html#student-evaluation"},
         {"frmERC", "evaluation.html#comments"},
         {"frmERCXFer", "evaluation.html#transfer-comments"},
+        {"frmCommEdit", "evaluation.html#comment-bank-editor"},
         {"frmTTDisplay", "evaluation.html#entry-analysis"},
         {"frmAttend", "attendance.html#attendance"},
         {"frmSeatingPlan", "seating.html#seating-plan"},
