@@ -147,16 +147,7 @@ void CommentScreen::mnuSpellOut_Click()
     // A file that could not be written is not handed to the word processor.
     if (!ExportSpellCheckFile(1))
         return;
-    // The file goes to the program as its one argument: no command line is built from text.
-    try {
-        vb::StartProgram(WordProcessorPath, {ExportPath()});
-    } catch (const vb::VbError &) {
-        vb::MsgBox(QStringLiteral("The path '") + WordProcessorPath.toUpper() +
-                       QStringLiteral("' to your word processor is invalid.") + LF + LF +
-                       QStringLiteral("However, you may manually load the file '") + ShownUpperPath() +
-                       QStringLiteral("' into a word processor for checking."),
-                   vb::vbCritical, QStringLiteral("WORD PRO PATH ERROR"));
-    }
+    StartWordProcessorOn(ExportPath(), ShownUpperPath(), QStringLiteral("WORD PRO PATH ERROR"));
 }
 
 QStringList CommentScreen::SpellCheckInstructions(const QString &blank, const QString &folder)

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace QZ07_98 {
 
@@ -39,22 +38,6 @@ QString CorrectedFilePath()
     if (found.isEmpty())
         vb::Raise(vb::errFileNotFound);
     return found.first().filePath();
-}
-
-// Word processors here save plain text as UTF-8 (with or without a byte-order mark); others keep
-// the code page the file was written in.
-QString DecodeCorrectedText(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    const bool highBytes = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c >= 0x80; });
-    if (highBytes) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return vb::DecodeCp1252(bytes);
 }
 
 // A number item: empty reads as 0; anything else that is no number is a read error.
@@ -90,16 +73,7 @@ void frmCommEdit::mnuSpellOut_Click()
     ExportBankSpellCheck(true);
     if (ReplyCode != 0)
         return;
-    // The file goes to the program as one argument, never inside a command line.
-    try {
-        vb::StartProgram(WordProcessorPath, {ExportPath()});
-    } catch (const vb::VbError &) {
-        vb::MsgBox(QStringLiteral("The path '") + WordProcessorPath.toUpper() +
-                       QStringLiteral("' to your word processor is invalid.") + LF + LF +
-                       QStringLiteral("However, you may manually load the file '") + ShownExportPath() +
-                       QStringLiteral("' into a word processor for checking."),
-                   vb::vbCritical, QStringLiteral("WORD PROCESSOR PATH ERROR"));
-    }
+    StartWordProcessorOn(ExportPath(), ShownExportPath(), QStringLiteral("WORD PROCESSOR PATH ERROR"));
 }
 
 void frmCommEdit::ExportBankSpellCheck(bool switchPanel)
@@ -185,7 +159,8 @@ void frmCommEdit::ImportBankSpellCheck()
         QFile file(CorrectedFilePath());
         if (!file.open(QIODevice::ReadOnly))
             vb::Raise(vb::errPathFileAccess);
-        vb::TextReader in = vb::TextReader::fromBytes(vb::EncodeCp1252(DecodeCorrectedText(file.readAll())));
+        // Word processors here save plain text as UTF-8; the items are read in the code page.
+        vb::TextReader in = vb::TextReader::fromBytes(vb::EncodeCp1252(vb::DecodeUtf8OrCp1252(file.readAll())));
         in.skipItems(2);
         const int count = ReadNumberItem(in);
         const QString folder = in.readItem();

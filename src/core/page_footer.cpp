@@ -2,12 +2,14 @@
 
 #include "core/class_tables.h"
 #include "core/companions.h"
+#include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
+#include "platform/vberror.h"
 
 #include <QDir>
 
@@ -60,6 +62,21 @@ void ShowWordProcessorHelp()
                    + QStringLiteral("To complete the process, click on the appropriate EXE file to "
                                     "place its name in the 'File Name' box."),
                vb::vbInformation | vb::vbOKOnly, QStringLiteral("PATH TO WORD PROCESSOR"));
+}
+
+bool StartWordProcessorOn(const QString &file, const QString &shownFile, const QString &title)
+{
+    try {
+        vb::StartProgram(WordProcessorPath, {file});
+    } catch (const vb::VbError &) {
+        vb::MsgBox(QStringLiteral("The path '") + WordProcessorPath.toUpper() +
+                       QStringLiteral("' to your word processor is invalid.\n\n") +
+                       QStringLiteral("However, you may manually load the file '") + shownFile +
+                       QStringLiteral("' into a word processor for checking."),
+                   vb::vbCritical, title);
+        return false;
+    }
+    return true;
 }
 
 QString QuickStartGuidePath()
