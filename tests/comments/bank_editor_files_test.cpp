@@ -427,6 +427,14 @@ TEST_F(BankEditorFaults, AFailedWriteKeepsTheChangesAndTheWindowForSaveAs)
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.BankChanged, 1);
 
+        // The close box leaves the same way, and staying keeps the window.
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbYes, vb::vbOK});
+        w.close();
+        ui::Settle();
+        EXPECT_EQ(shownBoxTitles(), QStringList({"SAVE CHANGES", "COMMENT BANK FILE ERROR"}));
+        EXPECT_TRUE(w.isVisible());
+
         answerDialogs({vb::DialogAnswer::File(bankPath(QStringLiteral("SAFE.BNK")))});
         ui::ClickMenu(&w, QStringLiteral("mnuSaveAs"));
         EXPECT_EQ(w.BankChanged, 0);
