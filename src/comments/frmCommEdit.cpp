@@ -173,8 +173,8 @@ void frmCommEdit::BuildEditorPanel(QWidget *client)
         const char *symbol;
         const char *meaning;
         int width; // of the meaning
-    } symbols[] = {{"$", "= First Name", 1000}, {"@", "= he/she", 760}, {"#", "= his/her", 760},
-                   {"*", "= him/her", 760},     {"~", "= son/daughter", 1100}};
+    } symbols[] = {{"$", "= First Name", 1000}, {"@", "= he/she", 720}, {"#", "= his/her", 720},
+                   {"*", "= him/her", 760},     {"~", "= son/daughter", 1350}};
     int left = 1380;
     for (int i = 0; i < 5; ++i) {
         auto *sym = vb::NewLabel(p3dBankEdit, QStringLiteral("lblSymbol(%1)").arg(i), QString::fromLatin1(symbols[i].symbol),
