@@ -129,6 +129,7 @@ void frmCommEdit::BuildMenus()
         menus->Add(QString::fromLatin1(m.parent), QString::fromLatin1(m.name), QString::fromLatin1(m.caption));
     QAction *exitTop = menus->Bar()->addAction(QStringLiteral("Save and E&xit"));
     exitTop->setObjectName(QStringLiteral("mnuExitTop"));
+    // "Check for Final Punctuation" ticks and unticks itself; the checks read its tick.
     for (const char *name : {"mnuPunct", "mnuNoRed"})
         Menu(QString::fromLatin1(name))->setCheckable(true);
     auto on = [this](const char *name, auto handler) {
@@ -145,7 +146,6 @@ void frmCommEdit::BuildMenus()
     on("mnuED_Add", [this] { cmdAdd_Click(); });
     on("mnuED_Replace", [this] { cmdReplace_Click(); });
     on("mnuED_Clear", [this] { mnuED_Clear_Click(); });
-    on("mnuPunct", [this] { mnuPunct_Click(); });
     on("mnuNoRed", [this] { mnuNoRed_Click(); });
     on("mnuSpellOut", [this] { mnuSpellOut_Click(); });
     on("mnuSpellIn", [this] { mnuSpellIn_Click(); });

@@ -126,7 +126,6 @@ public:
     void cmdAdd_Click();
     void cmdReplace_Click();
     void mnuED_Clear_Click();
-    void mnuPunct_Click();
     // The editor-text check; ReplyCode not 0 when it refused the text.
     void CheckEditorText();
     // The Type or Level check (level true: the Level box).

@@ -259,12 +259,6 @@ void frmCommEdit::mnuED_Clear_Click()
     EditIndex = 0;
 }
 
-void frmCommEdit::mnuPunct_Click()
-{
-    // The item ticks itself as it is chosen; this keeps code that switches it in step.
-    (void)Menu(QStringLiteral("mnuPunct"))->isChecked();
-}
-
 void frmCommEdit::AddCommentToBank()
 {
     ReplyCode = 0;

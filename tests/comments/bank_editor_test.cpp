@@ -274,6 +274,14 @@ TEST_F(BankEditorStoring, ChecksRefuseBadTextsAndCodesBeforeAnythingIsStored)
             EXPECT_EQ(w.txtCommEdit->Text(), c.editor);
             w.mnuED_Clear_Click();
         }
+        // Unticked, the final punctuation is not checked.
+        ui::ClickMenu(&w, QStringLiteral("mnuPunct"));
+        vb::BoxScript::ClearShown();
+        fill(w, QStringLiteral("$ draws maps"), QStringLiteral("GEO"), QStringLiteral("2"));
+        w.cmdAdd_Click();
+        EXPECT_TRUE(shownBoxTitles().isEmpty());
+        EXPECT_EQ(w.EditorCount, 15);
+        ui::ClickMenu(&w, QStringLiteral("mnuPunct"));
         // Both problems in one message.
         vb::BoxScript::ClearShown();
         answerBoxes({vb::vbOK});
