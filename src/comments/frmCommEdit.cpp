@@ -627,7 +627,10 @@ void frmCommEdit::mnuPrintComm_Click()
     SetCaption(QStringLiteral("Printing ") + BankFileName);
     repaint();
     SaveBank(false);
-    PrintCommentBank(BankFileName);
+    {
+        vb::PrintCommand command(QStringLiteral("Comment Bank"));
+        PrintCommentBank(BankFileName);
+    }
     SetCaption(caption);
     repaint();
 }

@@ -16,8 +16,8 @@ extern QString BankTypes[MaxBankComments + 1];
 extern QString BankLevels[MaxBankComments + 1];
 extern QString BankTexts[MaxBankComments + 1];
 
-// The comment screens' bank file: every load, save and reload of their bank panel uses
-// BankFilePath; BankFolder is its folder (without the last separator).
+// The bank file in use: every load, save and reload of the comment screens' bank panel and of the
+// bank editor uses BankFilePath; BankFolder is its folder (without the last separator).
 extern QString BankFilePath;
 extern QString BankFolder;
 

@@ -169,8 +169,10 @@ TEST_F(BankEditorFiles, TheFitPresetSetsTheBudgetAndTheWarningTurnsLongTextsRed)
 
 TEST_F(BankEditorFiles, PrintWritesTheBankToThePdfPrinter)
 {
-    EXPECT_TRUE(editor([](frmCommEdit &w) {
+    EXPECT_TRUE(editor([this](frmCommEdit &w) {
         vb::SetCurrentPrinter(vb::PrinterCount() - 1);
+        // The PDF printer tells where it wrote the file.
+        answerBoxes({vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuPrintComm"));
         vb::SetCurrentPrinter(0);
         EXPECT_EQ(w.Caption(), "Tessolin 2007 - COMMENT BANK EDITOR - REPORTS.BNK");
