@@ -114,7 +114,7 @@ void ReplaceWordWithSymbol(const QString &word, const QString &symbol)
         HerReviewPending = 1;
 }
 
-void ConvertToBankSymbols(int16_t mode)
+void ConvertToBankSymbols(int16_t mode, bool nameBeforeComma)
 {
     if (mode == 1 && (WorkText.contains(u'\r') || WorkText.contains(u'\n'))) {
         vb::MsgBox(QStringLiteral("This comment seems to have more than one paragraph.\n\n"
@@ -134,13 +134,19 @@ void ConvertToBankSymbols(int16_t mode)
     int16_t found = -1;
     if (CurrentStudent >= 1 && CurrentStudent <= MaxStudents) {
         const int16_t shown = StudentOrder[CurrentStudent];
-        if (shown >= 0 && shown <= MaxStudents && NameUsed(upper, StudentFirstNames[shown], {" ", "'S ", "' ", ", "}))
+        if (shown >= 0 && shown <= MaxStudents &&
+            (nameBeforeComma ? NameUsed(upper, StudentFirstNames[shown], {" ", "'S ", "' ", ", "})
+                             : NameUsed(upper, StudentFirstNames[shown], {" ", "'S ", "' "})))
             found = shown;
     }
     for (int p = 1; found < 0 && p <= SetStudentCount && p <= MaxStudents; ++p) {
         const int16_t s = StudentOrder[p];
-        if (s >= 0 && s <= MaxStudents &&
-            NameUsed(upper, StudentFirstNames[s], {" ", "'S ", "' ", ", ", ".", "?", "!"}))
+        if (s < 0 || s > MaxStudents)
+            continue;
+        const bool named = nameBeforeComma
+                               ? NameUsed(upper, StudentFirstNames[s], {" ", "'S ", "' ", ", ", ".", "?", "!"})
+                               : NameUsed(upper, StudentFirstNames[s], {" ", "'S ", "' ", ".", "?", "!"});
+        if (named)
             found = s;
     }
     if (found >= 0) {
@@ -148,7 +154,8 @@ void ConvertToBankSymbols(int16_t mode)
         if (name.endsWith(u's'))
             ReplaceWordWithSymbol(name + u'\'', QStringLiteral("$'s"));
         ReplaceWordWithSymbol(name + QStringLiteral("'s"), QStringLiteral("$'s"));
-        ReplaceWordWithSymbol(name + u',', QStringLiteral("$,"));
+        if (nameBeforeComma)
+            ReplaceWordWithSymbol(name + u',', QStringLiteral("$,"));
         ReplaceWordWithSymbol(name, QStringLiteral("$"));
     }
     // "herself" before "her", and "she" before "he".

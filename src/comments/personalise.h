@@ -21,8 +21,10 @@ void PersonaliseComment(int16_t student);
 // into symbols: the first name, then him, his, her, she, he, daughter and son as whole words.
 // Mode 1 (a bank comment) refuses more than one paragraph with "PARAGRAPH ERROR" (ReplyCode 1);
 // a refused character is reported by the line check (ReplyCode its position). ReplyCode 0 when
-// converted.
-void ConvertToBankSymbols(int16_t mode);
+// converted. With nameBeforeComma false a first name followed by ", " does not pick the student
+// and "Name," gets no replacement of its own (the transfer screen's rule): a name after a blank
+// still becomes "$", one at the very start of the text stays.
+void ConvertToBankSymbols(int16_t mode, bool nameBeforeComma = true);
 // Replaces word (any case) by symbol in WorkText where it stands as a whole word: at the start
 // followed by a blank, or after a blank followed by a blank, ".", ",", "?" or "!".
 void ReplaceWordWithSymbol(const QString &word, const QString &symbol);

@@ -94,6 +94,36 @@ TEST_F(PersonaliseTest, CommentsTurnedIntoSymbols)
     }
 }
 
+// The transfer screen's rule: a first name before a comma neither picks the student nor gets a
+// replacement of its own; the comment screen's rule does both.
+TEST_F(PersonaliseTest, NameBeforeACommaUnderBothRules)
+{
+    struct Case {
+        bool nameBeforeComma;
+        const char *in;
+        const char *out;
+    };
+    const Case cases[] = {
+        {true, "Tom, you did well.", "$, you did well."},
+        {false, "Tom, you did well.", "Tom, you did well."},
+        {true, "Tom, Tom is here.", "$, $ is here."},
+        {false, "Tom, Tom is here.", "Tom, $ is here."},
+        {false, "Well done, Tom, and Tom's book.", "Well done, $, and $'s book."},
+        // Another student of the list (Bo) named only before a comma.
+        {true, "Thanks, Bo, for this.", "Thanks, $, for this."},
+        {false, "Thanks, Bo, for this.", "Thanks, Bo, for this."},
+        {false, "Thanks, Bo.", "Thanks, $."},
+    };
+    for (const Case &c : cases) {
+        StudentFirstNames[1] = QStringLiteral("Tom");
+        CurrentStudent = 6;
+        WorkText = QString::fromLatin1(c.in);
+        ConvertToBankSymbols(1, c.nameBeforeComma);
+        EXPECT_EQ(ReplyCode, 0) << c.in;
+        EXPECT_EQ(WorkText, QString::fromLatin1(c.out)) << c.in << " comma rule " << c.nameBeforeComma;
+    }
+}
+
 TEST_F(PersonaliseTest, TheLegendOfTheSymbols)
 {
     answerBoxes({vb::vbOK});
