@@ -311,7 +311,7 @@ void CommentScreen::lstGenComment_MouseDown()
     PersonaliseComment(ShownStudent);
     DragText = PersonaliseText;
     const int16_t number = size_t(row) < BankListMap.size() ? BankListMap[size_t(row)] : int16_t(0);
-    if (ScratchPreviewMode == 1) {
+    if (ScratchFollowsBankPick()) {
         txtAddComm->SetText(DragText);
         cboAddType->SetText(BankTypes[number]);
         cboAddLevel->SetText(BankLevels[number]);
@@ -427,7 +427,7 @@ void CommentScreen::mnuMCFOpen_Click()
     BankFolder = folder;
     SetBankFileName = name;
     vb::SetForeColor(p3dGenComm, vb::RGB(255, 0, 0));
-    p3dGenComm->SetCaption(QStringLiteral(" Loading: ") + vb::ShownPath(BankFilePath));
+    p3dGenComm->SetCaption(QStringLiteral(" Loading: ") + BankLoadingName());
     vb::DoEvents();
     LoadCommentBank(BankFilePath);
     auto enable = [this](bool on) {
@@ -450,6 +450,8 @@ void CommentScreen::mnuMCFOpen_Click()
     BuildBankCodeLists();
     RefreshCommentBankList();
 }
+
+QString CommentScreen::BankLoadingName() const { return vb::ShownPath(BankFilePath); }
 
 void CommentScreen::mnuMCFPrint_Click()
 {
@@ -492,11 +494,12 @@ void CommentScreen::AddScratchCommentToBank()
                    vb::vbCritical, QStringLiteral("NEW COMMENT ERROR"));
         return;
     }
+    BeforeAddingToBank();
     WorkText = txtAddComm->Text().trimmed();
     txtAddComm->SetText(WorkText);
     if (WorkText.isEmpty())
         return;
-    ConvertToBankSymbols(1);
+    ConvertToBankSymbols(1, NameBeforeCommaRule());
     if (ReplyCode > 0) {
         vb::SetFocus(txtAddComm);
         return;

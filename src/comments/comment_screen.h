@@ -148,7 +148,7 @@ public:
     int16_t ScratchPreviewMode = 0;    // the scratch pad shows the bank comment last pressed
 
     // Fills the list, the panel's caption and the bank menus from the bank and the filters.
-    void RefreshCommentBankList();
+    virtual void RefreshCommentBankList();
     // Fills the two filters and the scratch pad's code boxes with the bank's codes and clears
     // the word filter (only with a bank loaded).
     void BuildBankCodeLists();
@@ -214,6 +214,14 @@ protected:
     void ConnectBankPanel();
     // Hooks of the screen: the upper view's preview of a pressed bank comment, and Copy To.
     virtual void PreviewBankComment(int16_t number, const QString &text) { (void)number, (void)text; }
+    // Whether the scratch pad takes a pressed bank comment and its codes.
+    virtual bool ScratchFollowsBankPick() const { return ScratchPreviewMode == 1; }
+    // Run once the codes of a comment to add are accepted, before its text is looked at.
+    virtual void BeforeAddingToBank() {}
+    // Whether a first name before a comma picks the student when a comment becomes symbols.
+    virtual bool NameBeforeCommaRule() const { return true; }
+    // The bank as the panel's caption names it while it loads.
+    virtual QString BankLoadingName() const;
     virtual void OpenCopyTo() {}
 
     // The editor's text with the line breaks the files use.

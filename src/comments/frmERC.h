@@ -16,6 +16,7 @@
 #include "core/table_limits.h"
 #include "platform/grid.h"
 
+#include <QColor>
 #include <QList>
 #include <functional>
 
@@ -225,7 +226,9 @@ public:
     void txtKComment_LostFocus();
     void txtKComment_KeyDown(int &KeyCode);
     void mnuNoRed_Click();
-    void SetFontSizeOfViews(int size);
+    virtual void SetFontSizeOfViews(int size);
+    // Ticks the font size item of that size and names it on "&Make Default Size".
+    void ShowFontSizeChoice(int size);
     void mnuD_SaveFS_Click();
     virtual void ToggleLargeEditor();
     virtual void ApplyEditorSize();
@@ -256,17 +259,20 @@ public:
 
     // ---- attendance and trend graph (frmERC_attendance.cpp)
     // The shown student's attendance up to today in the summary labels (run by PrepareStudentView).
-    void ShowAttendanceSummary();
+    // With ratioInToolTip the percent lines stay short and carry their ratio in a tool tip.
+    void ShowAttendanceSummary(bool ratioInToolTip = false);
     void RefreshAttendanceDetails();
     void ShowStudentAttendance();
-    void lblAbsentVal_Click();
+    virtual void lblAbsentVal_Click();
     void lblAbsentVal2_Click();
     void lblLateVal_Click();
-    void mnuDisp_ATT_Click();
+    virtual void mnuDisp_ATT_Click();
     void cmdATTDetailsClose_Click() { ShowSummaryPanel(); }
     void mnuATTRep_Click(int index);
-    void erc_Graph_Trends();
-    void UpdateERCGraphYellowLine();
+    virtual void erc_Graph_Trends() { DrawTrendGraph(QColor(198, 0, 0)); }
+    // The trend graph of the shown student, the student's series in that colour.
+    void DrawTrendGraph(const QColor &studentColour);
+    virtual void UpdateERCGraphYellowLine();
     void mnuGraphYellowLine_Click(int index);
     void lblYelLineStat_Click();
     void PegoERC_Trends_Click() { lblYelLineStat_Click(); }

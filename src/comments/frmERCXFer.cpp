@@ -65,6 +65,7 @@ frmERCXFer::frmERCXFer() : frmERC(QStringLiteral("frmERCXFer"))
     connect(cmdCloseCalcUsing, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseCalcUsing_Click(); }));
     connect(txtAddComm, &vb::SpellText::Change, this, vb::Guarded([this] { txtAddComm_Change(); }));
     AdjustMenus();
+    ConnectDisplayCommands();
     LayOut();
     ArrangeSpellCheck();
 }
@@ -119,13 +120,8 @@ void frmERCXFer::AdjustMenus()
 
 QStringList frmERCXFer::LaterCommands() const
 {
-    // The bank panel, the attendance and trend display and the font sizes come with their own
-    // parts.
-    return {QStringLiteral("mnuNoRed"),           QStringLiteral("mnuED_AddBank"), QStringLiteral("mnuFontSize"),
-            QStringLiteral("mnuD_SaveFS"),        QStringLiteral("mnuERC_CA_Format(0)"),
-            QStringLiteral("mnuERC_CA_Format(1)"), QStringLiteral("mnuERC_CA_Format(2)"),
-            QStringLiteral("mnuGraphYellowLine"), QStringLiteral("mnuDisp_ATT"),   QStringLiteral("mnuATTShow"),
-            QStringLiteral("mnuBank"),            QStringLiteral("cmdBank")};
+    // Every command of the screen is built.
+    return {};
 }
 
 void frmERCXFer::SetCommandEnabled(const QString &name, bool enabled)
@@ -167,6 +163,8 @@ void frmERCXFer::Form_Load()
         w->hide();
     Menu(QStringLiteral("mnuDisp_Cat"))->setChecked(true);
     DisableUndoCommands();
+    PrepareDisplayMenus();
+    PrepareBankPanel();
     ArrangeCommentArea(0);
     p3dGenComm->hide();
     DisableLaterCommands();
@@ -207,6 +205,8 @@ void frmERCXFer::LayOut()
     vb::Move(lblCodes, 5580, 240, 1155, 1335);
     LayOutFileOpsPanel();
     LayOutRightPanels();
+    LayOutBankPanel();
+    LayOutScratchPad();
 }
 
 void frmERCXFer::LayOutRightPanels()
@@ -395,7 +395,7 @@ void frmERCXFer::SetCurrentStudent()
     if (SingleSetMode())
         ShowStudentSummary();
     if (SingleSetMode() || OneAttendanceFile == 1)
-        ShowTransferAttendance();
+        ShowAttendanceFigures();
     PrepareFitBudget();
     CaptionStudentCommands();
 }

@@ -91,13 +91,33 @@ public:
     void cmdCloseScratch_Click() { ShowSummaryView(); }
     void mnuDispAdd_Click() { ShowScratchPad(); }
 
+    // ---- display commands (frmERCXFer_display.cpp)
+    // The shown student's attendance figures (the comment screen's ShowStudentAttendance).
+    void ShowAttendanceFigures();
+    void lblAbsentVal_Click() override;
+    void mnuDisp_ATT_Click() override;
+    void cmdCloseAttend_Click() { ShowSummaryView(); }
+    void ercxfr_Graph_Trends();
+    void erc_Graph_Trends() override { ercxfr_Graph_Trends(); }
+    void UpdateERCGraphYellowLine() override;
+    void SetFontSizeOfViews(int size) override;
+    void mnuFS8_Click() { SetFontSizeOfViews(8); }
+    void mnuFS10_Click() { SetFontSizeOfViews(10); }
+    void mnuFS12_Click() { SetFontSizeOfViews(12); }
+    // "Ban&k": the large editor on or off, as View > "Large &Editor".
+    void cmdBank_Click() { ToggleLargeEditor(); }
+    void mnuShowBank_Click();
+    void optFitMode_MouseUp();
+
+    // ---- the bank panel (frmERCXFer_bank.cpp)
+    void RefreshCommentBankList() override;
+    // Loads the teacher's default bank (or the set's bank) from the data folder.
+    void dl_DfltBank_ercxfr();
+
 protected:
     void Form_Load() override;
 
-    // Hooks of the parts built later: the trend graph of the shown student, his attendance
-    // figures, and the commands that stay off until their parts exist.
-    virtual void ercxfr_Graph_Trends() {}
-    virtual void ShowTransferAttendance() {}
+    // The commands that stay off until their parts exist.
     virtual QStringList LaterCommands() const;
     // Enables a command unless it belongs to a part not built yet.
     void SetCommandEnabled(const QString &name, bool enabled);
@@ -110,6 +130,15 @@ private:
     // buttons, the Copy To panel), out of the window.
     std::unique_ptr<QWidget> m_unused;
     void AdjustMenus();
+    void ConnectDisplayCommands();
+    void PrepareDisplayMenus();
+    void LayOutBankPanel();
+    void LayOutScratchPad();
+    void PrepareBankPanel();
+    bool ScratchFollowsBankPick() const override;
+    void BeforeAddingToBank() override { ShowScratchPad(); }
+    bool NameBeforeCommaRule() const override { return false; }
+    QString BankLoadingName() const override;
     void LayOut();
     void LayOutRightPanels();
     void LayOutFileOpsPanel();

@@ -110,7 +110,7 @@ void frmERC::SetAttendanceCaption()
     }
 }
 
-void frmERC::ShowAttendanceSummary()
+void frmERC::ShowAttendanceSummary(bool ratioInToolTip)
 {
     if (AttendanceLoaded != 1) {
         vb::SetMousePointer(lblAbsentVal, vb::vbDefault);
@@ -125,31 +125,43 @@ void frmERC::ShowAttendanceSummary()
     const float absent = Total(0, s);
     const float late = Total(1, s);
     const float days = Total(2, s);
-    // "%" + letter + " = " + percent + "% (" + ratio + ")", and the percent alone.
-    auto percentLine = [](const QString &letter, float count, float total, QString *percent) {
+    // "%" + letter + " = " + percent + "%" followed by " (" + ratio + ")", or with the ratio as
+    // the tool tip ratio + " = " + percent + "%"; and the percent alone.
+    auto percentLine = [ratioInToolTip](vb::Label *label, const QString &letter, float count, float total,
+                                        QString *percent) {
         AttendanceRatioText(count, total);
         if (percent)
             *percent = WorkText;
-        return u'%' + letter + QStringLiteral(" = ") + WorkText + QStringLiteral("% (") + InputLine + u')';
+        const QString line = u'%' + letter + QStringLiteral(" = ") + WorkText + u'%';
+        if (ratioInToolTip) {
+            label->SetCaption(line);
+            label->setToolTip(InputLine + QStringLiteral(" = ") + WorkText + u'%');
+        } else {
+            label->SetCaption(line + QStringLiteral(" (") + InputLine + u')');
+        }
     };
     QString value;
     switch (AttendanceDisplay) {
     case 1:
-        lblAbsentVal2->SetCaption(percentLine(AbsentCodes[0], absent, days, &value));
+        percentLine(lblAbsentVal2, AbsentCodes[0], absent, days, &value);
         value += u'%';
         break;
     case 2:
-        lblAbsentVal2->SetCaption(percentLine(PresentTerm.left(1).toUpper(), days - absent, days, &value));
+        percentLine(lblAbsentVal2, PresentTerm.left(1).toUpper(), days - absent, days, &value);
         value += u'%';
         break;
     default:
         lblAbsentVal2->SetCaption(QStringLiteral("Total: ") + FormatHalves(absent));
         lblLateVal->SetCaption(QStringLiteral("Total: ") + FormatHalves(late));
+        if (ratioInToolTip) {
+            lblAbsentVal2->setToolTip(QString());
+            lblLateVal->setToolTip(QString());
+        }
         value = FormatHalves(absent);
         break;
     }
     if (AttendanceDisplay == 1 || AttendanceDisplay == 2)
-        lblLateVal->SetCaption(percentLine(LateCodes[0], late, days, nullptr));
+        percentLine(lblLateVal, LateCodes[0], late, days, nullptr);
     lblAbsentVal->SetCaption(AbsenceRecordCount != 0 ? value : QStringLiteral("-"));
     if (HasAttendanceRecords()) {
         vb::SetMousePointer(lblAbsentVal, vb::vbCustom);
@@ -227,7 +239,7 @@ void frmERC::lblLateVal_Click()
 
 // --- Trend graph ---------------------------------------------------------------------------------
 
-void frmERC::erc_Graph_Trends()
+void frmERC::DrawTrendGraph(const QColor &studentColour)
 {
     const int s = ShownStudent;
     if (s < 1)
@@ -278,7 +290,7 @@ void frmERC::erc_Graph_Trends()
     g->AllowRibbon = false;
     g->AllowZooming = 0;
     g->FontSizeLegendCntl = 1.5;
-    g->SubsetColors(0) = QColor(198, 0, 0);
+    g->SubsetColors(0) = studentColour;
     g->SubsetColors(1) = QColor(192, 192, 0);
     g->ShowXAxis = 3;
     g->SimplePointLegend = true;

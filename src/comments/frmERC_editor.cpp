@@ -27,6 +27,11 @@ void frmERC::SetFontSizeOfViews(int size)
     const bool upper = SecondViewShown == 1 || PreviewShown == 1 || LargeEditor == 1;
     const int height = upper ? (size == 8 ? 3570 : size == 10 ? 3420 : 3360) : (size == 8 ? 5520 : size == 10 ? 5340 : 5460);
     vb::SetHeight(lstGenComment, height);
+    ShowFontSizeChoice(size);
+}
+
+void frmERC::ShowFontSizeChoice(int size)
+{
     Menu(QStringLiteral("mnuFS8"))->setChecked(size == 8);
     Menu(QStringLiteral("mnuFS10"))->setChecked(size == 10);
     Menu(QStringLiteral("mnuFS12"))->setChecked(size == 12);

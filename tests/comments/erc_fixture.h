@@ -4,6 +4,7 @@
 #include "../evaluation/evc_fixture.h"
 
 #include "comments/frmERC.h"
+#include "platform/charts.h"
 #include "core/shared_values.h"
 
 #include <QStringList>
@@ -56,5 +57,13 @@ protected:
         EXPECT_TRUE(ran);
     }
     static QString fileText(const QString &path) { return QString::fromLatin1(readBytes(path)); }
+    // The values of one series of the screen's trend graph.
+    static QList<double> trendSeries(const QZ07_98::frmERC &w, int subset)
+    {
+        QList<double> out;
+        for (int n = 0; n < w.PegoERC_Trends->Points; ++n)
+            out << w.PegoERC_Trends->YData.value(subset, n);
+        return out;
+    }
     static void typeComment(QZ07_98::frmERC &w, const QString &text) { w.txtKComment->SetText(text); }
 };

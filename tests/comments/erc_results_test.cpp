@@ -48,13 +48,7 @@ class ErcAttendance : public ErcScreen {};
 
 class ErcTrend : public ErcScreen {
 protected:
-    static QList<double> subset(frmERC &w, int subset)
-    {
-        QList<double> out;
-        for (int n = 0; n < w.PegoERC_Trends->Points; ++n)
-            out << w.PegoERC_Trends->YData.value(subset, n);
-        return out;
-    }
+    static QList<double> subset(frmERC &w, int subset) { return trendSeries(w, subset); }
 };
 
 } // namespace

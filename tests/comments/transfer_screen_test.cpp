@@ -72,8 +72,8 @@ TEST_F(TransferScreen, OpensAtTheBottomOnTheChosenStudentAndStepsWithinTheList)
         w.cboClassList->SetListIndex(4);
         emit w.spnERC->SpinDown();
         EXPECT_EQ(CurrentStudent, 5);
-        // The bank's commands are off, the spell check is on.
-        EXPECT_FALSE(w.cmdBank->isEnabled());
+        // The bank's and the spell check's commands are on.
+        EXPECT_TRUE(w.cmdBank->isEnabled());
         EXPECT_TRUE(enabled(w, "mnuSpell"));
         EXPECT_TRUE(enabled(w, "mnuERCNew"));
     });
@@ -173,6 +173,8 @@ TEST_F(TransferSummary, ResultsOfEachStudentAndTheRightHandPanels)
                           "Tests 84.0, Assign 60.0, BONUS ---- / 2 0 74.4%"};
     transfer("mnuERC1", 1, [&](frmERCXFer &w) {
         for (int p = 1; p <= 5; ++p) {
+            if (p == 4) // no mark to graph
+                answerBoxes({vb::vbOK});
             w.cboClassList->SetListIndex(p - 1);
             EXPECT_EQ(summary(w), QString::fromLatin1(rows[p - 1])) << p;
         }
