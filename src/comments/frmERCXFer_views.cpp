@@ -94,8 +94,8 @@ void frmERCXFer::ShowStudentPage()
     } else {
         FillCombinedSetResults();
         ShowSetCategoryResults();
-        p3dEVAAnal->show();
-        p3dEVAAnal->raise();
+        // The combined summary takes the right-hand place back from whatever panel held it.
+        ShowSummaryView();
     }
     ShowStoredComment();
     SetCommandEnabled(QStringLiteral("mnuED_Restore"), !OriginalComment.isEmpty());

@@ -206,6 +206,12 @@ TEST_F(TransferSummary, CombinedSetsShowEachSetAndTheChosenSetsCategories)
         EXPECT_EQ(w.lblCatCount->Caption(), QStringLiteral("3 Cats"));
         EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("A good year overall."));
         EXPECT_FALSE(w.menus->Item(QStringLiteral("mnuCalcUsing"))->isEnabled());
+        // Another student brings the summary back in place of the scratch pad.
+        ui::ClickMenu(&w, QStringLiteral("mnuDispAdd"));
+        emit w.spnERC->SpinDown();
+        EXPECT_TRUE(w.p3dEVAAnal->isVisible());
+        EXPECT_FALSE(w.p3dScratch->isVisible());
+        EXPECT_FALSE(w.menus->Item(QStringLiteral("mnuDispAdd"))->isChecked());
     });
 }
 
