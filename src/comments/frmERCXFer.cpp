@@ -54,16 +54,10 @@ frmERCXFer::frmERCXFer() : frmERC(QStringLiteral("frmERCXFer"))
     cmdCloseCalcUsing = vb::NewButton(p3dBlock, QStringLiteral("cmdCloseCalcUsing"), QStringLiteral("X"), 0, 0, 255, 240);
     // The scratch text sits on the scratch pad, a side view of its own.
     txtAddComm->setParent(p3dScratch);
-    // The shared scratch pad's codes and buttons wait for this screen's own bank panel layout.
-    for (QWidget *w : std::initializer_list<QWidget *>{cboAddType, cboAddLevel, cmdPaste, cmdCommAdd, cmdCommAddCopy,
-                                                       cmdScratchClr, cmdScratchCopyTo,
-                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddType")),
-                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddLevel"))})
-        if (w)
-            w->hide();
     connect(cmdCloseScratch, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseScratch_Click(); }));
     connect(cmdCloseCalcUsing, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseCalcUsing_Click(); }));
-    connect(txtAddComm, &vb::SpellText::Change, this, vb::Guarded([this] { txtAddComm_Change(); }));
+    // The scratch pad's own change handler enables its commands; those of later parts stay off.
+    connect(txtAddComm, &vb::SpellText::Change, this, [this] { DisableLaterCommands(); });
     AdjustMenus();
     ConnectDisplayCommands();
     LayOut();
@@ -187,7 +181,7 @@ void frmERCXFer::LayOut()
     }
     // The comment screen's Clear button, Copy To and help button have no place here.
     m_unused = std::make_unique<QWidget>();
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdClear, cmdCT, cmdHelp, pnlCopyTo})
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdClear, cmdCT, cmdHelp, pnlCopyTo, cmdScratchCopyTo})
         w->setParent(m_unused.get());
     lblYelLineStat->hide();
 
@@ -246,9 +240,18 @@ void frmERCXFer::LayOutRightPanels()
     vb::Move(cmdBlockCancel, 1275, 2700, 1020, 375);
     vb::Move(cmdCloseCalcUsing, width - 375, 30, 255, 240);
     p3dScratch->SetCaption(QStringLiteral(" Scratch Pad"));
-    vb::Move(txtAddComm, 120, 300, 2175, 2760);
+    vb::Move(txtAddComm, 120, 300, 2175, 2355);
     txtAddComm->show();
+    vb::Move(cmdPaste, 120, 2745, 690, 285);
+    vb::Move(cmdCommAddCopy, 862, 2745, 690, 285);
+    vb::Move(cmdScratchClr, 1605, 2745, 690, 285);
     vb::Move(cmdCloseScratch, width - 375, 30, 255, 240);
+    // The bank codes and "Add" of the scratch pad come with this screen's bank panel.
+    for (QWidget *w : std::initializer_list<QWidget *>{cboAddType, cboAddLevel, cmdCommAdd,
+                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddType")),
+                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddLevel"))})
+        if (w)
+            w->hide();
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -407,12 +410,6 @@ void frmERCXFer::txtKComment_Change()
     frmERC::txtKComment_Change();
     SetCommandEnabled(QStringLiteral("mnuED_AddBank"),
                       !txtKComment->Text().isEmpty() && BankCount < 10000 && BankLoaded != 0);
-}
-
-void frmERCXFer::txtAddComm_Change()
-{
-    SetCommandEnabled(QStringLiteral("mnuED_AddBank"),
-                      !txtAddComm->Text().isEmpty() && BankCount < 10000 && BankLoaded != 0);
 }
 
 void frmERCXFer::LeaveCommentScreen(int16_t commitFirst)

@@ -56,7 +56,6 @@ public:
 
     // ---- editing and leaving
     void txtKComment_Change() override;
-    void txtAddComm_Change();
     // Leaves with the set and the index written; with commitFirst 1 the editor's text is stored
     // first and a refused text may keep the screen open.
     void LeaveCommentScreen(int16_t commitFirst);

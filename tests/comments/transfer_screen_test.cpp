@@ -333,6 +333,20 @@ TEST_F(TransferEditor, ClipboardDropsAndTheCharacterCount)
         const QStringList texts = shownBoxTexts();
         EXPECT_TRUE(texts[texts.size() - 2].startsWith(QStringLiteral("This comment exceeds the limit of 200 by 1")));
         EXPECT_TRUE(texts.last().contains(QStringLiteral("may be too long for the Character Count frame")));
+        // The scratch pad's Paste, Copy and Clear; its bank codes and "Add" wait for the bank panel.
+        ui::ClickMenu(&w, QStringLiteral("mnuDispAdd"));
+        EXPECT_FALSE(w.cmdScratchClr->isEnabled());
+        vb::Clipboard::SetText(QStringLiteral("Scratch words"));
+        ui::Click(w.cmdPaste);
+        EXPECT_EQ(w.txtAddComm->Text(), QStringLiteral("Scratch words"));
+        vb::Clipboard::SetText(QString());
+        ui::Click(w.cmdCommAddCopy);
+        EXPECT_EQ(vb::Clipboard::GetText(), QStringLiteral("Scratch words"));
+        ui::Click(w.cmdScratchClr);
+        EXPECT_EQ(w.txtAddComm->Text(), QString());
+        EXPECT_FALSE(w.cmdCommAddCopy->isEnabled());
+        EXPECT_FALSE(w.cmdCommAdd->isVisible());
+        EXPECT_FALSE(enabled(w, "mnuED_AddBank"));
         // Large editor off: the bank panel's place below the editor.
         ui::ClickMenu(&w, QStringLiteral("mnuBigEdit"));
         EXPECT_EQ(w.LargeEditor, 0);
@@ -350,6 +364,9 @@ TEST_F(TransferScreen, Picture)
     const QString folder = QString::fromLocal8Bit(dir);
     transfer("mnuERC1", 2, [&folder](frmERCXFer &w) {
         ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer.png"));
+        w.ShowScratchPad();
+        w.txtAddComm->SetText(QStringLiteral("A scratch text."));
+        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_scratch.png"));
         w.ResetToDefaultView();
         ui::ClickMenu(&w, QStringLiteral("mnuERCSaveAs"));
         ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_sets.png"));
