@@ -240,18 +240,8 @@ void frmERCXFer::LayOutRightPanels()
     vb::Move(cmdBlockCancel, 1275, 2700, 1020, 375);
     vb::Move(cmdCloseCalcUsing, width - 375, 30, 255, 240);
     p3dScratch->SetCaption(QStringLiteral(" Scratch Pad"));
-    vb::Move(txtAddComm, 120, 300, 2175, 2355);
     txtAddComm->show();
-    vb::Move(cmdPaste, 120, 2745, 690, 285);
-    vb::Move(cmdCommAddCopy, 862, 2745, 690, 285);
-    vb::Move(cmdScratchClr, 1605, 2745, 690, 285);
     vb::Move(cmdCloseScratch, width - 375, 30, 255, 240);
-    // The bank codes and "Add" of the scratch pad come with this screen's bank panel.
-    for (QWidget *w : std::initializer_list<QWidget *>{cboAddType, cboAddLevel, cmdCommAdd,
-                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddType")),
-                                                       p3dScratch->findChild<QWidget *>(QStringLiteral("lblAddLevel"))})
-        if (w)
-            w->hide();
 }
 
 // --- Set-up --------------------------------------------------------------------------------------

@@ -333,7 +333,7 @@ TEST_F(TransferEditor, ClipboardDropsAndTheCharacterCount)
         const QStringList texts = shownBoxTexts();
         EXPECT_TRUE(texts[texts.size() - 2].startsWith(QStringLiteral("This comment exceeds the limit of 200 by 1")));
         EXPECT_TRUE(texts.last().contains(QStringLiteral("may be too long for the Character Count frame")));
-        // The scratch pad's Paste, Copy and Clear; its bank codes and "Add" wait for the bank panel.
+        // The scratch pad's Paste, Copy and Clear.
         ui::ClickMenu(&w, QStringLiteral("mnuDispAdd"));
         EXPECT_FALSE(w.cmdScratchClr->isEnabled());
         vb::Clipboard::SetText(QStringLiteral("Scratch words"));
@@ -345,8 +345,6 @@ TEST_F(TransferEditor, ClipboardDropsAndTheCharacterCount)
         ui::Click(w.cmdScratchClr);
         EXPECT_EQ(w.txtAddComm->Text(), QString());
         EXPECT_FALSE(w.cmdCommAddCopy->isEnabled());
-        EXPECT_FALSE(w.cmdCommAdd->isVisible());
-        EXPECT_FALSE(enabled(w, "mnuED_AddBank"));
         // Large editor off: the bank panel's place below the editor.
         ui::ClickMenu(&w, QStringLiteral("mnuBigEdit"));
         EXPECT_EQ(w.LargeEditor, 0);
