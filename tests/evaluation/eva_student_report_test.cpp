@@ -39,6 +39,9 @@ protected:
     {
         EvaFixture::SetUp();
         vb::PrinterRecorder::Clear();
+        // A print run of an earlier test leaves its last page numbers behind.
+        frmEVA::StudentPageNumber = 1;
+        frmEVA::StudentPageTotal = 1;
     }
 
     // Three active students with combined results 50, 60 and 85 in a class of two mark sets.
