@@ -232,16 +232,19 @@ void PaintGraph(QPainter &p, const QRectF &rect, const GraphProperties &g, doubl
         return plot.bottom() - (c - scale.min) / (scale.max - scale.min) * plot.height();
     };
 
-    // Grid and Y axis numbers.
+    // Grid and Y axis numbers, every k-th number when a short graph would make them overlap.
     const QPen gridPen(QColor(190, 190, 190), 0.8 * u, Qt::DotLine);
     p.setFont(tickFont);
-    for (double v = scale.min; v <= scale.max + scale.step * 1e-6; v += scale.step) {
+    const double stepHeight = scale.step / (scale.max - scale.min) * plot.height();
+    const int numberEvery = stepHeight > 0 ? std::max(1, int(std::ceil(tfm.ascent() / stepHeight))) : 1;
+    int tick = 0;
+    for (double v = scale.min; v <= scale.max + scale.step * 1e-6; v += scale.step, ++tick) {
         const double y = yOf(v);
         if (g.GridLineControl == PEGLC_BOTH || g.GridLineControl == PEGLC_YAXIS) {
             p.setPen(gridPen);
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
-        if (yNumbers) {
+        if (yNumbers && tick % numberEvery == 0) {
             p.setPen(Qt::black);
             const QString t = TickText(v, scale.step);
             p.drawText(QPointF(plot.left() - 3 * u - tfm.horizontalAdvance(t), y + tfm.ascent() / 2 - u), t);
