@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QPointer>
 
 using namespace QZ07_98;
 
@@ -410,10 +411,12 @@ TEST_F(AdminTransferWindow, ChoosingASetSavesTheLoadedOneAndBackRestoresTheOpeni
 
     QFile::remove(ProgramConfigFile);
     AdminFolder = QStringLiteral("/Admin/Files");
+    const QPointer<frmAdmin> left = &w;
     ui::Click(w.cmdExportBack);
     EXPECT_EQ(CurrentMarkSet, 1);
     EXPECT_EQ(CurrentSetDescription, QStringLiteral("Science"));
-    EXPECT_FALSE(w.isVisible());
+    // Back unloads the window.
+    EXPECT_TRUE(!left || !left->isVisible());
     EXPECT_TRUE(readBytes(ProgramConfigFile).contains("\"/Admin/Files\"\r\n"));
 }
 

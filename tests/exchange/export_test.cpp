@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <initializer_list>
 
 using namespace QZ07_98;
@@ -455,11 +456,13 @@ TEST_F(ExportWindow, ChoosingAnotherSetSavesTheLoadedSetFirstAndBackRestoresTheO
     EXPECT_EQ(CurrentSetDescription, QStringLiteral("History"));
     EXPECT_EQ(w.cboSC_Subj->Text(), QStringLiteral("History"));
 
+    const QPointer<frmExport> left = &w;
     ui::Click(w.cmdExportBack);
     EXPECT_EQ(CurrentMarkSet, 1);
     EXPECT_EQ(CurrentSetDescription, QStringLiteral("Science"));
     EXPECT_EQ(EntryTitles[1], QStringLiteral("Unit 1 Test (retaken)"));
-    EXPECT_FALSE(w.isVisible());
+    // Back unloads the window.
+    EXPECT_TRUE(!left || !left->isVisible());
 }
 
 TEST_F(ExportWindow, AFailedSaveKeepsTheLoadedSet)

@@ -12,6 +12,8 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 
+#include <QPointer>
+
 using namespace QZ07_98;
 
 namespace {
@@ -387,8 +389,10 @@ TEST_F(PocketExchange, AWeekIsImportedIntoTheMonthsAndSaved)
 TEST_F(PocketExchange, BackWritesThePocketPcSummary)
 {
     frmHVLPocket &f = open();
+    const QPointer<frmHVLPocket> left = &f;
     ui::Click(f.cmdPalmBack);
-    EXPECT_FALSE(f.isVisible());
+    // Back unloads the window.
+    EXPECT_TRUE(!left || !left->isVisible());
     EXPECT_TRUE(QFile::exists(ppc(QStringLiteral("PPCMarksEV06.XFR"))));
     EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("EV-HVL/PalmMarksEV06.XFR"))));
 }
