@@ -16,11 +16,71 @@ function(tessolin_rerun_moc_on_new_headers target headers)
   endif()
 endfunction()
 
-# tessolin_area(NAME [SUBDIRS ...] [LIBS ...])
+# tessolin_unity(TARGET)
+# Compiles the target's .cpp files in batches: each batch is one generated file that includes a
+# few of them, so the headers are parsed once per batch rather than once per file. A file's batch
+# follows from a hash of its name, and the number of batches doubles only when the target outgrows
+# TESSOLIN_UNITY_BATCH files per batch: a new file joins one batch and leaves the others as they
+# were (the compiler cache keeps them). The batch files include the sources by paths relative to
+# themselves, so the compile of a batch is the same in every checkout and the cache shares it.
+# File-local helpers of the files of one batch therefore need distinct names. TESSOLIN_UNITY=OFF
+# compiles every file on its own.
+function(tessolin_unity target)
+  if(NOT TESSOLIN_UNITY)
+    return()
+  endif()
+  get_target_property(all_sources ${target} SOURCES)
+  set(sources)
+  foreach(source IN LISTS all_sources)
+    if(source MATCHES "\\.cpp$")
+      get_filename_component(source ${source} ABSOLUTE)
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  list(LENGTH sources count)
+  if(count LESS 2)
+    return()
+  endif()
+  list(SORT sources)
+  set(batches 1)
+  math(EXPR capacity "${TESSOLIN_UNITY_BATCH}")
+  while(capacity LESS count)
+    math(EXPR batches "${batches} * 2")
+    math(EXPR capacity "${capacity} * 2")
+  endwhile()
+  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME)
+    string(SHA1 hash ${name})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR batch "0x${hash} % ${batches}")
+    file(RELATIVE_PATH rel ${unity_dir} ${source})
+    string(APPEND content_${batch} "#include \"${rel}\"\n")
+  endforeach()
+  set(batch_files)
+  math(EXPR last "${batches} - 1")
+  foreach(batch RANGE ${last})
+    if(DEFINED content_${batch})
+      file(CONFIGURE OUTPUT ${unity_dir}/batch_${batch}.cpp CONTENT "${content_${batch}}" @ONLY)
+      list(APPEND batch_files ${unity_dir}/batch_${batch}.cpp)
+    endif()
+  endforeach()
+  file(GLOB stale ${unity_dir}/batch_*.cpp)
+  list(REMOVE_ITEM stale ${batch_files})
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batch_files})
+endfunction()
+
+# tessolin_area(NAME [WITHOUT_WINDOWS] [SUBDIRS ...] [LIBS ...])
 # Builds every .cpp of the folder and of the named sub-folders into the static library tessolin_NAME.
 # A folder without sources yet gets an interface library, so others can link it already.
+# WITHOUT_WINDOWS: the library's files include no widget header, so they do without the precompiled
+# Qt Widgets header and parse only what they include.
 function(tessolin_area name)
-  cmake_parse_arguments(A "" "" "SUBDIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WITHOUT_WINDOWS" "" "SUBDIRS;LIBS" ${ARGN})
   set(sources)
   set(headers)
   foreach(dir . ${A_SUBDIRS})
@@ -34,8 +94,11 @@ function(tessolin_area name)
     target_include_directories(tessolin_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tessolin_${name} PUBLIC ${A_LIBS} Qt6::Core Qt6::Gui Qt6::Widgets
                           Qt6::PrintSupport Qt6::Network)
-    target_precompile_headers(tessolin_${name} REUSE_FROM tessolin_pch)
+    if(NOT A_WITHOUT_WINDOWS)
+      target_precompile_headers(tessolin_${name} REUSE_FROM tessolin_pch)
+    endif()
     target_compile_options(tessolin_${name} PRIVATE -Wall -Wextra)
+    tessolin_unity(tessolin_${name})
     tessolin_rerun_moc_on_new_headers(tessolin_${name} "${headers}")
   else()
     add_library(tessolin_${name} INTERFACE)
@@ -44,17 +107,10 @@ function(tessolin_area name)
   endif()
 endfunction()
 
-# Test code is compiled with line tables only: a failure's backtrace still names file and line,
-# and full debug information would make up a third of the test programs' compile time.
-function(tessolin_test_debug_info target)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
-  endif()
-endfunction()
-
 # tessolin_tests(AREA [WITHOUT_WINDOWS] [LIBS ...])
 # Builds every .cpp of tests/AREA into one test program; each test runs in its own process.
-# WITHOUT_WINDOWS: the program links only LIBS and the fixture, not the program's windows.
+# WITHOUT_WINDOWS: the program links only LIBS and the fixture, not the program's windows, and its
+# files do without the precompiled header of Qt Widgets.
 function(tessolin_tests area)
   cmake_parse_arguments(A "WITHOUT_WINDOWS" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -67,8 +123,10 @@ function(tessolin_tests area)
   else()
     target_link_libraries(test_${area} PRIVATE tessolin_testsupport ${A_LIBS})
   endif()
-  target_precompile_headers(test_${area} REUSE_FROM tessolin_test_pch)
-  tessolin_test_debug_info(test_${area})
+  if(NOT A_WITHOUT_WINDOWS)
+    target_precompile_headers(test_${area} REUSE_FROM tessolin_test_pch)
+  endif()
+  tessolin_unity(test_${area})
   # Relative to the test program, so the compile line is the same in every checkout.
   file(RELATIVE_PATH fixtures_rel ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
   target_compile_definitions(test_${area} PRIVATE TESSOLIN_FIXTURES_REL="${fixtures_rel}")

@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/control_helpers.h"
 #include "ui/movable_panels.h"
@@ -29,8 +30,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF = u'\n';
 
 // The window's view buttons and the view panels' common place.
 const char *const kViewCaptions[5] = {"&Grid", "&Seating", "&Print", "Single &Day", "Set&up"};

@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "ui/option_groups.h"
 #include "platform/msgbox.h"
@@ -23,7 +24,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF = u'\n';
 const QString WeekdayLetters = QStringLiteral("SMTWTFS");
 constexpr int kHeaderHeight = 30 * vb::TwipsPerPixel;
 

@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/control_helpers.h"
 #include "ui/movable_panels.h"
@@ -28,13 +29,11 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF = u'\n';
-
 // The ranges of the view (optATTSeatRange) and its show filters (optATTSeatShow).
 enum Range { DayRange = 0, MonthRange = 1, SummaryRange = 2 };
 enum Show { AllNames = 0, AbsentOrLate = 1, AbsentOnly = 2, LateOnly = 3 };
 
-QString Two(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString Pad2(int n) { return QString::number(n).rightJustified(2, u'0'); }
 QString TodayText() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The plan as drawn: 1..10 rows of 1..10 seats.
@@ -340,7 +339,7 @@ void frmAttend::ShowSeatAttendance()
     lblSeat_XDay->hide();
     cboSeat_TypeOfDay->setEnabled(dayRange && haveDay);
     if (dayRange && haveDay) {
-        ChosenDate = ShownYear + Two(ShownMonth) + Two(SingleDayNumber);
+        ChosenDate = ShownYear + Pad2(ShownMonth) + Pad2(SingleDayNumber);
         FutureWarn();
         const QString today = TodayText();
         if (ChosenDate > today || DayValues[SingleDayNumber] == 0 || DayTypeValues[ChosenDayType] == 0) {
@@ -413,7 +412,7 @@ void frmAttend::grdATTSeat_MouseUp(int Button, int Shift, float X, float Y)
     if (s <= 0 || SeatDay < 1)
         return;
 
-    ChosenDate = ShownYear + Two(ShownMonth) + Two(SeatDay);
+    ChosenDate = ShownYear + Pad2(ShownMonth) + Pad2(SeatDay);
     const QString start = StartDates[s];
     if (!start.isEmpty() && start > ChosenDate) {
         FormatDateForDisplay(ChosenDate, 0);

@@ -8,6 +8,7 @@
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "ui/option_groups.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -19,9 +20,7 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF = u'\n';
-
-QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
+QString TodayYmd() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The character of the default first-click code, as the start and stop codes name it.
 QString FirstClickChar()
@@ -35,7 +34,7 @@ void frmAttend::NSDScan()
 {
     NoStartDateNames.clear();
     NoStartDateCount = 0;
-    const QString today = Today8();
+    const QString today = TodayYmd();
     for (int i = 1; i <= SetStudentCount; ++i) {
         const int16_t s = StudentOrder[i];
         CalcAttendanceStats(s, today, SchoolYearStartMonth, SchoolYearEndMonth);

@@ -16,6 +16,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -31,7 +32,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString EditorName = QStringLiteral("frmCLEdit");
 
 // Mode buttons: caption and top (twips) in the button column, by mode.

@@ -9,6 +9,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -16,7 +17,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 constexpr int LightYellow = vb::RGB(255, 255, 128);
 
 const char *const kHeadCaptions[5] = {nullptr, "School:", "Heading:", "Teacher:", "School Phone:"};

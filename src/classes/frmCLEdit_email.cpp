@@ -10,6 +10,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/mail.h"
 #include "platform/msgbox.h"
@@ -24,8 +25,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/student_photo.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -23,8 +24,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 constexpr int MaxActiveStudents = 200;
 

@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
@@ -24,7 +25,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 constexpr int LightYellow = vb::RGB(255, 255, 128);
 
 struct KidBox {

@@ -15,6 +15,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -35,8 +36,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // A class folder name "QZ" + code + two digits: the code, or "" when the name is no class folder
 // of the year.

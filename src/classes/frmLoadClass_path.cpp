@@ -6,6 +6,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -18,8 +19,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // The folder without a trailing separator; the root stays "/".
 QString WithoutTrailingSeparator(QString folder)

@@ -13,6 +13,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -25,8 +26,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 vb::Label *WrappedLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                         int width, int height)

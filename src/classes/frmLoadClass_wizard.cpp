@@ -15,6 +15,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
@@ -29,7 +30,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 // The characters of a class code: it names the class folder and every file of the class.
 const QString ClassCodeCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + QStringLiteral("ÀÂÇÈÉÊÎÔÖÙ") +
                                     QStringLiteral("0123456789") + QStringLiteral("-_");

@@ -16,6 +16,7 @@
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -30,8 +31,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 QString &SampleSource()
 {

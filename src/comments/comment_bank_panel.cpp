@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/dragdrop.h"
@@ -33,7 +34,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString AllCodes = QStringLiteral("[ALL]");
 const QString NoneLoadedCaption =
     QStringLiteral(" Comment Bank (None Loaded - Select one using: Comment Bank | Open a Bank)");

@@ -14,6 +14,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -28,8 +29,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // Frame width of a frame-parameters set, in twips.
 int FrameWidthTwips(int set) { return int(std::lround(CommentSetFrameWidth[set] / 25.4 * 1440)); }

@@ -11,6 +11,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
@@ -30,8 +31,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 QString ExportPath() { return vb::JoinPath(DataRoot, QStringLiteral("SpellChk.txt")); }
 QString UpperFolder() { return vb::ShownPath(DataRoot.toUpper()); }

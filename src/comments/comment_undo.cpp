@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/comment_tables.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -18,8 +19,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 QString SnapshotPath() { return vb::JoinPath(DataRoot, QStringLiteral("Undo.txt")); }
 QString SnapshotShownPath(bool upper)

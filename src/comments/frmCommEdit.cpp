@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/print_choice.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -28,7 +29,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString AllCodes = QStringLiteral("[ALL]");
 constexpr int ListHeight = 4740;
 

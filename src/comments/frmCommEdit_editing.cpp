@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -22,7 +23,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 constexpr int MaxCodeLength = 8;
 
 // The filter entry at a place when it is still the code of some comment; else the first entry.

@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -18,7 +19,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString BankFilter = QStringLiteral("Comment Bank (*.bnk)|*.bnk");
 
 // The folder and the name of a path, split at its last separator of either kind.

@@ -7,6 +7,7 @@
 #include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
+#include "core/line_break.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -23,7 +24,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString ExchangeName = QStringLiteral("SPELLCHK.TXT");
 
 QString ExportPath() { return vb::JoinPath(DataRoot, ExchangeName); }

@@ -17,6 +17,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/attendance_details_panel.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -32,8 +33,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 struct MenuItem {
     const char *parent;

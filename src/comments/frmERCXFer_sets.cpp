@@ -7,6 +7,7 @@
 #include "core/comment_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -15,8 +16,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 bool ValidSet(int set) { return set >= 1 && set <= MaxCommentSets; }
 

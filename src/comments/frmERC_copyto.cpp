@@ -15,6 +15,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -25,8 +26,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 enum CopyToRule { ByMarks = 1, ByMode = 2, ByHand = 3, ByReportLevel = 4 };
 

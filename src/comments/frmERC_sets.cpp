@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -18,8 +19,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 vb::TextBox *NewNumberBox(QWidget *parent, const QString &name, int digits, int left, int top, int width)
 {

@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -31,8 +32,6 @@ QString OldAttendanceFileName;
 } // namespace QZ07_98
 
 namespace {
-
-const QChar LF = u'\n';
 
 QString Dots31() { return QString(31, u'.'); }
 

@@ -6,6 +6,7 @@
 #include "core/markset_file_lines.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -14,7 +15,6 @@
 namespace QZ07_98 {
 
 namespace {
-const QString LF = QStringLiteral("\n");
 }
 
 void LoadEntryRemarks()

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -24,7 +25,6 @@ int16_t SkillsLoaded = 0;
 
 namespace {
 
-const QChar LF = u'\n';
 constexpr int MaxLoanedList = 9;
 
 int ItemIndex(int student, int list) { return student * 11 + list; }

@@ -7,6 +7,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/mail.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -18,7 +19,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 // The library's text buffers hold this many characters.
 constexpr int TextBufferSize = 80;
 // The run-time error of a library file that fails to load: nothing was opened then.

@@ -13,6 +13,7 @@
 #include "core/side_files.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -29,8 +30,6 @@ MarkFileWindowHooks MarkFileWindows;
 HandheldSummaryHooks HandheldSummaries;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 QString MarkFilePath() { return vb::JoinPath(ClassFolderPath, MarkFileName); }
 

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -21,8 +22,6 @@ QString LockerPartners[StudentStride];
 QString StudentTimetables[StudentStride];
 
 namespace {
-
-const QChar LF = u'\n';
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // block) and straight rules, all in twips of the page.
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 
 #include <QString>
@@ -25,18 +26,9 @@ inline bool IsSetMember(int student)
            StudentMembership[CurrentMarkSet * StudentStride + student] == 1;
 }
 
-inline vb::PrinterDevice &P() { return vb::Printer(); }
-
-// Prints the text from (x, y) and leaves the print position just after it.
-inline void PrintAt(double x, double y, const QString &text)
-{
-    P().CurrentX = x;
-    P().CurrentY = y;
-    P().Print(text, false);
-}
-
-// Prints the text so that it ends at x.
-inline void PrintEndingAt(double x, double y, const QString &text) { PrintAt(x - P().TextWidth(text), y, text); }
+using print_drawing::P;
+using print_drawing::PrintAt;
+using print_drawing::PrintEndingAt;
 
 // Prints the text centred in the name block, in the font in force.
 inline void PrintInNameBlock(double y, const QString &text)

@@ -9,6 +9,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -22,8 +23,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // Characters a separator may not hold, besides those every text line refuses.
 const QString SeparatorRefused = QStringLiteral("/\\:*?<>| ");

@@ -5,6 +5,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -13,8 +14,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

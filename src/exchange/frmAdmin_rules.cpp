@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "core/markset_tables.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "ui/option_groups.h"
 #include "platform/runtime.h"
 
@@ -117,7 +118,6 @@ void frmAdmin::BuildTestFrame(QWidget *p, int top)
 
 void frmAdmin::SetRuleCaptions()
 {
-    const QString LF = QStringLiteral("\n");
     pnlRules->SetCaption(QStringLiteral(" COURSE CODE RULES"));
     lblRuleHelp1->SetCaption(
         QStringLiteral("The Course Code is usually a combination of subject, class or section and grade level "

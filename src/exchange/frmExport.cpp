@@ -19,6 +19,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/dragdrop.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -482,7 +483,6 @@ void frmExport::lblCheckYes_Click()
 
 void frmExport::lblTI_Info_Click()
 {
-    const QString LF = QStringLiteral("\n");
     vb::MsgBox(QStringLiteral("This option modifies the exported file for use with the TI-Navigator (TM).") + LF + LF +
                    QStringLiteral("Select 'First Name' and 'Last Name' for Fields 1 and 2. The headers for these "
                                   "fields do not need modification.") +

@@ -21,6 +21,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -152,7 +153,6 @@ bool frmExport::WriteExport()
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        const QString LF = QStringLiteral("\n");
         vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(ExportFileName) +
                        LF + LF + QStringLiteral("The error code is: ") + e.description() + LF + LF +
                        QStringLiteral("This file may be UNUSABLE!!"),

@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
+#include "core/line_break.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -16,7 +17,6 @@
 namespace QZ07_98 {
 
 namespace {
-const QString LF = QStringLiteral("\n");
 const QString Imported = QStringLiteral("Imported");
 const QString Error = QStringLiteral("Error");
 } // namespace

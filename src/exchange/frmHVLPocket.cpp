@@ -10,6 +10,7 @@
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -23,7 +24,6 @@
 namespace QZ07_98 {
 
 namespace {
-const QString LF = QStringLiteral("\n");
 } // namespace
 
 frmHVLPocket::frmHVLPocket()

@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/dragdrop.h"
 #include "platform/help.h"
@@ -28,7 +29,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 constexpr int FieldLabelStep = 210;
 constexpr int MaxGridHeight = 3435;
 constexpr int MaxRecordLines = 32767;

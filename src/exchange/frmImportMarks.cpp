@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -27,7 +28,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString TAB = QStringLiteral("\t");
 constexpr int ErrorColour = 0x0000FF; // red
 

@@ -12,6 +12,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -23,8 +24,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // The field of a record at a position from 1; empty beyond the last field.
 QString FieldAt(const QString fields[], int count, int position)

@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -22,7 +23,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 // The characters of a class code (the letters with their accented capitals, digits, "-" and "_").
 const QString ClassCodeCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÈÉÊÎÔÖÙ0123456789-_");
 

@@ -10,14 +10,13 @@
 #include "core/dates.h"
 #include "core/loaned_skills.h"
 #include "core/shared_values.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // The reports in the order they are shown: deleted, re-activated, new, student numbers, then
 // one for each field of the update options.

@@ -16,6 +16,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -35,7 +36,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 constexpr int PixelTwips = vb::TwipsPerPixel;
 
 vb::Label *Text(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

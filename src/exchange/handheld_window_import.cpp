@@ -11,13 +11,13 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
 
 namespace {
-const QString LF = QStringLiteral("\n");
 } // namespace
 
 void HandheldExchangeForm::cmdGetIt_Click()

@@ -9,6 +9,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -30,7 +31,6 @@ int16_t ImportedCount = 0;
 namespace {
 
 const QString Tab = QStringLiteral("\t");
-const QString LF = QStringLiteral("\n");
 
 const char *const kFieldNames[ImportFieldNameCount + 1] = {
     "",           "Last Name",      "First Name",   "Program",        "Gender",        "Home Form",

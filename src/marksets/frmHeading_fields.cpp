@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "marksets/entry_window_common.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int LightYellow = 0x80FFFF;
 constexpr int Grey = 0x808080;
-const QString LF = QStringLiteral("\n");
 const QString TwoLF = QStringLiteral("\n\n");
 const QString Digits = QStringLiteral("0123456789");
 

@@ -18,7 +18,7 @@ namespace QZ07_98 {
 
 namespace {
 
-bool IsWhole(float v) { return vb::Int(v) == v; }
+bool IsWholeMark(float v) { return vb::Int(v) == v; }
 
 // The percent or level of a mark as the class list shows it, without brackets.
 QString ListMarkText(float percent, bool levels)
@@ -140,7 +140,7 @@ void frmMarkEntry::ShowGridRow(int p)
     const int s = StudentOrder[p];
     const float raw = RawMarks[e * StudentStride + s];
     if (raw > 0) {
-        g->SetTextAt(p, 2, vb::Format(raw, IsWhole(raw) ? QStringLiteral("###") : QStringLiteral("##0.0")));
+        g->SetTextAt(p, 2, vb::Format(raw, IsWholeMark(raw) ? QStringLiteral("###") : QStringLiteral("##0.0")));
         g->SetTextAt(p, 3, ListMarkText(MarkPercents[e * StudentStride + s], chkABCButtons->Value() == vb::vbChecked));
     } else if (raw == 0) {
         g->SetTextAt(p, 2, QStringLiteral("Voidl"));

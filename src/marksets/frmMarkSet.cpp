@@ -14,6 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -28,8 +29,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 template <class W>
 W *Place(W *control, int left, int top, int width, int height)

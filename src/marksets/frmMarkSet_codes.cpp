@@ -34,7 +34,7 @@ W *At(W *control, int left, int top, int width, int height)
     return control;
 }
 
-vb::Label *LabelAt(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+vb::Label *CodeLabelAt(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                    int height = 255)
 {
     return At(new vb::Label(parent, QString::fromLatin1(name), caption), left, top, width, height);
@@ -52,30 +52,30 @@ void frmMarkSet::BuildCourseCodePanel()
     p3dICC->SetAlignment(6);
     vb::SetFontBold(p3dICC, true);
 
-    lblICCMarkSet = LabelAt(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900);
+    lblICCMarkSet = CodeLabelAt(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900);
     lblICCMarkSet->SetAlignment(1);
     cboICCMarkSet = At(new vb::ComboBox(p, QStringLiteral("cboICCMarkSet"), 2), 1200, 480, 3840, 345);
-    lblMstrCC = LabelAt(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140);
+    lblMstrCC = CodeLabelAt(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140);
     lblMstrCC->SetAlignment(1);
     txtMstrCC = At(new vb::TextBox(p, QStringLiteral("txtMstrCC")), 6360, 480, 2040, 345);
     txtMstrCC->SetMaxLength(15);
     vb::EnterMovesToNextField(txtMstrCC);
 
     grdICC = At(new vb::MSGrid(p, QStringLiteral("grdICC")), 240, 1020, 5520, GridMaxHeight);
-    lblICC_Attached = LabelAt(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
+    lblICC_Attached = CodeLabelAt(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
                               5520);
     vb::SetForeColor(lblICC_Attached, vb::RGB(0, 0, 160));
 
     const int left = 6000, width = 2880;
-    lblICC_Kid = LabelAt(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width);
+    lblICC_Kid = CodeLabelAt(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width);
     cboICC_Kid = At(new vb::ComboBox(p, QStringLiteral("cboICC_Kid"), 2), left, 1260, width, 345);
-    lblICCCode = LabelAt(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width);
+    lblICCCode = CodeLabelAt(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width);
     txtICC = At(new vb::TextBox(p, QStringLiteral("txtICC")), left, 1980, 2040, 345);
     txtICC->SetMaxLength(15);
     chkICCEnter = At(new vb::CheckBox(p, QStringLiteral("chkICCEnter"), QStringLiteral("[Enter] -> next student")),
                      left, 2400, width, 285);
-    lblICCUpDown = LabelAt(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
-    lblICC_Copy = LabelAt(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width);
+    lblICCUpDown = CodeLabelAt(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
+    lblICC_Copy = CodeLabelAt(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width);
     cboICC_Copy = At(new vb::ComboBox(p, QStringLiteral("cboICC_Copy"), 2), left, 3660, 1560, 345);
     cmdICC_Clear = At(new vb::CommandButton(p, QStringLiteral("cmdICC_Clear"),
                                             QStringLiteral("Clear ALL Individual Codes")),

@@ -37,7 +37,7 @@ const QString UpDownHint = QStringLiteral("Use [Up]/[Down] keys to scroll list."
 const QString PanelCaption = QStringLiteral(" LOANED ITEMS");
 
 template <class W>
-W *At(W *control, int left, int top, int width, int height)
+W *LoanAt(W *control, int left, int top, int width, int height)
 {
     vb::Move(control, left, top, width, height);
     return control;
@@ -46,7 +46,7 @@ W *At(W *control, int left, int top, int width, int height)
 vb::Label *LabelAt(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                    int height = 255)
 {
-    return At(new vb::Label(parent, QString::fromLatin1(name), caption), left, top, width, height);
+    return LoanAt(new vb::Label(parent, QString::fromLatin1(name), caption), left, top, width, height);
 }
 
 QString &ItemId(int student, int list) { return LoanedItemIds[student * 11 + list]; }
@@ -92,13 +92,13 @@ void frmMarkSet::BuildLoansPanel()
         return l;
     };
     auto textBox = [p](const char *name, int left, int top, int width, int maxLength) {
-        auto *t = At(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
+        auto *t = LoanAt(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
         t->SetMaxLength(maxLength);
         return t;
     };
 
     lblLoanList = rightLabel("lblLoanList", QStringLiteral("List:"), 240, 540, 540);
-    cboLoanList = At(new vb::ComboBox(p, QStringLiteral("cboLoanList"), 2), 840, 480, 780, 345);
+    cboLoanList = LoanAt(new vb::ComboBox(p, QStringLiteral("cboLoanList"), 2), 840, 480, 780, 345);
     lblTBTitle = rightLabel("lblTBTitle", QStringLiteral("Item:"), 1740, 540, 780);
     txtTBTitle = textBox("txtTBTitle", 2580, 480, 3240, 25);
     // Enter and Tab go from the title to the author, then to the value.
@@ -109,28 +109,28 @@ void frmMarkSet::BuildLoansPanel()
     for (vb::TextBox *t : {txtTBTitle, txtTBPub, txtTBCost})
         vb::EnterMovesToNextField(t);
 
-    grdText = At(new vb::MSGrid(p, QStringLiteral("grdText")), GridLeft, GridTop, GridWidth, GridMaxHeight);
+    grdText = LoanAt(new vb::MSGrid(p, QStringLiteral("grdText")), GridLeft, GridTop, GridWidth, GridMaxHeight);
 
     const int left = 5340, width = 3600;
     lblTB_Kid = LabelAt(p, "lblTB_Kid", QStringLiteral("Student:"), left, 1440, width);
-    cboTB_Kid = At(new vb::ComboBox(p, QStringLiteral("cboTB_Kid"), 2), left, 1680, width, 345);
+    cboTB_Kid = LoanAt(new vb::ComboBox(p, QStringLiteral("cboTB_Kid"), 2), left, 1680, width, 345);
     lblTextID = LabelAt(p, "lblTextID", QStringLiteral("Item ID:"), left, 2160, 1980);
     txtTextID = textBox("txtTextID", left, 2400, 1980, 15);
     lblLoanStatus = LabelAt(p, "lblLoanStatus", QStringLiteral("Status:"), left + 2100, 2160, 1500);
-    cboLoanStatus = At(new vb::ComboBox(p, QStringLiteral("cboLoanStatus"), 0), left + 2100, 2400, 1500, 345);
+    cboLoanStatus = LoanAt(new vb::ComboBox(p, QStringLiteral("cboLoanStatus"), 0), left + 2100, 2400, 1500, 345);
     cboLoanStatus->setCompleter(nullptr);
     vb::EnterMovesToNextField(cboLoanStatus);
-    chkLoanedEnter = At(new vb::CheckBox(p, QStringLiteral("chkLoanedEnter"), QStringLiteral("[Enter] -> next student")),
+    chkLoanedEnter = LoanAt(new vb::CheckBox(p, QStringLiteral("chkLoanedEnter"), QStringLiteral("[Enter] -> next student")),
                         left, 2820, width, 285);
     lblTBScroll = LabelAt(p, "lblTBScroll", UpDownHint, left, 3150, width, 285);
-    cmdAutoFill = At(new vb::CommandButton(p, QStringLiteral("cmdAutoFill"), QStringLiteral("Apply to ALL")), left,
+    cmdAutoFill = LoanAt(new vb::CommandButton(p, QStringLiteral("cmdAutoFill"), QStringLiteral("Apply to ALL")), left,
                      3540, 1740, 420);
-    cmdClearIDs = At(new vb::CommandButton(p, QStringLiteral("cmdClearIDs"), QStringLiteral("Clear ALL IDs")),
+    cmdClearIDs = LoanAt(new vb::CommandButton(p, QStringLiteral("cmdClearIDs"), QStringLiteral("Clear ALL IDs")),
                      left + 1860, 3540, 1740, 420);
     ShowListHint(lblTBScroll, false, UpDownHint);
 
     // The printout's options.
-    fraTBPrint = At(new vb::Frame(p, QStringLiteral("fraTBPrint"), QStringLiteral("Print Options")), left, 4200, width,
+    fraTBPrint = LoanAt(new vb::Frame(p, QStringLiteral("fraTBPrint"), QStringLiteral("Print Options")), left, 4200, width,
                     3960);
     QWidget *f = fraTBPrint;
     vb::SetFontBold(fraTBPrint, false);
@@ -160,7 +160,7 @@ void frmMarkSet::BuildLoansPanel()
                 optCol2Heading_Click();
         });
     }
-    cmdTBPrint = At(new vb::CommandButton(f, QStringLiteral("cmdTBPrint"), QStringLiteral("&Print List(s)")), 120,
+    cmdTBPrint = LoanAt(new vb::CommandButton(f, QStringLiteral("cmdTBPrint"), QStringLiteral("&Print List(s)")), 120,
                     2760, 2160, 495);
     vb::SetFontBold(cmdTBPrint, true);
     imgTBPrintIcon = Notice(f, "imgTBPrintIcon", QStringLiteral("Printing..."), 2400, 2760, 1080, 495);

@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -22,8 +23,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 // Flags of the setup dialogs: the file must exist, asks before overwriting (5122), and with the
 // read-only box hidden (5126).

@@ -11,6 +11,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/busy_buttons.h"
 #include "ui/control_helpers.h"
 #include "ui/print_choice.h"
@@ -26,7 +27,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF = u'\n';
 constexpr int PanelLeft = 120, PanelTop = 1320, PanelWidth = 9135, PanelHeight = 7155;
 constexpr int ButtonLeft = 9480, ButtonWidth = 2280, ButtonHeight = 435;
 

@@ -28,10 +28,10 @@ namespace {
 using print_drawing::Font;
 using print_drawing::PrintAt;
 
-vb::PrinterDevice &P() { return vb::Printer(); }
+vb::PrinterDevice &Prn() { return vb::Printer(); }
 
-double Width(const QString &text) { return P().TextWidth(text); }
-double LineHeight() { return P().TextHeight(QStringLiteral("M")); }
+double Width(const QString &text) { return Prn().TextWidth(text); }
+double LineHeight() { return Prn().TextHeight(QStringLiteral("M")); }
 
 // The list-format fields in print order: the course code follows the student number, the program
 // the birth date and age.
@@ -66,7 +66,7 @@ void frmPrintClass::SetupListPage()
     ListRightMargin = 504;
     ListRightOverhang = 72;
     ListDataReserve = 144;
-    ListDataWidth = vb::CheckedInt16(std::llround(P().Width()) - 4896);
+    ListDataWidth = vb::CheckedInt16(std::llround(Prn().Width()) - 4896);
     ListDataLeft = 4176;
 }
 
@@ -166,7 +166,7 @@ void frmPrintClass::CLBDay_Const()
 
 void frmPrintClass::PrintListHeading(const QString &line1, const QString &line2)
 {
-    vb::PrinterDevice &p = P();
+    vb::PrinterDevice &p = Prn();
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
 
     ListTopMargin = 200;
@@ -243,7 +243,7 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
 {
     if (first < 1 || last < first || last > MaxStudents || last - first > 49)
         return;
-    vb::PrinterDevice &p = P();
+    vb::PrinterDevice &p = Prn();
     const bool wholeClass = ListMarkSet < 1 || ListMarkSet > MaxMarkSets;
     PrintListHeading(wholeClass ? SchoolName : ClassHeading,
                      wholeClass ? ClassHeading : MarkSetTable[2 * MarkSetStride + ListMarkSet]);
@@ -331,7 +331,7 @@ void frmPrintClass::HC_CLBDay(int16_t first, int16_t last)
 {
     if (first < 1 || last < first || last > MaxStudents || last - first > 49)
         return;
-    vb::PrinterDevice &p = P();
+    vb::PrinterDevice &p = Prn();
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
 
     Font(24, false);

@@ -10,6 +10,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/dragdrop.h"
 #include "platform/help.h"
@@ -20,7 +21,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF = u'\n';
 constexpr int PlanWidth = 8055;
 constexpr int PlanHeight = 6015;
 constexpr int ClassPanelWidth = 3135;

@@ -53,7 +53,7 @@ constexpr int SchoolItem = 1, TeacherItem = 3, LastNameItem = 4, StatusItem = 14
 constexpr int MaxStatusLabels = 10;
 constexpr int MaxStatusLength = 12;
 constexpr int MaxSchoolNameLength = 28;
-constexpr int RowHeight = 300;
+constexpr int StyleRowHeight = 300;
 const QString LoanedItemsTitle = QStringLiteral("LOANED ITEMS");
 
 // The items whose texts "Update:" can restyle in the open class and its mark set.
@@ -95,7 +95,7 @@ void CheckDefaultName(vb::TextBox *box, int style)
 void frmSetUp::BuildStylesPage(vb::Panel3D *page)
 {
     // One holder, so that the fourteen items exclude one another across their group labels.
-    QWidget *items = NewOptionHolder(page, QStringLiteral("fraLSItem"), 240, 420, 2400, 19 * RowHeight);
+    QWidget *items = NewOptionHolder(page, QStringLiteral("fraLSItem"), 240, 420, 2400, 19 * StyleRowHeight);
     int row = 0;
     int group = -1;
     QHash<int, int> itemTop;
@@ -103,13 +103,13 @@ void frmSetUp::BuildStylesPage(vb::Panel3D *page)
         if (kItems[i].group != group) {
             group = kItems[i].group;
             vb::Label *heading = lblLSGroup.Add(group, NewLabel(items, QString(), QString::fromLatin1(kGroups[group]), 0,
-                                                                row * RowHeight + 30, 2400, 255));
+                                                                row * StyleRowHeight + 30, 2400, 255));
             vb::SetFontBold(heading, true);
             ++row;
         }
         auto *option = optLSItem.Add(i, new vb::OptionButton(items, QString(), QString::fromLatin1(kItems[i].caption)));
-        vb::Move(option, 240, row * RowHeight, 2160, 285);
-        itemTop.insert(i, 420 + row * RowHeight);
+        vb::Move(option, 240, row * StyleRowHeight, 2160, 285);
+        itemTop.insert(i, 420 + row * StyleRowHeight);
         connect(option, &vb::OptionButton::Click, this, [this, i] { optLSItem_Click(i); });
         ++row;
     }

@@ -26,12 +26,21 @@ inline void StartPage(const QString &fontName)
     p.ResetScale();
 }
 
-// Prints text with its left edge at x and its top at y; the position stays on the line.
-inline void PrintAt(double x, double y, const QString &text)
+inline vb::PrinterDevice &P() { return vb::Printer(); }
+
+// Prints text with its left edge at x and its top at y; the position stays on the line unless
+// the line is ended.
+inline void PrintAt(double x, double y, const QString &text, bool endLine = false)
 {
-    vb::Printer().CurrentX = x;
-    vb::Printer().CurrentY = y;
-    vb::Printer().Print(text, false);
+    P().CurrentX = x;
+    P().CurrentY = y;
+    P().Print(text, endLine);
+}
+
+// Prints the text so that it ends at x.
+inline void PrintEndingAt(double x, double y, const QString &text, bool endLine = false)
+{
+    PrintAt(x - P().TextWidth(text), y, text, endLine);
 }
 
 inline void Rule(double x1, double y1, double x2, double y2, int width)

@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -27,7 +28,6 @@ using vb::NewLabel;
 
 namespace {
 
-const QChar LF(10);
 constexpr float MaxCategoryTarget = 999;
 
 // The picture shown over the option buttons while the mark set is reloaded or saved.

@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -14,7 +15,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF(10);
 constexpr int ListedLines = 5;
 
 // A list of the problem check: every case is counted, the first five are kept as lines.

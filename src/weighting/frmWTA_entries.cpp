@@ -6,6 +6,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -14,8 +15,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 // A share in percent as the weight columns show it: "<0.1" for a share above 0 and below 0.1.
 QString ShareText(float share, const QString &format, const QString &tiny)

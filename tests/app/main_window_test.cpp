@@ -26,7 +26,7 @@ namespace {
 
 // A window of the navigation tables that the program does not have yet: it records what the
 // main window set before showing it, and leaves as every such window does.
-struct Seen {
+struct NavSeen {
     QString window;
     int16_t screenCode = -1;
     int16_t classEditMode = -1;
@@ -35,22 +35,22 @@ struct Seen {
     int16_t selectedStudent = -1;
     bool panelsHidden = false;
 };
-QList<Seen> g_seen;
+QList<NavSeen> g_navSeen;
 int16_t g_leaveWith = 0; // the next action the stand-in stores when it leaves
 
 template <const char *Name>
-class StandIn : public vb::Form {
+class NavStandIn : public vb::Form {
 public:
-    StandIn() : vb::Form(QString::fromLatin1(Name)) {}
+    NavStandIn() : vb::Form(QString::fromLatin1(Name)) {}
 };
 
 // Queues the stand-in's answer to its next modal showing: it records what the main window set,
 // stores its next action, hides, and shows the main window when ScreenCode still holds its code.
-void Expect(const QString &window)
+void ExpectNavWindow(const QString &window)
 {
     ui::WhenShown(window, [window](vb::Form &w) {
         auto *main = vb::LoadedForm<frmMain>();
-        g_seen.append({window, ScreenCode, ClassEditMode, NewEntryMode, CurrentStudentPosition, SelectedStudent,
+        g_navSeen.append({window, ScreenCode, ClassEditMode, NewEntryMode, CurrentStudentPosition, SelectedStudent,
                        main && !main->p3dClass->isVisible() && !main->p3dSubject->isVisible()});
         const int16_t own = ScreenCode;
         NextAction = g_leaveWith;
@@ -73,24 +73,24 @@ constexpr char kHVLPalm[] = "frmHVLPalm";
 constexpr char kHVLPocket[] = "frmHVLPocket";
 
 template <const char *Name>
-vb::Form *LoadStandIn()
+vb::Form *LoadNavStandIn()
 {
-    return &vb::FormOf<StandIn<Name>>();
+    return &vb::FormOf<NavStandIn<Name>>();
 }
 
 void RegisterStandIns()
 {
-    RegisterWindow(kLoadClass, &LoadStandIn<kLoadClass>);
-    RegisterWindow(kCLEdit, &LoadStandIn<kCLEdit>);
-    RegisterWindow(kMarkSet, &LoadStandIn<kMarkSet>);
-    RegisterWindow(kMarkEntry, &LoadStandIn<kMarkEntry>);
-    RegisterWindow(kImportMarks, &LoadStandIn<kImportMarks>);
-    RegisterWindow(kHeading, &LoadStandIn<kHeading>);
-    RegisterWindow(kEVI, &LoadStandIn<kEVI>);
-    RegisterWindow(kTTDisplay, &LoadStandIn<kTTDisplay>);
-    RegisterWindow(kEVC, &LoadStandIn<kEVC>);
-    RegisterWindow(kHVLPalm, &LoadStandIn<kHVLPalm>);
-    RegisterWindow(kHVLPocket, &LoadStandIn<kHVLPocket>);
+    RegisterWindow(kLoadClass, &LoadNavStandIn<kLoadClass>);
+    RegisterWindow(kCLEdit, &LoadNavStandIn<kCLEdit>);
+    RegisterWindow(kMarkSet, &LoadNavStandIn<kMarkSet>);
+    RegisterWindow(kMarkEntry, &LoadNavStandIn<kMarkEntry>);
+    RegisterWindow(kImportMarks, &LoadNavStandIn<kImportMarks>);
+    RegisterWindow(kHeading, &LoadNavStandIn<kHeading>);
+    RegisterWindow(kEVI, &LoadNavStandIn<kEVI>);
+    RegisterWindow(kTTDisplay, &LoadNavStandIn<kTTDisplay>);
+    RegisterWindow(kEVC, &LoadNavStandIn<kEVC>);
+    RegisterWindow(kHVLPalm, &LoadNavStandIn<kHVLPalm>);
+    RegisterWindow(kHVLPocket, &LoadNavStandIn<kHVLPocket>);
 }
 
 class MainWindowTest : public MainWindowFixture {
@@ -98,7 +98,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        g_seen.clear();
+        g_navSeen.clear();
         g_leaveWith = 0;
         VersionText = QStringLiteral("Version 9.7.5");
     }
@@ -345,23 +345,23 @@ TEST_F(MainWindowTest, NextActionTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.action);
-        g_seen.clear();
+        g_navSeen.clear();
         ClassEditMode = -1;
         CurrentEntry = c.currentEntry;
         HandheldKind = c.handheld;
         f.HideMainPanels();
         if (*c.window)
-            Expect(c.window);
+            ExpectNavWindow(c.window);
         NextAction = c.action;
         activate(f);
         if (*c.window) {
-            ASSERT_EQ(g_seen.size(), 1);
-            EXPECT_EQ(g_seen[0].window, c.window);
-            EXPECT_EQ(g_seen[0].screenCode, c.screenCode);
-            EXPECT_EQ(g_seen[0].classEditMode, c.classEditMode);
-            EXPECT_TRUE(g_seen[0].panelsHidden);
+            ASSERT_EQ(g_navSeen.size(), 1);
+            EXPECT_EQ(g_navSeen[0].window, c.window);
+            EXPECT_EQ(g_navSeen[0].screenCode, c.screenCode);
+            EXPECT_EQ(g_navSeen[0].classEditMode, c.classEditMode);
+            EXPECT_TRUE(g_navSeen[0].panelsHidden);
         } else {
-            EXPECT_TRUE(g_seen.isEmpty());
+            EXPECT_TRUE(g_navSeen.isEmpty());
         }
         EXPECT_EQ(f.p3dClass->isVisible(), c.refreshes);
         if (c.refreshes) {
@@ -396,9 +396,9 @@ TEST_F(MainWindowTest, PanelControlsOpenTheirWindowsWithTheirScreenCodes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
-        g_seen.clear();
+        g_navSeen.clear();
         NewEntryMode = -1;
-        Expect(c.window);
+        ExpectNavWindow(c.window);
         QWidget *control = ui::Find(&f, c.control);
         if (c.doubleClick) {
             ui::Pick(control, 1);
@@ -407,34 +407,34 @@ TEST_F(MainWindowTest, PanelControlsOpenTheirWindowsWithTheirScreenCodes)
             ui::Click(control);
         }
         ui::Settle();
-        ASSERT_EQ(g_seen.size(), 1);
-        EXPECT_EQ(g_seen[0].window, c.window);
-        EXPECT_EQ(g_seen[0].screenCode, c.screenCode);
-        EXPECT_TRUE(g_seen[0].panelsHidden);
+        ASSERT_EQ(g_navSeen.size(), 1);
+        EXPECT_EQ(g_navSeen[0].window, c.window);
+        EXPECT_EQ(g_navSeen[0].screenCode, c.screenCode);
+        EXPECT_TRUE(g_navSeen[0].panelsHidden);
         if (QString::fromLatin1(c.window) == "frmHeading")
-            EXPECT_EQ(g_seen[0].newEntryMode, 0);
+            EXPECT_EQ(g_navSeen[0].newEntryMode, 0);
         if (QString::fromLatin1(c.control) == "pnlTeacher")
-            EXPECT_EQ(g_seen[0].classEditMode, 2);
+            EXPECT_EQ(g_navSeen[0].classEditMode, 2);
         if (QString::fromLatin1(c.control) == "lstCLMain")
-            EXPECT_EQ(g_seen[0].studentPosition, 2);
+            EXPECT_EQ(g_navSeen[0].studentPosition, 2);
         // The window returned: the main window refreshed and shows its panels.
         EXPECT_EQ(ScreenCode, 0);
         EXPECT_TRUE(f.p3dSubject->isVisible());
     }
 
     // A mark set without entries: a double click on a student edits him instead.
-    g_seen.clear();
+    g_navSeen.clear();
     f.OpenMarkSet(2);
     ASSERT_EQ(CurrentMarkSet, 2);
     ui::Pick(f.lstCLMain, 0);
-    Expect("frmCLEdit");
+    ExpectNavWindow("frmCLEdit");
     emit f.lstCLMain->DblClick();
     ui::Settle();
-    ASSERT_EQ(g_seen.size(), 1);
-    EXPECT_EQ(g_seen[0].window, "frmCLEdit");
-    EXPECT_EQ(g_seen[0].screenCode, 10);
-    EXPECT_EQ(g_seen[0].classEditMode, 1);
-    EXPECT_EQ(g_seen[0].selectedStudent, StudentOrder[1]);
+    ASSERT_EQ(g_navSeen.size(), 1);
+    EXPECT_EQ(g_navSeen[0].window, "frmCLEdit");
+    EXPECT_EQ(g_navSeen[0].screenCode, 10);
+    EXPECT_EQ(g_navSeen[0].classEditMode, 1);
+    EXPECT_EQ(g_navSeen[0].selectedStudent, StudentOrder[1]);
 }
 
 TEST_F(MainWindowTest, RefreshUnloadsSecondaryWindowsButOnlyHidesTheOpenClassDialog)
@@ -632,12 +632,12 @@ TEST_F(MainWindowTest, ShowOpenClassDialogLeavesOnlyTheFileMenu)
     frmMain &f = loadMain();
     openFixtureClass();
     activate(f);
-    Expect("frmLoadClass");
+    ExpectNavWindow("frmLoadClass");
     NewClassInProgress = 1;
     f.ShowOpenClassDialog();
-    ASSERT_EQ(g_seen.size(), 1);
-    EXPECT_TRUE(g_seen[0].panelsHidden);
-    EXPECT_EQ(g_seen[0].screenCode, 0);
+    ASSERT_EQ(g_navSeen.size(), 1);
+    EXPECT_TRUE(g_navSeen[0].panelsHidden);
+    EXPECT_EQ(g_navSeen[0].screenCode, 0);
     EXPECT_EQ(NewClassInProgress, 0);
     ui::Settle();
     EXPECT_TRUE(f.p3dClass->isVisible()) << "the dialog's return refreshes";

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString Stamp = QStringLiteral("2006 10 16 09 30 00");
+const QString TransferStamp = QStringLiteral("2006 10 16 09 30 00");
 
 class TransferBulk : public TransferScreen {
 protected:
@@ -103,8 +103,8 @@ TEST_F(TransferSpell, ExportWritesBothFilesInTheTransferLayout)
         EXPECT_TRUE(w.p3dKComm->isVisible());
         EXPECT_FALSE(w.p3dSpellRet->isVisible());
         EXPECT_TRUE(enabled(w, "mnuSpellRestore"));
-        EXPECT_EQ(w.UndoStamp, Stamp);
-        EXPECT_EQ(SpellExportStamp, Stamp);
+        EXPECT_EQ(w.UndoStamp, TransferStamp);
+        EXPECT_EQ(SpellExportStamp, TransferStamp);
     });
     EXPECT_EQ(writtenLines(spellFile()), expectedLines("SpellChk.txt"));
     EXPECT_EQ(writtenLines(undoFile()), expectedLines("Undo.txt"));

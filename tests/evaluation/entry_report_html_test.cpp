@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "qstring_printer.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -25,9 +26,6 @@
 #include <QStyleOptionViewItem>
 #include <QTextStream>
 #include <functional>
-
-// Texts in failure messages as text.
-static void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 using namespace QZ07_98;
 

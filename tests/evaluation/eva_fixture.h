@@ -20,6 +20,7 @@
 #include "core/window_codes.h"
 #include "evaluation/combined/frmEVA.h"
 #include "platform/controls.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +30,6 @@
 #include <functional>
 #include <ostream>
 #include <vector>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class EvaFixture : public OpenedClassFixture {
 protected:

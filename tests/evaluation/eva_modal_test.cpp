@@ -4,11 +4,11 @@
 
 #include "core/calc/calculation.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 
 using namespace QZ07_98;
 
 namespace {
-const QString LF = QStringLiteral("\n");
 }
 
 using EvaModal = EvaFixture;

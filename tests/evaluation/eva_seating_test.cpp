@@ -7,12 +7,12 @@
 #include "ui/adjust_results_panel.h"
 #include "core/seating_timetable.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 
 using namespace QZ07_98;
 
 namespace {
-const QString LF = QStringLiteral("\n");
 }
 
 class EvaSeating : public EvaFixture {

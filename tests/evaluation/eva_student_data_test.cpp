@@ -5,14 +5,13 @@
 
 #include "core/level_tables.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 
 #include <QKeySequence>
 
 using namespace QZ07_98;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 struct Panel {
     QString frame, subject, mark;

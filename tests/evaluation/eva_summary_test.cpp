@@ -4,13 +4,12 @@
 #include "eva_fixture.h"
 
 #include "core/comment_tables.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 
 using namespace QZ07_98;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // The summary rows 1..8 from the name column to the last set column.
 QList<QStringList> summaryRows(const frmEVA &w)

@@ -1,6 +1,7 @@
 // The pop-up panels of the class evaluation window on the fixture class QZEV06 (see
 // fixtures/QZEV06.md): attendance details, the Voidel and Zero! entries, the calculation method,
 // adjusting results and moving the panels by dragging.
+#include "evc_positions.h"
 #include "evc_fixture.h"
 
 #include "core/adjusted_results.h"
@@ -50,7 +51,6 @@ protected:
 };
 
 // Alphabetical list positions (rows of the summary) and records of the members of "Science".
-enum Pos { Abernathy = 1, Bell, Chen, Diaz, Fitzgerald };
 enum Rec { AbernathyRec = 1, FitzgeraldRec = 2, ChenRec = 3, DiazRec = 4, BellRec = 5 };
 // Columns of the summary in Percent format.
 enum Col { VoidelCol = 6, ZeroCol = 7, AbsentCol = 8, LateCol = 9 };

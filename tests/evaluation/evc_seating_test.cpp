@@ -10,6 +10,7 @@
 #include "app/frmSelectPrinter.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
+#include "core/line_break.h"
 #include "ui/seat_grid.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -92,8 +93,6 @@ protected:
         return 0;
     }
 };
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/calc/calc_results.h"
 #include "core/level_tables.h"
 #include "core/markset_tables.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -40,8 +41,6 @@ protected:
 enum Pos { Abernathy = 1, Bell, Chen, Diaz, Fitzgerald };
 // Student records.
 enum Rec { RecAbernathy = 1, RecFitzgerald, RecChen, RecDiaz, RecBell, RecGorman, RecEvans };
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

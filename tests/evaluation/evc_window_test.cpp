@@ -2,11 +2,13 @@
 // window: the summary in every format and order, the filters, the modal analysis, the print page
 // estimate, leaving the window and the weighting editor's round trip. The expected values are the
 // hand-worked results of fixtures/QZEV06.md.
+#include "evc_positions.h"
 #include "evc_fixture.h"
 
 #include "core/calc/calc_results.h"
 #include "core/html_settings.h"
 #include "core/level_tables.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 
 #include <QPointer>
@@ -25,9 +27,6 @@ protected:
 };
 
 // Alphabetical list positions of the five members of "Science".
-enum Pos { Abernathy = 1, Bell, Chen, Diaz, Fitzgerald };
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 
 #include <QKeySequence>
@@ -18,7 +19,6 @@ namespace {
 // Class means of the selected entries 1, 2, 3, 4, 6 and 7 (a Zero! counts as 0.001).
 const double Mean1 = 60.0005, Mean2 = 70, Mean3 = 73.3333, Mean4 = 70, Mean6 = 75, Mean7 = 61.25125;
 
-const QString LF = QStringLiteral("\n");
 const QString NoDataText = QStringLiteral("There is no valid data to display.");
 
 class EviCharts : public EviWindowFixture {

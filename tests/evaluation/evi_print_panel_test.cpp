@@ -11,6 +11,7 @@
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/student_report_state.h"
+#include "core/line_break.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -21,8 +22,6 @@
 using namespace QZ07_98;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 class EviPrintPanel : public EvcWindowFixture {
 protected:

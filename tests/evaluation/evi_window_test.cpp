@@ -7,6 +7,7 @@
 #include "core/calc/calc_results.h"
 #include "core/markset_tables.h"
 #include "core/student_report_state.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
@@ -17,8 +18,6 @@
 using namespace QZ07_98;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 using EviWindow = EviWindowFixture;
 

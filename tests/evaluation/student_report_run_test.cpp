@@ -14,6 +14,7 @@
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -26,8 +27,6 @@ using printed_page::find;
 using printed_page::texts;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 class StudentReportRun : public StudentReportFixture {
 protected:

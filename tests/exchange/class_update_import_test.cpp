@@ -1,6 +1,7 @@
 // The update of an open class from a revised class list: the evaluation fixture class QZEV06
 // (tests/evaluation/fixtures/QZEV06.md; six active students S101 to S105 and S107, Gorman S106
 // deleted) updated from hand-written staged rows, with the teacher's answers scripted.
+#include "fixture_records.h"
 #include "opened_class_fixture.h"
 
 #include "classes/frmCLEdit.h"
@@ -24,7 +25,6 @@ using namespace QZ07_98;
 
 namespace {
 
-enum Rec { Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7 };
 enum Option { AddNew = 0, Reactivate = 1, DeleteMissing = 2, ConfirmDeletions = 3 };
 enum Field { fLast, fFirst, fGender, fProgram, fHomeForm, fBirth, fPhone1, fPhone2, fEmail, fParent, fMisc, fSpecial };
 

@@ -1,6 +1,7 @@
 // The import marks window on the evaluation fixture class QZEV06
 // (tests/evaluation/fixtures/QZEV06.md): mark set Science with seven single-section entries, six
 // active students S101 to S105 and S107; small comma files written by each test.
+#include "fixture_records.h"
 #include "opened_class_fixture.h"
 
 #include "core/class_tables.h"
@@ -20,7 +21,6 @@ using namespace QZ07_98;
 
 namespace {
 
-enum Rec { Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Evans = 7 };
 enum ClassField { ByNumber = 0, ByLastName = 1 };
 
 float Raw(int e, int s) { return RawMarks[e * StudentStride + s]; }

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 #include <cmath>
@@ -27,19 +28,16 @@ using namespace QZ07_98;
 using printed_page::find;
 using printed_page::lineOf;
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 constexpr int Thick = 5;
 constexpr double RightEdge = 12240 - 432; // Letter
 
-const QString Adams = QStringLiteral("Adams, Emma");
-const QString Brown = QStringLiteral("Brown, Alice");
-const QString Chen = QStringLiteral("Chen, David");
-const QString Dubois = QString::fromUtf8("Dubois, F\u00e9lix");
-const QString Evans = QStringLiteral("Evans, Grace");
+const QString AdamsName = QStringLiteral("Adams, Emma");
+const QString BrownName = QStringLiteral("Brown, Alice");
+const QString ChenName = QStringLiteral("Chen, David");
+const QString DuboisName = QString::fromUtf8("Dubois, F\u00e9lix");
+const QString EvansName = QStringLiteral("Evans, Grace");
 
 class BirthdayClassList : public MainWindowFixture {
 protected:
@@ -146,12 +144,12 @@ TEST_F(BirthdayClassList, TheClassInBirthdayOrderWithMonthGapsAndTodaysMarker)
         QString marked;
     };
     const Case cases[] = {
-        {QDate(2006, 10, 16), "19941103", {{Adams, 1.5}, {Brown, 1.5}, {Chen, 1.5}, {Dubois, 1.5}, {Evans, 0}}, Adams},
-        {QDate(2007, 3, 20), "19941103", {{Adams, 1.5}, {Brown, 1.5}, {Chen, 1.5}, {Dubois, 1.5}, {Evans, 0}}, Dubois},
+        {QDate(2006, 10, 16), "19941103", {{AdamsName, 1.5}, {BrownName, 1.5}, {ChenName, 1.5}, {DuboisName, 1.5}, {EvansName, 0}}, AdamsName},
+        {QDate(2007, 3, 20), "19941103", {{AdamsName, 1.5}, {BrownName, 1.5}, {ChenName, 1.5}, {DuboisName, 1.5}, {EvansName, 0}}, DuboisName},
         // Two birthdays in October: no gap between them.
-        {QDate(2006, 10, 17), "19941025", {{Adams, 1.5}, {Brown, 1}, {Chen, 1.5}, {Dubois, 1.5}, {Evans, 0}}, Brown},
+        {QDate(2006, 10, 17), "19941025", {{AdamsName, 1.5}, {BrownName, 1}, {ChenName, 1.5}, {DuboisName, 1.5}, {EvansName, 0}}, BrownName},
         // Today before the first birthday of the year.
-        {QDate(2006, 9, 5), "19941103", {{Adams, 1.5}, {Brown, 1.5}, {Chen, 1.5}, {Dubois, 1.5}, {Evans, 0}}, Adams},
+        {QDate(2006, 9, 5), "19941103", {{AdamsName, 1.5}, {BrownName, 1.5}, {ChenName, 1.5}, {DuboisName, 1.5}, {EvansName, 0}}, AdamsName},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
@@ -163,9 +161,9 @@ TEST_F(BirthdayClassList, TheClassInBirthdayOrderWithMonthGapsAndTodaysMarker)
         const vb::PrintPage &p = docs.first().pages.first();
         EXPECT_EQ(rows(p), c.rows);
         expectMarkerOn(p, c.marked);
-        EXPECT_EQ(lineOf(p, Evans), QStringList({Evans, "n/a", "n/a"}));
+        EXPECT_EQ(lineOf(p, EvansName), QStringList({EvansName, "n/a", "n/a"}));
         FormatDateForDisplay(QStringLiteral("19940920"), 0);
-        EXPECT_EQ(lineOf(p, Adams).mid(0, 2), QStringList({Adams, FormattedDate}));
+        EXPECT_EQ(lineOf(p, AdamsName).mid(0, 2), QStringList({AdamsName, FormattedDate}));
         vb::Unload(&w);
         ui::Settle();
     }
@@ -193,7 +191,7 @@ TEST_F(BirthdayClassList, TheHeadingNamesTheSchoolAndTheColumnsShareTheDataArea)
     EXPECT_EQ(find(p, QStringLiteral("Lakeview School"))->y1, 200);
     EXPECT_EQ(find(p, QStringLiteral("Room: 112"))->x2, RightEdge);
     EXPECT_EQ(find(p, FormattedDate)->x2, RightEdge);
-    EXPECT_EQ(find(p, Evans), nullptr) << "Evans is not in the mark set";
+    EXPECT_EQ(find(p, EvansName), nullptr) << "Evans is not in the mark set";
 
     EXPECT_EQ(w.ListColumnCount, 2);
     EXPECT_EQ(w.ListColumnLeft[1], 4176);
@@ -212,8 +210,8 @@ TEST_F(BirthdayClassList, TheHeadingNamesTheSchoolAndTheColumnsShareTheDataArea)
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->y1, w.ListRuleY);
     EXPECT_EQ(rule->x2, RightEdge);
-    EXPECT_EQ(find(p, Adams)->y1, w.ListRuleY + 40);
-    EXPECT_EQ(lineOf(p, Adams)[2], AgeText(StudentAgeYears[3], StudentAgeMonths[3]));
+    EXPECT_EQ(find(p, AdamsName)->y1, w.ListRuleY + 40);
+    EXPECT_EQ(lineOf(p, AdamsName)[2], AgeText(StudentAgeYears[3], StudentAgeMonths[3]));
 }
 
 TEST_F(BirthdayClassList, WithoutTheOptionNoMarkerAndAnUnreadableDateIsNotAvailable)
@@ -228,8 +226,8 @@ TEST_F(BirthdayClassList, WithoutTheOptionNoMarkerAndAnUnreadableDateIsNotAvaila
     const vb::PrintPage &p = docs.first().pages.first();
     EXPECT_TRUE(markers(p).isEmpty());
     EXPECT_TRUE(dottedLines(p).isEmpty());
-    EXPECT_EQ(rows(p), QList<Row>({{Adams, 1.5}, {Brown, 1.5}, {Dubois, 1}, {Chen, 1.5}, {Evans, 0}}));
-    EXPECT_EQ(lineOf(p, Chen).value(1), "n/a");
+    EXPECT_EQ(rows(p), QList<Row>({{AdamsName, 1.5}, {BrownName, 1.5}, {DuboisName, 1}, {ChenName, 1.5}, {EvansName, 0}}));
+    EXPECT_EQ(lineOf(p, ChenName).value(1), "n/a");
 }
 
 TEST_F(BirthdayClassList, OneMarkerAndOneGapInAListOfSeveralPages)
@@ -279,7 +277,7 @@ TEST_F(BirthdayClassList, ThePdfPrinterWritesTheList)
     ASSERT_GT(vb::PdfFilesWritten().size(), before);
     const QString text = printed_page::pdfText(vb::PdfFilesWritten().last());
     for (const QString &part : {QStringLiteral("Lakeview School"), QStringLiteral("Mrs. R. Okafor"),
-                                QStringLiteral("Birth Date"), QStringLiteral("Age (Today)"), Adams,
+                                QStringLiteral("Birth Date"), QStringLiteral("Age (Today)"), AdamsName,
                                 QStringLiteral("Today is "), QStringLiteral("n/a")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
 

@@ -13,11 +13,9 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/printer.h"
+#include "qstring_printer.h"
 
 #include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class ClassListTest : public TessolinTest {
 protected:

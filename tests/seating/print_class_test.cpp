@@ -14,15 +14,13 @@
 #include "seating/frmPrintClass.h"
 #include "ui/window_table.h"
 #include "platform/msgbox.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 #include <functional>
 #include <ostream>
 
 using namespace QZ07_98;
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "seating/frmSeatingPlan.h"
+#include "qstring_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +26,6 @@
 #include <vector>
 
 using namespace QZ07_98;
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 
 constexpr int Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7;
 

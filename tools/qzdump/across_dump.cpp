@@ -18,7 +18,7 @@ using namespace QZ07_98;
 
 namespace {
 
-QJsonValue Single(float value) { return qzdump::JsonSingle(value); }
+QJsonValue AcrossSingle(float value) { return qzdump::JsonSingle(value); }
 
 int Sets() { return std::clamp<int>(MarkSetCount, 0, MaxMarkSets); }
 int Levels() { return std::clamp<int>(ModeLevelCount, 0, ModeTallyTop); }
@@ -27,7 +27,7 @@ QJsonArray ModeShares(int set, int s)
 {
     QJsonArray shares;
     for (int L = 0; L <= Levels(); ++L)
-        shares.append(Single(AcrossSetsModeShares[set * AcrossModeSetStride + L * StudentStride + s]));
+        shares.append(AcrossSingle(AcrossSetsModeShares[set * AcrossModeSetStride + L * StudentStride + s]));
     return shares;
 }
 
@@ -42,11 +42,11 @@ QJsonArray SetTable()
             {QStringLiteral("set"), set},
             {QStringLiteral("shortCode"), AcrossSetsSetInfo[1 * MarkSetStride + set]},
             {QStringLiteral("description"), AcrossSetsSetInfo[2 * MarkSetStride + set]},
-            {QStringLiteral("weight"), Single(AcrossSetsSetWeights[set])},
+            {QStringLiteral("weight"), AcrossSingle(AcrossSetsSetWeights[set])},
             {QStringLiteral("entryCount"), AcrossSetsEntryCounts[set]},
             {QStringLiteral("method"), AcrossSetsMethods[set]},
             {QStringLiteral("weighting"), AcrossSetsWeightings[set]},
-            {QStringLiteral("classValue"), Single(AcrossSetsClassMeans[set * StudentStride])},
+            {QStringLiteral("classValue"), AcrossSingle(AcrossSetsClassMeans[set * StudentStride])},
             {QStringLiteral("loadFailed"), MarkSetLoadFailed[set]},
             {QStringLiteral("categories"), categories},
         });
@@ -64,15 +64,15 @@ QJsonArray StudentTable()
             for (int k = 1; k <= AcrossSetsLastSlot[set]; ++k) {
                 const int at = k * AcrossSlotStride + set * StudentStride + s;
                 categories.append(QJsonObject{
-                    {QStringLiteral("result"), Single(AcrossSetsCategoryResults[at])},
-                    {QStringLiteral("classMean"), Single(AcrossSetsCategoryClassMeans[at])},
-                    {QStringLiteral("share"), Single(AcrossSetsCategoryShares[at])},
+                    {QStringLiteral("result"), AcrossSingle(AcrossSetsCategoryResults[at])},
+                    {QStringLiteral("classMean"), AcrossSingle(AcrossSetsCategoryClassMeans[at])},
+                    {QStringLiteral("share"), AcrossSingle(AcrossSetsCategoryShares[at])},
                     {QStringLiteral("modeLevel"), AcrossSetsCategoryModeLevels[at]},
                 });
             }
             perSet.append(QJsonObject{
-                {QStringLiteral("result"), Single(AcrossSetsUnbumpedResults[set * StudentStride + s])},
-                {QStringLiteral("classMean"), Single(AcrossSetsClassMeans[set * StudentStride + s])},
+                {QStringLiteral("result"), AcrossSingle(AcrossSetsUnbumpedResults[set * StudentStride + s])},
+                {QStringLiteral("classMean"), AcrossSingle(AcrossSetsClassMeans[set * StudentStride + s])},
                 {QStringLiteral("modeLevel"), AcrossSetsModeLevels[set * StudentStride + s]},
                 {QStringLiteral("modeShares"), ModeShares(set, s)},
                 {QStringLiteral("categories"), categories},
@@ -100,12 +100,12 @@ QJsonObject Combination()
     for (int s = 1; s <= StudentCount; ++s) {
         QJsonArray setResults;
         for (int set = 1; set <= Sets(); ++set)
-            setResults.append(Single(AcrossSetsResults[set * StudentStride + s]));
+            setResults.append(AcrossSingle(AcrossSetsResults[set * StudentStride + s]));
         students.append(QJsonObject{
             {QStringLiteral("record"), s},
-            {QStringLiteral("result"), Single(AcrossSetsResults[s])},
-            {QStringLiteral("classMean"), Single(AcrossSetsClassMeans[s])},
-            {QStringLiteral("weightTotal"), Single(AcrossSetsWeightTotals[s])},
+            {QStringLiteral("result"), AcrossSingle(AcrossSetsResults[s])},
+            {QStringLiteral("classMean"), AcrossSingle(AcrossSetsClassMeans[s])},
+            {QStringLiteral("weightTotal"), AcrossSingle(AcrossSetsWeightTotals[s])},
             {QStringLiteral("modeLevel"), AcrossSetsModeLevel[s]},
             {QStringLiteral("modeShares"), ModeShares(0, s)},
             {QStringLiteral("setResults"), setResults},
@@ -138,7 +138,7 @@ QJsonValue AcrossSection()
     };
 }
 
-const qzdump::Registration registration([] {
+const qzdump::Registration acrossRegistration([] {
     qzdump::AddBeforeLoad([] {
         if (qzdump::CurrentOptions().extra.contains(QStringLiteral("--across")))
             qzdump::AddSection(QStringLiteral("across"), AcrossSection);

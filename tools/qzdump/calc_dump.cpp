@@ -237,7 +237,7 @@ QJsonValue CalcSection()
 }
 
 // The options are known once the tool runs: the section is added before the class is opened.
-const qzdump::Registration registration([] {
+const qzdump::Registration calcRegistration([] {
     qzdump::AddBeforeLoad([] {
         if (!ParseArguments().wanted)
             return;

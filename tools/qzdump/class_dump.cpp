@@ -105,7 +105,7 @@ QJsonValue OrdersSection()
     };
 }
 
-const qzdump::Registration registration([] {
+const qzdump::Registration classRegistration([] {
     qzdump::AddSection(QStringLiteral("class"), ClassSection);
     qzdump::AddSection(QStringLiteral("markSets"), MarkSetsSection);
     qzdump::AddSection(QStringLiteral("students"), StudentsSection);

@@ -125,7 +125,7 @@ void ResaveMarkSet()
     }
 }
 
-const qzdump::Registration registration([] {
+const qzdump::Registration marksetRegistration([] {
     qzdump::AddSection(QStringLiteral("markSet"), MarkSetSection);
     qzdump::AddResave(ResaveMarkSet);
 });

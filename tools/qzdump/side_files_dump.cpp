@@ -205,7 +205,7 @@ void PrepareAttendance()
     }
 }
 
-const qzdump::Registration registration([] {
+const qzdump::Registration sideFilesRegistration([] {
     qzdump::AddBeforeLoad(PrepareAttendance);
     qzdump::AddSection(QStringLiteral("attendance"), AttendanceSection);
     qzdump::AddSection(QStringLiteral("seating"), SeatingSection);

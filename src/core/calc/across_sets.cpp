@@ -10,6 +10,7 @@
 #include "core/seating_timetable.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -51,8 +52,7 @@ AcrossSetsProgressHooks AcrossSetsProgress;
 
 namespace {
 
-const QString AllFilter = QStringLiteral("[ALL]");
-const QString LF = QStringLiteral("\n");
+const QString AllTermsFilter = QStringLiteral("[ALL]");
 
 int Students() { return std::clamp<int>(StudentCount, 0, MaxStudents); }
 int Sets() { return std::clamp<int>(MarkSetCount, 0, MaxMarkSets); }
@@ -240,8 +240,8 @@ void CalcAllMarkSets(const int16_t &progressCode)
             if (CalcMethod == 3)
                 WeightingMethod = 1;
             AcrossSetsWeightings[set] = WeightingMethod;
-            QString term = AllFilter;
-            QString category = AllFilter;
+            QString term = AllTermsFilter;
+            QString category = AllTermsFilter;
             CalcMarkSet(term, category, 1);
             counted = SelectedEntryCount > 0;
         }

@@ -3,6 +3,7 @@
 
 #include "core/calc/across_sets.h"
 #include "core/class_tables.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -12,7 +13,6 @@ namespace QZ07_98 {
 
 void CheckCombinedSetWeights(int16_t &alertShown, bool silent)
 {
-    const QString LF = QStringLiteral("\n");
     const int sets = std::min<int>({int(MarkSetCount), MaxMarkSets, int(AcrossSetsEntryCounts.size()) - 1,
                                     int(AcrossSetsSetWeights.size()) - 1});
     int withEntries = 0;

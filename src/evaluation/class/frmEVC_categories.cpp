@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/runtime.h"
 
@@ -21,8 +22,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-const QChar LF(10);
 
 // The category at a position of the listed categories; 0 when nothing is listed there.
 int16_t ListedCategory(const int16_t *list, int count, int position)

@@ -14,6 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -26,8 +27,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-const QChar LF(10);
 
 // A share of the weight as the details show it: "<0.1" below 0.1, else one decimal at most.
 QString ShareText(float share)

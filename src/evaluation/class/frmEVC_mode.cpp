@@ -10,6 +10,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/runtime.h"
 
@@ -20,8 +21,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-const QChar LF(10);
 
 // The highest mode level shown: the level table's count, within the rows the tallies have.
 int TopLevel() { return std::clamp<int>(ModeLevelCount, 0, ModeTallyTop); }

@@ -14,6 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/window_table.h"
 #include "platform/runtime.h"
 
@@ -24,8 +25,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-const QChar LF(10);
 
 QString Heading(const QString &first, const QString &second) { return first + LF + second; }
 

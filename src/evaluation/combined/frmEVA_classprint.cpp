@@ -63,14 +63,14 @@ int16_t frmEVA::PageNumber = 0;
 namespace {
 
 // A position kept in whole twips, halves to even.
-int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
+int16_t ClassPrintWhole(double twips) { return int16_t(std::nearbyint(twips)); }
 
-float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
+float ClassPrintResult(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
+float ClassPrintMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
 QString SetInfo(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
 int IncludedSet(int position) { return AcrossSetsIncluded[std::clamp(position, 0, MaxMarkSets)]; }
 
-void SetFont(double points, bool bold)
+void ClassPrintSetFont(double points, bool bold)
 {
     P().FontSize = points;
     P().FontBold = bold;
@@ -125,20 +125,20 @@ void DrawBlockFrame(double top, double bottom)
 int OpenMarkSetsBlock(const QString &subtitle, double subtitleSize)
 {
     vb::PrinterDevice &p = P();
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     const double h = p.TextHeight(QStringLiteral("M"));
     frmEVA::BlockTop = int16_t(frmEVA::BlockBottom + 200);
     PrintColumns[0] = frmEVA::BlockBottom + 240;
-    PrintColumns[1] = Whole(PrintColumns[0] + h);
-    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
+    PrintColumns[1] = ClassPrintWhole(PrintColumns[0] + h);
+    PrintColumns[2] = ClassPrintWhole(PrintColumns[1] + h + 40);
     frmEVA::BlockBottom = int16_t(PrintColumns[2]);
 
-    SetFont(12, true);
+    ClassPrintSetFont(12, true);
     PrintInNameColumn(PrintColumns[0], QStringLiteral("MARK SETS"));
-    SetFont(subtitleSize, false);
+    ClassPrintSetFont(subtitleSize, false);
     PrintInNameColumn(p.CurrentY, subtitle);
 
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     p.DrawWidth = ThickLineWidth;
     const double right = RuleEnd();
     Rule(frmEVA::PrintLeftMargin, frmEVA::BlockTop, right, frmEVA::BlockTop);
@@ -169,18 +169,18 @@ void frmEVA::EVA_SetupReportPrinter()
     PrintColumns = QList<int32_t>(21, 0);
     vb::PrinterDevice &p = P();
     p.FontName = PrinterFontName;
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     p.ResetScale();
     LeftMarginInches = 0.3f;
-    PrintLeftMargin = Whole(1440 * double(LeftMarginInches));
+    PrintLeftMargin = ClassPrintWhole(1440 * double(LeftMarginInches));
     NameColumnInches = 2.5f;
-    NameColumnWidth = Whole(1440 * double(NameColumnInches));
+    NameColumnWidth = ClassPrintWhole(1440 * double(NameColumnInches));
     NameColumnGap = 144;
     RightMargin = 504;
     RuleOverhang = 72;
     DataAreaGap = 144;
     TopMargin = 360;
-    DataAreaWidth = Whole(p.Width() - (PrintLeftMargin + NameColumnWidth + RightMargin + RuleOverhang +
+    DataAreaWidth = ClassPrintWhole(p.Width() - (PrintLeftMargin + NameColumnWidth + RightMargin + RuleOverhang +
                                        DataAreaGap + NameColumnGap));
     DataAreaLeft = int16_t(PrintLeftMargin + NameColumnWidth + NameColumnGap);
 }
@@ -189,7 +189,7 @@ void frmEVA::PrintCombinedHeader()
 {
     vb::PrinterDevice &p = P();
     BlockTop = TopMargin;
-    SetFont(12, true);
+    ClassPrintSetFont(12, true);
     PrintColumns[0] = BlockTop + 40;
 
     // The school's name at the largest size from 12 points down to 8 at which it fits.
@@ -209,7 +209,7 @@ void frmEVA::PrintCombinedHeader()
             p.FontSize = 12;
     }
     PrintInNameColumn(p.CurrentY, title);
-    BlockBottom = Whole(std::floor(p.CurrentY + 40));
+    BlockBottom = ClassPrintWhole(std::floor(p.CurrentY + 40));
 
     p.DrawWidth = ThickLineWidth + 3;
     const double right = RuleEnd();
@@ -225,8 +225,8 @@ void frmEVA::PrintCombinedHeader()
         PrintEndingAt(dataRight, PrintColumns[0],
                       u'(' + optEVASeatFormat(std::clamp<int>(DisplayFormat, 0, 2))->Caption() + u')');
     const double h = p.TextHeight(QStringLiteral("M"));
-    PrintColumns[2] = Whole(BlockBottom - h - 40);
-    PrintColumns[1] = Whole(PrintColumns[2] - h);
+    PrintColumns[2] = ClassPrintWhole(BlockBottom - h - 40);
+    PrintColumns[1] = ClassPrintWhole(PrintColumns[2] - h);
 
     if (SummaryCombinedMark == 1 && SummaryClassAvgMedian == 1) {
         QString average;
@@ -241,14 +241,14 @@ void frmEVA::PrintCombinedHeader()
         }
         const QString label = QStringLiteral("Combined Class Average:");
         ColumnLeft[1] = DataAreaLeft;
-        ColumnTextX[1] = Whole(ColumnLeft[1] + p.TextWidth(label));
+        ColumnTextX[1] = ClassPrintWhole(ColumnLeft[1] + p.TextWidth(label));
         PrintAt(ColumnLeft[1], PrintColumns[1], label);
         p.Print(u' ' + average, false);
         PrintEndingAt(ColumnTextX[1], PrintColumns[2], QStringLiteral("Median:"));
         p.Print(u' ' + median, false);
     }
 
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     FormatToday(DateFormat);
     if (PageCount > 1) {
         PrintEndingAt(dataRight, PrintColumns[1] + 80, FormattedDate);
@@ -261,7 +261,7 @@ void frmEVA::PrintCombinedHeader()
     }
 
     p.DrawWidth = ThickLineWidth;
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     p.ForeColor = Qt::black;
 }
 
@@ -288,9 +288,9 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
             size = 8;
 
     ColumnLeft[1] = DataAreaLeft;
-    ColumnLeft[2] = Whole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
+    ColumnLeft[2] = ClassPrintWhole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
     for (int c = 1; c <= 2; ++c)
-        ColumnTextX[c] = Whole(ColumnLeft[c] + p.TextWidth(QStringLiteral("MMMMM")));
+        ColumnTextX[c] = ClassPrintWhole(ColumnLeft[c] + p.TextWidth(QStringLiteral("MMMMM")));
 
     const int count = last - first + 1;
     const int rows = (count + 1) / 2;
@@ -300,7 +300,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
     for (int k = first; k <= last; ++k) {
         const int t = IncludedSet(k);
         p.CurrentX = ColumnLeft[column];
-        SetFont(size, false);
+        ClassPrintSetFont(size, false);
         p.Print(SetInfo(1, t) + u'.', false);
         while (p.CurrentX <= ColumnTextX[column])
             p.Print(QStringLiteral(". "), false);
@@ -311,7 +311,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
         p.CurrentY = p.CurrentY + 80;
         p.Print(QStringLiteral(" (") + CalcMethodShortCaption + u')');
         if (++filled == rows) {
-            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
+            BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
             p.CurrentY = PrintColumns[0] + 60;
             filled = 0;
             ++column;
@@ -320,7 +320,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
 
     // The name column's divider ends where column 2 ended, or at the first line when it is full.
     DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
 }
 
 // ------------------------------------------------------------------ SUMMARY
@@ -330,16 +330,16 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     vb::PrinterDevice &p = P();
     ClearColumns();
     BlockTop = int16_t(BlockBottom + 200);
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     const double W = p.TextWidth(ResultNumberFormat + QStringLiteral(" / ##0.0"));
     const double F = p.TextWidth(ResultNumberFormat);
     const double H = p.TextHeight(QStringLiteral("M"));
     const double E = (SummaryAge == 1 || SummaryNumberColumn > 0) ? p.TextWidth(QStringLiteral("8888888888")) : 0;
     const double X = PrintLeftMargin + NameColumnWidth - E;
     const int y0 = BlockTop;
-    const int y1 = Whole(y0 + H / 2);
-    const int y2 = Whole(y1 + H);
-    const int y3 = Whole(y2 + H + 40);
+    const int y1 = ClassPrintWhole(y0 + H / 2);
+    const int y2 = ClassPrintWhole(y1 + H);
+    const int y3 = ClassPrintWhole(y2 + H + 40);
     PrintColumns[0] = y0;
     PrintColumns[1] = y1;
     PrintColumns[2] = y2;
@@ -347,15 +347,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     BlockBottom = int16_t(y3);
 
     const int n = last - first + 1 + SummaryCombinedMark;
-    SetFont(12, true);
+    ClassPrintSetFont(12, true);
     PrintInNameColumn(y0 + 40, QStringLiteral("SUMMARY"));
     if (DisplayFormat == 1 || DisplayFormat == 2) {
-        SetFont(8, false);
+        ClassPrintSetFont(8, false);
         PrintInNameColumn(p.CurrentY, DisplayFormat == 1 ? u'(' + ReportLevelCaption + u')' : QStringLiteral("(Mode)"));
     }
 
     if (SummaryAge == 1 && SummaryNumberColumn == 0) {
-        SetFont(8, true);
+        ClassPrintSetFont(8, true);
         const QString heading = QStringLiteral("Age  (Avg.)");
         PrintAt(X + (E - p.TextWidth(heading)) / 2, y1 + 96, heading);
         const QString average = u'(' + QString::number(AverageAgeYears) + QStringLiteral("y  ") +
@@ -363,15 +363,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         PrintAt(X + (E - p.TextWidth(average)) / 2, y2 + 60, average);
     }
 
-    SetFont(10, true);
+    ClassPrintSetFont(10, true);
     ColumnLeft[1] = DataAreaLeft;
     if (n > 1) {
         ColumnStep = int16_t(std::min(vb::Int((DataAreaWidth - W * n) / n - 1), 600.0));
         for (int k = 2; k <= n; ++k)
-            ColumnLeft[k] = Whole(ColumnLeft[k - 1] + W + ColumnStep);
+            ColumnLeft[k] = ClassPrintWhole(ColumnLeft[k - 1] + W + ColumnStep);
     }
     for (int k = 1; k <= n; ++k)
-        ColumnRight[k] = Whole(ColumnLeft[k] + vb::Int((W - F) / 2) + F);
+        ColumnRight[k] = ClassPrintWhole(ColumnLeft[k] + vb::Int((W - F) / 2) + F);
     auto heading = [&](int k, double y, const QString &text) {
         PrintAt(ColumnLeft[k] + vb::Int((W - p.TextWidth(text)) / 2), y, text);
     };
@@ -390,7 +390,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
             continue;
         QString under;
         if (SummarySetAverages == 1) {
-            const float mean = ClassMean(0, t);
+            const float mean = ClassPrintMean(0, t);
             under = DisplayFormat == 0 ? vb::Format(mean, vb::Trim(ResultNumberFormat)) : LevelCode(mean);
         }
         if (SummarySetAverages == 1 && SummaryCombinedMark == 1)
@@ -408,7 +408,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     for (int r = pageFirst; r <= pageLast; ++r) {
         const QString shown = GetReportName(int16_t(r));
         const int s = CurrentStudentIndex;
-        SetFont(10, false);
+        ClassPrintSetFont(10, false);
         if (s < 1 || s > MaxStudents || StudentMembership[s] != 1)
             continue;
         const double y = p.CurrentY;
@@ -430,7 +430,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         PrintAt(nameX, y + 200 - 20 * SummaryNameFontSize, name);
 
         if (SummaryAge == 1 && SummaryNumberColumn == 0) {
-            SetFont(8, false);
+            ClassPrintSetFont(8, false);
             const QString age = StudentAgeYears[s] != 0
                                     ? QString::number(StudentAgeYears[s]) + QStringLiteral("y  ") +
                                           vb::Format(StudentAgeMonths[s], QStringLiteral("#0.0")) + u'm'
@@ -438,15 +438,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
             PrintAt(X + (E - p.TextWidth(age)) / 2, y + 20, age);
         }
         if (SummaryNumberColumn > 0) {
-            SetFont(8, false);
+            ClassPrintSetFont(8, false);
             PrintAt(X + E - p.TextWidth(StudentNumbers[s] + QStringLiteral("  ")), y + 20, StudentNumbers[s]);
         }
 
         // The cells: right-aligned figures; level and mode codes centred where the zero text
         // would stand.
         auto cell = [&](int k, int set) {
-            const float result = Result(s, set);
-            const float mean = ClassMean(s, set);
+            const float result = ClassPrintResult(s, set);
+            const float mean = ClassPrintMean(s, set);
             const bool combined = set == 0;
             auto right = [&](const QString &text) { PrintEndingAt(ColumnRight[k], y, text); };
             auto centred = [&](const QString &code) {
@@ -468,7 +468,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
                     centred(ModeLevelCodes[std::clamp(level, 0, LevelRowTop)]);
             }
         };
-        SetFont(10, false);
+        ClassPrintSetFont(10, false);
         if (SummaryCombinedMark == 1) {
             p.FontBold = true;
             cell(1, 0);
@@ -478,7 +478,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
             cell(pos - first + 1 + SummaryCombinedMark, IncludedSet(pos));
 
         p.CurrentY = y + H;
-        BlockBottom = Whole(p.CurrentY);
+        BlockBottom = ClassPrintWhole(p.CurrentY);
         if (r == pageLast) {
             p.DrawWidth = ThickLineWidth;
             Rule(PrintLeftMargin, BlockBottom, RuleEnd(), BlockBottom);
@@ -526,18 +526,18 @@ void frmEVA::PrintDistribution()
     vb::PrinterDevice &p = P();
     ClearColumns();
     EVA_CountDistribution();
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
     const double h = p.TextHeight(QStringLiteral("M"));
     BlockTop = int16_t(BlockBottom + 200);
     PrintColumns[0] = BlockTop + 40;
-    PrintColumns[1] = Whole(PrintColumns[0] + h);
-    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
+    PrintColumns[1] = ClassPrintWhole(PrintColumns[0] + h);
+    PrintColumns[2] = ClassPrintWhole(PrintColumns[1] + h + 40);
     BlockBottom = int16_t(PrintColumns[2]);
 
-    SetFont(12, true);
+    ClassPrintSetFont(12, true);
     PrintAt(PrintLeftMargin + vb::Int((NameColumnWidth - p.TextWidth(QStringLiteral("DISTRIBUTION"))) / 2),
             PrintColumns[0], QStringLiteral("DISTRIBUTION"));
-    SetFont(10, true);
+    ClassPrintSetFont(10, true);
 
     // The items with their counts, two to a column: captions end at the column's text x.
     auto count = [](int i) { return int(ChartValues.value(i)); };
@@ -568,9 +568,9 @@ void frmEVA::PrintDistribution()
     DrawBlockFrame(BlockTop, BlockBottom);
 
     if (SummaryRankOrder == 1) {
-        SetFont(8, false);
+        ClassPrintSetFont(8, false);
         for (int c = 1; c <= 4; ++c) {
-            ColumnLeft[c] = Whole(c == 1 ? PrintLeftMargin + p.TextWidth(QStringLiteral("  88")) : ColumnLeft[c - 1] + 2880);
+            ColumnLeft[c] = ClassPrintWhole(c == 1 ? PrintLeftMargin + p.TextWidth(QStringLiteral("  88")) : ColumnLeft[c - 1] + 2880);
             ColumnRight[c] = int16_t(ColumnLeft[c] + 2376);
         }
         // Ranked students first, best first; then those without a combined result, in record order.
@@ -580,7 +580,7 @@ void frmEVA::PrintDistribution()
         for (int s = 1; s <= students; ++s) {
             if (StudentMembership[s] != 1)
                 continue;
-            (ClassMean(s, 0) > 0 ? ranked : unranked) << s;
+            (ClassPrintMean(s, 0) > 0 ? ranked : unranked) << s;
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](int a, int b) { return CombinedRanks.value(a) < CombinedRanks.value(b); });
@@ -588,8 +588,8 @@ void frmEVA::PrintDistribution()
         const int rows = (std::max<int>(SetStudentCount, 0) + 3) / 4;
         BlockTop = BlockBottom;
         const double firstLine = BlockTop + 60;
-        PrintColumns[0] = Whole(firstLine);
-        BlockBottom = Whole(firstLine);
+        PrintColumns[0] = ClassPrintWhole(firstLine);
+        BlockBottom = ClassPrintWhole(firstLine);
         p.CurrentY = firstLine;
         int column = 1;
         int filled = 0;
@@ -601,7 +601,7 @@ void frmEVA::PrintDistribution()
             case 2: name = StudentNumbers[s]; break;
             default: name = StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.'; break;
             }
-            const float result = Result(s, 0);
+            const float result = ClassPrintResult(s, 0);
             QString value;
             if (!hasResult)
                 value = QStringLiteral("Voidl");
@@ -619,7 +619,7 @@ void frmEVA::PrintDistribution()
             p.CurrentX = ColumnRight[column] - p.TextWidth(value);
             p.Print(value);
             if (++filled == rows) {
-                BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
+                BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
                 p.CurrentY = firstLine;
                 filled = 0;
                 ++column;
@@ -635,7 +635,7 @@ void frmEVA::PrintDistribution()
         Rule(PrintLeftMargin, BlockTop, PrintLeftMargin, BlockBottom);
         Rule(PrintLeftMargin, BlockBottom, right, BlockBottom);
     }
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
 }
 
 // ------------------------------------------------------------------ the seating summary
@@ -653,10 +653,10 @@ void frmEVA::PrintSeatingSetList()
             p.FontSize = 8;
 
     ColumnLeft[1] = DataAreaLeft;
-    ColumnLeft[2] = Whole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
+    ColumnLeft[2] = ClassPrintWhole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
     for (int c = 1; c <= 2; ++c) {
         ColumnRight[c] = int16_t(ColumnLeft[c] + 3528);
-        ColumnTextX[c] = Whole(ColumnRight[c] - p.TextWidth(widest));
+        ColumnTextX[c] = ClassPrintWhole(ColumnRight[c] - p.TextWidth(widest));
     }
 
     const int rows = (sets + 1) / 2;
@@ -676,7 +676,7 @@ void frmEVA::PrintSeatingSetList()
         p.CurrentX = ColumnRight[column] - p.TextWidth(text);
         p.Print(text);
         if (++filled == rows) {
-            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
+            BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
             p.CurrentY = y0 + 60;
             filled = 0;
             ++column;
@@ -686,7 +686,7 @@ void frmEVA::PrintSeatingSetList()
     // The name column's divider ends below the last set, or at the first line when it filled its
     // column.
     DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
-    SetFont(10, false);
+    ClassPrintSetFont(10, false);
 }
 
 void frmEVA::PrintSeatingChart()
@@ -708,7 +708,7 @@ void frmEVA::PrintSeatingChart()
                                            PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s],
                                                           SeatNameOrder != 0,
                                                           {16, SeatNamesAroundMiddle(box, 1.5), true});
-                                           SetFont(16, true);
+                                           ClassPrintSetFont(16, true);
                                            PrintSeatLine(box,
                                                          SeatHasResult(s) ? ResultText(s, SeatingMarkSet)
                                                                           : QStringLiteral("Voidel"),

@@ -8,6 +8,7 @@
 #include "core/calc/across_sets.h"
 #include "core/level_tables.h"
 #include "core/class_tables.h"
+#include "core/line_break.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ namespace QZ07_98 {
 
 namespace {
 
-const QChar LF(10);
 constexpr int Pixel = vb::TwipsPerPixel;
 
 // The height that shows `visible` data rows under the heading row.

@@ -9,6 +9,7 @@
 #include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 
@@ -18,8 +19,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 // A share as a plain number: one decimal at most, no trailing zeros.
 QString PlainNumber(float value) { return QString::number(std::round(double(value) * 10) / 10, 'g', 15); }

@@ -11,6 +11,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/mail.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -28,8 +29,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -22,8 +23,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
 float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }

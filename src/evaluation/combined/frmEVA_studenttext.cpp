@@ -25,6 +25,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -37,8 +38,6 @@ namespace QZ07_98 {
 namespace {
 
 enum class Sink { Email, Edline };
-
-const QString LF = QStringLiteral("\n");
 
 float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
 float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }

@@ -7,6 +7,7 @@
 #include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 
@@ -15,8 +16,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 int Sets() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
 

@@ -10,6 +10,7 @@
 #include "core/class_tables.h"
 #include "core/shared_values.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -20,8 +21,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-const QChar LF(10);
 
 int Sets() { return std::clamp<int>(MarkSetCount, 0, MaxMarkSets); }
 

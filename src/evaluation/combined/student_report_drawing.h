@@ -3,6 +3,7 @@
 // page: whole-twip positions, the font's size and weight, text placed by its top-left corner or
 // by its right end, solid rules of a given width, and the right end of the report's frames.
 #include "evaluation/combined/frmEVA.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace QZ07_98::student_report_drawing {
 // A position kept in whole twips, halves to even.
 inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
 
-inline vb::PrinterDevice &P() { return vb::Printer(); }
+using print_drawing::P;
 
 inline void SetFont(double points, bool bold)
 {
@@ -25,19 +26,8 @@ inline void SetFont(double points, bool bold)
 inline double Width(const QString &text) { return P().TextWidth(text); }
 inline double Height() { return P().TextHeight(QStringLiteral("M")); }
 
-// Prints at (x, y); the position stays at the end of the text unless the line is ended.
-inline void PrintAt(double x, double y, const QString &text, bool endLine = false)
-{
-    P().CurrentX = x;
-    P().CurrentY = y;
-    P().Print(text, endLine);
-}
-
-// Prints a text so that it ends at x.
-inline void PrintEndingAt(double x, double y, const QString &text, bool endLine = false)
-{
-    PrintAt(x - Width(text), y, text, endLine);
-}
+using print_drawing::PrintAt;
+using print_drawing::PrintEndingAt;
 
 // A solid line; the width stays in force for what follows.
 inline void Rule(double x1, double y1, double x2, double y2, int width)

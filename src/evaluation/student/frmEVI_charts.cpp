@@ -14,6 +14,7 @@
 #include "core/dates.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -25,7 +26,6 @@ using namespace evc;
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString NoDataTitle = QStringLiteral("TRENDS - NO DATA");
 
 // The mark a chart plots for a student in an entry: the percent, a Zero! at 1 so that it shows.

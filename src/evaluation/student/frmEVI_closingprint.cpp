@@ -38,7 +38,7 @@ constexpr double kSignatureLineLength = 5760;
 
 int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
 
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+double ClosingWidth(const QString &text) { return vb::Printer().TextWidth(text); }
 
 // The right end of the report's frames and rules.
 double RightEdge(const StudentReportLayout &L) { return vb::Printer().Width() - (L.GapWide - L.GapNarrow); }
@@ -46,7 +46,7 @@ double RightEdge(const StudentReportLayout &L) { return vb::Printer().Width() - 
 // Where a text starts to stand centred in the name column.
 double InNameColumn(const StudentReportLayout &L, const QString &text)
 {
-    return L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
+    return L.LeftMargin + std::floor((L.NameColumnWidth - ClosingWidth(text)) / 2);
 }
 
 // Skill rows to a column: three columns always hold the twelve skills a group can have.
@@ -81,12 +81,12 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         }
     };
     // Centred on half the width right of the left margin, as the class lines of the form are.
-    auto centredLine = [&](const QString &text) { line(((pageWidth - L.LeftMargin) - Width(text)) / 2, text); };
+    auto centredLine = [&](const QString &text) { line(((pageWidth - L.LeftMargin) - ClosingWidth(text)) / 2, text); };
 
     p.FontName = PrinterFontName;
     Font(8, false);
     const QString please = QStringLiteral("Please sign and return the form below.  Thank you.");
-    line(((pageWidth - L.LeftMargin) - Width(please)) / 2 + L.LeftMargin, please);
+    line(((pageWidth - L.LeftMargin) - ClosingWidth(please)) / 2 + L.LeftMargin, please);
 
     const int16_t tearOff = Twips(y + 60);
     if (draw) {
@@ -103,7 +103,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     const QString dash = QStringLiteral(" - ");
     const QString classLine =
         SchoolName + dash + ClassHeading + dash + CurrentSetDescription + dash + ClassTeacher + dash + FormattedDate;
-    if (Width(classLine) + L.LeftMargin >= pageWidth)
+    if (ClosingWidth(classLine) + L.LeftMargin >= pageWidth)
         p.FontSize = 10;
     centredLine(classLine);
 
@@ -118,7 +118,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         result = w.lblEVIModeVal->Caption();
     const QString nameLine = w.EviStudentName + QStringLiteral(": ") + result;
     for (const double smaller : {20.0, 18.0, 16.0, 14.0}) {
-        if (Width(nameLine) + L.LeftMargin < pageWidth)
+        if (ClosingWidth(nameLine) + L.LeftMargin < pageWidth)
             break;
         p.FontSize = smaller;
     }
@@ -142,7 +142,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     Font(8, false);
     y += 20;
     const QString caption = QStringLiteral("(Signature of Parent or Guardian)");
-    line((kSignatureLineLength - Width(caption)) / 2 + x1, caption);
+    line((kSignatureLineLength - ClosingWidth(caption)) / 2 + x1, caption);
     return y;
 }
 
@@ -175,7 +175,7 @@ void frmEVI::eviHC_LS()
     // with one level does not end, so the box closes just under it.
     double legendWidth = 0;
     for (int j = 1; j <= levels; ++j)
-        legendWidth = std::max(legendWidth, Width(SkillLegendText(g, j)));
+        legendWidth = std::max(legendWidth, ClosingWidth(SkillLegendText(g, j)));
     PrintSkillLegend(g, levels, L.LeftMargin + L.NameColumnWidth / 2.0, legendWidth);
     L.NextY = Twips(p.CurrentY + 60);
 
@@ -189,7 +189,7 @@ void frmEVI::eviHC_LS()
     Font(8, false);
     double nameWidth = 0;
     for (int k = 1; k <= skills; ++k)
-        nameWidth = std::max(nameWidth, Width(SkillNames[g * 13 + k]));
+        nameWidth = std::max(nameWidth, ClosingWidth(SkillNames[g * 13 + k]));
     L.BlockColumnX[1] = L.TableLeft;
     L.BlockColumnX[2] = Twips(L.UsableWidth / 3.0 + L.BlockColumnX[1] + 72);
     L.BlockColumnX[3] = Twips(L.UsableWidth / 3.0 + L.BlockColumnX[2] + 72);

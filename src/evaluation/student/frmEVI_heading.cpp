@@ -28,16 +28,16 @@ namespace {
 // Rounded to the nearest twip, halves to even, as the column layout rounds.
 int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
 
-void SetFont(double size, bool bold)
+void HeadingSetFont(double size, bool bold)
 {
     vb::Printer().FontSize = size;
     vb::Printer().FontBold = bold;
 }
 
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+double HeadingWidth(const QString &text) { return vb::Printer().TextWidth(text); }
 double LineHeight() { return vb::Printer().TextHeight(QStringLiteral("M")); }
 
-void PrintAt(double x, double y, const QString &text, bool endLine = false)
+void HeadingPrintAt(double x, double y, const QString &text, bool endLine = false)
 {
     vb::Printer().CurrentX = x;
     vb::Printer().CurrentY = y;
@@ -45,7 +45,7 @@ void PrintAt(double x, double y, const QString &text, bool endLine = false)
 }
 
 // Prints a text with its middle at x.
-void PrintCentredOn(double x, double y, const QString &text) { PrintAt(x - Width(text) / 2, y, text); }
+void PrintCentredOn(double x, double y, const QString &text) { HeadingPrintAt(x - HeadingWidth(text) / 2, y, text); }
 
 // `part` after the text, joined with " - " when the text is not empty (even when the part is).
 void JoinPart(QString &text, const QString &part)
@@ -132,15 +132,15 @@ void frmEVI::PrintReportHeading()
 
     // The school banner above the box, on full reports.
     if (SchoolBanner() == 1 && !mini) {
-        SetFont(24, true);
+        HeadingSetFont(24, true);
         const double top = L.PrintY;
-        PrintAt(L.LeftMargin, top, SchoolName);
+        HeadingPrintAt(L.LeftMargin, top, SchoolName);
         L.PrintY = Twips(top + LineHeight() + 100);
-        SetFont(10, true);
-        PrintAt(bannerRight - Width(ClassTeacher), top + 40, ClassTeacher, true);
-        SetFont(10, false);
+        HeadingSetFont(10, true);
+        HeadingPrintAt(bannerRight - HeadingWidth(ClassTeacher), top + 40, ClassTeacher, true);
+        HeadingSetFont(10, false);
         const QString phone = QStringLiteral("  ") + SchoolPhone;
-        p.CurrentX = bannerRight - Width(phone);
+        p.CurrentX = bannerRight - HeadingWidth(phone);
         p.Print(phone);
     }
 
@@ -148,10 +148,10 @@ void frmEVI::PrintReportHeading()
     L.NextY = Twips(L.PrintY + 1036.8);
 
     if (!mini) {
-        SetFont(8, false);
+        HeadingSetFont(8, false);
         const QString page = QStringLiteral("Page: ") + QString::number(PageNumber) + QStringLiteral(" of ") +
                              QString::number(EviPagesPerStudent);
-        PrintAt(boxRight - Width(page), L.NextY, page);
+        HeadingPrintAt(boxRight - HeadingWidth(page), L.NextY, page);
     }
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -160,36 +160,36 @@ void frmEVI::PrintReportHeading()
 
     // The left compartment, each line centred in the name column.
     auto centredLine = [&](const QString &text) {
-        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
+        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - HeadingWidth(text)) / 2);
         p.Print(text);
     };
     p.CurrentY = PrintColumns[0];
     if (miniBanner) {
-        SetFont(8, true);
+        HeadingSetFont(8, true);
         centredLine(SchoolName);
-        SetFont(4, true);
+        HeadingSetFont(4, true);
         centredLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone);
     }
-    SetFont(14, true);
+    HeadingSetFont(14, true);
     centredLine(StudentReportTitle);
     if (miniBanner) {
-        SetFont(10, true);
-    } else if (Width(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
-        SetFont(12, true);
+        HeadingSetFont(10, true);
+    } else if (HeadingWidth(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
+        HeadingSetFont(12, true);
     }
     centredLine(CurrentSetDescription);
     FormatToday(DateFormat);
     const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
     const double dateSize = miniBanner ? 6 : 8;
-    SetFont(miniBanner ? 6 : 10, miniBanner);
+    HeadingSetFont(miniBanner ? 6 : 10, miniBanner);
     p.CurrentY = L.NextY - LineHeight();
-    SetFont(dateSize, miniBanner);
-    if (Width(classAndDate) > L.NameColumnWidth)
-        SetFont(dateSize - 2, miniBanner);
+    HeadingSetFont(dateSize, miniBanner);
+    if (HeadingWidth(classAndDate) > L.NameColumnWidth)
+        HeadingSetFont(dateSize - 2, miniBanner);
     centredLine(classAndDate);
 
     // The rows of the right compartment: the name row and the strip's two rows.
-    SetFont(10, miniBanner);
+    HeadingSetFont(10, miniBanner);
     const double rowHeight = LineHeight();
     PrintColumns[2] = Twips(L.NextY - rowHeight - 40);
     PrintColumns[1] = Twips(PrintColumns[2] - rowHeight);
@@ -197,22 +197,22 @@ void frmEVI::PrintReportHeading()
     const double row1 = PrintColumns[1];
 
     ConstructXID();
-    SetFont(12, true);
+    HeadingSetFont(12, true);
     QString name = EviStudentName;
-    if (Width(EviStudentName + StudentIdLine) > L.UsableWidth - Width(QStringLiteral("888.8%")))
+    if (HeadingWidth(EviStudentName + StudentIdLine) > L.UsableWidth - HeadingWidth(QStringLiteral("888.8%")))
         name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + QStringLiteral(".");
-    SetFont(16, true);
-    PrintAt(L.TableLeft, row0, name);
+    HeadingSetFont(16, true);
+    HeadingPrintAt(L.TableLeft, row0, name);
     if (!StudentIdLine.isEmpty()) {
-        SetFont(8, true);
+        HeadingSetFont(8, true);
         p.CurrentY = row0 + 140;
         p.Print(StudentIdLine, false);
     }
 
     // The overall result and the grade or mode, at the right end of the name row.
-    SetFont(16, true);
-    L.BlockValueX[10] = Twips(L.UsableWidth + L.TableLeft - Width(QStringLiteral("88")));
-    L.BlockValueX[9] = Twips(L.BlockValueX[10] - Width(QStringLiteral("8888% ")));
+    HeadingSetFont(16, true);
+    L.BlockValueX[10] = Twips(L.UsableWidth + L.TableLeft - HeadingWidth(QStringLiteral("88")));
+    L.BlockValueX[9] = Twips(L.BlockValueX[10] - HeadingWidth(QStringLiteral("8888% ")));
     const bool gradeOrMode = HeadGrade() == 1 || HeadMode() == 1;
     const double resultX = gradeOrMode ? L.BlockValueX[9] : L.BlockValueX[10];
     if (HeadMarkPercent() == 1) {
@@ -222,7 +222,7 @@ void frmEVI::PrintReportHeading()
             under = MessageText;
         }
         PrintCentredOn(resultX, row0, lblEVIAvg100Val->text());
-        SetFont(6, true);
+        HeadingSetFont(6, true);
         PrintCentredOn(resultX, row1 - 160, under);
     }
     if (CategoryClassMeans[s] > 0 && gradeOrMode) {
@@ -235,14 +235,14 @@ void frmEVI::PrintReportHeading()
             large = lblEVIModeVal->text();
             label = WeightingMethod < 2 ? QStringLiteral("Wt. Mode") : QStringLiteral("Mode");
         }
-        SetFont(16, true);
+        HeadingSetFont(16, true);
         PrintCentredOn(L.BlockValueX[10], row0, large);
-        SetFont(6, false);
+        HeadingSetFont(6, false);
         PrintCentredOn(L.BlockValueX[10], row1 - 160, label);
     }
 
     // The strip's columns, sized from sample texts at 10 point bold.
-    SetFont(10, true);
+    HeadingSetFont(10, true);
     const int wordForm = CategoryWord == 1 ? 1 : 0;
     const QString categoryWord = WeightingNames[wordForm][0];
     const QString categoryFilter = cboEVICat->Text();
@@ -255,42 +255,42 @@ void frmEVI::PrintReportHeading()
     double all = 0;
     double secondWidth = 0;
     if (ageShown) {
-        all = Width(categoryWord + QStringLiteral(": Avg. Age: 88y 88.8m") + absenceSample +
+        all = HeadingWidth(categoryWord + QStringLiteral(": Avg. Age: 88y 88.8m") + absenceSample +
                     QStringLiteral("Voidel: None") + categoryFilter);
-        secondWidth = Width(QStringLiteral("Avg. Age: 88y 88.8m"));
+        secondWidth = HeadingWidth(QStringLiteral("Avg. Age: 88y 88.8m"));
     } else {
-        all = Width(categoryWord + QStringLiteral(": Class Avg.:") + absenceSample + QStringLiteral("Voidel: None") +
+        all = HeadingWidth(categoryWord + QStringLiteral(": Class Avg.:") + absenceSample + QStringLiteral("Voidel: None") +
                     categoryFilter + classAverage);
-        secondWidth = Width(QStringLiteral("Class Avg.: ") + classAverage);
+        secondWidth = HeadingWidth(QStringLiteral("Class Avg.: ") + classAverage);
     }
     L.ColumnGap = int16_t(std::floor((L.UsableWidth - all) / 3));
     L.BlockColumnX[1] = L.TableLeft;
-    L.BlockColumnX[2] = Twips(L.BlockColumnX[1] + L.ColumnGap + Width(categoryLabel));
+    L.BlockColumnX[2] = Twips(L.BlockColumnX[1] + L.ColumnGap + HeadingWidth(categoryLabel));
     L.BlockColumnX[3] = Twips(L.BlockColumnX[2] + L.ColumnGap + secondWidth);
-    L.BlockColumnX[4] = Twips(L.BlockColumnX[3] + L.ColumnGap + Width(absenceSample));
+    L.BlockColumnX[4] = Twips(L.BlockColumnX[3] + L.ColumnGap + HeadingWidth(absenceSample));
     const double row2 = row1 + LineHeight();
 
     const bool resultItem =
         HeadMode() == 1 || HeadMarkPercent() == 1 || HeadGrade() == 1 || CatSummaryMarkOnly() == 1;
     if (!mini || resultItem) {
         const QString term = BlockHeading + QStringLiteral(": ") + cboEVITerm->Text();
-        PrintAt(L.BlockColumnX[1] + Width(categoryWord + u':') - Width(BlockHeading + u':'), row1, term, true);
-        PrintAt(L.BlockColumnX[1], row2, categoryLabel);
+        HeadingPrintAt(L.BlockColumnX[1] + HeadingWidth(categoryWord + u':') - HeadingWidth(BlockHeading + u':'), row1, term, true);
+        HeadingPrintAt(L.BlockColumnX[1], row2, categoryLabel);
     }
 
     // Column 2: the chosen class figures from row 1 down, colons under the colon of "Class Avg.:".
-    const double colonX = L.BlockColumnX[2] + Width(QStringLiteral("Class Avg.:"));
+    const double colonX = L.BlockColumnX[2] + HeadingWidth(QStringLiteral("Class Avg.:"));
     double y = row1;
     if (HeadClassAverage() == 1) {
-        PrintAt(L.BlockColumnX[2], y, QStringLiteral("Class Avg.: ") + classAverage);
+        HeadingPrintAt(L.BlockColumnX[2], y, QStringLiteral("Class Avg.: ") + classAverage);
         y = row2;
     }
     if (HeadClassMedian() == 1) {
-        PrintAt(colonX - Width(QStringLiteral("Median:")), y, QStringLiteral("Median: ") + lblMedianVal->text());
+        HeadingPrintAt(colonX - HeadingWidth(QStringLiteral("Median:")), y, QStringLiteral("Median: ") + lblMedianVal->text());
         y = row2;
     }
     if (ageShown) {
-        PrintAt(colonX - Width(QStringLiteral("Avg. Age:")), y,
+        HeadingPrintAt(colonX - HeadingWidth(QStringLiteral("Avg. Age:")), y,
                 QStringLiteral("Avg. Age: ") + QString::number(AverageAgeYears) + QStringLiteral("y ") +
                     vb::Format(AverageAgeMonths, QStringLiteral("#0.0")) + QStringLiteral("m"));
     }
@@ -299,28 +299,28 @@ void frmEVI::PrintReportHeading()
     if (AttendanceLoaded == 1 && Attendance() == 1) {
         auto attendance = [&](double x, double rowY, const QString &label, const QString &value,
                               const QString &detail) {
-            PrintAt(x, rowY, label + u' ' + value + u' ');
+            HeadingPrintAt(x, rowY, label + u' ' + value + u' ');
             if (AttendanceDisplay != 0) {
-                SetFont(6, false);
+                HeadingSetFont(6, false);
                 p.CurrentY = rowY + 60;
                 p.Print(detail, false);
-                SetFont(10, true);
+                HeadingSetFont(10, true);
             }
         };
         attendance(L.BlockColumnX[3], row1, lblEVIAbsent->text(), lblEVIAbsentVal->text(), EviAbsentRatioText);
-        attendance(L.BlockColumnX[3] + Width(lblEVIAbsent->text()) - Width(lblEVILate->text()), row2,
+        attendance(L.BlockColumnX[3] + HeadingWidth(lblEVIAbsent->text()) - HeadingWidth(lblEVILate->text()), row2,
                    lblEVILate->text(), lblEVILateVal->text(), EviLateRatioText);
     }
 
     // Column 4: the Voidel and Zero! counts, colons aligned.
     if (HeadMissing() == 1) {
-        PrintAt(L.BlockColumnX[4], row1, QStringLiteral("Voidel: ") + lblEVIMissingNM->text());
+        HeadingPrintAt(L.BlockColumnX[4], row1, QStringLiteral("Voidel: ") + lblEVIMissingNM->text());
         const QString zero = vb::Trim(ZeroMarkText);
-        PrintAt(L.BlockColumnX[4] + Width(QStringLiteral("Voidel:")) - Width(zero + u':'), row2,
+        HeadingPrintAt(L.BlockColumnX[4] + HeadingWidth(QStringLiteral("Voidel:")) - HeadingWidth(zero + u':'), row2,
                 zero + QStringLiteral(": ") + lblEVIMissingZ->text());
     }
 
-    SetFont(10, false);
+    HeadingSetFont(10, false);
     p.DrawWidth = ThickLineWidth;
 }
 

@@ -14,6 +14,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/mail.h"
 #include "platform/msgbox.h"
@@ -30,8 +31,6 @@ namespace QZ07_98 {
 using namespace evc;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 } // namespace
 

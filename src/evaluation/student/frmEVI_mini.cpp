@@ -16,6 +16,7 @@
 #include "core/student_report_state.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "core/line_break.h"
 #include "ui/print_drawing.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -30,8 +31,6 @@ using namespace evc;
 using print_drawing::Font;
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
 
 // The table has room for 6 columns of 3 rows.
 constexpr int kMiniCategoriesShown = 18;

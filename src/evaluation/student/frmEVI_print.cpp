@@ -17,6 +17,7 @@
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
 #include "core/validation.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -30,7 +31,6 @@ using namespace evc;
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString Digits = QStringLiteral("0123456789");
 
 QString YesNo(bool yes) { return yes ? QStringLiteral("Yes") : QStringLiteral("No"); }

@@ -18,6 +18,7 @@
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -30,7 +31,6 @@ using namespace evc;
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QString kReportsTitle = QStringLiteral("PRINT STUDENT REPORTS");
 const QString kNothingTitle = QStringLiteral("NO REPORTS TO PRINT");
 const QString kBlankBoxTitle = QStringLiteral("PRINT BLANK COMMENT BOX");

@@ -18,6 +18,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -35,7 +36,6 @@ using namespace evc;
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
 const QChar Tab = u'\t';
 
 // A field of a tab file on one line: each line break and each tab becomes one blank, so that a

@@ -18,6 +18,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/line_break.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -195,7 +196,6 @@ TextReport Compose(frmEVI &w, Sink sink, const QString &title)
 void frmEVI::BuildTextReport()
 {
     const TextReport r = Compose(*this, Sink::Email, StudentReportTitle);
-    const QString LF = QStringLiteral("\n");
     EmailText.clear();
     EmailText += r.heading + LF + r.classLine + LF + LF + r.nameLine + LF + LF;
     if (!r.attendance.isEmpty())
