@@ -24,7 +24,7 @@ namespace {
 const QString TwoBreaks = QStringLiteral("\n\n");
 const QString MarkChars = QStringLiteral("0123456789-.");
 
-bool IsWhole(double value) { return vb::Int(value) == value; }
+bool IsWholeValue(double value) { return vb::Int(value) == value; }
 
 int Students() { return std::clamp<int>(StudentCount, 0, MaxStudents); }
 
@@ -135,7 +135,7 @@ QString MarkBoxText(float mark)
         return QString();
     if (mark < 0)
         return QStringLiteral("0");
-    return vb::Format(mark, IsWhole(mark) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
+    return vb::Format(mark, IsWholeValue(mark) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
 }
 
 // ---------------------------------------------------------------- showing and storing one student
@@ -146,7 +146,7 @@ void StudentBoxTexts(int16_t entry, int16_t student, int count, QString texts[])
     auto shown = [](float v) {
         if (v == 0)
             return QString();
-        return vb::Format(v, IsWhole(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
+        return vb::Format(v, IsWholeValue(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
     };
     for (int i = 1; i <= count; ++i)
         texts[i].clear();
@@ -184,7 +184,7 @@ void StoreSectionTexts(QString texts[], int count, int16_t student)
         if (v == 0)
             v = 0; // "-0" and "-.0" read as a plain zero
         values[i] = v;
-        texts[i] = vb::Format(v, IsWhole(v) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
+        texts[i] = vb::Format(v, IsWholeValue(v) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
         total += v;
     }
     const bool boxOneZero = texts[1] == QStringLiteral("0");
