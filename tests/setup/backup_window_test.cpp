@@ -7,6 +7,7 @@
 #include "core/user_config.h"
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "setup/frmBackUp.h"
 
 #include <QAbstractItemModel>
