@@ -9,11 +9,13 @@
 #include "core/markset_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -208,7 +210,16 @@ void frmKidNotes::Form_Activate()
     NoteShown = 0;
     if (StudentCommentsLoaded != 2) {
         SetCaption(QStringLiteral("Loading Notes"));
-        LoadStudentComments(ClassCode + QStringLiteral("Note.txt"), 2);
+        const QString notesFile = ClassCode + QStringLiteral("Note.txt");
+        LoadStudentComments(notesFile, 2);
+        // A notes file that is there but could not be read is kept: its save asks first.
+        if (StudentCommentsLoaded != 2 && vb::FileExists(SideFilePath(notesFile)))
+            vb::MsgBox(QStringLiteral("The anecdotal notes file") + QStringLiteral("\n\n") +
+                           SideFileShownPath(notesFile) + QStringLiteral("\n\n") +
+                           QStringLiteral("could not be read: it may be damaged (a quotation mark missing, "
+                                          "for instance). Its notes are not shown, and you will be asked "
+                                          "before the file is replaced."),
+                       vb::vbCritical, QStringLiteral("ANECDOTAL NOTES FILE LOAD ERROR"));
     }
     if (HandheldKind == 1) {
         ReadPalmNotes();

@@ -14,11 +14,14 @@
 #include "core/side_files.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <iterator>
@@ -350,6 +353,10 @@ void LoadClassFile()
         MarkSetMenuRefresh = 1;
         return;
     }
+    // Saves of this class that were stopped half-way (the program was killed) left their new
+    // files beside the class's files; with the class now held by this copy, none is being written.
+    vb::RemoveLeftOverReplacements(vb::ResolveExistingPath(vb::NormalPath(ClassFolderPath)),
+                                   QDateTime::currentMSecsSinceEpoch() * 1000000);
     try {
         NoteFileOnDisk(ClassFilePath());
         TextReader in(ClassFilePath());

@@ -69,9 +69,14 @@ void LoadCommentBank(const QString &path)
         for (LoopIndex = 1; LoopIndex <= MaxBankComments; ++LoopIndex) {
             if (in.atEnd() || BankCount >= MaxBankComments)
                 break;
+            const qsizetype recordStart = in.position();
             QString type = vb::Trim(vb::UCase(in.readItem()));
             QString level = vb::Trim(vb::UCase(in.readItem()));
             InputLine = in.readItem();
+            // Each record is one line: one that ran on, or ended early, has a quotation mark
+            // missing or a comma too many, and would shift every later comment.
+            if (!in.oneLineSince(recordStart))
+                vb::Raise(vb::errInvalidFileFormat);
             if (type == TrailerCode && level == TrailerCode) {
                 const qsizetype colon = InputLine.indexOf(u':');
                 BankFitPreset = vb::Trim(InputLine.mid(colon + 1));
@@ -94,15 +99,16 @@ void LoadCommentBank(const QString &path)
             BankLoaded = 1;
             SortCommentBank();
         }
-    } catch (const vb::VbError &) {
-        if (BankCount >= 2) {
+    } catch (const vb::VbError &e) {
+        if (BankCount >= 2 || e.number() == vb::errInvalidFileFormat) {
             vb::MsgBox(QStringLiteral("An unexpected error occurred while loading the Master Comments file.\n\n") +
                            QStringLiteral("Some may have been loaded but this file should be ") +
                            QStringLiteral("checked in a word processor for missing quotation marks, spaces between "
                                           "lines ") +
                            QStringLiteral("and extra lines at the end of the file."),
                        vb::vbCritical, QStringLiteral("GENERAL COMMENT LOAD ERROR"));
-            BankLoaded = 1;
+            if (BankCount >= 2)
+                BankLoaded = 1;
         }
     }
     // Saving the bank over a file that was not read to its end would drop the rest of it.

@@ -200,7 +200,8 @@ void ReadTexts(vb::TextReader &in, QString (&table)[StudentStride])
         // A file that counts more records than the table holds fails where the table ends.
         if (s > MaxStudents)
             vb::Raise(vb::errSubscriptOutOfRange);
-        table[s] = in.readItem();
+        // A quotation mark missing would merge texts or shift every later one to another student.
+        table[s] = in.readQuotedItem(true, true);
     }
 }
 

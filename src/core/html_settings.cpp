@@ -86,8 +86,9 @@ QString HtmlSettingsShownPath(const QString &setPart)
 void LoadHtmlReportSettings(const QString &setPart)
 {
     std::fill(std::begin(HtmlClassListStatus), std::end(HtmlClassListStatus), int16_t(0));
+    const QString path = HtmlSettingsPath(setPart);
     try {
-        vb::TextReader in(HtmlSettingsPath(setPart));
+        vb::TextReader in(path);
         in.skipItems(7);
         for (int16_t *v : {&HtmlShowAttendance, &HtmlShowMissing, &HtmlShowWeight,
                            &HtmlShowClassAverage, &HtmlEntriesShown, &HtmlShowMark})
@@ -106,18 +107,23 @@ void LoadHtmlReportSettings(const QString &setPart)
         // Students added after the file was written are listed.
         for (int s = std::max<int>(count + 1, 1); s <= MaxStudents; ++s)
             HtmlClassListStatus[s] = 1;
+        ReleaseSideFile(path);
     } catch (const vb::VbError &) {
+        // The defaults stand in for a file that could not be read; such a file is replaced
+        // only after the user's Yes.
         SetHtmlDefaults();
+        GuardSideFile(path);
     }
     HtmlSettingsLoaded = 1;
     HtmlSettingsChanged = 0;
 }
 
-void SaveHtmlReportSettings(const QString &setPart)
+bool SaveHtmlReportSettings(const QString &setPart)
 {
-    // The file lists every student: a class that was not read whole must not cut it unasked.
+    // The file lists every student: a class that was not read whole, or a file that could not be
+    // read, is not replaced unasked.
     if (!ConfirmSideFileOverwrite(HtmlSettingsPath(setPart)))
-        return;
+        return false;
     try {
         vb::TextWriter out(HtmlSettingsPath(setPart));
         out.writeLine(FileTitleLine);
@@ -144,16 +150,18 @@ void SaveHtmlReportSettings(const QString &setPart)
         for (int s = 1; s <= count; ++s)
             out.writeNumberLine(HtmlClassListStatus[s]);
         out.commit();
+        ReleaseSideFile(HtmlSettingsPath(setPart));
         HtmlSettingsChanged = 0;
     } catch (const vb::VbError &) {
         // No message; the options stay marked as changed.
     }
+    return true;
 }
 
 void SaveHtmlSettingsOnLeaving(const QString &setPart)
 {
-    SaveHtmlReportSettings(setPart);
-    if (HtmlSettingsChanged == 0)
+    // Keeping the file on the user's No is no failure.
+    if (!SaveHtmlReportSettings(setPart) || HtmlSettingsChanged == 0)
         return;
     const QString shown = HtmlSettingsShownPath(setPart);
     vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + shown, vb::vbCritical,

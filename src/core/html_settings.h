@@ -29,7 +29,8 @@ extern int16_t EdlineSettingsLoaded;
 // The HTML settings file of a mark set as messages show it (folder, backslash, name).
 QString HtmlSettingsShownPath(const QString &setPart);
 void LoadHtmlReportSettings(const QString &setPart);
-void SaveHtmlReportSettings(const QString &setPart);
+// False when the file was kept on the user's No to replacing it.
+bool SaveHtmlReportSettings(const QString &setPart);
 // The same when a window that holds changed HTML settings is left: a failed save says so, since
 // the main window's refresh unloads the window and the settings would be lost unnoticed.
 void SaveHtmlSettingsOnLeaving(const QString &setPart);

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -223,15 +224,20 @@ void LoadProgramConfig()
             in.skipItems(2);
             ReadProgramSection(in, k);
         }
+        ReleaseSideFile(ProgramConfigFile);
     } catch (const vb::VbError &) {
-        // A missing or short file is the first run; what was read before the fault stays.
+        // A missing or short file is the first run; what was read before the fault stays. A
+        // file that is there but could not be read through is not replaced unasked.
         FirstRunState = 1;
+        GuardSideFile(ProgramConfigFile);
     }
 }
 
 void SaveProgramConfig()
 {
     ProgramConfigFile = ProgramConfigPath();
+    if (!ConfirmSideFileOverwrite(ProgramConfigFile))
+        return;
     try {
         vb::TextWriter out(ProgramConfigFile, vb::TextWriter::Replace, vb::TextWriter::Windows1252,
                            vb::TextWriter::OwnerOnly);
@@ -249,6 +255,7 @@ void SaveProgramConfig()
         out.writeBlankItemLine();
         WriteProgramSections(out);
         out.commit();
+        ReleaseSideFile(ProgramConfigFile);
         ProgramConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change is still pending, so a later save retries.

@@ -143,6 +143,15 @@ void EncodeNewPassword()
     NewPasswordCheckNumber = CheckNumberOf(hash);
 }
 
+int16_t StoredPasswordCheckNumber(const QString &stored)
+{
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != HashTag)
+        return 0;
+    const QByteArray hash = QByteArray::fromBase64(parts[3].toLatin1());
+    return hash.size() == HashBytes ? CheckNumberOf(hash) : 0;
+}
+
 bool PasswordMatchesStored(const QString &typed)
 {
     const QString password = Normalized(typed);

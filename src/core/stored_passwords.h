@@ -22,6 +22,8 @@ extern const QString PasswordCharacters;
 
 // Encodes the trimmed, upper-cased WorkText into NewPasswordEncoded and NewPasswordCheckNumber.
 void EncodeNewPassword();
+// The check number that goes with a stored program password; 0 when the text is not one.
+int16_t StoredPasswordCheckNumber(const QString &stored);
 // True when the typed text (in WorkText) matches the stored pair.
 bool PasswordMatchesStored(const QString &typed);
 // Puts EsmtpPassword into the secret store and sets EsmtpPasswordStored to the marker.

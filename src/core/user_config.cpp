@@ -6,13 +6,17 @@
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
+#include "core/side_files.h"
 #include "core/stored_passwords.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -215,7 +219,7 @@ constexpr int DayTypeTop = 36;
 // The user configuration read as a stream of fields, with the reader's checks.
 class FieldReader {
 public:
-    explicit FieldReader(const QString &path) : m_in(path) {}
+    explicit FieldReader(const QByteArray &bytes) : m_in(vb::TextReader::fromBytes(bytes)) {}
 
     void skip(int count = 1) { m_in.skipItems(count); }
     QString text() { return m_in.readItem(); }
@@ -898,6 +902,203 @@ bool PasswordPairDisagrees()
            (PasswordStored.isEmpty() && PasswordCheckNumber > 0);
 }
 
+// The text of the "[Password]" section of a file that could not be read through; empty when the
+// file has none.
+QString PasswordSectionText(const QByteArray &bytes)
+{
+    vb::TextReader in = vb::TextReader::fromBytes(bytes);
+    try {
+        while (!in.atEnd()) {
+            if (vb::Trim(in.readLine()) == SecondKey(16))
+                return vb::Trim(in.readItem());
+        }
+    } catch (const vb::VbError &) {
+        // The section is cut off: no password text.
+    }
+    return QString();
+}
+
+// The program password of a damaged file: the one read before the fault, else the text of its
+// password section. A file that held a password that cannot be taken back stays locked: the
+// password is asked for and no typed text matches.
+void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, int16_t readCheck)
+{
+    QString stored = readStored;
+    if (stored.isEmpty())
+        stored = PasswordSectionText(bytes);
+    if (stored.isEmpty() && readCheck <= 0)
+        return;
+    if (stored.isEmpty())
+        stored = QStringLiteral("locked: the configuration file could not be read");
+    const int16_t check = StoredPasswordCheckNumber(stored);
+    PasswordStored = stored;
+    PasswordCheckNumber = check > 0 ? check : std::max<int16_t>(readCheck, 1);
+}
+
+// Reads the file's bytes by position into the settings; raises at the first fault.
+void ReadSettings(const QByteArray &bytes)
+{
+    FieldReader in(bytes);
+    ReadCorePart(in);
+    const int16_t groups = in.number();
+    for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
+        ReadGroup(in, k);
+}
+
+// ---------------------------------------------------------------- two copies of the program
+//
+// Another copy of the program may save the file while this one runs. The bytes this copy last
+// read or wrote are kept, so that a save over a file changed since can keep the other copy's
+// changes: each line (and within a line each field) that this copy left as it was takes the
+// file's text now, each that this copy changed takes its own.
+
+struct KnownFile {
+    vb::FileStamp stamp;
+    QByteArray bytes;
+};
+
+QHash<QString, KnownFile> &KnownFiles()
+{
+    static QHash<QString, KnownFile> files;
+    return files;
+}
+
+QString KnownKey(const QString &path)
+{
+    return QFileInfo(vb::ResolveExistingPath(vb::NormalPath(path))).absoluteFilePath();
+}
+
+void RememberFile(const QString &path, const QByteArray &bytes)
+{
+    KnownFiles().insert(KnownKey(path), KnownFile{vb::StampOf(KnownKey(path)), bytes});
+}
+
+// The fields of a written line: commas inside quotation marks belong to their field.
+QList<QByteArray> LineFields(const QByteArray &line)
+{
+    QList<QByteArray> fields;
+    QByteArray field;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+// One of three versions of a piece: this copy's where it changed it, else the file's now.
+const QByteArray &MergedPiece(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs)
+{
+    return mine == base ? theirs : mine;
+}
+
+// The three-way merge of the file; false when the versions do not have the same lines (a list
+// grew or shrank), where no line can be matched safely.
+bool MergeLines(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs,
+                QByteArray &merged)
+{
+    const QList<QByteArray> b = base.split('\n'), m = mine.split('\n'), t = theirs.split('\n');
+    if (b.size() != m.size() || b.size() != t.size())
+        return false;
+    merged.clear();
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        if (i > 0)
+            merged += '\n';
+        if (b[i] == m[i] || b[i] == t[i]) {
+            merged += MergedPiece(b[i], m[i], t[i]);
+            continue;
+        }
+        // Both copies changed the line: field by field where the fields line up.
+        const QList<QByteArray> bf = LineFields(b[i]), mf = LineFields(m[i]), tf = LineFields(t[i]);
+        if (bf.size() != mf.size() || bf.size() != tf.size()) {
+            merged += m[i];
+            continue;
+        }
+        QList<QByteArray> fields;
+        for (qsizetype k = 0; k < bf.size(); ++k)
+            fields << MergedPiece(bf[k], mf[k], tf[k]);
+        merged += fields.join(',');
+    }
+    return true;
+}
+
+// Puts the merge of this copy's settings (in `file`) and the file's text now in place of what
+// `file` holds, when the file was changed on the disk since this copy last read or wrote it and
+// the versions line up. True when it did; the merged settings are then read into memory once
+// written.
+bool MergeWithFileOnDisk(vb::TextWriter &file, const QString &path)
+{
+    const auto known = KnownFiles().constFind(KnownKey(path));
+    if (known == KnownFiles().constEnd())
+        return false;
+    const vb::FileStamp now = vb::StampOf(KnownKey(path));
+    if (!now.exists || now == known->stamp)
+        return false;
+    QByteArray theirs, merged;
+    try {
+        theirs = vb::ReadWholeFile(KnownKey(path));
+    } catch (const vb::VbError &) {
+        return false;
+    }
+    if (!MergeLines(known->bytes, file.contents(), theirs, merged))
+        return false;
+    file.setContents(merged);
+    // The file's state now is taken in: no question about it follows.
+    NoteFileOnDisk(path);
+    return true;
+}
+
+// Reads merged settings into memory: the stored settings only, the working copies of the run
+// stay as they are.
+void ReadMergedSettings(const QByteArray &bytes)
+{
+    try {
+        ReadSettings(bytes);
+    } catch (const vb::VbError &) {
+        // Both versions read whole, so their merge does too; memory keeps this copy's settings.
+    }
+}
+
+// A teacher's configuration that exists but could not be read to its end: it is copied aside
+// as the same name + ".damaged" before any save replaces it, and the user is told. When no
+// copy can be made the file itself is guarded, so that a save asks before replacing it.
+void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
+{
+    const QString path = vb::ResolveExistingPath(UserConfigFile);
+    const QString copyPath = path + QStringLiteral(".damaged");
+    bool kept = false;
+    QByteArray bytes;
+    try {
+        bytes = vb::ReadWholeFile(path);
+        vb::ReplacementFile copy(copyPath, vb::ReplacementFile::OwnerOnly);
+        copy.write(bytes);
+        copy.commit();
+        kept = true;
+        NoteFileOnDisk(path);
+    } catch (const vb::VbError &) {
+        GuardSideFile(path);
+    }
+    KeepPasswordOfDamagedFile(bytes, readStored, readCheck);
+    const QString twoLines = QStringLiteral("\n\n");
+    QString text = QStringLiteral("The configuration file") + twoLines + vb::ShownPath(path) + twoLines +
+                   QStringLiteral("could not be read: it may be damaged. The built-in settings are used "
+                                  "in its place.");
+    text += kept ? twoLines + QStringLiteral("A copy of the file was kept as") + twoLines +
+                       vb::ShownPath(copyPath)
+                 : twoLines + QStringLiteral("No copy of the file could be kept: you will be asked before it "
+                                             "is replaced.");
+    if (!PasswordStored.isEmpty())
+        text += twoLines + QStringLiteral("The file holds a program password: it is still asked for.");
+    vb::MsgBox(text, vb::vbExclamation, QStringLiteral("CONFIGURATION FILE ERROR"));
+}
+
 } // namespace
 
 void LoadUserConfig()
@@ -914,20 +1115,28 @@ void LoadUserConfig()
     PasswordStored.clear();
 
     UserConfigFile = UserConfigPath();
+    QByteArray bytes;
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errFileNotFound);
-        FieldReader in(UserConfigFile);
-        ReadCorePart(in);
-        const int16_t groups = in.number();
-        for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
-            ReadGroup(in, k);
+        bytes = vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile));
+        ReadSettings(bytes);
     } catch (const vb::VbError &) {
-        // A file that cannot be read to its end gives the built-in defaults, silently.
+        // A missing file gives the built-in defaults silently; a damaged one is reported and
+        // kept, and its program password still holds.
+        const QString readStored = PasswordStored;
+        const int16_t readCheck = PasswordCheckNumber;
+        // No merge is ever made with a file that could not be read.
+        if (!UserConfigFile.isEmpty())
+            KnownFiles().remove(KnownKey(UserConfigFile));
         SetDefaultSettings();
         ApplySettings();
+        if (!UserConfigFile.isEmpty() && vb::FileExists(UserConfigFile))
+            ReportDamagedUserConfig(readStored, readCheck);
         return;
     }
+    RememberFile(UserConfigFile, bytes);
+    NoteFileOnDisk(UserConfigFile);
     UserConfigLoaded = 1;
     UserConfigChanged = 0;
     if (PasswordPairDisagrees()) {
@@ -951,7 +1160,20 @@ void SaveUserConfig()
         out.line({UserConfigGroupCount});
         for (int k = 1; k <= UserConfigGroupCount; ++k)
             WriteGroup(out, k);
+        const bool merged = MergeWithFileOnDisk(file, UserConfigFile);
+        // A file changed on the disk that could not be merged, or a damaged file that could not
+        // be kept aside, is replaced only after the user's Yes.
+        if (!ConfirmSideFileOverwrite(UserConfigFile)) {
+            file.cancel();
+            return;
+        }
+        const QByteArray written = file.contents();
         file.commit();
+        ReleaseSideFile(UserConfigFile);
+        NoteFileOnDisk(UserConfigFile);
+        RememberFile(UserConfigFile, written);
+        if (merged)
+            ReadMergedSettings(written);
         UserConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change stays pending, so a later save retries.

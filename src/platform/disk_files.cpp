@@ -4,9 +4,11 @@
 
 #include "platform/vberror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -107,6 +109,26 @@ FileStamp StampOf(const QString &path)
             qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
 }
 
+int RemoveLeftOverReplacements(const QString &folder, qint64 before)
+{
+    static const QRegularExpression leftOver(QStringLiteral("^\\..+\\.[0-9a-z]+\\.new$"));
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!leftOver.match(name).hasMatch())
+            continue;
+        const QString path = folder + u'/' + name;
+        struct stat st {};
+        // Only plain files that were last written before the time given; a link is left alone.
+        if (::lstat(NativeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const qint64 written = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
+        if (written < before && ::unlink(NativeName(path).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
 ReplacementFile::ReplacementFile(const QString &path, Access access) : m_path(path)
 {
     const QFileInfo info(path);
@@ -172,7 +194,14 @@ void ReplacementFile::write(const char *data, qint64 size)
     }
 }
 
-void ReplacementFile::commit()
+void ReplacementFile::commit() { finish(nullptr, -1); }
+
+void ReplacementFile::commitChecked(const QByteArray &expected, qint64 modified)
+{
+    finish(&expected, modified);
+}
+
+void ReplacementFile::finish(const QByteArray *expected, qint64 modified)
 {
     if (m_fd < 0)
         Raise(errPathFileAccess);
@@ -180,10 +209,25 @@ void ReplacementFile::commit()
     // flush (EINVAL) has nothing to flush.
     if (::fdatasync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         fail(WriteError(errno));
+    if (modified >= 0) {
+        const struct timespec times[2] = {{0, UTIME_OMIT},
+                                          {time_t(modified / 1000000000), long(modified % 1000000000)}};
+        ::futimens(m_fd, times);
+    }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
         fail(WriteError(errno));
+    if (expected) {
+        bool same = false;
+        try {
+            same = ReadWholeFile(m_tempPath) == *expected;
+        } catch (const VbError &) {
+            same = false;
+        }
+        if (!same)
+            fail(errDeviceIO);
+    }
     const QByteArray name = NativeName(m_path);
     if (IsLink(name) || ::rename(NativeName(m_tempPath).constData(), name.constData()) != 0)
         fail(errPathFileAccess);

@@ -29,6 +29,11 @@ struct FileStamp {
 // The stamp of the file a name leads to; `exists` is false when there is none (or a folder).
 FileStamp StampOf(const QString &path);
 
+// Removes the new files that saves left in a folder when they were stopped before they put them
+// in place (".NAME.xxxx.new"), when they were last written before `before` (nanoseconds since
+// the epoch, as FileStamp::modified). Returns how many were removed.
+int RemoveLeftOverReplacements(const QString &folder, qint64 before);
+
 // A file being written in place of the file of its name.
 class ReplacementFile {
 public:
@@ -52,11 +57,16 @@ public:
     // Flushes the new file to the disk and puts it in place of the old one; raises as write()
     // does, and 75 when the name became a link or cannot be replaced.
     void commit();
+    // As commit(), and before the new file takes the old one's place: it gets the modification
+    // time given (nanoseconds since the epoch) and is read back; raises 57 when it does not
+    // hold `expected`, and the old file then stays as it was.
+    void commitChecked(const QByteArray &expected, qint64 modified);
     // Drops the new file; the old one stays as it was.
     void cancel();
 
 private:
     void discard();
+    void finish(const QByteArray *expected, qint64 modified);
     [[noreturn]] void fail(int error);
     QString m_path;
     QString m_tempPath;

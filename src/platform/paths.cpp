@@ -174,9 +174,11 @@ void RestrictToOwner(const QString &path)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void FileCopy(const QString &source, const QString &destination)
+namespace {
+
+// The source's bytes, after the checks that FileCopy makes.
+QByteArray CopySourceBytes(const QString &from, const QString &destination)
 {
-    const QString from = ResolveExistingPath(source);
     const QFileInfo fromInfo(from);
     if (!fromInfo.isFile())
         Raise(errFileNotFound);
@@ -186,10 +188,27 @@ void FileCopy(const QString &source, const QString &destination)
     if (toInfo.isDir() || fromInfo.canonicalFilePath() == toInfo.canonicalFilePath())
         Raise(errPathFileAccess);
     // The whole source is read first: a copy never reads a device or FIFO, nor without end.
-    const QByteArray bytes = ReadWholeFile(from);
+    return ReadWholeFile(from);
+}
+
+} // namespace
+
+void FileCopy(const QString &source, const QString &destination)
+{
+    const QByteArray bytes = CopySourceBytes(ResolveExistingPath(source), destination);
     ReplacementFile out(destination);
     out.write(bytes);
     out.commit();
+}
+
+void BackupCopy(const QString &source, const QString &destination, bool ownerOnly)
+{
+    const QString from = ResolveExistingPath(source);
+    const QByteArray bytes = CopySourceBytes(from, destination);
+    ReplacementFile out(destination, ownerOnly ? ReplacementFile::OwnerOnly : ReplacementFile::Shared);
+    out.write(bytes);
+    const FileStamp stamp = StampOf(from);
+    out.commitChecked(bytes, stamp.exists ? stamp.modified : -1);
 }
 
 } // namespace vb

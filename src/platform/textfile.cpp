@@ -132,6 +132,60 @@ QString TextReader::readItem()
     return DecodeCp1252(QByteArray::fromRawData(m_data.constData() + start, end - start));
 }
 
+QString TextReader::readQuotedItem(bool endsLine, bool lineBreaks)
+{
+    if (atEnd())
+        Raise(errInputPastEnd);
+    const char *d = m_data.constData();
+    const qsizetype n = m_data.size();
+    qsizetype p = m_pos;
+    while (p < n && IsBlankByte(d[p]))
+        ++p;
+    if (p >= n || d[p] != '"')
+        Raise(errInvalidFileFormat);
+    const qsizetype start = ++p;
+    bool broken = false;
+    while (p < n && d[p] != '"') {
+        broken = broken || IsLineEndByte(d[p]);
+        ++p;
+    }
+    if (p >= n || (broken && !lineBreaks))
+        Raise(errInvalidFileFormat);
+    const qsizetype end = p++;
+    while (p < n && IsBlankByte(d[p]))
+        ++p;
+    const bool delimited = endsLine ? p >= n || IsLineEndByte(d[p]) : p < n && d[p] == ',';
+    if (!delimited)
+        Raise(errInvalidFileFormat);
+    m_pos = p;
+    skipDelimiter();
+    if (start == end)
+        return QStringLiteral("");
+    QString text = DecodeCp1252(QByteArray::fromRawData(d + start, end - start));
+    if (broken) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    }
+    return text;
+}
+
+bool TextReader::oneLineSince(qsizetype from) const
+{
+    const char *d = m_data.constData();
+    qsizetype end = m_pos;
+    if (end > from && d[end - 1] == '\n')
+        --end;
+    if (end > from && d[end - 1] == '\r')
+        --end;
+    if (end == m_pos && !atEnd())
+        return false;
+    for (qsizetype i = from; i < end; ++i)
+        if (IsLineEndByte(d[i]))
+            return false;
+    return true;
+}
+
 namespace {
 
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

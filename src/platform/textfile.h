@@ -52,6 +52,16 @@ public:
     // One item as a 32-bit integer (rounded half to even); raises 6 when out of range.
     int32_t readLong();
     void skipItems(int count = 1);
+    // One record's quoted item that must stand whole: it opens with a quotation mark, its
+    // closing quotation mark is there, and only blanks follow it up to a comma (`endsLine`
+    // false) or to a line end or the end of the file (`endsLine` true). A line end inside is
+    // part of the text only when `lineBreaks`, and is then given as CR LF whichever line ends
+    // the file has. Anything else means a quotation mark is missing or stray, which would merge
+    // or shift every text after it: raises 321, and the position stays where it was.
+    QString readQuotedItem(bool endsLine, bool lineBreaks);
+    // True when what was read since `from` (a position) was one line: no line end inside, and
+    // a line end, or the end of the file, at its end.
+    bool oneLineSince(qsizetype from) const;
     // Moves past the next item when it is plainly empty: "" or nothing, directly followed by its
     // delimiter or the end of the file; true then. Any other item is left to be read.
     bool skipEmptyItem();
@@ -108,6 +118,9 @@ public:
     void writeItems(const QList<Item> &items);               // quoted item line
     void writeBlankItemLine() { writeItems({Item(QString())}); }
     void write(const QString &text);                         // text without a line end
+    // The bytes written so far, and a way to put others in their place before commit().
+    const QByteArray &contents() const { return m_buffer; }
+    void setContents(const QByteArray &bytes) { m_buffer = bytes; }
 
     // Writes the file and puts it in place of the old one. Raises 61 (disk full or size limit),
     // 57 or 75 when any byte or the flush to the disk fails; the old file then stays whole.

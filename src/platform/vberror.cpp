@@ -30,6 +30,7 @@ QString ErrorDescription(int number)
     case errPermissionDenied: return QStringLiteral("Permission denied");
     case errPathFileAccess: return QStringLiteral("Path/File access error");
     case errPathNotFound: return QStringLiteral("Path not found");
+    case errInvalidFileFormat: return QStringLiteral("Invalid file format");
     case errCancel: return QStringLiteral("Cancel was selected.");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

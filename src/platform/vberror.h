@@ -27,6 +27,7 @@ enum ErrorNumber : int {
     errPermissionDenied = 70,
     errPathFileAccess = 75,
     errPathNotFound = 76,
+    errInvalidFileFormat = 321,
     errCancel = 32755,
 };
 

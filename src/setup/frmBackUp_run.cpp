@@ -1,12 +1,14 @@
 // The backup run: the general files of the data folder, then each checked class folder. A class
 // is copied into a new folder beside its earlier backup and takes that folder's place only when
-// every file is in, so a Stop or an error never leaves a backup that mixes old and new files.
+// every file is in and read back, so a Stop or an error never leaves a backup that mixes old and
+// new files; the earlier backup is kept beside it as the previous generation.
 #include "setup/frmBackUp.h"
 
 #include "core/class_lock.h"
 #include "core/class_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -69,6 +71,8 @@ void PutInPlace(const QString &copy, const QString &backup)
         if (MarkedReadOnly(vb::JoinPath(backup, name)))
             vb::Raise(vb::errPermissionDenied);
     }
+    // The earlier backup stays beside the new one as the previous generation, in place of the
+    // one before it.
     const QString earlier = backup + EarlierCopySuffix;
     RemoveFolder(earlier);
     RenameFolder(backup, earlier);
@@ -76,13 +80,57 @@ void PutInPlace(const QString &copy, const QString &backup)
         QDir().rename(earlier, backup);
         vb::Raise(vb::errPathFileAccess);
     }
-    // Folders the teacher kept inside the earlier backup go along; the earlier folder goes only
-    // when nothing of it is left behind.
-    bool allMoved = true;
+    // Folders the teacher kept inside the earlier backup go along with the backup.
     for (const QString &sub : QDir(earlier).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        allMoved = QDir().rename(vb::JoinPath(earlier, sub), vb::JoinPath(backup, sub)) && allMoved;
-    if (allMoved)
-        RemoveFolder(earlier);
+        QDir().rename(vb::JoinPath(earlier, sub), vb::JoinPath(backup, sub));
+}
+
+// The files of `names` whose copy in the destination folder is newer than the file that would
+// replace it: a later backup, or a file changed on the backup drive. Some drives keep times to
+// two seconds only, so a smaller difference is no difference.
+QStringList NewerOnDestination(const QString &sourceFolder, const QString &destinationFolder,
+                               const QStringList &names)
+{
+    constexpr qint64 ClockSlackNs = qint64(2) * 1000 * 1000 * 1000;
+    QStringList newer;
+    for (const QString &name : names) {
+        const vb::FileStamp there = vb::StampOf(vb::ResolveExistingPath(vb::JoinPath(destinationFolder, name)));
+        const vb::FileStamp here = vb::StampOf(vb::ResolveExistingPath(vb::JoinPath(sourceFolder, name)));
+        if (there.exists && here.exists && there.modified - here.modified > ClockSlackNs)
+            newer << name;
+    }
+    return newer;
+}
+
+// Asks before files of the destination that are newer than their sources are replaced, naming
+// them; asked whatever the replace option says. True on Yes.
+bool ReplaceNewerFiles(const QString &destinationFolder, const QStringList &newer)
+{
+    constexpr int ShownNames = 10;
+    QString list;
+    for (int i = 0; i < newer.size() && i < ShownNames; ++i)
+        list += QStringLiteral("   ") + vb::ShownPath(vb::JoinPath(destinationFolder, newer[i])) + u'\n';
+    if (newer.size() > ShownNames)
+        list += QStringLiteral("   ... and ") + QString::number(newer.size() - ShownNames) +
+                QStringLiteral(" more\n");
+    const int answer = vb::MsgBox(
+        QStringLiteral("The DESTINATION holds files that are newer than the files that would replace "
+                       "them:\n\n") +
+            list + QStringLiteral("\nDo you want to replace them?"),
+        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("NEWER FILES ON THE DESTINATION"));
+    return answer == vb::vbYes;
+}
+
+// The files of a class folder that a backup copies.
+QStringList ClassFiles(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : FilesOf(folder)) {
+        // The lock of a class open in a running program belongs to that program, not to the class.
+        if (!IsLockFile(name))
+            names << name;
+    }
+    return names;
 }
 
 } // namespace
@@ -148,7 +196,14 @@ void frmBackUp::BackUp()
             lstPhantom->AddItem(QStringLiteral("  - creating folder: ") + folderName);
 
             const QString backup = vb::JoinPath(destination, folderName);
-            if (QFileInfo(backup).isDir() && chkOverwrite->Value() == vb::vbChecked) {
+            const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
+            const QStringList newer = NewerOnDestination(source, backup, ClassFiles(source));
+            if (!newer.isEmpty()) {
+                if (!ReplaceNewerFiles(backup, newer)) {
+                    Log(QStringLiteral("  - did not replace backup ") + folderName);
+                    continue;
+                }
+            } else if (QFileInfo(backup).isDir() && chkOverwrite->Value() == vb::vbChecked) {
                 const int answer = vb::MsgBox(
                     QStringLiteral("The DESTINATION already has a folder for ") + code +
                         QStringLiteral("\n\nDo you want to replace the files in that folder?"),
@@ -201,15 +256,23 @@ void frmBackUp::EndRun()
 
 void frmBackUp::CopyGeneralFiles()
 {
+    QStringList names;
     for (const QString &name : FilesOf(DataRoot)) {
-        if (!IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
+        if (IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
+            names << name;
+    }
+    // Newer files of the destination are kept unless the user answers Yes.
+    const QStringList newer = NewerOnDestination(DataRoot, BackupFolder, names);
+    const bool replaceNewer = newer.isEmpty() || ReplaceNewerFiles(BackupFolder, newer);
+    for (const QString &name : std::as_const(names)) {
+        if (!replaceNewer && newer.contains(name)) {
+            Log(QStringLiteral("  - did not replace ") + name);
             continue;
+        }
         ShowFile(name);
-        const QString copy = vb::JoinPath(BackupFolder, name);
-        vb::FileCopy(vb::JoinPath(DataRoot, name), copy);
         // The teacher's configuration holds the password hash and the e-mail account.
-        if (name.toUpper().endsWith(QStringLiteral("USR.CFG")))
-            vb::RestrictToOwner(copy);
+        vb::BackupCopy(vb::JoinPath(DataRoot, name), vb::JoinPath(BackupFolder, name),
+                       name.toUpper().endsWith(QStringLiteral("USR.CFG")));
         if (BackupStopRequested != 0)
             break;
     }
@@ -226,12 +289,10 @@ bool frmBackUp::CopyClass(const QString &folderName)
         vb::Raise(vb::errPathFileAccess);
     try {
         QStringList copied;
-        for (const QString &name : FilesOf(source)) {
-            // The lock of a class open in a running program belongs to that program, not to the class.
-            if (IsLockFile(name))
-                continue;
+        for (const QString &name : ClassFiles(source)) {
             ShowFile(name);
-            vb::FileCopy(vb::JoinPath(source, name), vb::JoinPath(copy, name));
+            // Each copy is read back before the copy of the class takes the backup's place.
+            vb::BackupCopy(vb::JoinPath(source, name), vb::JoinPath(copy, name), false);
             copied << name;
             if (BackupStopRequested != 0)
                 break;
@@ -245,7 +306,7 @@ bool frmBackUp::CopyClass(const QString &folderName)
         if (QFileInfo(backup).isDir()) {
             for (const QString &name : FilesOf(backup)) {
                 if (!copied.contains(name, Qt::CaseInsensitive) && !IsLockFile(name))
-                    vb::FileCopy(vb::JoinPath(backup, name), vb::JoinPath(copy, name));
+                    vb::BackupCopy(vb::JoinPath(backup, name), vb::JoinPath(copy, name), false);
             }
         }
         PutInPlace(copy, backup);

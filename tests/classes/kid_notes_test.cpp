@@ -185,18 +185,32 @@ TEST_F(KidNotesTest, RefusedTextKeepsTheStudentAndAFailedSaveKeepsTheWindow)
     EXPECT_EQ(StudentComments[3], "Tab here");
 }
 
-TEST_F(KidNotesTest, ANotesFileThatCouldNotBeReadIsNotReplacedUnasked)
+TEST_F(KidNotesTest, ANotesFileThatCouldNotBeReadIsSaidAndNotReplacedUnasked)
 {
-    const QByteArray unreadable = "a notes file\r\nfrom elsewhere\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n[Comments]\r\n 999 \r\n";
-    writeBytes(notesFile(), unreadable);
-    frmKidNotes &w = open(2);
-    EXPECT_EQ(StudentCommentsLoaded, 0);
-    ui::Type(w.txtKNotes, QStringLiteral("New note"));
-    answerBoxes({vb::vbNo});
-    ui::Click(w.cmdExit);
-    EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("REPLACE FILE?")}));
-    EXPECT_EQ(readBytes(notesFile()), unreadable);
-    EXPECT_TRUE(w.isVisible());
+    const QByteArray header = "[Tessolin 2007]\r\n[Version 1.0]\r\n\"\"\r\n[This comment file belongs in folder...]\r\n"
+                              "QZ8C06\r\n\"\"\r\n[Comments]\r\n";
+    const QByteArray files[] = {
+        "a notes file\r\nfrom elsewhere\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n[Comments]\r\n 999 \r\n",
+        // The opening quotation mark of the first note is missing: every note would shift.
+        header + " 6 \r\nKeen, asks\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n",
+    };
+    for (const QByteArray &unreadable : files) {
+        writeBytes(notesFile(), unreadable);
+        StudentCommentsLoaded = 0;
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbOK});
+        frmKidNotes &w = open(2);
+        EXPECT_EQ(StudentCommentsLoaded, 0);
+        ASSERT_EQ(shownBoxTitles(), QStringList({QStringLiteral("ANECDOTAL NOTES FILE LOAD ERROR")}));
+        EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("8CNote.txt")));
+        ui::Type(w.txtKNotes, QStringLiteral("New note"));
+        answerBoxes({vb::vbNo});
+        ui::Click(w.cmdExit);
+        EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("REPLACE FILE?"));
+        EXPECT_EQ(readBytes(notesFile()), unreadable);
+        EXPECT_TRUE(w.isVisible());
+        reopen();
+    }
 }
 
 TEST_F(KidNotesTest, SendToWritesNotesTxtAndHandsItOver)

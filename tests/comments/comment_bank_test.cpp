@@ -73,6 +73,16 @@ TEST_F(CommentBankTest, ReadingHandMadeBanks)
         {"one comment, then a broken one", "\"A\",\"1\",\"x\"\r\n\"B\"", {}, 0, {"A|1|x"}, 1, "previous", {}},
         {"no closing line", "\"B\",\"2\",\"y\"\r\n\"A\",\"1\",\"x\"", {}, 1, {"A|1|x", "B|2|y"}, 2, "previous", {}},
         {"only a closing line", trailer("Alone"), {}, 0, {}, 0, "Alone", {}},
+        // A quotation mark missing: the record runs on into the next line, or ends before its
+        // line does. Said at once, whatever was read before it, and never read shifted.
+        {"a closing quotation mark missing",
+         "\"B\",\"1\",\"second\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\",\"third\"\r\n", {vb::vbOK}, 0, {}, 0,
+         "previous", {loadError}},
+        {"an opening quotation mark missing",
+         "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\",a,b,c,d\"\r\n", {vb::vbOK}, 1,
+         {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"line ends CR only", "\"B\",\"1\",\"second\"\r\"A\",\"1\",\"first\"\r", {}, 1, {"A|1|first", "B|1|second"}, 2,
+         "previous", {}},
         // The joined key: type «AB» comes between two comments of type «A».
         {"joined key", "\"A\",\"Z\",\"x\"\r\n\"AB\",\"A\",\"y\"\r\n\"A\",\"A\",\"z\"\r\n", {}, 1,
          {"A|A|z", "AB|A|y", "A|Z|x"}, 3, "previous", {}},

@@ -197,3 +197,33 @@ TEST_F(ClassLock, AFileChangedOnTheDiskSinceItWasReadIsReplacedOnlyAfterAsking)
         vb::BoxScript::ClearShown();
     }
 }
+
+TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpening)
+{
+    struct Case {
+        const char *name;
+        int ageSecs; // last written this long before now (negative: after the opening)
+        bool removed;
+    };
+    const Case cases[] = {
+        {".CL9A.Y06.k3x9a.new", 3600, true},
+        {".B29A.Y06.1.new", 60, true},
+        {".CL9A.Y06.k3x9a.new.keep", 3600, false}, // not a save's new file
+        {"CL9A.Y06.new", 3600, false},             // not hidden: the teacher's own
+        {".CL9A.Y06.q7.new", -3600, false},        // written after the opening began
+    };
+    const QString folder = dataPath(QStringLiteral("QZ9A06"));
+    for (const Case &c : cases) {
+        const QString path = folder + u'/' + QLatin1String(c.name);
+        writeBytes(path, "half a save");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSecs),
+                                     QFileDevice::FileModificationTime));
+    }
+    open(QStringLiteral("9A"));
+    ASSERT_EQ(StudentCount, 4);
+    for (const Case &c : cases)
+        EXPECT_EQ(QFile::exists(folder + u'/' + QLatin1String(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/CL9A.Y06")));
+}

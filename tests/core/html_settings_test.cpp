@@ -1,6 +1,7 @@
 #include "config_support.h"
 #include "core/html_settings.h"
 #include "core/program_config.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -84,9 +85,23 @@ TEST_F(HtmlSettingsTest, MissingOrDamagedFileGivesTheDefaults)
     QList<QByteArray> ls = lines(readBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG"))));
     ls[20] = "\"read first\"";
     ls[23] = " 301 ";
-    writeBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG")), joined(ls));
+    const QByteArray damaged = joined(ls);
+    writeBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG")), damaged);
     LoadHtmlReportSettings(QStringLiteral("All"));
     EXPECT_TRUE(HtmlMessage.isEmpty());
+
+    // The defaults do not replace the file unasked; keeping it is no save error.
+    HtmlSettingsChanged = 1;
+    answerBoxes({vb::vbNo, vb::vbNo, vb::vbYes});
+    EXPECT_FALSE(SaveHtmlReportSettings(QStringLiteral("All")));
+    SaveHtmlSettingsOnLeaving(QStringLiteral("All"));
+    EXPECT_EQ(readBytes(classFile(QStringLiteral("HTML_SCI9_All.CFG"))), damaged);
+    EXPECT_TRUE(SaveHtmlReportSettings(QStringLiteral("All")));
+    EXPECT_EQ(HtmlSettingsChanged, 0);
+    EXPECT_EQ(shownBoxTitles(), QStringList(3, QStringLiteral("REPLACE FILE?")));
+    LoadHtmlReportSettings(QStringLiteral("All"));
+    SaveHtmlReportSettings(QStringLiteral("All"));
+    EXPECT_EQ(shownBoxTitles().size(), 3);
 }
 
 TEST_F(HtmlSettingsTest, GradeServiceFileOfTheCombinedReportsIsOneFileWhateverItsCase)

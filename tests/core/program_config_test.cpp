@@ -2,6 +2,7 @@
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -195,6 +196,32 @@ TEST_F(ProgramConfigTest, IndexBeyondItsLimitEndsTheReadingAndKeepsWhatWasRead)
     EXPECT_EQ(FirstRunState, 1);
     EXPECT_EQ(LastImportPath, QStringLiteral("C:\\class.txt"));
     EXPECT_EQ(ImportFieldMapTop, 1);
+}
+
+TEST_F(ProgramConfigTest, FileThatCouldNotBeReadIsReplacedOnlyAfterYes)
+{
+    SetEverySetting();
+    SaveProgramConfig();
+    QByteArray bad = readBytes(configPath());
+    bad.replace("\"Free 3 of 9\"\r\n 2 \r\n", "\"Free 3 of 9\"\r\n 3 \r\n");
+    writeBytes(configPath(), bad);
+    LoadProgramConfig();
+    ASSERT_EQ(FirstRunState, 1);
+
+    ProgramConfigChanged = 1;
+    answerBoxes({vb::vbNo, vb::vbYes});
+    SaveProgramConfig();
+    EXPECT_EQ(readBytes(configPath()), bad);
+    EXPECT_EQ(ProgramConfigChanged, 1);
+    SaveProgramConfig();
+    EXPECT_EQ(ProgramConfigChanged, 0);
+    ASSERT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("REPLACE FILE?"), QStringLiteral("REPLACE FILE?")}));
+    EXPECT_TRUE(shownBoxTexts()[0].contains(configPath()));
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 0);
+    // Once replaced, later saves ask nothing.
+    SaveProgramConfig();
+    EXPECT_EQ(shownBoxTitles().size(), 2);
 }
 
 TEST_F(ProgramConfigTest, FailedSaveReportsAndKeepsTheChangePending)

@@ -115,6 +115,46 @@ TEST_F(StudentCommentsTest, AFileThatCouldNotBeReadIsReplacedOnlyWhenTheUserSays
     EXPECT_EQ(shownBoxTitles().size(), 2);
 }
 
+TEST_F(StudentCommentsTest, ARecordWithAQuotationMarkMissingIsNotReadShiftedAndTheFileIsKept)
+{
+    struct Case {
+        const char *name;
+        QByteArray records; // of three students
+    };
+    const Case cases[] = {
+        {"opening mark missing, comma in the text", "one, two\"\r\n\"b\"\r\n\"c\"\r\n"},
+        {"opening mark missing, text of two lines", "first\r\nsecond\"\r\n\"b\"\r\n\"c\"\r\n"},
+        {"text after the closing mark", "\"a\"b, c\r\n\"d\"\r\n\"e\"\r\n"},
+        {"closing mark missing at the end", "\"a\"\r\n\"b\"\r\n\"c\r\n"},
+    };
+    for (const Case &c : cases) {
+        const QByteArray bytes = header(3) + c.records;
+        writeBytes(classFile(QStringLiteral("A19A.R1")), bytes);
+        LoadStudentComments(QStringLiteral("A19A.R1"), 1);
+        EXPECT_EQ(StudentCommentsLoaded, 0) << c.name;
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({vb::vbNo});
+        SaveStudentComments(QStringLiteral("A19A.R1"));
+        EXPECT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("REPLACE FILE?")}) << c.name;
+        EXPECT_EQ(readBytes(classFile(QStringLiteral("A19A.R1"))), bytes) << c.name;
+    }
+}
+
+TEST_F(StudentCommentsTest, AFileWithCarriageReturnsOnlyReadsAsItsOriginal)
+{
+    const QByteArray records = "\"Works well.\r\nNeeds a calculator.\"\r\n\"\"\r\n\"Reads, writes.\"\r\n";
+    QByteArray crOnly = header(3) + records;
+    crOnly.replace("\r\n", "\r");
+    writeBytes(classFile(QStringLiteral("A19A.R1")), crOnly);
+    LoadStudentComments(QStringLiteral("A19A.R1"), 1);
+    EXPECT_EQ(StudentCommentsLoaded, 1);
+    EXPECT_EQ(StudentComments[1], QStringLiteral("Works well.\r\nNeeds a calculator."));
+    EXPECT_EQ(StudentComments[2], QString());
+    EXPECT_EQ(StudentComments[3], QStringLiteral("Reads, writes."));
+    SaveStudentComments(QStringLiteral("A19A.R1"));
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
 TEST_F(StudentCommentsTest, AFailedSaveReportsAndLeavesTheAnswerInReplyCode)
 {
     ClassFolderPath = DataRoot + QStringLiteral("\\QZ9A06\\missing");

@@ -3,12 +3,14 @@
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <clocale>
+#include <functional>
 
 using namespace QZ07_98;
 
@@ -47,6 +49,18 @@ protected:
     static qsizetype keyLine(const QList<QByteArray> &ls, const char *key)
     {
         return ls.indexOf(QByteArray(key));
+    }
+    // This copy reads the file; another copy reads it too, makes `change` and saves it.
+    void anotherCopySaves(const std::function<void()> &change)
+    {
+        LoadUserConfig();
+        const QByteArray before = readBytes(configPath());
+        change();
+        SaveUserConfig();
+        const QByteArray other = readBytes(configPath());
+        writeBytes(configPath(), before);
+        LoadUserConfig();
+        writeBytes(configPath(), other);
     }
     // Replaces the line `offset` lines after the key line.
     void patch(const char *key, int offset, const QByteArray &line)
@@ -341,6 +355,7 @@ TEST_F(UserConfigTest, FileCutAfterAnyGroupFallsBackToTheDefaults)
         writeBytes(configPath(), joined(full.mid(0, cut)));
         SetEverySetting();
         ReturnEmailAddress = QStringLiteral("outside the defaults");
+        answerBoxes({1}); // the file could not be read
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 0) << "cut after group " << k;
         EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << k;
@@ -443,6 +458,7 @@ TEST_F(UserConfigTest, ListsBeyondTheirTablesFallBackToTheDefaults)
         writeBytes(configPath(), good);
         patch(c.key, c.offset, c.line);
         SetEverySetting();
+        answerBoxes({1}); // the file could not be read
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 0) << c.key;
         EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << c.key;
@@ -558,6 +574,132 @@ TEST_F(UserConfigTest, MailPasswordMarkerWithoutAStoreKeepsThePasswordOfTheRun)
     EXPECT_EQ(EsmtpPassword, QStringLiteral("typed this run"));
     EXPECT_EQ(EsmtpAccount, QStringLiteral("ortiz"));
     EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
+{
+    struct Case {
+        const char *what;
+        const char *key; // the line after this key is damaged; nullptr cuts the file there
+        const char *cutBefore;
+        bool passwordKnown; // false: the password cannot be taken back and nothing opens the files
+    };
+    const Case cases[] = {
+        {"list beyond its table before the password", "[Letter Style Switches]", nullptr, true},
+        {"word for a number after the password", "[Use Entry Buttons]", nullptr, true},
+        {"word for a number before the check number", "[Calculation and Levels Options]", nullptr, true},
+        {"cut before the optional groups", nullptr, "[Printer Font]", false},
+    };
+    SetEverySetting();
+    const QByteArray good = saved();
+    const QString copyPath = configPath() + QStringLiteral(".damaged");
+    for (const Case &c : cases) {
+        QList<QByteArray> ls = lines(good);
+        if (c.key)
+            ls[keyLine(ls, c.key) + 1] = "yes";
+        else
+            ls = ls.mid(0, keyLine(ls, c.cutBefore) - 1);
+        const QByteArray damaged = joined(ls);
+        writeBytes(configPath(), damaged);
+        QFile::remove(copyPath);
+        SetDefaultSettings();
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({1});
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 0) << c.what;
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << c.what;
+        ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")})
+            << c.what;
+        EXPECT_TRUE(shownBoxTexts()[shown].contains(vb::ShownPath(configPath()))) << c.what;
+        EXPECT_TRUE(shownBoxTexts()[shown].contains(vb::ShownPath(copyPath))) << c.what;
+        EXPECT_EQ(readBytes(copyPath), damaged) << c.what;
+        EXPECT_EQ(QFile::permissions(copyPath) & (QFile::ReadGroup | QFile::ReadOther), 0) << c.what;
+
+        // The password is still asked for, and only the right one opens the files.
+        EXPECT_FALSE(PasswordStored.isEmpty()) << c.what;
+        EXPECT_FALSE(PasswordMatchesStored(QString())) << c.what;
+        EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear"))) << c.what;
+        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.passwordKnown) << c.what;
+
+        // A save writes the settings in memory; the damaged file stays aside, and the password
+        // stays with the new file.
+        SaveUserConfig();
+        EXPECT_EQ(readBytes(copyPath), damaged) << c.what;
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1) << c.what;
+        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.passwordKnown) << c.what;
+        EXPECT_EQ(shownBoxTitles().size(), shown + 1) << c.what;
+    }
+}
+
+TEST_F(UserConfigTest, DamagedFileThatCannotBeKeptAsideIsReplacedOnlyAfterYes)
+{
+    SaveUserConfig();
+    QList<QByteArray> ls = lines(readBytes(configPath()));
+    ls[keyLine(ls, "[Use Entry Buttons]") + 1] = "yes";
+    const QByteArray damaged = joined(ls);
+    writeBytes(configPath(), damaged);
+    // A folder of the copy's name leaves no room for the copy.
+    ASSERT_TRUE(QDir().mkpath(configPath() + QStringLiteral(".damaged/x")));
+    answerBoxes({1, vb::vbNo, vb::vbYes});
+    LoadUserConfig();
+    EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("No copy of the file could be kept")));
+    SaveUserConfig();
+    EXPECT_EQ(readBytes(configPath()), damaged);
+    SaveUserConfig();
+    EXPECT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("CONFIGURATION FILE ERROR"),
+                                            QStringLiteral("REPLACE FILE?"), QStringLiteral("REPLACE FILE?")}));
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+}
+
+TEST_F(UserConfigTest, SaveKeepsTheSettingsAnotherCopyChangedMeanwhile)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    // The other copy changes the school and the backup folder; this one changes the last import
+    // file, the backup's reminder days (on the backup folder's line) and the report title.
+    anotherCopySaves([] {
+        DefaultSchoolName = QStringLiteral("South High");
+        BackupFolder = QStringLiteral("F:\\Other");
+    });
+
+    LastMarkImportFile = QStringLiteral("/marks/term2.csv");
+    BackupReminderDays = 7;
+    StudentReportTitle = QStringLiteral("Progress, term 2");
+    SaveUserConfig();
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("South High")); // memory holds the other's change too
+
+    SetDefaultSettings();
+    LoadUserConfig();
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("South High"));
+    EXPECT_EQ(BackupFolder, QStringLiteral("F:\\Other"));
+    EXPECT_EQ(BackupReminderDays, 7);
+    EXPECT_EQ(LastMarkImportFile, QStringLiteral("/marks/term2.csv"));
+    EXPECT_EQ(StudentReportTitle, QStringLiteral("Progress, term 2"));
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+}
+
+TEST_F(UserConfigTest, FileChangedOnDiskThatCannotBeMergedIsReplacedOnlyAfterYes)
+{
+    SaveUserConfig();
+    // The other copy's file has a list of another length: its lines no longer line up.
+    anotherCopySaves([] {
+        MasterCategoryCount = 3;
+        MasterCategories[3] = QStringLiteral("Projects");
+    });
+    const QByteArray other = readBytes(configPath());
+
+    DefaultSchoolName = QStringLiteral("East High");
+    answerBoxes({vb::vbNo, vb::vbYes});
+    SaveUserConfig();
+    EXPECT_EQ(readBytes(configPath()), other);
+    SaveUserConfig();
+    EXPECT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("FILE CHANGED ON DISK"),
+                                            QStringLiteral("FILE CHANGED ON DISK")}));
+    LoadUserConfig();
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("East High"));
 }
 
 TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)

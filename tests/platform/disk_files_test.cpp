@@ -191,3 +191,32 @@ TEST_F(DiskFilesTest, SettingsFilesAreOwnerOnlyFromTheStartOthersKeepTheirRights
     EXPECT_EQ(ModeOf(shared), 0640);
     ::umask(oldMask);
 }
+
+TEST_F(DiskFilesTest, ACheckedSaveIsReadBackAndTakesItsTimeBeforeItReplacesTheOldFile)
+{
+    const QString path = dataPath("CL9A.Y06");
+    writeBytes(path, "old");
+    const qint64 time = qint64(1160000000) * 1000000000 + 123456789;
+    {
+        ReplacementFile out(path);
+        out.write(QByteArray("new"));
+        // What was read back is not what was meant to be written: the old file stays.
+        EXPECT_EQ(ErrorOf([&] { out.commitChecked("other", time); }), errDeviceIO);
+    }
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(folderEntries(), QStringList{"CL9A.Y06"});
+    {
+        ReplacementFile out(path);
+        out.write(QByteArray("new"));
+        out.commitChecked("new", time);
+    }
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(StampOf(path).modified, time);
+
+    // A backup copy keeps its source's time; a settings file is its owner's only.
+    const QString copy = dataPath("copy.CFG");
+    BackupCopy(path, copy, true);
+    EXPECT_EQ(readBytes(copy), "new");
+    EXPECT_EQ(StampOf(copy).modified, time);
+    EXPECT_EQ(ModeOf(copy), 0600);
+}

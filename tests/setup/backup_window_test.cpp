@@ -7,6 +7,7 @@
 #include "core/user_config.h"
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "setup/frmBackUp.h"
 
 #include <QAbstractItemModel>
@@ -207,9 +208,61 @@ TEST_F(BackupWindowTest, ANewRunAsksBeforeReplacingAndKeepsFilesTheClassNoLonger
     }
     EXPECT_EQ(second.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
     EXPECT_EQ(second.value(QStringLiteral("QZ9B06/M19B.Y06")), "marks 9B\r\n");
-    EXPECT_EQ(second.size(), first.size()) << "nothing is left beside the backups";
+    // The backup replaced keeps its files beside the new one as the previous generation.
+    EXPECT_EQ(second.value(QStringLiteral("QZ9B06~old/M19B.Y06")), "marks 9B\r\n");
+    EXPECT_EQ(second.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "class 9B\r\n");
+    EXPECT_EQ(second.size(), first.size() + 2) << "nothing else is left beside the backups";
     EXPECT_TRUE(Lines(f.lstAction).contains(QStringLiteral("  - did not replace backup QZ8C06")));
     EXPECT_EQ(BackupAskBeforeReplace, 1);
+}
+
+TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOneGenerationIsKept)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    // Files changed on the backup drive after the backup, whatever the replace option says.
+    ASSERT_EQ(f.chkOverwrite->Value(), vb::vbUnchecked);
+    const QString drivesClass = backupOf(QStringLiteral("QZ9B06/CL9B.Y06"));
+    const QString drivesConfig = backupOf(QStringLiteral("VORQ9USR.CFG"));
+    for (const QString &path : {drivesClass, drivesConfig}) {
+        writeBytes(path, "edited on the drive\r\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    answerBoxes({vb::vbNo, vb::vbNo});
+    runToEnd(f);
+    EXPECT_EQ(readBytes(drivesClass), "edited on the drive\r\n");
+    EXPECT_EQ(readBytes(drivesConfig), "edited on the drive\r\n");
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ9B06~old"))));
+    const QStringList log = Lines(f.lstPhantom);
+    EXPECT_TRUE(log.contains(QStringLiteral("  - did not replace VORQ9USR.CFG")));
+    EXPECT_TRUE(log.contains(QStringLiteral("  - did not replace backup QZ9B06")));
+
+    answerBoxes({vb::vbYes, vb::vbYes, vb::vbOK});
+    ui::Click(f.cmdBackUp);
+    const QStringList titles = shownBoxTitles();
+    ASSERT_EQ(titles.size(), 3);
+    EXPECT_EQ(titles.mid(0, 2), QStringList(2, QStringLiteral("NEWER FILES ON THE DESTINATION")));
+    EXPECT_TRUE(shownBoxTexts()[0].contains(vb::ShownPath(drivesConfig)));
+    EXPECT_TRUE(shownBoxTexts()[1].contains(vb::ShownPath(drivesClass)));
+    EXPECT_FALSE(shownBoxTexts()[1].contains(QStringLiteral("M19B.Y06")));
+    vb::BoxScript::ClearShown();
+    Tree tree = TreeOf(destination());
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "edited on the drive\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("VORQ9USR.CFG")), "VORQ9USR.CFG\r\n");
+    EXPECT_EQ(QFile::permissions(drivesConfig) & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    // The copies keep their sources' times: the next run asks nothing, and keeps one generation.
+    writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "third 9B\r\n");
+    runToEnd(f);
+    tree = TreeOf(destination());
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "third 9B\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "class 9B\r\n");
+    EXPECT_EQ(QDir(destination()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("QZ8C06"), QStringLiteral("QZ8C06~old"), QStringLiteral("QZ9B06"),
+                           QStringLiteral("QZ9B06~old")}));
 }
 
 TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)

@@ -101,12 +101,19 @@ TEST_F(QzdumpConfigTest, ConfigPrintsWhatStartUpReadsAndResaveKeepsBothFiles)
     EXPECT_EQ(readBytes(dataPath(ProgramConfigFileName)), program);
     EXPECT_EQ(readBytes(dataPath(UserConfigFileName)), user);
 
-    // A teacher's file cut short falls back to the built-in settings, silently.
-    writeBytes(dataPath(UserConfigFileName), user.left(user.size() / 2));
-    const QJsonObject cut = run({dataFolder(), QStringLiteral("--config")});
+    // A teacher's file cut short gives the built-in settings and says so, and the damaged file
+    // is kept aside before the save replaces it.
+    const QByteArray damaged = user.left(user.size() / 2);
+    writeBytes(dataPath(UserConfigFileName), damaged);
+    const QJsonObject cut = run({dataFolder(), QStringLiteral("--config"), QStringLiteral("--resave")});
     EXPECT_EQ(cut[QStringLiteral("config")].toObject()[QStringLiteral("user")].toObject()[QStringLiteral("loaded")].toInt(), 0);
     EXPECT_EQ(cut[QStringLiteral("config")].toObject()[QStringLiteral("user")].toObject()[QStringLiteral("calcMethod")].toInt(), 0);
-    EXPECT_TRUE(cut[QStringLiteral("messages")].toArray().isEmpty());
+    const QJsonArray messages = cut[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject()[QStringLiteral("title")].toString(), QStringLiteral("CONFIGURATION FILE ERROR"));
+    EXPECT_TRUE(messages[0].toObject()[QStringLiteral("text")].toString().contains(UserConfigFileName + QStringLiteral(".damaged")));
+    EXPECT_EQ(readBytes(dataPath(UserConfigFileName + QStringLiteral(".damaged"))), damaged);
+    EXPECT_EQ(readBytes(dataPath(UserConfigFileName)).left(20), user.left(20));
 }
 
 // The hand-worked class of qzdump_calc_test.cpp: S1 has 540/7 + 4 = 81.14 by entry weight.
