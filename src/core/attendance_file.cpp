@@ -35,6 +35,17 @@ namespace {
 
 QString Dots31() { return QString(31, u'.'); }
 
+// A month's day string as the file holds it: a quotation mark or a control character would end
+// or break its quoted item and shift every later line, so such a day is written as "." (no code).
+QString WritableDays(const QString &days)
+{
+    QString text = days;
+    for (QChar &c : text)
+        if (c == u'"' || c.unicode() < 32 || c.unicode() == 127)
+            c = u'.';
+    return text;
+}
+
 // Weekday of a date, Sunday = 1 to Saturday = 7.
 int WeekdayOf(int year, int month, int day)
 {
@@ -130,9 +141,9 @@ void SaveAttendance()
             const QLocale system = QLocale::system();
             for (int m = 1; m <= 12; ++m) {
                 out.writeItems({u'[' + system.standaloneMonthName(m, QLocale::LongFormat) + u']'});
-                out.writeItems({DayTypes[m]});
+                out.writeItems({WritableDays(DayTypes[m])});
                 for (int s = 1; s <= StudentCount; ++s)
-                    out.writeItems({AttendanceDays[m * StudentStride + s]});
+                    out.writeItems({WritableDays(AttendanceDays[m * StudentStride + s])});
             }
             out.commit();
             ReleaseSideFile(path);

@@ -9,7 +9,11 @@
 #include "ui/control_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/vberror.h"
 
+#include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace QZ07_98 {
 
@@ -95,6 +99,42 @@ bool ConfirmZeroWeightEntry(const QString &title)
                           QStringLiteral("Even though it has a weight of 0, do you want to import ") + t +
                           QStringLiteral(" now?"),
                       vb::vbYesNo | vb::vbCritical, QStringLiteral("ZERO WEIGHT")) == vb::vbYes;
+}
+
+bool MarkTextValue(const QString &text, double &value)
+{
+    value = 0;
+    QString s = text;
+    s.remove(u' ').remove(u'\t').remove(u'\r').remove(u'\n');
+    const auto digit = [&s](qsizetype i) { return i < s.size() && s[i] >= u'0' && s[i] <= u'9'; };
+    qsizetype i = s.startsWith(u'+') || s.startsWith(u'-') ? 1 : 0;
+    const bool hex = s.size() > 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h') &&
+                     s[2].unicode() < 128 && std::isxdigit(s[2].unicode());
+    if (!hex && !digit(i) && !(i < s.size() && s[i] == u'.' && digit(i + 1)))
+        return false;
+    try {
+        value = vb::Val(text);
+    } catch (const vb::VbError &) {
+        return false;
+    }
+    return true;
+}
+
+bool MarkWithinEntryRange(double mark, float outOf)
+{
+    if (!std::isfinite(mark) || std::fabs(mark) > double(std::numeric_limits<float>::max()))
+        return false;
+    const double limit = std::isfinite(outOf) ? std::max(999.0, double(outOf)) : 999.0;
+    return std::fabs(mark) <= limit;
+}
+
+void ReportMarksNotImported(const QString &lines)
+{
+    vb::MsgBox(QStringLiteral("These marks are not marks that this entry can hold and were not imported:") + LF +
+                   LF + lines + LF +
+                   QStringLiteral("A mark is a number up to 999 (or up to the Out Of when it is larger), NM or "
+                                  "nothing for no mark, or 0 or the Zero! code for a mark of zero."),
+               vb::vbCritical, QStringLiteral("MARKS NOT IMPORTED"));
 }
 
 } // namespace QZ07_98

@@ -28,4 +28,15 @@ void ShowCategoryWeightWarning(vb::ComboBox *list, vb::Label *label);
 // The question before marks go into an entry of weight 0; true when the teacher goes on.
 bool ConfirmZeroWeightEntry(const QString &title);
 
+// The number a mark read from a file begins with, as Val reads it (blanks aside), without
+// raising: false when the text does not begin with a number, and for an "&H" number beyond Val's
+// range.
+bool MarkTextValue(const QString &text, double &value);
+// Whether an entry of the out-of can hold a mark read from a file: a finite single no further
+// from 0 than 999 (the most a mark box takes) or the out-of, whichever is larger.
+bool MarkWithinEntryRange(double mark, float outOf);
+// The box listing the marks of a file that were not imported ("  -> " lines with what the file
+// held), each student keeping the mark the entry had.
+void ReportMarksNotImported(const QString &lines);
+
 } // namespace QZ07_98

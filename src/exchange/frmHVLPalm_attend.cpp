@@ -96,11 +96,10 @@ void frmHVLPalm::cmdGetAttend_Click()
 
     // The codes reach the months only once the whole week file was read.
     HandheldWeek week;
-    if (!ReadPalmWeekFile(WeekKeys[w], week)) {
+    if (!ReadPalmWeekFile(WeekKeys[w], week) || !PlaceWeekCodes(week)) {
         ReportUnreadableWeek(w, shown);
         return;
     }
-    PlaceWeekCodes(week);
     FormattedDate.clear();
     FormatDateForDisplay(week.firstDay, 0);
     const QString firstDay = FormattedDate;

@@ -226,7 +226,7 @@ void frmHVLPocket::lstPPCAttend_DblClick()
     const QString week = WeekKeys[k];
     // The codes reach the months only once the whole week file was read.
     HandheldWeek staged;
-    if (!ReadPocketWeekFile(ClassFolder(), week, staged)) {
+    if (!ReadPocketWeekFile(ClassFolder(), week, staged) || !PlaceWeekCodes(staged)) {
         vb::MsgBox(QStringLiteral("Sorry!") + LF + LF + QStringLiteral("Attendance data for the week of ") + week +
                        QStringLiteral(" cannot be imported because its file is either missing or damaged.") + LF +
                        LF + QStringLiteral("Please check the file, [") +
@@ -234,7 +234,6 @@ void frmHVLPocket::lstPPCAttend_DblClick()
                    vb::vbCritical, QStringLiteral("UNABLE TO IMPORT ATTENDANCE"));
         return;
     }
-    PlaceWeekCodes(staged);
     // The week counts as imported only once the attendance is saved.
     AttendanceChanges = 1;
     SaveAttendance();

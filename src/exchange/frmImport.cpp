@@ -13,6 +13,7 @@
 #include "core/line_break.h"
 #include "platform/application.h"
 #include "platform/dragdrop.h"
+#include "platform/foreign_text.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -405,7 +406,7 @@ void frmImport::OpenImportFile()
         lblFileName->SetCaption(ImportFilePath);
         LastImportPath = ImportFilePath;
 
-        vb::TextReader in(ImportFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(ImportFilePath);
         SplitAndCount(in.readLine());
         if (ImportFieldCount < ImportFieldMapTop)
             ImportFieldMapTop = ImportFieldCount;
@@ -452,11 +453,14 @@ void frmImport::OpenImportFile()
             else if (tail.at(11) == u'P')
                 ImportedFileKind = 2;
         }
-    } catch (const vb::VbError &) {
+    } catch (const vb::VbError &e) {
         imgLoading->hide();
-        vb::MsgBox(QStringLiteral("Unable to open the import file:") + LF + LF + ImportFilePath + LF + LF +
-                       QStringLiteral("Please use the following dialog box to locate it or click on Cancel."),
-                   vb::vbCritical, QStringLiteral("IMPORT FILE NOT FOUND"));
+        if (e.number() == vb::errNotTextFile)
+            ReportNotTextFile(ImportFilePath);
+        else
+            vb::MsgBox(QStringLiteral("Unable to open the import file:") + LF + LF + ImportFilePath + LF + LF +
+                           QStringLiteral("Please use the following dialog box to locate it or click on Cancel."),
+                       vb::vbCritical, QStringLiteral("IMPORT FILE NOT FOUND"));
         LookForFileAgain();
     }
 }
@@ -499,7 +503,7 @@ void frmImport::spnRecords_SpinUp()
 
 void frmImport::ShowImportRecord()
 {
-    vb::TextReader in(ImportFilePath);
+    vb::TextReader in = vb::ReadForeignTextFile(ImportFilePath);
     in.skipLines(ImportRecordIndex - 1);
     SplitAndCount(in.readLine());
     // The grid keeps the rows the first record gave it: a longer record shows as many fields,

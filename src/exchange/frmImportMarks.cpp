@@ -15,6 +15,7 @@
 #include "core/line_break.h"
 #include "ui/control_helpers.h"
 #include "platform/application.h"
+#include "platform/foreign_text.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -291,12 +292,12 @@ void frmImportMarks::FindFile(int fromBrowse)
     lblPathToMarks->setToolTip(MarkFilePath);
 
     try {
-        vb::TextReader in(MarkFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(MarkFilePath);
         if (in.atEnd())
             vb::Raise(62);
         InputLine = in.readLine();
-    } catch (const vb::VbError &) {
-        ReportUnreadableFile();
+    } catch (const vb::VbError &e) {
+        ReportUnreadableFile(e.number());
         return;
     }
     MarkFileFieldCount = 0;
@@ -329,11 +330,14 @@ void frmImportMarks::FindFile(int fromBrowse)
     cmdGetIt->setEnabled(true);
 }
 
-void frmImportMarks::ReportUnreadableFile()
+void frmImportMarks::ReportUnreadableFile(int error)
 {
-    vb::MsgBox(QStringLiteral("Unable to open the import file:") + LF + LF + MarkFilePath + LF + LF +
-                   QStringLiteral("Please use the following dialog box to locate it or click on Cancel."),
-               vb::vbCritical, QStringLiteral("IMPORT FILE NOT FOUND"));
+    if (error == vb::errNotTextFile)
+        ReportNotTextFile(MarkFilePath);
+    else
+        vb::MsgBox(QStringLiteral("Unable to open the import file:") + LF + LF + MarkFilePath + LF + LF +
+                       QStringLiteral("Please use the following dialog box to locate it or click on Cancel."),
+                   vb::vbCritical, QStringLiteral("IMPORT FILE NOT FOUND"));
     SetCaption(QStringLiteral("Import Marks"));
     p3dImportMarks->SetCaption(QStringLiteral(" IMPORT MARKS"));
     cmdGetIt->setEnabled(false);
@@ -372,7 +376,7 @@ void frmImportMarks::ShowMarkFileRecord()
 {
     bool pastEnd = false;
     try {
-        vb::TextReader in(MarkFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(MarkFilePath);
         for (int i = 1; i < MarkFileRecordNumber && !in.atEnd(); ++i)
             in.readLine();
         pastEnd = in.atEnd();

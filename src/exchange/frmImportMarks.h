@@ -114,9 +114,12 @@ private:
     void BuildControls();
     void ReturnToMain();
     void ShowNewEntryState();
-    void ReportUnreadableFile();
-    // The mark of one cell of the marks column.
-    static float MarkOfText(QString text);
+    // `error`: what reading the file raised; a file holding NUL characters has its own box.
+    void ReportUnreadableFile(int error = 0);
+    // The mark of one cell of the marks column in an entry of the out-of; false when the cell is
+    // neither empty, "NM", the Zero! code nor a number, or its number is no mark the entry can
+    // hold (MarkWithinEntryRange).
+    static bool MarkOfText(QString text, float outOf, float &mark);
     // The class field of a student that the match column is compared with, in capitals.
     QString ClassValue(int field, int student) const;
 };

@@ -10,9 +10,11 @@
 #include "core/entry_sections.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
+#include "core/message_list.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/line_break.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -33,15 +35,23 @@ QString FieldAt(const QString fields[], int count, int position)
 
 } // namespace
 
-float frmImportMarks::MarkOfText(QString text)
+bool frmImportMarks::MarkOfText(QString text, float outOf, float &mark)
 {
+    mark = 0;
     const int choice = std::clamp<int>(ZeroMarkChoice, 0, 5);
-    if (vb::UCase(text) == vb::UCase(vb::Trim(ZeroMarkCodes[choice])) ||
-        (vb::Val(text) == 0 && text.contains(u'0')))
-        text = QStringLiteral("-1");
+    double value = 0;
+    const bool number = MarkTextValue(text, value);
+    if (vb::UCase(text) == vb::UCase(vb::Trim(ZeroMarkCodes[choice])) || (number && value == 0 && text.contains(u'0'))) {
+        mark = -1;
+        return true;
+    }
     if (vb::UCase(text) == QStringLiteral("NM") || text.isEmpty())
-        text = QStringLiteral("0");
-    return float(vb::Val(text));
+        return true;
+    // A word, or a number no entry of the out-of holds, is no mark: it is listed, never stored.
+    if (!number || !MarkWithinEntryRange(value, outOf))
+        return false;
+    mark = float(value);
+    return true;
 }
 
 QString frmImportMarks::ClassValue(int field, int s) const
@@ -107,7 +117,9 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
     ReplyCode = 0;
     std::fill(std::begin(ImportedMarks), std::end(ImportedMarks), 0.0f);
     QSet<int> matched;
-    QString missing, ambiguous;
+    QSet<int> refusedStudents;
+    MessageList missing, ambiguous, refused;
+    const float outOf = float(vb::Val(txtOutOf->Text()));
     const int keyColumn = cboSIDField_File->ListIndex() + 1;
     const int marksColumn = cboEntryField->ListIndex() + 1;
     const int classField = cboSIDField_Vorq->ListIndex();
@@ -115,7 +127,7 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
     const bool keepMarks = chkVoidel->Value() == vb::vbChecked;
 
     try {
-        vb::TextReader in(MarkFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(MarkFilePath);
         if (chkHeader->Value() == vb::vbChecked && !in.atEnd())
             in.readLine();
         do {
@@ -128,7 +140,9 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
                 f.clear();
             SplitDummy2();
             const QString key = FieldAt(MarkFileFields, MarkFileFieldCount, keyColumn);
-            const float value = MarkOfText(FieldAt(MarkFileFields, MarkFileFieldCount, marksColumn));
+            const QString cell = FieldAt(MarkFileFields, MarkFileFieldCount, marksColumn);
+            float value = 0;
+            const bool readable = MarkOfText(cell, outOf, value);
 
             const QString upperKey = vb::UCase(key);
             int found = 0;
@@ -152,23 +166,28 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
                     break;
             }
             if (fits > 1) {
-                ambiguous += QStringLiteral("  -> ") + key + LF;
-            } else if (found > 0) {
+                ambiguous.add(QStringLiteral("  -> ") + key);
+            } else if (found == 0) {
+                missing.add(QStringLiteral("  -> ") + key);
+            } else if (!readable) {
+                refused.add(QStringLiteral("  -> ") + key + QStringLiteral(": ") + cell);
+                refusedStudents.insert(found);
+            } else {
                 ImportedMarks[found] = value;
                 matched.insert(found);
-            } else {
-                missing += QStringLiteral("  -> ") + key + LF;
             }
         } while (!in.atEnd());
         if (!missing.isEmpty() || !ambiguous.isEmpty()) {
             QString text = QStringLiteral("This file contains data for the following 'missing' student(s):") + LF + LF +
-                           missing;
+                           missing.lines();
             if (!ambiguous.isEmpty())
                 text += (missing.isEmpty() ? QString() : LF) +
                         QStringLiteral("These keys match more than one student and were not imported:") + LF + LF +
-                        ambiguous;
+                        ambiguous.lines();
             vb::MsgBox(text + LF, vb::vbCritical, QStringLiteral("MISSING STUDENTS"));
         }
+        if (!refused.isEmpty())
+            ReportMarksNotImported(refused.lines());
         if (!matched.isEmpty() && target <= 0 && EntryCount >= MaxEntries)
             vb::Raise(9, QStringLiteral("Subscript out of range"));
     } catch (const vb::VbError &) {
@@ -200,6 +219,9 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
         EntryWeights[e] = float(vb::Val(txtPalm_Wt->Text()));
         for (int s = 1; s <= StudentCount; ++s) {
             if (keepMarks && ImportedMarks[s] == 0)
+                continue;
+            // A cell that was not imported leaves the student's mark as it was.
+            if (refusedStudents.contains(s) && !matched.contains(s))
                 continue;
             RawMarks[e * StudentStride + s] = ImportedMarks[s];
             MarkPercents[e * StudentStride + s] = ImportedMarks[s] / EntryOutOf[e] * 100;

@@ -14,6 +14,7 @@
 #include "core/window_codes.h"
 #include "core/line_break.h"
 #include "ui/window_table.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -79,10 +80,11 @@ bool frmImport::RunImport(bool skipHeader)
     repaint();
     int recordsRead = 0;
     int refusedBirthDates = 0;
+    int nameless = 0;
     QString rawRecord;
     bool limitCancelled = false;
     try {
-        vb::TextReader in(ImportFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(ImportFilePath);
         // The line after a header is read without a look for the end: a file of only the header
         // is a load error.
         bool afterHeader = false;
@@ -98,6 +100,11 @@ bool frmImport::RunImport(bool skipHeader)
             SplitImportRecord(line);
             for (int i = 1; i <= ImportFieldCount; ++i)
                 ImportFieldValues[i] = CleanImportField(ImportFieldValues[i]);
+            // A blank line names nobody: it never becomes a student.
+            if (ImportRecordNameless(choices)) {
+                ++nameless;
+                continue;
+            }
             if (!ImportRecordIncluded(choices))
                 continue;
             ++ImportedCount;
@@ -130,7 +137,7 @@ bool frmImport::RunImport(bool skipHeader)
             return false;
         }
         ShowProgress(false);
-        UpdateClassFromImport();
+        UpdateClassFromImport(nameless);
         SaveProgramConfig();
         if (UserConfigChanged > 0)
             SaveUserConfig();
@@ -171,6 +178,8 @@ bool frmImport::RunImport(bool skipHeader)
                 << QString::number(refusedBirthDates) +
                        QStringLiteral(" Birth Date(s) were not accepted. They may be missing or there is a format "
                                       "mis-match.");
+    if (nameless > 0)
+        summary << QString() << NamelessRecordsLine(nameless);
     summary << QString() << QStringLiteral("To import students using different parameters, click [Cancel].");
     if (vb::MsgBox(summary.join(LF) + LF, vb::vbInformation | vb::vbOKCancel, QStringLiteral("IMPORT STUDENTS")) ==
         vb::vbCancel) {

@@ -90,8 +90,9 @@ QString LoanNote(int s)
 class ClassUpdate {
 public:
     ClassUpdate(const int fieldColumn[], bool addNew, bool reactivate, bool deleteMissing, bool confirm,
-                const bool fieldChecked[])
-        : m_addNew(addNew), m_reactivate(reactivate), m_deleteMissing(deleteMissing), m_confirm(confirm)
+                const bool fieldChecked[], int skipped)
+        : m_addNew(addNew), m_reactivate(reactivate), m_deleteMissing(deleteMissing), m_confirm(confirm),
+          m_skipped(skipped)
     {
         for (int f = 0; f < FieldCount; ++f)
             m_fieldOn[f] = fieldChecked[f] && fieldColumn[kFields[f].fileField] > 0;
@@ -295,8 +296,9 @@ private:
 
     void Ending()
     {
+        const QString skipped = m_skipped > 0 ? LF + LF + NamelessRecordsLine(m_skipped) : QString();
         if (m_changes == 0) {
-            vb::MsgBox(QStringLiteral("There are no changes to ") + ClassHeading, vb::vbInformation,
+            vb::MsgBox(QStringLiteral("There are no changes to ") + ClassHeading + skipped, vb::vbInformation,
                        ClassHeading + QStringLiteral(" - NO UPDATES"));
             return;
         }
@@ -304,8 +306,8 @@ private:
         const bool one = m_changes == 1;
         int answer = vb::MsgBox(QString::number(m_changes) +
                                     (one ? QStringLiteral(" change has") : QStringLiteral(" changes have")) +
-                                    QStringLiteral(" been made to this class. Do you want to see a report?") + LF + LF +
-                                    QStringLiteral("Click CANCEL to 'undo' all changes."),
+                                    QStringLiteral(" been made to this class. Do you want to see a report?") + skipped +
+                                    LF + LF + QStringLiteral("Click CANCEL to 'undo' all changes."),
                                 vb::vbQuestion | vb::vbYesNoCancel, ClassHeading + QStringLiteral(" - UPDATE REPORT"));
         if (answer == vb::vbYes) {
             for (int k = 0; k < ReportCount; ++k)
@@ -340,6 +342,7 @@ private:
     const ClassListSnapshot m_before;
     const int16_t m_classChanged = ClassChanged;
     bool m_addNew, m_reactivate, m_deleteMissing, m_confirm;
+    int m_skipped;
     bool m_fieldOn[FieldCount] = {};
     QString m_reports[ReportCount];
     int m_changes = 0;
@@ -349,7 +352,7 @@ private:
 
 } // namespace
 
-void frmImport::UpdateClassFromImport()
+void frmImport::UpdateClassFromImport(int skipped)
 {
     ImportChoices choices;
     BuildFieldColumns(choices, MatchedFieldNames, MatchedCount);
@@ -357,7 +360,7 @@ void frmImport::UpdateClassFromImport()
     for (int f = 0; f < FieldCount; ++f)
         fieldChecked[f] = chkCLUpdFields(f)->Value() == vb::vbChecked;
     auto checked = [this](int i) { return chkCLUpd(i)->Value() == vb::vbChecked; };
-    ClassUpdate(choices.fieldColumn, checked(0), checked(1), checked(2), checked(3), fieldChecked).Run();
+    ClassUpdate(choices.fieldColumn, checked(0), checked(1), checked(2), checked(3), fieldChecked, skipped).Run();
 }
 
 } // namespace QZ07_98

@@ -2,7 +2,10 @@
 // handheld entry into the loaded mark set and a recorded week into the attendance tables.
 #include "exchange/handheld_files.h"
 
+#include "exchange/entry_choices.h"
+
 #include "core/attendance_file.h"
+#include "core/attendance_stats.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/level_tables.h"
@@ -14,6 +17,11 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QDate>
+#include <QSet>
+#include <cmath>
+#include <limits>
+
 namespace QZ07_98 {
 
 namespace {
@@ -22,6 +30,56 @@ QString TwoDigits(const QString &text)
 {
     const QString t = vb::Trim(text);
     return t.size() < 2 ? QStringLiteral("0") + t : t;
+}
+
+bool AllDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The number a text begins with, as Val reads it; a number beyond Val's range (a long "&H"
+// number) is infinitely large rather than an error in the middle of storing an entry.
+double ValOrInfinity(const QString &text)
+{
+    try {
+        return vb::Val(text);
+    } catch (const vb::VbError &) {
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+// A text cleaned as typed text is (non-printable characters and quotation marks, and commas
+// unless allowed, become blanks), trimmed.
+QString CleanedLine(const QString &text, int16_t commas)
+{
+    QString line = text;
+    ValidateTextLine(line, commas, 0, QString(), 1);
+    return line.isEmpty() ? QString() : WorkText;
+}
+
+// The entry's date "yyyy mm dd" in the year given, else in the school year by its month; false
+// when the date is no day of the calendar.
+bool HandheldEntryDate(const HandheldEntry &staged, QString &date)
+{
+    const QString month = TwoDigits(staged.month);
+    const QString day = TwoDigits(staged.day);
+    if (month.size() != 2 || day.size() != 2 || !AllDigits(month) || !AllDigits(day))
+        return false;
+    const int m = month.toInt();
+    if (m < 1 || m > 12)
+        return false;
+    const QString year = !staged.year.isEmpty()     ? staged.year
+                         : m >= SchoolYearStartMonth ? SchoolYearFirstText
+                                                     : SchoolYearSecondText;
+    if (year.size() != 4 || !AllDigits(year) || !QDate(year.toInt(), m, day.toInt()).isValid())
+        return false;
+    date = year + u' ' + month + u' ' + day;
+    return true;
 }
 
 // The first active student of that number (numbers compared as stored); 0 when none is.
@@ -108,8 +166,11 @@ bool ReadHandheldWeek(vb::TextReader &in, int recordItems, HandheldWeek &week)
 float HandheldOutOf(const QString &text)
 {
     const QString t = vb::Trim(text);
-    const double value = vb::Val(t);
-    return !t.isEmpty() && value > 0 ? float(value) : 100.0f;
+    const double value = ValOrInfinity(t);
+    if (t.isEmpty() || !(value > 0))
+        return 100.0f;
+    return value > double(std::numeric_limits<float>::max()) ? std::numeric_limits<float>::infinity()
+                                                             : float(value);
 }
 
 HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry)
@@ -117,21 +178,20 @@ HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry)
     HandheldEntryProblems problems;
     if (entry < 1 || entry > MaxEntries)
         return problems;
-    QString title = staged.title;
-    ValidateTextLine(title, 0, 0, QString(), 1);
-    EntryTitles[entry] = vb::Trim(WorkText);
-
-    const QString month = TwoDigits(staged.month);
-    const QString day = TwoDigits(staged.day);
-    const QString year = !staged.year.isEmpty()                   ? staged.year
-                         : vb::Val(month) >= SchoolYearStartMonth ? SchoolYearFirstText
-                                                                  : SchoolYearSecondText;
-    EntryDates[entry] = year + u' ' + month + u' ' + day;
-    EntryOutOf[entry] = HandheldOutOf(staged.outOf);
+    QString date;
+    const float outOf = HandheldOutOf(staged.outOf);
+    if (!HandheldEntryDate(staged, date) || !std::isfinite(outOf)) {
+        problems.damaged = true;
+        return problems;
+    }
+    EntryTitles[entry] = CleanedLine(staged.title, 0);
+    EntryDates[entry] = date;
+    EntryOutOf[entry] = outOf;
 
     const QString type = staged.type.toUpper();
     const bool graded = type == QStringLiteral("LETTER") || type == QStringLiteral("LEVEL");
     const QString zeroCode = vb::Trim(ZeroMarkCode).toUpper();
+    QSet<QString> unknownCodes;
 
     for (const HandheldMarkRecord &r : staged.records) {
         QString m = vb::Trim(r.mark).toUpper();
@@ -140,31 +200,45 @@ HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry)
         if (m == QStringLiteral("NM") || m.isEmpty())
             m = QStringLiteral("0");
 
+        const QString who = QStringLiteral("  -> ") + r.name + QStringLiteral(" (") + r.number + u')';
         const int s = ActiveStudentNumbered(r.number);
         if (s == 0) {
-            problems.missing += QStringLiteral("  -> ") + r.name + QStringLiteral(" (") + r.number +
-                                QStringLiteral(")\n");
+            problems.missing.add(who);
             continue;
         }
-        const int cell = entry * StudentStride + s;
-        EntryRemarks[cell] = r.remark;
         float mark = 0;
         if (!graded || m == QStringLiteral("-1") || m == QStringLiteral("0")) {
-            mark = float(vb::Val(m));
+            const double value = ValOrInfinity(m);
+            if (!MarkWithinEntryRange(value, outOf)) {
+                problems.refusedMarks.add(who + QStringLiteral(": ") + vb::Trim(r.mark));
+                continue;
+            }
+            mark = float(value);
         } else if (!LevelCodeMark(m, mark)) {
             mark = 0;
-            if (!problems.unknownCodes.contains(m))
-                problems.unknownCodes += m + QStringLiteral(", ");
+            if (!unknownCodes.contains(m)) {
+                unknownCodes.insert(m);
+                problems.unknownCodes.add(m);
+            }
         }
+        const int cell = entry * StudentStride + s;
+        EntryRemarks[cell] = CleanedLine(r.remark, 1);
         RawMarks[cell] = mark;
     }
     return problems;
 }
 
-void PlaceWeekCodes(const HandheldWeek &week)
+bool PlaceWeekCodes(const HandheldWeek &week)
 {
     if (week.month < 1 || week.month > 12 || week.day < 1)
-        return;
+        return false;
+    for (const HandheldWeekRecord &r : week.records) {
+        if (r.codes.size() > HandheldWeekDays)
+            return false;
+        for (QChar code : r.codes)
+            if (code != u'.' && !AbsentChars.contains(code) && !LateChars.contains(code))
+                return false;
+    }
     auto monthText = [](int month, int s) -> QString & {
         QString &text = AttendanceDays[month * StudentStride + s];
         if (text.isEmpty())
@@ -196,6 +270,7 @@ void PlaceWeekCodes(const HandheldWeek &week)
             ++day;
         }
     }
+    return true;
 }
 
 } // namespace QZ07_98

@@ -5,6 +5,8 @@
 // (exchange/palm_files.h for Palm OS, exchange/pocket_files.h for Pocket PC); the windows store
 // them once a file was read to its end, so that a file that fails midway leaves the class as it
 // was.
+#include "core/message_list.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -60,30 +62,45 @@ bool ReadHandheldWeek(vb::TextReader &in, int recordItems, HandheldWeek &week);
 
 // What storing an entry found that the teacher should hear of.
 struct HandheldEntryProblems {
-    QString missing;      // "  -> name (number)" lines of students the class does not know
-    QString unknownCodes; // grade codes no report level has, each followed by ", "
+    // The date is no day of the calendar, or the out-of no number an entry holds: the file is
+    // damaged and nothing was stored.
+    bool damaged = false;
+    MessageList missing;      // "  -> name (number)" lines of students the class does not know
+    MessageList unknownCodes; // grade codes no report level has, each once
+    MessageList refusedMarks; // "  -> name (number): mark" lines of marks the entry cannot hold
 };
 
 // How marking an entry imported in the companion's index went: marked, the record at the list
 // row carries another entry ID, or the index could not be read or written.
 enum class HandheldIndexMark { Marked, Mismatch, FileError };
 
-// The numeric value of an entry file's out-of: 100 when the text is empty, 0 or below.
+// The numeric value of an entry file's out-of: 100 when the text is empty, no number, 0 or
+// below. Raises nothing: a number beyond a single's range (1E+40, a long "&H" number) comes back
+// as infinity, which no entry holds.
 float HandheldOutOf(const QString &text);
 
 // Stores the entry into entry `entry` of the loaded mark set: title (repaired), date in the
-// school year (or in the year given), out-of, and the marks and remarks of the active students
-// the records name (by student number); students the file does not list keep what they have. A grade code of a
-// LETTER or LEVEL entry becomes its report level's value out of 100; a level whose value comes
-// out 0 is stored as a mark of zero (−1), so that the lowest grade is never lost as "no mark".
-// Heading fields the window chooses (category, block, weight, sections) are not touched.
+// school year (or in the year given), out-of, and the marks and remarks (cleaned as typed
+// remarks are) of the active students the records name (by student number); students the file
+// does not list keep what they have. A grade code of a LETTER or LEVEL entry becomes its report
+// level's value out of 100; a level whose value comes out 0 is stored as a mark of zero (−1), so
+// that the lowest grade is never lost as "no mark". A mark the entry cannot hold (not finite, or
+// beyond MarkWithinEntryRange) is listed and its student's record not imported. A date that is no
+// day of the calendar (month 13, day 99) or an out-of that is no finite number leaves the entry
+// untouched and the problems `damaged`. Heading fields the window chooses (category, block,
+// weight, sections) are not touched.
 HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry);
+
+// The days of a recorded week: a code string never runs past them.
+constexpr int HandheldWeekDays = 7;
 
 // Places the week's codes into the monthly attendance strings of each student the records
 // name (by student number without regard to case, deleted students included): day by day from
 // the first day, into the next month (December runs into January) past a month's last day, an
 // empty month first filled with 31 dots. Days holding a start or stop code (">" "»" "<" "«")
-// keep it. Students the file does not name are not touched.
-void PlaceWeekCodes(const HandheldWeek &week);
+// keep it. Students the file does not name are not touched. False, placing nothing, when a
+// record holds more codes than the days of a week, or a code that is neither "." nor one of the
+// absent, late, start and stop codes in use (AbsentChars, LateChars): the week file is damaged.
+bool PlaceWeekCodes(const HandheldWeek &week);
 
 } // namespace QZ07_98

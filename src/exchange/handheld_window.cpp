@@ -31,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace QZ07_98 {
 
@@ -357,7 +358,8 @@ void HandheldExchangeForm::grdPalmStatus_MouseDown()
     SelectedStatus = grdPalmStatus->TextAt(row, 4).toUpper();
 
     QString outOf;
-    if (!ReadSelectedOutOf(outOf)) {
+    // An out-of beyond any entry's (1E+40, a long "&H" number) makes the file damaged.
+    if (!ReadSelectedOutOf(outOf) || !std::isfinite(HandheldOutOf(outOf))) {
         lblOutOfVal->SetCaption(QStringLiteral("---"));
         lblStep2->SetCaption(QStringLiteral("Check the following information."));
         ReportUnreadableSelection();

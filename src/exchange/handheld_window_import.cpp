@@ -154,17 +154,24 @@ void HandheldExchangeForm::StoreStagedEntry(const HandheldEntry &staged)
 {
     const int e = CurrentEntry;
     const HandheldEntryProblems problems = StoreHandheldEntry(staged, e);
+    if (problems.damaged) {
+        ReportUnreadableEntry();
+        ReplyCode = 1;
+        return;
+    }
     if (!problems.missing.isEmpty())
         vb::MsgBox(EntryTitles[e] + QStringLiteral("  (ID: ") + SelectedEntryIdShown() +
                        QStringLiteral(" - File Code: ") + SelectedEntryFile +
                        QStringLiteral(") contains data for the following 'missing' student(s):") + LF + LF +
-                       problems.missing + LF + QStringLiteral("Please check your class lists in both locations."),
+                       problems.missing.lines() + LF + QStringLiteral("Please check your class lists in both locations."),
                    vb::vbCritical, QStringLiteral("MISSING NAMES"));
+    if (!problems.refusedMarks.isEmpty())
+        ReportMarksNotImported(problems.refusedMarks.lines());
     if (!problems.unknownCodes.isEmpty())
         vb::MsgBox(QStringLiteral("Codes for grades or levels were found in this file that do not match the ones "
                                   "you're currently using in Tessolin. When this happens a Voidel is assigned to the "
                                   "student. You may need to edit the data for this entry in Tessolin.") +
-                       LF + LF + QStringLiteral("Unknown Codes: ") + problems.unknownCodes.chopped(2) + LF + LF +
+                       LF + LF + QStringLiteral("Unknown Codes: ") + problems.unknownCodes.joined(QStringLiteral(", ")) + LF + LF +
                        QStringLiteral("Please check Setup | Analysis / Reporting (General Analysis) for the current "
                                       "ones in use by Tessolin and compare them to the ones on the Palm. Make "
                                       "adjustments so they are the same in both places."),

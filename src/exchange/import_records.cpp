@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/line_break.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -220,10 +221,31 @@ QString ImportField(int position)
 QString CleanImportField(const QString &field)
 {
     QString text = field;
-    for (QChar &c : text)
-        if (c == u'"' || c == u',' || c == u'\n' || c == u'\t' || c == u'\r')
-            c = u' ';
-    return vb::Trim(text);
+    ValidateTextLine(text, 0, 0, QString(), 1);
+    // An empty text is left as it is, without touching WorkText.
+    return text.isEmpty() ? QString() : WorkText;
+}
+
+bool ImportRecordNameless(const ImportChoices &choices)
+{
+    return ImportField(choices.fieldColumn[ifLastName]).isEmpty() &&
+           ImportField(choices.fieldColumn[ifFirstName]).isEmpty();
+}
+
+QString NamelessRecordsLine(int count)
+{
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" record without a last or first name (a blank line) was skipped.")
+                       : QStringLiteral(" records without a last or first name (blank lines) were skipped."));
+}
+
+void ReportNotTextFile(const QString &path)
+{
+    vb::MsgBox(QStringLiteral("The file") + LF + LF + path + LF + LF +
+                   QStringLiteral("is not a text file: it holds NUL characters and cannot be imported.") + LF + LF +
+                   QStringLiteral("Please save it from its program as text (comma or tab separated, or Unicode "
+                                  "text) and open that file."),
+               vb::vbCritical, QStringLiteral("NOT A TEXT FILE"));
 }
 
 // --- Filters, genders and birth dates --------------------------------------------------------
@@ -481,8 +503,9 @@ bool LoadUpdateFieldConfig(const QString &folder)
         {"STUDENTEMAIL", &UpdateFieldFlags[8]},  {"PARENTEMAIL", &UpdateFieldFlags[9]},
         {"MISCELLANEOUS", &UpdateFieldFlags[10]}, {"SPECIALUSE", &UpdateFieldFlags[11]},
     };
+    const QString path = vb::JoinPath(folder, QStringLiteral("UpdField.cfg"));
     try {
-        vb::TextReader in(vb::JoinPath(folder, QStringLiteral("UpdField.cfg")));
+        vb::TextReader in = vb::ReadForeignTextFile(path);
         while (!in.atEnd()) {
             const QString line = in.readLine();
             const qsizetype equals = line.indexOf(u'=');
@@ -507,7 +530,9 @@ bool LoadUpdateFieldConfig(const QString &folder)
                 if (key == QString::fromLatin1(c.key))
                     *c.flag = PresetChoice(value);
         }
-    } catch (const vb::VbError &) {
+    } catch (const vb::VbError &e) {
+        if (e.number() == vb::errNotTextFile)
+            ReportNotTextFile(path);
         return false;
     }
     CheckPresetMatching();

@@ -56,9 +56,13 @@ void BlankQuotedStart(QString &rest);
 bool SplitNextField(QString &rest);
 // Field at a position of the record last split; "" for position 0 and beyond the last field.
 QString ImportField(int position);
-// A field as it is taken into the class: quotation marks, commas, line ends and TABs blanked,
-// then trimmed.
+// A field as it is taken into the class: cleaned as the class list cleans typed text (quotation
+// marks, commas and control characters such as NUL, line ends and TABs blanked), then trimmed.
 QString CleanImportField(const QString &field);
+// The summary's line on the nameless records skipped.
+QString NamelessRecordsLine(int count);
+// The box for an import file that holds NUL characters: no text file does, so it is refused.
+void ReportNotTextFile(const QString &path);
 
 // What a run reads of the window: the position of each matched field name (0 not matched), the
 // birth-date format, the default gender and the filters.
@@ -73,6 +77,9 @@ struct ImportChoices {
 void BuildFieldColumns(ImportChoices &choices, const QString matchedNames[], int matchedCount);
 // Whether the record last split (cleaned) passes the Home Form and "Import If" filters.
 bool ImportRecordIncluded(const ImportChoices &choices);
+// True when the record last split (cleaned) names nobody: its last and first name fields are
+// both empty, as a blank line of the file is. Such a record is skipped and counted.
+bool ImportRecordNameless(const ImportChoices &choices);
 // "M" or "F" from the first letter of the value, else the default.
 QString ImportGender(const QString &value, bool defaultMale);
 // The birth date "yyyymmdd" of a field in the format; "" when refused.
@@ -111,7 +118,9 @@ private:
 // Reads "UpdField.cfg" in the folder (with or without its trailing separator) into the
 // remembered matching (ImportFieldMapTop, ImportFieldMap) and the update choices, checks the
 // matching and reports what it changed. True when the file was read to its end, so that the
-// update check boxes are to be shown again; false when there is no such file or it failed.
+// update check boxes are to be shown again; false when there is no such file or it failed (a
+// file holding NUL characters is refused with its box). The file may be UTF-8 or UTF-16, as the
+// import file may.
 bool LoadUpdateFieldConfig(const QString &folder);
 
 } // namespace QZ07_98

@@ -70,6 +70,23 @@ TEST_F(AttendanceFileTest, SaveThenLoadGivesTheSameTablesAndBytes)
     EXPECT_EQ(readBytes(classFile(QStringLiteral("9A.ATN"))), first);
 }
 
+TEST_F(AttendanceFileTest, AQuotationMarkOrControlCharacterIsWrittenAsNoCode)
+{
+    // A day string holding characters that would end or break its quoted item.
+    AttendanceDays[9 * StudentStride + 1] = QStringLiteral("A\".") + QChar(0) + QStringLiteral("\r\nL") + QString(24, u'.');
+    DayTypes[9] = QStringLiteral("H\"\t") + QString(28, u'.');
+    AttendanceDays[9 * StudentStride + 2] = QStringLiteral("..A") + QString(28, u'.');
+    AttendanceLoaded = 1;
+    AttendanceChanges = 1;
+    SaveAttendance();
+    ClearAttendanceTables();
+    LoadAttendance();
+    ASSERT_EQ(AttendanceLoaded, 1);
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + 1], QStringLiteral("A.....L") + QString(24, u'.'));
+    EXPECT_EQ(DayTypes[9], QStringLiteral("H..") + QString(28, u'.'));
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + 2], QStringLiteral("..A") + QString(28, u'.'));
+}
+
 TEST_F(AttendanceFileTest, PerSetFileIsNamedByTheShortCodeAndNamesTheSet)
 {
     OneAttendanceFile = 0;

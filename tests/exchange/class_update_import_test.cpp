@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStringEncoder>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -415,6 +416,49 @@ TEST_F(ClassUpdateImport, EveryReportIsShownWithItsTitleAndTheClassIsSaved)
     EXPECT_EQ(StudentMembership[1 * StudentStride + Gorman], 1);
     EXPECT_EQ(StudentLastNames[8], "Nye");
     EXPECT_EQ(StudentHomeForms[8], "10A");
+}
+
+TEST_F(ClassUpdateImport, AListSavedAsUnicodeChangesNoNameAndItsBlankLinesAddNoOne)
+{
+    // The names as an office list gives them, accents included.
+    StudentLastNames[Chen] = QString::fromUtf8("Chén");
+    StudentFirstNames[Diaz] = QString::fromUtf8("Marcó");
+    QString text = QStringLiteral("Number,Last,First\r\n");
+    for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans})
+        text += StudentNumbers[s] + u',' + StudentLastNames[s] + u',' + StudentFirstNames[s] + QStringLiteral("\r\n\r\n");
+    UpdateAddDeleteFlags[AddNew] = 1;
+    UpdateAddDeleteFlags[Reactivate] = 0;
+    UpdateAddDeleteFlags[DeleteMissing] = 0;
+    UpdateAddDeleteFlags[ConfirmDeletions] = 0;
+    for (int16_t &flag : UpdateFieldFlags)
+        flag = 0;
+    UpdateFieldFlags[fLast] = 1;
+    UpdateFieldFlags[fFirst] = 1;
+    for (QStringConverter::Encoding encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE}) {
+        SCOPED_TRACE(encoding);
+        vb::BoxScript::ClearShown();
+        LastImportPath = dataPath(QStringLiteral("revised.csv"));
+        writeBytes(LastImportPath,
+                   QStringEncoder(encoding, encoding == QStringConverter::Utf8 ? QStringConverter::Flag::Default
+                                                                              : QStringConverter::Flag::WriteBom)
+                       .encode(text));
+        ImportFieldMapTop = 3;
+        ImportFieldMap[1] = QStringLiteral("Student Number");
+        ImportFieldMap[2] = QStringLiteral("Last Name");
+        ImportFieldMap[3] = QStringLiteral("First Name");
+        frmImport &f = ui::Open<frmImport>();
+        f.chkSkip1->SetValue(vb::vbChecked);
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdFinish);
+        ASSERT_EQ(shownBoxTitles(), QStringList{ClassHeading + " - NO UPDATES"});
+        EXPECT_EQ(shownBoxTexts().value(0), "There are no changes to " + ClassHeading +
+                                                "\n\n6 records without a last or first name (blank lines) were "
+                                                "skipped.");
+        EXPECT_EQ(StudentCount, 7);
+        EXPECT_EQ(StudentLastNames[Chen], QString::fromUtf8("Chén"));
+        vb::UnloadByName(QStringLiteral("frmImport"));
+        ui::Settle();
+    }
 }
 
 TEST_F(ClassUpdateImport, TheClassMenuAndTheClassListEditorOpenTheUpdate)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 using namespace QZ07_98;
 
@@ -103,7 +104,7 @@ TEST_F(MarkImport, CellsBecomeMarksOfTheNewEntry)
         {{"S105", "NM", Abernathy, 0},
          {"S101", "nm", Fitzgerald, 0},
          {"S104", "", Chen, 0},
-         {"S102", "absent", Diaz, 0},
+         {"S102", "nM", Diaz, 0},
          {"S103", "  9 ", Bell, 9},
          {"S107", "-3", Evans, -3}},
     };
@@ -263,6 +264,73 @@ TEST_F(MarkImport, AnExistingEntryIsUpdatedOrANewOneMade)
     EXPECT_FLOAT_EQ(Raw(4, Fitzgerald), 0);
     EXPECT_FLOAT_EQ(Raw(8, Abernathy), 32);
     EXPECT_FLOAT_EQ(Percent(8, Abernathy), 80);
+}
+
+TEST_F(MarkImport, CellsThatHoldNoMarkOfTheEntryAreListedAndLeaveTheMark)
+{
+    // Entry 4 "Unit 2 Test" (out of 40): Fitzgerald 34, Chen 28. Without the no-mark option a
+    // student the file leaves out loses the mark; a cell that is not imported leaves it.
+    const float before[] = {Raw(4, Fitzgerald), Raw(4, Chen), Raw(4, Diaz), Raw(4, Bell), Raw(4, Evans)};
+    const QString path = writeFile(QStringLiteral("Unit2.csv"), "Number,unit 2 test\r\nS105,32\r\nS101,abc\r\n"
+                                                                "S104,1E+40\r\nS102,-1E+40\r\n"
+                                                                "S103,&HFFFFFFFFFFFFFFFFF\r\nS107,1000\r\n");
+    frmImportMarks &f = open(path);
+    ui::Click(f.chkVoidel);
+    ui::Settle();
+    import(f, {vb::vbYes, vb::vbOK, vb::vbOK});
+    ASSERT_EQ(shownBoxTitles(), QStringList({"UPDATE Unit 2 Test?", "MARKS NOT IMPORTED", "Import Marks"}));
+    EXPECT_EQ(shownBoxTexts().value(1),
+              "These marks are not marks that this entry can hold and were not imported:\n\n"
+              "  -> S101: abc\n  -> S104: 1E+40\n  -> S102: -1E+40\n  -> S103: &HFFFFFFFFFFFFFFFFF\n"
+              "  -> S107: 1000\n\n"
+              "A mark is a number up to 999 (or up to the Out Of when it is larger), NM or nothing for no mark, "
+              "or 0 or the Zero! code for a mark of zero.");
+    EXPECT_TRUE(shownBoxTexts().value(2).startsWith(QStringLiteral("Marks have been imported for 1 students")));
+    close(f);
+
+    // The mark file read back: every student but Abernathy-Quinn kept the mark.
+    LoadMarkFile(0);
+    EXPECT_FLOAT_EQ(Raw(4, Abernathy), 32);
+    int k = 0;
+    for (int s : {Fitzgerald, Chen, Diaz, Bell, Evans})
+        EXPECT_FLOAT_EQ(Raw(4, s), before[k++]) << "student " << s;
+}
+
+TEST_F(MarkImport, FilesSavedAsUnicodeAreReadAndBinaryFilesRefused)
+{
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray text = utf16.encode(QStringLiteral("Number\tQuiz U\r\nS105\t7\r\n"));
+    frmImportMarks &f = open(writeFile(QStringLiteral("quiz.txt"), text));
+    EXPECT_EQ(f.cboTitle->Text(), "Quiz U");
+    import(f, {vb::vbOK});
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_FLOAT_EQ(Raw(8, Abernathy), 7);
+    close(f);
+
+    vb::BoxScript::ClearShown();
+    const QString xls = writeFile(QStringLiteral("quiz.xls"), QByteArray("\xD0\xCF\x11\xE0\0\0S105,7", 12));
+    answerDialogs({vb::DialogAnswer::File(xls)});
+    answerBoxes({vb::vbOK});
+    frmImportMarks &g = ui::Open<frmImportMarks>();
+    EXPECT_EQ(shownBoxTitles(), QStringList{"NOT A TEXT FILE"});
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(xls));
+    EXPECT_FALSE(g.cmdGetIt->isEnabled());
+    close(g);
+}
+
+TEST_F(MarkImport, AFileOfThousandsOfUnknownKeysListsTheFirstOnes)
+{
+    QByteArray rows = "Number,Spelling\r\nS105,7\r\n";
+    for (int i = 1; i <= 5000; ++i)
+        rows += "X" + QByteArray::number(i) + ",5\r\n";
+    frmImportMarks &f = open(writeFile(QStringLiteral("many.csv"), rows));
+    import(f, {vb::vbOK, vb::vbOK});
+    ASSERT_EQ(shownBoxTitles().value(0), "MISSING STUDENTS");
+    const QString text = shownBoxTexts().value(0);
+    EXPECT_TRUE(text.contains(QStringLiteral("  -> X20\n  \u2026 and 4980 more\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("X21")));
+    EXPECT_FLOAT_EQ(Raw(8, Abernathy), 7);
+    close(f);
 }
 
 TEST_F(MarkImport, ImportsThatCannotGoAhead)

@@ -409,6 +409,47 @@ TEST_F(PalmExchange, AFileThatFailsLeavesTheEntryAsItWas)
     EXPECT_FALSE(f.cmdGetIt->isEnabled());
 }
 
+TEST_F(PalmExchange, DamagedEntriesAndWeeksChangeNothingAndMarksNoEntryHoldsAreListed)
+{
+    writeIndex(IndexRecord(8, "Lab 8") + IndexRecord(9, "Lab 9"));
+    writeEntry(8, EntryFile("Lab 8", "13", "50", "NUMBER", "\"S105\",\"1\",\"a\",\"\"\r\n"));
+    writeEntry(9, EntryFile("Lab 9", "9", "50", "NUMBER",
+                            "\"S105\",\"1E+40\",\"Abernathy-Quinn, I.\",\"\"\r\n\"S101\",\"41\",\"b\",\"\"\r\n"));
+    // A week of 400 days is no week.
+    writeBytes(hvl(QStringLiteral("EV-att.dat")), "\"06/09/11\",\"New\"\r\n");
+    writeBytes(hvl(QStringLiteral("EV-att-06-09-11.dat")),
+               "\"a\",\"b\",\"c\",\"20060911\",\"e\"\r\n\"S101\",\"" + QByteArray(400, 'A') + "\"\r\n");
+    frmHVLPalm &f = open();
+    select(f, 1);
+    import(f, {vb::vbOK});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"UNABLE TO IMPORT DATA FILE"}));
+    EXPECT_EQ(EntryCount, 7);
+    EXPECT_EQ(MarkSetChanged, 0);
+
+    vb::BoxScript::ClearShown();
+    select(f, 2);
+    import(f, {vb::vbOK, vb::vbOK});
+    EXPECT_EQ(shownBoxTitles(), QStringList({"MARKS NOT IMPORTED", "Import from HVL"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral("\n  -> Abernathy-Quinn, I. (S105): 1E+40\n")));
+    LoadMarkFile(1);
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_FLOAT_EQ(Raw(8, Abernathy), 0);
+    EXPECT_FLOAT_EQ(Raw(8, Fitzgerald), 41);
+
+    // The week is refused, naming its file.
+    const QString september = AttendanceDays[9 * StudentStride + Fitzgerald];
+    const QString june = AttendanceDays[6 * StudentStride + Fitzgerald];
+    vb::BoxScript::ClearShown();
+    ui::ClickCell(f.grdPalmAttend, 1, 0);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"UNABLE TO IMPORT ATTENDANCE"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral("[EV-att-06-09-11.dat]")));
+    EXPECT_EQ(f.grdPalmAttend->TextAt(1, 1), "Error");
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + Fitzgerald], september);
+    EXPECT_EQ(AttendanceDays[6 * StudentStride + Fitzgerald], june);
+}
+
 TEST_F(PalmExchange, AnIndexThatDiffersFromTheListKeepsTheImport)
 {
     writeIndex(IndexRecord(5, "Quiz A") + IndexRecord(0, "") + IndexRecord(7, "Quiz B"));

@@ -3,8 +3,10 @@
 #include "fixture.h"
 
 #include "core/attendance_file.h"
+#include "core/attendance_stats.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
+#include "core/settings_defaults.h"
 #include "core/user_config.h"
 #include "exchange/palm_files.h"
 
@@ -249,6 +251,8 @@ TEST_F(PalmFiles, TheWeekListIsWrittenBackWithEveryWeek)
 
 TEST_F(PalmFiles, WeekCodesWalkTheDaysAndKeepStartAndStopCodes)
 {
+    SetDefaultSettings();
+    BuildAttendanceCodeLists();
     StudentCount = 3;
     StudentNumbers[1] = QStringLiteral("S101");
     StudentNumbers[2] = QStringLiteral("S102");
@@ -287,7 +291,7 @@ TEST_F(PalmFiles, WeekCodesWalkTheDaysAndKeepStartAndStopCodes)
         week.month = c.month;
         week.day = c.day;
         week.records = {{QString::fromLatin1(c.number), QString::fromLatin1(c.codes)}};
-        PlaceWeekCodes(week);
+        ASSERT_TRUE(PlaceWeekCodes(week));
         EXPECT_EQ(AttendanceDays[c.firstMonth * StudentStride + c.student], c.first);
         EXPECT_EQ(AttendanceDays[c.nextMonth * StudentStride + c.student], c.next);
     }
@@ -302,7 +306,7 @@ TEST_F(PalmFiles, WeekCodesWalkTheDaysAndKeepStartAndStopCodes)
     week.month = 9;
     week.day = 11;
     week.records = {{QStringLiteral("S101"), QStringLiteral("LA.>")}, {QStringLiteral("S999"), QStringLiteral("A")}};
-    PlaceWeekCodes(week);
+    ASSERT_TRUE(PlaceWeekCodes(week));
     EXPECT_EQ(AttendanceDays[9 * StudentStride + 1],
               dots.left(10) + startAbsent + QStringLiteral("<.>") + dots.left(17));
 }

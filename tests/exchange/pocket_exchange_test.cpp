@@ -325,7 +325,11 @@ TEST_F(PocketExchange, AnEntryFileThatCannotBeReadChangesNothing)
 
 TEST_F(PocketExchange, AWeekIsImportedIntoTheMonthsAndSaved)
 {
-    writeBytes(ppc(QStringLiteral("attendance.hvl")), "\"Weeks\",\"20060930\",\"..\\..\\ab\",\"20061009\"\r\n");
+    writeBytes(ppc(QStringLiteral("attendance.hvl")),
+               "\"Weeks\",\"20060930\",\"..\\..\\ab\",\"20061009\",\"20061016\"\r\n");
+    // A week of 400 days, and one with a code no table holds.
+    writeBytes(ppc(QStringLiteral("att-20061016.hvl")),
+               "1,2,3,\"20061016\",5\r\nS104,L,x\r\nS101,\"" + QByteArray(400, 'A') + "\",x\r\n");
     writeBytes(ppc(QStringLiteral("att-20060930.hvl")),
                "1,2,3,\"20060930\",5\r\n\"s104\",\"AL...\",x\r\n\"S106\",\"LA\",x\r\n\"S999\",\"A\",x\r\n");
     writeBytes(dataPath(QStringLiteral("PPC/att-..\\..\\ab.hvl")), "1,2,3,\"20060911\",5\r\nS101,A,x\r\n");
@@ -333,8 +337,8 @@ TEST_F(PocketExchange, AWeekIsImportedIntoTheMonthsAndSaved)
     DateFormat = 1;
 
     frmHVLPocket &f = open();
-    ASSERT_EQ(f.WeekCount, 3);
-    ASSERT_EQ(f.lstPPCAttend->ListCount(), 3);
+    ASSERT_EQ(f.WeekCount, 4);
+    ASSERT_EQ(f.lstPPCAttend->ListCount(), 4);
     FormattedDate.clear();
     FormatDateForDisplay(QStringLiteral("20061009"), 0);
     EXPECT_EQ(f.lstPPCAttend->List(2), FormattedDate);
@@ -349,9 +353,10 @@ TEST_F(PocketExchange, AWeekIsImportedIntoTheMonthsAndSaved)
     EXPECT_EQ(shownBoxTexts().value(0), "Attendance data for the week of " + FormattedDate + " has been imported.");
     EXPECT_EQ(AttendanceChanges, 0);
 
-    // A week leading out of the folder, and a missing week file, import nothing.
+    // A week leading out of the folder, a missing week file and a damaged one import nothing.
     const QString before = AttendanceDays[9 * StudentStride + Fitzgerald];
-    for (int row : {1, 2}) {
+    const QString october = AttendanceDays[10 * StudentStride + Chen];
+    for (int row : {1, 2, 3}) {
         SCOPED_TRACE(row);
         vb::BoxScript::ClearShown();
         answerBoxes({vb::vbOK});
@@ -364,6 +369,7 @@ TEST_F(PocketExchange, AWeekIsImportedIntoTheMonthsAndSaved)
                                                 vb::ShownPath(ppc(QStringLiteral("att-") + week + ".hvl")) + "]");
     }
     EXPECT_EQ(AttendanceDays[9 * StudentStride + Fitzgerald], before);
+    EXPECT_EQ(AttendanceDays[10 * StudentStride + Chen], october);
 
     // The attendance file read back: 30 September runs into 1 October, also for a deleted student.
     ClearAttendanceTables();

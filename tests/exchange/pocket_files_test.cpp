@@ -3,8 +3,10 @@
 #include "fixture.h"
 
 #include "core/attendance_file.h"
+#include "core/attendance_stats.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
+#include "core/settings_defaults.h"
 #include "core/user_config.h"
 #include "exchange/pocket_files.h"
 #include "platform/runtime.h"
@@ -259,6 +261,8 @@ TEST_F(PocketFiles, AWeekFileGivesItsFirstDayAndCodes)
 
 TEST_F(PocketFiles, CodesPastTheMonthsEndGoOnIntoTheNextMonth)
 {
+    SetDefaultSettings();
+    BuildAttendanceCodeLists();
     writeBytes(file(QStringLiteral("att-20061229.hvl")), "1,2,3,20061229,5\r\nS1,ALAAL,x\r\n");
     StudentCount = 1;
     StudentNumbers[1] = QStringLiteral("S1");
@@ -268,7 +272,7 @@ TEST_F(PocketFiles, CodesPastTheMonthsEndGoOnIntoTheNextMonth)
     AttendanceDays[1 * StudentStride + 1].clear();
     HandheldWeek week;
     ASSERT_TRUE(ReadPocketWeekFile(folder(), QStringLiteral("20061229"), week));
-    PlaceWeekCodes(week);
+    ASSERT_TRUE(PlaceWeekCodes(week));
     EXPECT_EQ(AttendanceDays[12 * StudentStride + 1], QString(28, u'.') + QStringLiteral("ALA"));
     EXPECT_EQ(AttendanceDays[1 * StudentStride + 1], QStringLiteral("AL") + QString(29, u'.'));
 }

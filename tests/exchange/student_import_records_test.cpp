@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 
 using namespace QZ07_98;
 
@@ -272,6 +273,9 @@ TEST_F(StudentImportRecords, ThePresetFileSetsTheMatchingAndTheUpdateChoices)
          {"Ignore this field", "DOB (Mth/Day/Year)"}, {"FIELD MATCH ERROR"}},
         {"remarks and sections", "ACTIVEFIELDS=1\nFIELD1=Gender\n;FIELD1=Last Name\n[FIELD1=Program\n",
          {"Gender"}, {}},
+        {"Unicode text", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                             .encode(QStringLiteral("ACTIVEFIELDS=1\r\nFIELD1=Last Name\r\n")),
+         {"Last Name"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,6 +310,15 @@ TEST_F(StudentImportRecords, ThePresetFileSetsTheMatchingAndTheUpdateChoices)
     EXPECT_EQ(UpdateAddDeleteFlags[2], 0);
     EXPECT_EQ(UpdateFieldFlags[11], 1);
     EXPECT_EQ(UpdateFieldFlags[0], 1);
+
+    // A file that holds NUL characters is no preset: it is refused with its box.
+    vb::BoxScript::ClearShown();
+    writePreset(QByteArray("ACTIVEFIELDS=1\0FIELD1=Gender\n", 29));
+    answerBoxes({vb::vbOK});
+    ImportFieldMapTop = 0;
+    EXPECT_FALSE(LoadUpdateFieldConfig(dataFolder()));
+    EXPECT_EQ(shownBoxTitles(), QStringList{"NOT A TEXT FILE"});
+    EXPECT_EQ(ImportFieldMapTop, 0);
 
     // No file: nothing changes and the check boxes stay as they are.
     QFile::remove(dataPath(QStringLiteral("UpdField.cfg")));

@@ -15,6 +15,7 @@
 #include "core/window_codes.h"
 #include "exchange/frmImport.h"
 #include "marksets/frmMarkSet.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTimer>
 
 using namespace QZ07_98;
@@ -370,6 +372,71 @@ TEST_F(StudentImportWindow, RefusalsAndErrorsLeaveTheClassAsItWas)
         vb::Unload(&f);
         ui::Settle();
     }
+}
+
+TEST_F(StudentImportWindow, ListsSavedAsUnicodeKeepTheirAccentsAndBinaryFilesAreRefused)
+{
+    // The same list as Windows text, as UTF-8 and as a spreadsheet's "Unicode text".
+    const QString list = QString::fromUtf8("Müller,Zoë,1001\r\nÑúñez,Renée,1002\r\n");
+    const QByteArray files[] = {vb::EncodeCp1252(list), list.toUtf8(),
+                                QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(list)};
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        vb::BoxScript::ClearShown();
+        StudentCount = 0;
+        LastImportPath = writeList(QStringLiteral("list.txt"), bytes);
+        ImportFieldMapTop = 3;
+        ImportFieldMap[1] = QStringLiteral("Last Name");
+        ImportFieldMap[2] = QStringLiteral("First Name");
+        ImportFieldMap[3] = QStringLiteral("Student Number");
+        frmImport &f = ui::Open<frmImport>();
+        EXPECT_EQ(ui::Caption(f.lblRecordCount), "Record 1 of 2");
+        EXPECT_EQ(f.grdImport->TextAt(0, 1), QString::fromUtf8("Müller"));
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdFinish);
+        EXPECT_EQ(shownBoxTitles(), QStringList{"IMPORT STUDENTS"});
+        ASSERT_EQ(StudentCount, 2);
+        EXPECT_EQ(StudentLastNames[1] + u' ' + StudentFirstNames[1], QString::fromUtf8("Müller Zoë"));
+        EXPECT_EQ(StudentLastNames[2] + u' ' + StudentFirstNames[2], QString::fromUtf8("Ñúñez Renée"));
+        EXPECT_EQ(StudentNumbers[2], "1002");
+        vb::Unload(&f);
+        ui::Settle();
+    }
+
+    // A spreadsheet's own file is refused with its box, and the dialog offered for another file.
+    vb::BoxScript::ClearShown();
+    StudentCount = 0;
+    const QString xls = writeList(QStringLiteral("list.xls"), QByteArray("\xD0\xCF\x11\xE0\0\0Ames,Kim", 14));
+    LastImportPath = xls;
+    answerBoxes({vb::vbOK});
+    answerDialogs({vb::DialogAnswer::Cancel()});
+    frmImport &f = ui::Open<frmImport>();
+    EXPECT_EQ(shownBoxTitles(), QStringList{"NOT A TEXT FILE"});
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(xls));
+    EXPECT_EQ(vb::DialogScript::Shown().size(), 1);
+    EXPECT_EQ(StudentCount, 0);
+    vb::Unload(&f);
+    ui::Settle();
+}
+
+TEST_F(StudentImportWindow, BlankLinesAreSkippedAndControlCharactersCleaned)
+{
+    LastImportPath = writeList(QStringLiteral("list.txt"), "Ames,Kim,1001\r\n\r\nBell\x01,Lee,1002\r\n ,,1003\r\n"
+                                                           "Cole,Jo,10\x1F" "04\r\n\r\n");
+    ImportFieldMapTop = 3;
+    ImportFieldMap[1] = QStringLiteral("Last Name");
+    ImportFieldMap[2] = QStringLiteral("First Name");
+    ImportFieldMap[3] = QStringLiteral("Student Number");
+    frmImport &f = ui::Open<frmImport>();
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdFinish);
+    ASSERT_EQ(shownBoxTitles(), QStringList{"IMPORT STUDENTS"});
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QStringLiteral("3 students have been imported.")));
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(
+        QStringLiteral("\n\n3 records without a last or first name (blank lines) were skipped.\n\n")));
+    ASSERT_EQ(StudentCount, 3);
+    EXPECT_EQ(StudentLastNames[2], "Bell");
+    EXPECT_EQ(StudentNumbers[3], "10 04");
 }
 
 TEST_F(StudentImportWindow, TheUpdateOptionsShowAndKeepTheTeachersChoices)

@@ -1,12 +1,14 @@
 #include "fixture.h"
 
 #include "platform/cp1252.h"
+#include "platform/foreign_text.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <clocale>
 #include <cmath>
 
@@ -222,6 +224,49 @@ TEST_F(TextWriterTest, WritesTheThreeKindsOfLineByteForByte)
     }
     EXPECT_EQ(readBytes(path),
               QByteArray("[Class List]\r\n 12 \r\n-3 \r\n\"Smith\",12,12.5,0.5,\"\",-3\r\n\"\"\r\n"));
+}
+
+TEST_F(TextWriterTest, FilesOfOtherProgramsAreReadByTheirEncodingAndNulIsRefused)
+{
+    // A list as a spreadsheet saves it: in Windows-1252, in UTF-8 with or without its mark, and
+    // as "Unicode text" (UTF-16 with its mark, either byte order). "Ł" lies beyond Windows-1252.
+    const QString list = QString::fromUtf8("Müller,Zoë\r\nÑúñez,Łukasz\r\n");
+    const auto encoded = [&list](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder.encode(list));
+    };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"Windows-1252", EncodeCp1252(list)},
+        {"UTF-8", encoded(QStringConverter::Utf8, false)},
+        {"UTF-8 with its mark", encoded(QStringConverter::Utf8, true)},
+        {"UTF-16 little-endian", encoded(QStringConverter::Utf16LE, true)},
+        {"UTF-16 big-endian", encoded(QStringConverter::Utf16BE, true)},
+    };
+    const QString path = dataPath("list.csv");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.bytes);
+        TextReader in = ReadForeignTextFile(path);
+        EXPECT_EQ(in.readItem(), QString::fromUtf8("Müller"));
+        EXPECT_EQ(in.readItem(), QString::fromUtf8("Zoë"));
+        EXPECT_EQ(in.readLine(), QString::fromUtf8("Ñúñez,?ukasz"));
+        EXPECT_TRUE(in.atEnd());
+    }
+
+    // A spreadsheet's own file, or UTF-16 without its mark, holds NUL characters: no text file does.
+    for (const QByteArray &bytes : {QByteArray("PK\x03\x04\0\0", 6), encoded(QStringConverter::Utf16LE, false)}) {
+        writeBytes(path, bytes);
+        try {
+            ReadForeignTextFile(path);
+            ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), errNotTextFile);
+        }
+    }
 }
 
 TEST_F(TextWriterTest, RoundTripsWindows1252Characters)
