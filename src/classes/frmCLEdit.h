@@ -11,12 +11,13 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "ui/mail_progress.h"
 
 #include <QPointer>
-#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 namespace QZ07_98 {
 
@@ -312,9 +313,6 @@ private:
     void LoadEmailPanel();
     // The status line of a sending run, repainted at once, and the run's progress box.
     void ShowEmailStatus(const QString &text);
-    // Opens and closes the progress box of a sending run.
-    void OpenEmailProgress();
-    void CloseEmailProgress();
     // The run's summary: what was sent, refused, unconfirmed, cancelled or had no address.
     QString EmailSummary() const;
     void ConnectStudentPanel();
@@ -350,12 +348,11 @@ private:
         int16_t student = 0;
         QString kind;        // " (Student)" or " (Parent)"
         int16_t sentCount = 0;        // messages the server confirmed
-        MailBatch mail;               // the connection and the messages refused, unconfirmed or cancelled
+        MailBatch mail = MailBatch(); // the connection and the messages refused, unconfirmed or cancelled
         bool cancelled = false;
         int planned = 0;              // messages the run tries, addresses or not
-        int tried = 0;
         QString noAddressList;
-        QPointer<QProgressDialog> progress; // the box with the run's state and its Cancel button
+        std::unique_ptr<MailProgress> progress; // the box with the run's state and its Cancel button
     } m_email;
     bool m_holdingFocus = false;
     int m_dragLine = -1; // the attach-list line a drag started on

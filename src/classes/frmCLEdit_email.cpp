@@ -17,7 +17,6 @@
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 
-#include <QProgressDialog>
 #include <QTimer>
 
 #include <algorithm>
@@ -181,41 +180,8 @@ void frmCLEdit::ShowEmailStatus(const QString &text)
 {
     lblEmailAction->SetCaption(text);
     if (m_email.progress)
-        m_email.progress->setLabelText(text);
+        m_email.progress->SetStatus(text);
     vb::DoEvents();
-}
-
-void frmCLEdit::OpenEmailProgress()
-{
-    // The transfer runs while the window's events go on: the box keeps the teacher out of the
-    // program meanwhile, and its Cancel stops the message under way and those not sent yet.
-    auto *box = new QProgressDialog(this);
-    box->setObjectName(QStringLiteral("EmailProgress"));
-    box->setWindowTitle(QStringLiteral("SENDING EMAIL"));
-    box->setCancelButtonText(QStringLiteral("Cancel"));
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setAutoClose(false);
-    box->setAutoReset(false);
-    box->setMinimumDuration(0);
-    box->setRange(0, std::max(m_email.planned, 1));
-    box->setValue(0);
-    box->setMinimumWidth(vb::Px(5400));
-    connect(box, &QProgressDialog::canceled, this, [this] {
-        m_email.cancelled = true;
-        vb::CancelMailTransfer();
-    });
-    m_email.progress = box;
-    box->show();
-}
-
-void frmCLEdit::CloseEmailProgress()
-{
-    if (m_email.progress) {
-        m_email.progress->disconnect(this);
-        m_email.progress->hide();
-        m_email.progress->deleteLater();
-    }
-    m_email.progress = nullptr;
 }
 
 QString frmCLEdit::EmailSummary() const
@@ -235,8 +201,8 @@ void frmCLEdit::CL_EMailConnect()
     m_email.mail = MailBatch([this](const QString &text) { ShowEmailStatus(text); },
                              [this] { return m_email.cancelled; });
     m_email.body = txtEmailMessage->Text();
-    // The subject box takes pasted lines; a header is one line.
-    m_email.subject = OneLineText(txtEMailSubject->Text());
+    // The subject box takes pasted lines and control characters; a header is one line of text.
+    m_email.subject = MailSubjectText(txtEMailSubject->Text());
     const bool kids = chkEmailKid->Value() == vb::vbChecked;
     const bool parents = chkEMailParent->Value() == vb::vbChecked;
     m_email.planned = lstEmail->SelCount() * ((kids ? 1 : 0) + (parents ? 1 : 0));
@@ -245,12 +211,12 @@ void frmCLEdit::CL_EMailConnect()
         vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
         return;
     }
-    OpenEmailProgress();
+    m_email.progress = std::make_unique<MailProgress>(this, m_email.planned, [this] { m_email.cancelled = true; });
     m_email.sender = BracketedAddress(ReturnEmailAddress);
     m_email.copy = chkCL_BCC->Value() == vb::vbChecked ? m_email.sender : QString();
     const int connected = m_email.mail.Connect(m_email.sender);
     if (connected < 0) {
-        CloseEmailProgress();
+        m_email.progress->Close();
         if (connected == vb::SEE_CANCELLED)
             ShowEmailStatus(QStringLiteral("Sending cancelled: nothing was sent."));
         else
@@ -274,12 +240,12 @@ void frmCLEdit::CL_EMailConnect()
                 CL_EMailSend();
             }
         }
-        CloseEmailProgress();
+        m_email.progress->Close();
         m_email.mail.Close();
         vb::MsgBox(EmailSummary(), vb::vbInformation, QStringLiteral("EMAIL MESSAGE"));
         ShowEmailStatus(QStringLiteral("Ready"));
     } catch (const vb::VbError &e) {
-        CloseEmailProgress();
+        m_email.progress->Close();
         ShowEmailStatus(QStringLiteral("Not Ready - Error!"));
         m_email.mail.ReportUnexpected(e);
     }
@@ -290,7 +256,7 @@ void frmCLEdit::CL_EMailSend()
     const int s = m_email.student;
     const QString recipient = BracketedAddress(m_email.recipient);
     if (m_email.progress)
-        m_email.progress->setValue(std::min(++m_email.tried, m_email.progress->maximum()));
+        m_email.progress->Step();
     if (recipient == QStringLiteral("<>") || recipient.isEmpty()) {
         m_email.noAddressList += QStringLiteral("     ") + StudentLastNames[s] + QStringLiteral(", ") +
                                  StudentFirstNames[s] + m_email.kind + LF;

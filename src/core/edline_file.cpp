@@ -1,9 +1,8 @@
-// The Edline upload file's lines and names, and its direct upload.
+// The Edline upload file's lines and names, and the message that it is to be uploaded by hand.
 #include "core/edline_file.h"
 
 #include "core/class_tables.h"
 #include "core/html_settings.h"
-#include "platform/edline_upload.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -14,7 +13,6 @@ namespace QZ07_98 {
 namespace {
 
 const QString UploadFormat = QStringLiteral("es_rpt_01");
-constexpr int ReplyLength = 1024;
 
 QString Tagged(const char *tag, const QString &value)
 {
@@ -105,21 +103,11 @@ bool WriteEdlineFile(const QString &path, vb::TextWriter *&open, const std::func
     return true;
 }
 
-void UploadEdlineFile()
+QString EdlineHandUploadParagraph()
 {
-    const QString title = QStringLiteral("EDLINE ERROR");
-    try {
-        QString reply(ReplyLength, u' ');
-        const int32_t result = vb::sendFilesToEdline(UploadFormat, EdlineDirectPath(), 0, reply, ReplyLength);
-        if (result != 0)
-            vb::MsgBox(QStringLiteral("Unable to complete Edline transfer. The following error has occured:\n\n") +
-                           reply,
-                       vb::vbCritical, title);
-    } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                       QString::number(e.number()) + QStringLiteral(") occured. Edline files cannot be uploaded."),
-                   vb::vbCritical, title);
-    }
+    return QStringLiteral("\n\nThe Edline file has been saved as:\n") + vb::ShownPath(EdlineDirectPath()) +
+           QStringLiteral("\n\nTessolin does not upload files to Edline: upload this file to Edline by hand, "
+                          "on Edline's own upload page.");
 }
 
 } // namespace QZ07_98

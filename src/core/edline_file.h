@@ -1,7 +1,7 @@
 #pragma once
 // The upload file of the Edline grade service, format "es_rpt_01", as both evaluation windows
-// write it: its names, its header, the lines around each student's report block, and the direct
-// upload of the file in the class folder with its messages.
+// write it: its names, its header, the lines around each student's report block, and the message
+// that the file of the direct option is to be uploaded by hand.
 //
 // Every value and every content line goes into the file with "&", "<" and ">" written as
 // "&amp;", "&lt;" and "&gt;", so that no text of the class data can close a block early or open
@@ -31,7 +31,7 @@ QString EdlineTeacherPart(const QString &teacher);
 // The name offered for a Quick-Sync file: "edl_" + the teacher part of ClassTeacher + "_" + code
 // + ClassCode + ".txt"; the code is a mark set's file code, or "ALL!" for the combined report.
 QString EdlineQuickSyncName(const QString &code);
-// The file of the direct upload: "Edl.txt" in the class folder, shared by both windows.
+// The file of the direct option: "Edl.txt" in the class folder, shared by both windows.
 QString EdlineDirectPath();
 
 // "<uploadfile>" and "<format>es_rpt_01</format>".
@@ -53,9 +53,8 @@ inline constexpr char EdlineClosingLine[] = "</upload>";
 bool WriteEdlineFile(const QString &path, vb::TextWriter *&open, const std::function<void()> &blocks,
                      bool closingLine);
 
-// Hands EdlineDirectPath to the upload library. A failure the library reports shows its reply
-// under "EDLINE ERROR"; a library that cannot be called shows the unexpected-error message that
-// the files cannot be uploaded. Success shows nothing.
-void UploadEdlineFile();
+// What the message that the reports are done adds for the direct option: where the file is
+// (EdlineDirectPath) and that it is to be uploaded to Edline by hand, as nothing here uploads it.
+QString EdlineHandUploadParagraph();
 
 } // namespace QZ07_98

@@ -52,8 +52,21 @@ bool CheckTypedMailPassword(const QString &typed)
     return ReplyCode == 0;
 }
 
-MailBatch::MailBatch(std::function<void(const QString &)> status, std::function<bool()> stopped)
-    : m_status(std::move(status)), m_stopped(std::move(stopped))
+QString MailSubjectText(const QString &text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &ch : line) {
+        const char16_t u = ch.unicode();
+        if (u < 32 || (u >= 127 && u < 160) || u == 0x2028 || u == 0x2029)
+            ch = u' ';
+    }
+    return line;
+}
+
+MailBatch::MailBatch(std::function<void(const QString &)> status, std::function<bool()> stopped,
+                     std::function<void()> ending)
+    : m_status(std::move(status)), m_stopped(std::move(stopped)), m_ending(std::move(ending))
 {
 }
 
@@ -66,13 +79,22 @@ void MailBatch::Status(const QString &text) const
 MailBatch::Start MailBatch::Open(int copy, QString &from, QString &cc, QString &bcc)
 {
     if (!Attach()) {
+        if (m_ending)
+            m_ending();
         vb::MsgBox(QStringLiteral("DLL error."), vb::vbOKOnly, QStringLiteral("EMAIL ERROR"));
         return Start::NoLibrary;
     }
     from = BracketedAddress(ReturnEmailAddress);
     cc = copy == 1 ? from : QString();
     bcc = copy == 2 ? from : QString();
-    if (Connect(from) < 0) {
+    const int connected = Connect(from);
+    if (connected < 0) {
+        if (m_ending)
+            m_ending();
+        if (connected == vb::SEE_CANCELLED) {
+            Status(QStringLiteral("Sending cancelled: nothing was sent."));
+            return Start::Cancelled;
+        }
         ShowConnectionError();
         Status(QStringLiteral("SMTP CONNECTION ERROR"));
         return Start::Refused;
@@ -183,21 +205,32 @@ bool MailBatch::SendReport(int format, const QString &to, const QString &cc, con
     // What the library takes for an argument left empty.
     const QString none;
     bool allTaken = true;
-    const auto sent = [this, &allTaken](int result) { allTaken = Record(result) == Outcome::Sent && allTaken; };
+    const auto send = [this, &allTaken](const std::function<int()> &message) {
+        const int result = Stopped() ? int(vb::SEE_CANCELLED) : message();
+        allTaken = Record(result) == Outcome::Sent && allTaken;
+    };
     if (format == 1) {
-        sent(vb::seeSendEmail(0, to, cc, bcc, subject, text, none));
+        send([&] { return vb::seeSendEmail(0, to, cc, bcc, subject, text, none); });
     } else if (format == 2) {
-        sent(vb::seeSendEmail(0, to, cc, bcc, subject,
-                              QStringLiteral("Please open the HTML attachment in the next email message for a more "
-                                             "detailed report.") +
-                                  LF + LF + text,
-                              none));
+        send([&] {
+            return vb::seeSendEmail(0, to, cc, bcc, subject,
+                                    QStringLiteral("Please open the HTML attachment in the next email message for a "
+                                                   "more detailed report.") +
+                                        LF + LF + text,
+                                    none);
+        });
         subject = QStringLiteral("See attachment: ") + subject;
-        sent(vb::seeSendEmail(0, to, cc, bcc, subject, none, pagePath));
+        send([&] { return vb::seeSendEmail(0, to, cc, bcc, subject, none, pagePath); });
     } else {
-        sent(vb::seeSendHTML(0, to, cc, bcc, subject, QStringLiteral("@") + pagePath, none, none, none));
+        send([&] { return vb::seeSendHTML(0, to, cc, bcc, subject, QStringLiteral("@") + pagePath, none, none, none); });
     }
     return allTaken;
+}
+
+void MailBatch::RecordCancelledReport(int format)
+{
+    for (int n = format == 2 ? 2 : 1; n > 0; --n)
+        Record(vb::SEE_CANCELLED);
 }
 
 QString MailBatch::NoAddressParagraph(const QString &list, bool parents)

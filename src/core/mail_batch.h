@@ -20,6 +20,9 @@ QString BracketedAddress(const QString &address);
 // the refusal box shows the refused character between asterisks, never the password. True when
 // the text passes.
 bool CheckTypedMailPassword(const QString &typed);
+// The subject of a message as one line of text: every line break and other control character
+// (typed, pasted or from a title) becomes a blank.
+QString MailSubjectText(const QString &text);
 
 class MailBatch {
 public:
@@ -27,15 +30,17 @@ public:
     enum class Outcome { Sent, Refused, Unconfirmed, Cancelled };
 
     // `status` shows a status text and lets the window repaint; `stopped`, when given, tells
-    // whether the teacher has stopped the run.
-    explicit MailBatch(std::function<void(const QString &)> status = {}, std::function<bool()> stopped = {});
+    // whether the teacher has stopped the run; `ending`, when given, runs before Open shows a box
+    // that ends the run (the window closes its progress box there).
+    explicit MailBatch(std::function<void(const QString &)> status = {}, std::function<bool()> stopped = {},
+                       std::function<void()> ending = {});
 
     // How a run began.
-    enum class Start { Connected, NoLibrary, Refused };
+    enum class Start { Connected, NoLibrary, Refused, Cancelled };
     // Begins a run of report messages: the library ("DLL error." when it does not start), the
     // teacher's address in brackets into `from` and, by `copy` (0 none, 1 CC, 2 BCC), into `cc`
     // or `bcc`, then the connection; a refused one shows the library's text and the status
-    // "SMTP CONNECTION ERROR".
+    // "SMTP CONNECTION ERROR", one the teacher stopped the status that nothing was sent.
     Start Open(int copy, QString &from, QString &cc, QString &bcc);
     // Starts the library with one channel; false when it did not start.
     bool Attach();
@@ -68,7 +73,8 @@ public:
     // One student's report in the chosen e-mail format: 0 the page at `pagePath` as the HTML body;
     // 1 `text` as the body; 2 two messages, the text under a line that points to the next message,
     // then the page as an attachment with the subject turned into "See attachment: " + subject.
-    // Every message is recorded; true when the server took each of them.
+    // Every message is recorded; once the teacher has stopped the run, a message is recorded as
+    // cancelled without being sent. True when the server took each of them.
     bool SendReport(int format, const QString &to, const QString &cc, const QString &bcc, QString &subject,
                     const QString &text, const QString &pagePath);
     // The summary's paragraph naming the students without an address of the parents or of the
@@ -76,6 +82,12 @@ public:
     static QString NoAddressParagraph(const QString &list, bool parents);
     // The library's text for an error code, of at most the 80 characters the library offers.
     static QString ErrorText(int code);
+
+    // True once the teacher has stopped the run.
+    bool Stopped() const { return m_stopped && m_stopped(); }
+    // The messages of one student's report in `format` counted as cancelled: the report is not
+    // made once the run has stopped.
+    void RecordCancelledReport(int format);
 
     bool connected() const { return m_connected; }
     int16_t refused() const { return m_refused; }
@@ -86,6 +98,7 @@ private:
     void Status(const QString &text) const;
     std::function<void(const QString &)> m_status;
     std::function<bool()> m_stopped;
+    std::function<void()> m_ending;
     bool m_connected = false;
     QString m_connectionError;
     int16_t m_refused = 0;

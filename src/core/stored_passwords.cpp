@@ -187,6 +187,20 @@ void EncodePasswordForStorage()
     }
 }
 
+bool KeepMailPassword(const QString &password, bool keep)
+{
+    const QString before = EsmtpPasswordStored;
+    EsmtpPassword = password;
+    if (keep) {
+        EsmtpPasswordStored.clear();
+        if (!EsmtpPassword.isEmpty())
+            EncodePasswordForStorage();
+    }
+    return EsmtpPasswordStored != before;
+}
+
+bool MailPasswordKept() { return !EsmtpPasswordStored.isEmpty(); }
+
 void DecodeStoredPassword()
 {
     if (!EsmtpPasswordStored.startsWith(StoreMarker) ||

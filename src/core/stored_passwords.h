@@ -30,6 +30,13 @@ bool PasswordMatchesStored(const QString &typed);
 void EncodePasswordForStorage();
 // Takes the password named by EsmtpPasswordStored back from the secret store into EsmtpPassword.
 void DecodeStoredPassword();
+// An e-mail password the teacher typed, kept as the Setup e-mail page keeps it: EsmtpPassword
+// becomes `password`; with `keep` it goes to the secret store (an empty one, or one the store
+// refuses, leaves nothing stored), else it lives only while the program runs and the stored form
+// stays as it was. True when the stored form changed, so that the settings are to be saved.
+bool KeepMailPassword(const QString &password, bool keep);
+// Whether the teacher keeps an e-mail password in the secret store (one was saved in Setup).
+bool MailPasswordKept();
 
 // The desktop's secret store. Tests install an in-memory one.
 class SecretStore {

@@ -149,7 +149,10 @@ private:
     void ResetSetup();
     // The writer's work from the preparation to the message; false when nothing was written.
     bool WriteExport();
+    // The value of a field for a student, as stored (without quotation marks).
     QString FieldValue(int code, int student) const;
+    // The field stands in quotation marks whatever it holds.
+    bool AlwaysQuoted(int code) const;
     QString MarkValue(int student) const;
     QString CourseCodeValue(int student) const;
 

@@ -1,6 +1,8 @@
 // The export file: the save dialog, the preparation of attendance totals, marks and comments,
 // and one line per student of the chosen source with the selected fields, through a writer that
-// replaces the old file only once the new one is whole.
+// replaces the old file only once the new one is whole. Fields are written as a spreadsheet reads
+// them back: quoted where they hold the separator, a quotation mark or a line break, and text that
+// a spreadsheet would take for a formula starts with an apostrophe.
 #include "exchange/frmExport.h"
 #include "core/calc/combined_weights.h"
 
@@ -28,6 +30,7 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -47,6 +50,40 @@ QString PointNumber(float value)
 
 // A percent as a whole number, half away from zero.
 QString WholePercent(float value) { return vb::Format(double(value), QStringLiteral("##0")); }
+
+// The fields whose values are numbers: the attendance totals, the cost of a loaned item, the mark.
+bool IsNumberField(int code) { return (code >= 14 && code <= 16) || code == 18 || code == 23; }
+
+bool IsNumber(const QString &text)
+{
+    bool ok = false;
+    QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+// A text whose first character makes a spreadsheet evaluate the cell.
+bool LooksLikeFormula(const QString &text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && starts.contains(text[0]);
+}
+
+// One field as it goes into the file: with `guard`, a text a spreadsheet would evaluate gets a
+// leading apostrophe; the field is quoted, its quotation marks doubled, when `quoted` asks for it
+// or when it holds the separator, a quotation mark or a line break.
+QString CsvField(QString value, const QString &separator, bool guard, bool quoted)
+{
+    if (guard && LooksLikeFormula(value)) {
+        value.prepend(u'\'');
+        quoted = true;
+    }
+    if (value.contains(separator) || value.contains(u'"') || value.contains(u'\r') || value.contains(u'\n'))
+        quoted = true;
+    if (!quoted)
+        return value;
+    value.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + value + u'"';
+}
 
 } // namespace
 
@@ -85,6 +122,9 @@ void frmExport::ds_XFile()
 bool frmExport::WriteExport()
 {
     const QString separator = optSepChar(0)->Value() ? QStringLiteral(",") : QStringLiteral("\t");
+    // The TI-Navigator's class import reads the names as they stand: an apostrophe would become
+    // part of a user name.
+    const bool guard = chkTINav->Value() != vb::vbChecked;
     const int n = std::min(SelectedCount(), ExportSetupMax);
     const int source = std::max(0, cboMkSet->ListIndex());
 
@@ -137,6 +177,8 @@ bool frmExport::WriteExport()
                 if (n >= 4)
                     labels[3] = QStringLiteral("Student ID");
             }
+            for (QString &label : labels)
+                label = CsvField(label, separator, guard, false);
             out.writeLine(labels.join(separator));
         }
         QSet<int> written;
@@ -147,8 +189,12 @@ bool frmExport::WriteExport()
                 continue;
             written.insert(s);
             QStringList values;
-            for (int p = 1; p <= n; ++p)
-                values << FieldValue(SelectedFieldCodes[p], s);
+            for (int p = 1; p <= n; ++p) {
+                const int code = SelectedFieldCodes[p];
+                const QString value = FieldValue(code, s);
+                values << CsvField(value, separator, guard && !(IsNumberField(code) && IsNumber(value)),
+                                   AlwaysQuoted(code));
+            }
             out.writeLine(values.join(separator));
         }
         out.commit();
@@ -173,9 +219,8 @@ QString frmExport::FieldValue(int code, int s) const
     case 0: return StudentLastNames[s];
     case 1: return StudentFirstNames[s];
     case 2:
-        return optCombinedName(0)->Value()
-                   ? StudentFirstNames[s] + u' ' + StudentLastNames[s]
-                   : u'"' + StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s] + u'"';
+        return optCombinedName(0)->Value() ? StudentFirstNames[s] + u' ' + StudentLastNames[s]
+                                           : StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
     case 3: return StudentGenders[s];
     case 4: return StudentHomeForms[s];
     case 5: return StudentNumbers[s];
@@ -197,13 +242,21 @@ QString frmExport::FieldValue(int code, int s) const
     case 21: return CourseCodeValue(s);
     case 22: return cboSC_Subj->Text();
     case 23: return MarkValue(s);
-    case 24:
-        return CurrentCommentSet > 0 && StudentCommentsLoaded == 1 ? u'"' + StudentComments[s] + u'"' : QString();
+    case 24: return AlwaysQuoted(code) ? StudentComments[s] : QString();
     case 25: return LockerNumbers[s];
     case 26: return LockerLocations[s];
     case 27: return LockerPartners[s];
     default: return QString();
     }
+}
+
+bool frmExport::AlwaysQuoted(int code) const
+{
+    // The "Last, First" name and a loaded comment stand in quotation marks on every line, as the
+    // export files have always had them.
+    if (code == 2)
+        return !optCombinedName(0)->Value();
+    return code == 24 && CurrentCommentSet > 0 && StudentCommentsLoaded == 1;
 }
 
 QString frmExport::MarkValue(int s) const

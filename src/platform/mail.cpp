@@ -93,13 +93,13 @@ QString ErrorName(int code)
     case SEE_BAD_HOST: return QStringLiteral("The SMTP server name is not valid.");
     case SEE_CANNOT_CONNECT: return QStringLiteral("Cannot connect to the SMTP server.");
     case SEE_NO_STARTTLS:
-        return QStringLiteral("The server offers no STARTTLS; the password was not sent.");
+        return QStringLiteral("The server offers no encryption (STARTTLS): nothing was sent.");
     case SEE_TLS_FAILED: return QStringLiteral("The secure connection (TLS) to the server failed.");
     case SEE_LOGIN_FAILED: return QStringLiteral("The server refused the account name or password.");
     case SEE_NO_AUTH_METHOD: return QStringLiteral("The server offers none of the chosen login methods.");
     case SEE_MISSING_LOGIN: return QStringLiteral("An account name and password are needed to log in.");
     case SEE_BAD_ADDRESS: return QStringLiteral("An e-mail address is not valid.");
-    case SEE_BAD_HEADER: return QStringLiteral("The subject must be one line.");
+    case SEE_BAD_HEADER: return QStringLiteral("The subject must be one line without control characters.");
     case SEE_NO_RECIPIENT: return QStringLiteral("The message has no recipient.");
     case SEE_BAD_ATTACHMENT: return QStringLiteral("A file to send cannot be read.");
     case SEE_REFUSED: return QStringLiteral("The server refused the message.");
@@ -123,6 +123,17 @@ int Fail(Channel &c, int code, const QString &text = QString())
 }
 
 bool HasLineBreak(const QString &s) { return s.contains(u'\r') || s.contains(u'\n'); }
+
+// A line break or any other control character (the tab of a folded header excepted).
+bool HasControlCharacter(const QString &s)
+{
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if ((u < 32 && u != u'\t') || (u >= 127 && u < 160) || u == 0x2028 || u == 0x2029)
+            return true;
+    }
+    return false;
+}
 
 // --- Addresses -------------------------------------------------------------------------------
 
@@ -610,7 +621,7 @@ int SendMessage(Channel &c, const QString &to, const QString &cc, const QString 
         return bad(QStringLiteral("Cc"));
     if (!bcc.isEmpty() && !ParseMailbox(bcc, bccBox))
         return bad(QStringLiteral("Bcc"));
-    if (HasLineBreak(subject))
+    if (HasControlCharacter(subject))
         return Fail(c, SEE_BAD_HEADER);
 
     const QString domain = QString::fromLatin1(c.envelopeFrom).section(u'@', 1);
@@ -743,8 +754,8 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
-    // A password goes out only inside TLS; without one, STARTTLS is used when offered.
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(c.login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // Nothing goes out in clear, with a log-in or without: messages carry students' marks.
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = QFile::encodeName(Lib().trustedCertificates);

@@ -2,8 +2,9 @@
 // The SMTP library the program sends its e-mail through: channels, parameters, one connection to
 // the server per channel, text and HTML messages with attachments, and error texts. It speaks
 // SMTP through libcurl: STARTTLS with the certificate and host name checked against the system's
-// certificates, required whenever a password is sent; every header value and address is checked
-// for line breaks, so that nothing from class data can add a header or a recipient.
+// certificates, required for every connection (a server without it gets no message at all); every
+// header value and address is checked for line breaks, so that nothing from class data can add a
+// header or a recipient.
 //
 // Results below 0 are error codes; seeErrorText turns one into its text. An empty text argument
 // (the callers' "empty text") means "none".
@@ -32,13 +33,13 @@ enum SeeError : int {
     SEE_NOT_CONNECTED = -3,      // a send without seeSmtpConnect
     SEE_BAD_HOST = -4,           // the server is not "name" or "name:port"
     SEE_CANNOT_CONNECT = -5,     // no answer from the server
-    SEE_NO_STARTTLS = -6,        // a password would go out, but the server offers no STARTTLS
+    SEE_NO_STARTTLS = -6,        // the server offers no STARTTLS: nothing is sent in clear
     SEE_TLS_FAILED = -7,         // the TLS handshake or the certificate check failed
     SEE_LOGIN_FAILED = -8,       // the server refused the account or password
     SEE_NO_AUTH_METHOD = -9,     // the server offers none of the chosen login methods
     SEE_MISSING_LOGIN = -10,     // login asked for without an account or password
     SEE_BAD_ADDRESS = -11,       // an address that is not one mailbox
-    SEE_BAD_HEADER = -12,        // a subject holding a line break
+    SEE_BAD_HEADER = -12,        // a subject holding a line break or another control character
     SEE_NO_RECIPIENT = -13,      // a message without a "To" address
     SEE_BAD_ATTACHMENT = -14,    // an attachment or message file that cannot be read
     SEE_REFUSED = -15,           // the server refused the sender, a recipient or the message

@@ -146,10 +146,8 @@ void frmSetUp::StoreEmailPage()
         }
     }
     EsmtpAccount = txtESMTPAccount->Text();
-    EsmtpPassword = txtESMTP_Password->Text();
-    EsmtpPasswordStored.clear();
-    if (!EsmtpPassword.isEmpty())
-        EncodePasswordForStorage();
+    // The password saved here is the one the teacher keeps; the report tabs follow this choice.
+    KeepMailPassword(txtESMTP_Password->Text(), true);
 }
 
 } // namespace QZ07_98

@@ -37,4 +37,15 @@ private:
     QWidget *m_busyPicture;
 };
 
+// The widgets among `widgets` that are on now: a busy command turns them off and on again and
+// leaves the others as they were.
+inline QList<QWidget *> EnabledOnes(const QList<QWidget *> &widgets)
+{
+    QList<QWidget *> on;
+    for (QWidget *w : widgets)
+        if (w->isEnabled())
+            on << w;
+    return on;
+}
+
 } // namespace QZ07_98

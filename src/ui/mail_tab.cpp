@@ -54,7 +54,8 @@ bool TakeTypedMailPassword(vb::TextBox *box)
         QTimer::singleShot(0, box, [box] { box->setFocus(); });
         return false;
     }
-    EsmtpPassword = typed;
+    if (KeepMailPassword(typed, MailPasswordKept()))
+        UserConfigChanged = 1;
     return true;
 }
 

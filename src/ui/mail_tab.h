@@ -26,9 +26,10 @@ void StoreMailChoice(int16_t &setting, int index);
 // The password box: all selected on entering, Enter to the next field, `leave` on leaving, and a
 // double click on its caption that shows or hides the password.
 void ConnectMailPasswordBox(QObject *owner, vb::TextBox *box, vb::Label *caption, std::function<void()> leave);
-// The typed password, trimmed, becomes EsmtpPassword when it passes the check (true). A refused
-// one (its box names the refused character only) keeps the old password and brings the focus
-// back to the box (false).
+// The typed password, trimmed, becomes EsmtpPassword when it passes the check (true), kept as
+// the Setup e-mail page keeps it: in the secret store when the teacher keeps one there, else only
+// while the program runs. A refused one (its box names the refused character only) keeps the old
+// password and brings the focus back to the box (false).
 bool TakeTypedMailPassword(vb::TextBox *box);
 void ToggleMailPasswordMask(vb::TextBox *box);
 

@@ -119,7 +119,8 @@ TEST_F(ClassEmailTest, BothKindsSendOneMessagePerAddressAndOneCopy)
 
     checkBoth(f);
     ASSERT_EQ(CheckedRows(f.lstEmail), QList<int>({0, 1, 2}));
-    write(f, QStringLiteral("Field trip\r\nFriday"), QStringLiteral("Dear family,\n\nThe trip is on Friday.\n"));
+    // Pasted line breaks and control characters become blanks: a header is one line of text.
+    write(f, QStringLiteral("Field\x01trip\r\nFriday"), QStringLiteral("Dear family,\n\nThe trip is on Friday.\n"));
     answerBoxes({vb::vbOK});
     ui::Click(f.cmdEMail);
 
@@ -219,6 +220,19 @@ TEST_F(ClassEmailTest, LoginAndConnectionFailures)
     ui::Click(f.cmdEMail);
     EXPECT_EQ(lastBoxTitle(), QStringLiteral("SMTP CONNECTION ERROR"));
     EXPECT_EQ(lastBoxText(), QStringLiteral("Cannot connect to ") + server.address() + u'.');
+
+    // A server that offers no encryption is told nothing, with a log-in or without.
+    SmtpServerOptions plain;
+    plain.tls = false;
+    SmtpTestServer clear(dataPath(QStringLiteral("smtp-clear")), plain);
+    ASSERT_GT(clear.port(), 0);
+    SmtpHost = clear.address();
+    EsmtpAuthType = 0;
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdEMail);
+    EXPECT_EQ(lastBoxTitle(), QStringLiteral("SMTP CONNECTION ERROR"));
+    EXPECT_EQ(lastBoxText(), QStringLiteral("The server offers no encryption (STARTTLS): nothing was sent."));
+    EXPECT_TRUE(clear.messages().isEmpty());
 }
 
 TEST_F(ClassEmailTest, CannotSendWithoutRecipientsTextsOrSettings)

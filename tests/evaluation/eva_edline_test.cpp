@@ -1,7 +1,7 @@
 // The Edline upload file of the combined reports, written from the combined window of QZEVA06:
 // the Quick-Sync and direct files compared whole with the files in fixtures/eva_edline, the
-// students without a result, the settings of the code "ALL!", the upload stand-in, and the
-// buttons while the command runs.
+// students without a result, the settings of the code "ALL!", the message that the direct file is
+// to be uploaded by hand, and the buttons after the command.
 #include "eva_fixture.h"
 #include "report_mail_settings.h"
 
@@ -10,7 +10,6 @@
 #include "core/html_settings.h"
 #include "core/user_config.h"
 #include "platform/dialogs.h"
-#include "platform/edline_upload.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -20,8 +19,13 @@ using namespace QZ07_98;
 
 namespace {
 
-const QString CannotUpload =
-    QStringLiteral("An unexpected error (Error in loading DLL - Code: 48) occured. Edline files cannot be uploaded.");
+// What the message that the reports are done says of the direct option's file.
+QString ToUploadByHand(const QString &path)
+{
+    return QStringLiteral("\n\nThe Edline file has been saved as:\n") + vb::ShownPath(path) +
+           QStringLiteral("\n\nTessolin does not upload files to Edline: upload this file to Edline by hand, on "
+                          "Edline's own upload page.");
+}
 constexpr int AbernathyPos = 1, DiazPos = 4;
 
 class EvaEdline : public EvaFixture {
@@ -30,11 +34,6 @@ protected:
     {
         EvaFixture::SetUp();
         DateFormat = 5;
-    }
-    void TearDown() override
-    {
-        vb::SetEdlineUploader(nullptr);
-        EvaFixture::TearDown();
     }
     QString settingsFile() const { return classFile(QStringLiteral("edlALL!EVA.CFG")); }
     QString directFile() const { return classFile(QStringLiteral("Edl.txt")); }
@@ -125,20 +124,9 @@ TEST_F(EvaEdline, QuickSyncFileOfTheClassLeavesOutTheStudentWithoutResults)
     });
 }
 
-TEST_F(EvaEdline, DirectFileWithCategoriesAndTheUploadStandIn)
+TEST_F(EvaEdline, DirectFileWithCategoriesIsLeftForAnUploadByHand)
 {
-    QList<QString> files;
-    QList<bool> buttonsDuring;
-    frmEVA *window = nullptr;
-    vb::SetEdlineUploader([&](const QString &format, const QString &file, int32_t flag, QString &, int32_t) {
-        EXPECT_EQ(format, QStringLiteral("es_rpt_01"));
-        EXPECT_EQ(flag, 0);
-        files << file;
-        buttonsDuring << window->cmdEVAExit->isEnabled() << window->cmdEVAedl->isEnabled();
-        return 0;
-    });
     withEdlineTab([&](frmEVA &w) {
-        window = &w;
         // The Edline tab's box turns the category results on for both tabs.
         ui::Click(w.chkHCI_edlCats);
         EXPECT_EQ(w.chkHCI_EmailCats->Value(), vb::vbChecked);
@@ -150,29 +138,21 @@ TEST_F(EvaEdline, DirectFileWithCategoriesAndTheUploadStandIn)
         ui::Click(w.cmdEVAedl);
         EXPECT_TRUE(vb::DialogScript::Shown().isEmpty()) << "the direct option asks for no file";
         expectFile(directFile(), QStringLiteral("edl_abernathy_cats.txt"));
-        EXPECT_EQ(shownBoxTexts(), QStringList{QStringLiteral("Done! Reports have been completed for 1 student.")});
-        EXPECT_EQ(files, QStringList{vb::JoinPath(ClassFolderPath, QStringLiteral("Edl.txt"))});
-        EXPECT_EQ(buttonsDuring, QList<bool>({false, false}));
+        // One message, no error: done, where the file is, and that it is uploaded by hand.
+        EXPECT_EQ(shownBoxTexts(), QStringList{QStringLiteral("Done! Reports have been completed for 1 student.") +
+                                               ToUploadByHand(directFile())});
+        EXPECT_EQ(vb::BoxScript::Shown().last().icon, vb::vbInformation);
         EXPECT_EQ(readBytes(settingsFile()).toStdString(), "\"C123\",\"Reports\",\"Web Report\",1\r\n");
+        EXPECT_TRUE(w.cmdEVAExit->isEnabled());
+        EXPECT_TRUE(w.cmdEVAedl->isEnabled());
 
-        // A student without results: no block, the file ends with its format line and is sent.
+        // A student without results: no block, the file ends with its format line.
         single(w, DiazPos);
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEVAedl);
-        EXPECT_EQ(lastBoxText(), QStringLiteral("Done! Reports have been completed for 0 students."));
+        EXPECT_EQ(lastBoxText(),
+                  QStringLiteral("Done! Reports have been completed for 0 students.") + ToUploadByHand(directFile()));
         EXPECT_EQ(UploadFileLines(directFile()), QStringList({"<uploadfile>", "<format>es_rpt_01</format>"}));
-        EXPECT_EQ(files.size(), 2);
-
-        // Without the library: the file is written and the settings saved before the message.
-        vb::SetEdlineUploader(nullptr);
-        QFile::remove(settingsFile());
-        answerBoxes({vb::vbOK, vb::vbOK});
-        ui::Click(w.cmdEVAedl);
-        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
-        EXPECT_EQ(lastBoxText(), CannotUpload);
-        EXPECT_TRUE(QFile::exists(settingsFile()));
-        EXPECT_TRUE(w.cmdEVAExit->isEnabled());
-        EXPECT_TRUE(w.cmdEVAedl->isEnabled());
     });
 }
 

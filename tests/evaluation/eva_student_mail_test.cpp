@@ -15,6 +15,8 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace QZ07_98;
@@ -293,22 +295,18 @@ TEST_F(EvaStudentMail, RefusedMessagesChecksAndConnectionFailures)
     });
 }
 
-TEST_F(EvaStudentMail, PasswordIsUsedButNotStored)
+TEST_F(EvaStudentMail, PasswordIsUsedAndKeptAsSetupKeepsIt)
 {
     SmtpServerOptions options;
-    options.tls = true;
     options.user = QStringLiteral("lee");
     options.password = QStringLiteral("pa ss");
     SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
     ASSERT_GT(server.port(), 0);
-    vb::SetMailTrustedCertificates(server.certificate());
-    QString stored;
     const auto settings = [&] {
         SmtpHost = server.address();
         EsmtpAuthType = 1;
         EsmtpAccount = QStringLiteral("lee");
         EsmtpPassword = QStringLiteral("old");
-        stored = EsmtpPasswordStored;
     };
     withMailTab([&](frmEVA &w) {
         EXPECT_TRUE(w.lblESMTP_PW->isVisible());
@@ -323,12 +321,9 @@ TEST_F(EvaStudentMail, PasswordIsUsedButNotStored)
         EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("INPUT ERROR"));
         EXPECT_FALSE(lastBoxText().contains(QStringLiteral("qz")));
         EXPECT_EQ(EsmtpPassword, QStringLiteral("old"));
-        // The one accepted is used by the next batch and is not stored.
-        w.txtESMTP_EVA_Password->SetText(QStringLiteral(" pa ss "));
-        EXPECT_TRUE(w.txtESMTP_EVA_Password_LostFocus());
-        EXPECT_EQ(EsmtpPassword, QStringLiteral("pa ss"));
-        EXPECT_EQ(EsmtpPasswordStored, stored);
-        EXPECT_FALSE(m_secrets.values().contains(QStringLiteral("pa ss")));
+        // The one accepted is used by the next batch and kept as Setup keeps it.
+        ExpectTypedPasswordKeptAsSetupKeepsIt(
+            w.txtESMTP_EVA_Password, [&w] { return w.txtESMTP_EVA_Password_LostFocus(); }, m_secrets);
         ui::DblClick(w.lblESMTP_PW);
         EXPECT_EQ(w.txtESMTP_EVA_Password->echoMode(), QLineEdit::Normal);
         ui::DblClick(w.lblESMTP_PW);
@@ -341,6 +336,59 @@ TEST_F(EvaStudentMail, PasswordIsUsedButNotStored)
         EXPECT_EQ(server.authCommands(), QStringList{QStringLiteral("PLAIN")});
         ASSERT_EQ(server.messages().size(), 1);
     }, settings);
+}
+
+TEST_F(EvaStudentMail, TheRunShowsItsProgressKeepsItsStudentAndCancels)
+{
+    SmtpServerOptions options;
+    options.stallAtRecipient = {QStringLiteral("chen@home.example")};
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
+    ASSERT_GT(server.port(), 0);
+    SmtpHost = server.address();
+    vb::SetMailTimeouts(5, 5);
+    withMailTab([&](frmEVA &w) {
+        // As the first report goes out the teacher presses the arrow key on the student list;
+        // while the server keeps Chen's report waiting, the teacher cancels.
+        QList<bool> enabledWhileSending;
+        QString statusWhileStalled;
+        QTimer teacher;
+        QObject::connect(&teacher, &QTimer::timeout, [&] {
+            if (enabledWhileSending.isEmpty() &&
+                ui::Caption(w.lblEVAIEmail).startsWith(QStringLiteral("Sending report for Abernathy"))) {
+                enabledWhileSending = {w.cboHCI_Class->isEnabled(), w.tabEVAHC->isEnabled(), w.cmdEVA(0)->isEnabled(),
+                                       w.cboListBy->isEnabled(), w.cmdEVAExit->isEnabled()};
+                QTest::keyClick(w.cboHCI_Class, Qt::Key_Down);
+            }
+            QProgressDialog *box = MailProgressBox();
+            if (box && box->labelText().startsWith(QStringLiteral("Sending report for Chen")) &&
+                !server.messages().isEmpty()) {
+                teacher.stop();
+                statusWhileStalled = box->labelText();
+                ui::Click(box->findChild<QPushButton *>());
+            }
+        });
+        teacher.start(0);
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdEVAI_Email);
+        teacher.stop();
+
+        EXPECT_EQ(enabledWhileSending, QList<bool>({false, false, false, false, false}));
+        EXPECT_EQ(statusWhileStalled, QStringLiteral("Sending report for Chen, Lily to <chen@home.example>"));
+        EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("EMAIL REPORTS")});
+        EXPECT_EQ(lastBoxText(),
+                  QStringLiteral("Sending was cancelled. The message has been sent to 1 recipient. The SMTP connection "
+                                 "is closed, however, you are still connected to the Internet.\n\n5 messages were not "
+                                 "sent because sending was cancelled.\n\nReports for the following students could not "
+                                 "be sent because there is no email address available for the parent.\n     Bell, "
+                                 "Noah\n"));
+        EXPECT_EQ(MailProgressBox(), nullptr);
+        EXPECT_TRUE(w.cboHCI_Class->isEnabled());
+        EXPECT_TRUE(w.cmdEVAExit->isEnabled());
+        const auto got = server.messages();
+        ASSERT_EQ(got.size(), 1);
+        EXPECT_EQ(got[0].header(QStringLiteral("To")), QStringLiteral("abernathy-quinn@home.example"));
+        EXPECT_EQ(got[0].header(QStringLiteral("Subject")), Subject(QStringLiteral("Abernathy-Quinn, Isabella")));
+    });
 }
 
 TEST_F(EvaStudentMail, PicturesOfTheEmailAndEdlineTabs)

@@ -20,6 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 using namespace QZ07_98;
 
@@ -238,6 +241,60 @@ TEST_F(EviMail, RefusedMessagesAreShownAndNotCounted)
     });
 }
 
+TEST_F(EviMail, TheRunShowsItsProgressKeepsItsStudentAndCancels)
+{
+    SmtpServerOptions options;
+    options.stallAtRecipient = {QStringLiteral("chens@home.example")};
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
+    ASSERT_GT(server.port(), 0);
+    SmtpHost = server.address();
+    vb::SetMailTimeouts(5, 5);
+    addresses();
+    studentReport(Chen, [&](frmEVI &w) {
+        everyone(w);
+        // As the first report goes out the teacher presses the arrow key on the student list;
+        // while the server keeps Chen's report waiting, the teacher cancels.
+        QList<bool> enabledWhileSending;
+        QString statusWhileStalled;
+        QTimer teacher;
+        QObject::connect(&teacher, &QTimer::timeout, [&] {
+            if (enabledWhileSending.isEmpty() && w.lblEVIEmail->text().startsWith(QStringLiteral("Sending: Abernathy"))) {
+                enabledWhileSending = {w.cboEVIClass->isEnabled(), w.spnEVI->isEnabled(), w.tabEVIPrint->isEnabled(),
+                                       w.chkEVIRoff->isEnabled(), w.cmdEVI(0)->isEnabled(), w.cmdEVIExit->isEnabled()};
+                QTest::keyClick(w.cboEVIClass, Qt::Key_Down);
+            }
+            QProgressDialog *box = MailProgressBox();
+            if (box && box->labelText().startsWith(QStringLiteral("Sending: Chen")) && !server.messages().isEmpty()) {
+                teacher.stop();
+                statusWhileStalled = box->labelText();
+                ui::Click(box->findChild<QPushButton *>());
+            }
+        });
+        teacher.start(0);
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdEmail);
+        teacher.stop();
+
+        EXPECT_EQ(enabledWhileSending, QList<bool>({false, false, false, false, false, false}));
+        EXPECT_EQ(statusWhileStalled, QStringLiteral("Sending: Chen, Lily to <chens@home.example>"));
+        EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("EMAIL REPORTS")});
+        EXPECT_EQ(lastBoxText(),
+                  QStringLiteral("Sending was cancelled. The message has been sent to 1 recipient. The SMTP connection "
+                                 "is closed, however, you are still connected to the Internet.\n\n2 messages were not "
+                                 "sent because sending was cancelled.\n\nReports for the following students could not "
+                                 "be sent because there is no email address available for the parent.\n     Bell, "
+                                 "Noah\n"));
+        EXPECT_EQ(MailProgressBox(), nullptr);
+        EXPECT_TRUE(w.cboEVIClass->isEnabled());
+        EXPECT_TRUE(w.cmdEVIExit->isEnabled());
+        EXPECT_TRUE(w.cmdEmail->isEnabled());
+        const auto got = server.messages();
+        ASSERT_EQ(got.size(), 1);
+        EXPECT_EQ(got[0].header(QStringLiteral("To")), QStringLiteral("Quinn Family <quinns@home.example>"));
+        EXPECT_EQ(got[0].header(QStringLiteral("Subject")), subject(QStringLiteral("Abernathy-Quinn, Isabella")));
+    });
+}
+
 TEST_F(EviMail, SettingsChecksAndConnectionFailures)
 {
     addresses();
@@ -296,7 +353,7 @@ TEST_F(EviMail, SettingsChecksAndConnectionFailures)
     });
 }
 
-TEST_F(EviMail, PlainLoginOverStartTls)
+TEST_F(EviMail, PlainLoginOverStartTlsWithThePasswordKeptAsSetupKeepsIt)
 {
     SmtpServerOptions options;
     options.tls = true;
@@ -325,12 +382,9 @@ TEST_F(EviMail, PlainLoginOverStartTls)
         EXPECT_FALSE(lastBoxText().contains(QStringLiteral("qz")));
         EXPECT_TRUE(lastBoxText().contains(QStringLiteral("** [,] ***")));
         EXPECT_EQ(EsmtpPassword, QStringLiteral("old"));
-        // The one typed is used trimmed and goes to the secret store.
-        w.txtESMTP_EVI_Password->SetText(QStringLiteral(" pa ss "));
-        EXPECT_TRUE(w.txtESMTP_EVI_Password_LostFocus());
-        EXPECT_EQ(EsmtpPassword, QStringLiteral("pa ss"));
-        EXPECT_FALSE(EsmtpPasswordStored.contains(QStringLiteral("pa ss")));
-        EXPECT_TRUE(m_secrets.values().contains(QStringLiteral("pa ss")));
+        // The one typed is used trimmed and kept as Setup keeps it.
+        ExpectTypedPasswordKeptAsSetupKeepsIt(
+            w.txtESMTP_EVI_Password, [&w] { return w.txtESMTP_EVI_Password_LostFocus(); }, m_secrets);
         ui::DblClick(w.lblESMTP_PW);
         EXPECT_EQ(w.txtESMTP_EVI_Password->echoMode(), QLineEdit::Normal);
         ui::DblClick(w.lblESMTP_PW);

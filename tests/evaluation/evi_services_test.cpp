@@ -13,7 +13,6 @@
 #include "core/window_codes.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/dialogs.h"
-#include "platform/edline_upload.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -23,8 +22,13 @@ using namespace QZ07_98;
 
 namespace {
 
-const QString CannotUpload =
-    QStringLiteral("An unexpected error (Error in loading DLL - Code: 48) occured. Edline files cannot be uploaded.");
+// What the message that the reports are done says of the direct option's file.
+QString ToUploadByHand(const QString &path)
+{
+    return QStringLiteral("\n\nThe Edline file has been saved as:\n") + vb::ShownPath(path) +
+           QStringLiteral("\n\nTessolin does not upload files to Edline: upload this file to Edline by hand, on "
+                          "Edline's own upload page.");
+}
 
 class ServiceFileFixture : public StudentReportFixture {
 protected:
@@ -33,11 +37,6 @@ protected:
         StudentReportFixture::SetUp();
         ActiveEvaluationView = 3; // Print / Communicate
         DateFormat = 5;
-    }
-    void TearDown() override
-    {
-        vb::SetEdlineUploader(nullptr);
-        StudentReportFixture::TearDown();
     }
     // The whole class as a sequence.
     static void everyone(frmEVI &w)
@@ -140,71 +139,31 @@ TEST_F(EviEdline, QuickSyncFileOfTheSequenceLeavesOutTheStudentWithoutMarks)
     });
 }
 
-TEST_F(EviEdline, DirectFileIsWrittenAndSavedBeforeTheMissingLibraryIsReported)
+TEST_F(EviEdline, DirectFileIsWrittenWhereTheMessageSaysForAnUploadByHand)
 {
     studentReport(Chen, [this](frmEVI &w) {
         choose(w, {12}, {});
         edlineTab(w);
         ui::Click(w.optedlSave(1));
         EXPECT_EQ(EdlineSaveOption, 1);
-        answerBoxes({vb::vbOK, vb::vbOK});
+        answerBoxes({vb::vbOK});
         ui::Click(w.cmdEdline);
         EXPECT_TRUE(vb::DialogScript::Shown().isEmpty()) << "the direct option asks for no file";
         expectFile(directFile(), QStringLiteral("edl_chen_cats.txt"));
+        // One message, no error: done, where the file is, and that it is uploaded by hand.
         EXPECT_EQ(shownBoxTexts(),
-                  QStringList({QStringLiteral("Done! Reports have been completed for 1 student"), CannotUpload}));
-        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
+                  QStringList{QStringLiteral("Done! Reports have been completed for 1 student") + ToUploadByHand(directFile())});
+        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE REPORTS"));
+        EXPECT_EQ(vb::BoxScript::Shown().last().icon, vb::vbInformation);
         EXPECT_EQ(readBytes(settingsFile()).toStdString(), "\"C123\",\"Science Reports\",\"Web Report\",1\r\n");
 
         // Run again, the direct option replaces the file without asking.
         choose(w, {}, {});
-        answerBoxes({vb::vbOK, vb::vbOK});
-        ui::Click(w.cmdEdline);
-        EXPECT_EQ(fileLines(directFile()).size(), 2 + 17 + 1);
-    });
-}
-
-TEST_F(EviEdline, UploadGoesThroughTheLibraryAndShowsItsReplyOnFailure)
-{
-    struct Call {
-        QString format, file;
-        int32_t flag;
-        QString reply;
-        int32_t length;
-    };
-    QList<Call> calls;
-    int32_t answer = 0;
-    vb::SetEdlineUploader([&](const QString &format, const QString &file, int32_t flag, QString &reply,
-                              int32_t length) {
-        calls.append({format, file, flag, reply, length});
-        if (answer != 0)
-            reply = QStringLiteral("Unknown class ID C123");
-        return answer;
-    });
-    studentReport(Chen, [&](frmEVI &w) {
-        choose(w, {}, {});
-        edlineTab(w);
-        ui::Click(w.optedlSave(1));
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEdline);
-        EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("EDLINE REPORTS")})) << "success shows nothing";
-        ASSERT_EQ(calls.size(), 1);
-        EXPECT_EQ(calls[0].format, QStringLiteral("es_rpt_01"));
-        EXPECT_EQ(calls[0].file, vb::JoinPath(ClassFolderPath, QStringLiteral("Edl.txt")));
-        EXPECT_EQ(calls[0].flag, 0);
-        EXPECT_EQ(calls[0].reply, QString(1024, u' '));
-        EXPECT_EQ(calls[0].length, 1024);
+        EXPECT_EQ(fileLines(directFile()).size(), 2 + 17 + 1);
 
-        answer = 3;
-        answerBoxes({vb::vbOK, vb::vbOK});
-        ui::Click(w.cmdEdline);
-        EXPECT_EQ(calls.size(), 2);
-        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
-        EXPECT_EQ(lastBoxText(), QStringLiteral("Unable to complete Edline transfer. The following error has "
-                                                "occured:\n\nUnknown class ID C123"));
-        EXPECT_TRUE(QFile::exists(directFile()));
-
-        // A range the check refuses writes and sends nothing, and still saves the settings.
+        // A range the check refuses writes nothing, and still saves the settings.
         QFile::remove(directFile());
         QFile::remove(settingsFile());
         w.optHCOne_Seq(2)->SetValue(true);
@@ -213,29 +172,23 @@ TEST_F(EviEdline, UploadGoesThroughTheLibraryAndShowsItsReplyOnFailure)
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEdline);
         EXPECT_EQ(lastBoxTitle(), QStringLiteral("NO REPORTS TO SEND"));
-        EXPECT_EQ(calls.size(), 2);
         EXPECT_FALSE(QFile::exists(directFile()));
         EXPECT_TRUE(QFile::exists(settingsFile()));
     });
 }
 
-TEST_F(EviEdline, StudentWithoutMarksGivesTheEmptyFileAndIsStillSent)
+TEST_F(EviEdline, StudentWithoutMarksGivesTheEmptyFile)
 {
-    int sent = 0;
-    vb::SetEdlineUploader([&sent](const QString &, const QString &, int32_t, QString &, int32_t) {
-        ++sent;
-        return 0;
-    });
     studentReport(Diaz, [&](frmEVI &w) {
         choose(w, {}, {});
         edlineTab(w);
         ui::Click(w.optedlSave(1));
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEdline);
-        EXPECT_EQ(lastBoxText(), QStringLiteral("Done! Reports have been completed for 0 students"));
+        EXPECT_EQ(lastBoxText(),
+                  QStringLiteral("Done! Reports have been completed for 0 students") + ToUploadByHand(directFile()));
         EXPECT_EQ(fileLines(directFile()),
                   QStringList({"<uploadfile>", "<format>es_rpt_01</format>", "</upload>"}));
-        EXPECT_EQ(sent, 1);
     });
 }
 

@@ -204,6 +204,61 @@ TEST_F(ExportFile, SeparatorHeaderAndTiNavigatorNames)
     EXPECT_TRUE(exportTo(w, QStringLiteral("two.csv")).startsWith("Last Name,First Name\r\n"));
 }
 
+TEST_F(ExportFile, FieldsAreQuotedAndFormulasKeptFromTheSpreadsheet)
+{
+    frmExport &w = open([] {
+        addRecords();
+        StudentComments[1] = QStringLiteral("Works hard, every day.");
+        StudentComments[5] = QStringLiteral("=cmd|' /C calc'!A0");
+        SaveStudentComments(SetFileBase + QStringLiteral(".R1"));
+        AbsentDescriptions[0] = QStringLiteral("Away, sick");
+    });
+    // Isabella Abernathy-Quinn is record 1, Noah Bell record 5, Lily Chen record 3.
+    StudentMisc[1] = QStringLiteral("Band, Choir");
+    StudentPhones1[1] = QStringLiteral("+1 555-0101");
+    StudentCodeNames[1] = QStringLiteral("=1+2");
+    StudentMisc[5] = QStringLiteral("Line one\r\nSaid \"hi\"");
+    StudentPhones1[5] = QStringLiteral("@home");
+    StudentCodeNames[5] = QStringLiteral("-x");
+    StudentMisc[3] = QStringLiteral("a\tb");
+    StudentCodeNames[3] = QStringLiteral("\tTAB");
+    LoanedListValues[0] = -5;
+    pick(w, w.cboComments, QStringLiteral("Term 1 Comments"));
+    choose(w, {0, 13, 9, 6, 18, 24, 14});
+
+    struct Case {
+        const char *name;
+        bool tab, ti;
+        const char *header, *isabella, *noah, *lily;
+    };
+    const Case cases[] = {
+        {"comma", false, false,
+         "Last Name,Misc. Information,Phone #1,Code Name,Loaned Item - Cost,Comment,\"Away, sick (YTD)\"",
+         "Abernathy-Quinn,\"Band, Choir\",\"'+1 555-0101\",\"'=1+2\",-5,\"Works hard, every day.\",1.5",
+         "Bell,\"Line one\r\nSaid \"\"hi\"\"\",\"'@home\",\"'-x\",-5,\"'=cmd|' /C calc'!A0\",0",
+         "Chen,a\tb,,\"'\tTAB\",-5,\"\",0"},
+        {"tab", true, false,
+         "Last Name\tMisc. Information\tPhone #1\tCode Name\tLoaned Item - Cost\tComment\tAway, sick (YTD)",
+         "Abernathy-Quinn\tBand, Choir\t\"'+1 555-0101\"\t\"'=1+2\"\t-5\t\"Works hard, every day.\"\t1.5",
+         "Bell\t\"Line one\r\nSaid \"\"hi\"\"\"\t\"'@home\"\t\"'-x\"\t-5\t\"'=cmd|' /C calc'!A0\"\t0",
+         "Chen\t\"a\tb\"\t\t\"'\tTAB\"\t-5\t\"\"\t0"},
+        // The TI-Navigator's import takes the names as they stand; the quoting stays.
+        {"TI-Navigator", false, true,
+         "Last Name,Misc. Information,User Name,Student ID,Loaned Item - Cost,Comment,\"Away, sick (YTD)\"",
+         "Abernathy-Quinn,\"Band, Choir\",+1 555-0101,=1+2,-5,\"Works hard, every day.\",1.5",
+         "Bell,\"Line one\r\nSaid \"\"hi\"\"\",@home,-x,-5,\"=cmd|' /C calc'!A0\",0", "Chen,a\tb,,\tTAB,-5,\"\",0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.optSepChar(c.tab ? 1 : 0)->SetValue(true);
+        w.chkTINav->SetValue(c.ti ? vb::vbChecked : vb::vbUnchecked);
+        const std::string file = text(exportTo(w, QStringLiteral("quoted.csv")));
+        EXPECT_EQ(file.substr(0, file.find("\r\n")), c.header);
+        for (const char *line : {c.isabella, c.noah, c.lily})
+            EXPECT_NE(file.find(std::string("\n") + line + "\r\n"), std::string::npos) << line << "\nin\n" << file;
+    }
+}
+
 TEST_F(ExportFile, BirthDateFormats)
 {
     struct Case {

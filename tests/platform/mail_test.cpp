@@ -175,7 +175,7 @@ TEST_F(MailTest, MessagesArriveAsSentOverOneConnection)
     EXPECT_EQ(server.connections(), 1) << "every message logged in again";
 }
 
-TEST_F(MailTest, LoginGoesOnlyOverCheckedTls)
+TEST_F(MailTest, NothingGoesOutWithoutCheckedTlsAndLoginOnlyInside)
 {
     const QString password = QStringLiteral("s3cret pass");
     struct Case {
@@ -194,6 +194,10 @@ TEST_F(MailTest, LoginGoesOnlyOverCheckedTls)
         {"wrong password", true, true, SEE_AUTH_PLAIN, "guess", SEE_LOGIN_FAILED, {"PLAIN"}},
         {"no STARTTLS offered", false, true, SEE_AUTH_PLAIN, "s3cret pass", SEE_NO_STARTTLS, {}},
         {"certificate not trusted", true, false, SEE_AUTH_PLAIN, "s3cret pass", SEE_TLS_FAILED, {}},
+        // Without a log-in the marks still never travel in clear.
+        {"no log-in over TLS", true, true, 0, "", 0, {}},
+        {"no log-in, no STARTTLS offered", false, true, 0, "", SEE_NO_STARTTLS, {}},
+        {"no log-in, certificate not trusted", true, false, 0, "", SEE_TLS_FAILED, {}},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -218,10 +222,17 @@ TEST_F(MailTest, LoginGoesOnlyOverCheckedTls)
         } else {
             const QString text = ErrorOf(result);
             EXPECT_LE(text.size(), 80);
-            EXPECT_FALSE(text.contains(typed)) << text.toStdString();
+            if (!typed.isEmpty())
+                EXPECT_FALSE(text.contains(typed)) << text.toStdString();
+            if (c.result == SEE_NO_STARTTLS)
+                EXPECT_EQ(text, QStringLiteral("The server offers no encryption (STARTTLS): nothing was sent."));
+            if (c.result == SEE_LOGIN_FAILED)
+                EXPECT_TRUE(text.contains(QStringLiteral("535"))) << "the server's own text is shown";
+            EXPECT_EQ(seeSendEmail(0, QStringLiteral("a@home.example"), QString(), QString(), QStringLiteral("Hi"),
+                                   QStringLiteral("Body"), QString()),
+                      SEE_NOT_CONNECTED);
+            EXPECT_TRUE(server.messages().isEmpty());
         }
-        if (c.result == SEE_LOGIN_FAILED)
-            EXPECT_TRUE(ErrorOf(result).contains(QStringLiteral("535"))) << "the server's own text is shown";
         EXPECT_EQ(server.authCommands(), c.auth);
         seeRelease();
     }
@@ -244,6 +255,7 @@ TEST_F(MailTest, RefusedMessagesSendNothingAndTheConnectionGoesOn)
     const Case cases[] = {
         {"subject with CR LF", "a@home.example", "", "Marks\r\nBcc: x@evil.example", SEE_BAD_HEADER},
         {"subject with LF", "a@home.example", "", "Marks\nX: y", SEE_BAD_HEADER},
+        {"subject with a control character", "a@home.example", "", "Marks\x1b[2J", SEE_BAD_HEADER},
         {"address with a line break", "a@home.example\r\nBcc: x@evil.example", "", "Marks", SEE_BAD_ADDRESS},
         {"two addresses", "a@home.example, x@evil.example", "", "Marks", SEE_BAD_ADDRESS},
         {"two bracketed addresses", "A <a@home.example> <x@evil.example>", "", "Marks", SEE_BAD_ADDRESS},

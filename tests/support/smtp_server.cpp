@@ -1,6 +1,8 @@
 // Starting and stopping the local SMTP test server, and reading what it saved.
 #include "smtp_server.h"
 
+#include "platform/mail.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -39,6 +41,7 @@ SmtpTestServer::SmtpTestServer(const QString &folder, const SmtpServerOptions &o
         }
         args << QStringLiteral("--cert") << certificate() << QStringLiteral("--key")
              << m_folder + QStringLiteral("/key.pem");
+        vb::SetMailTrustedCertificates(certificate());
     }
     if (!options.user.isEmpty())
         args << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;

@@ -1,7 +1,8 @@
 #pragma once
 // A local SMTP server for the mail tests: tests/support/smtp_server.py run by Debian's python3
 // (with python3-aiosmtpd) on 127.0.0.1 and a free port, saving what it receives into a folder of
-// the test. It stops when the object goes.
+// the test. It stops when the object goes. It offers STARTTLS unless told not to, and the mail
+// library trusts its certificate from its start (a test may trust another afterwards).
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -9,7 +10,7 @@
 #include <QStringList>
 
 struct SmtpServerOptions {
-    bool tls = false;        // offer STARTTLS with a certificate made for 127.0.0.1
+    bool tls = true;         // offer STARTTLS with a certificate made for 127.0.0.1
     QString user;            // log-in account; empty: no login offered
     QString password;
     QStringList refuse;      // recipients answered with 550

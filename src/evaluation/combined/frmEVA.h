@@ -34,6 +34,7 @@ namespace QZ07_98 {
 class AdjustResultsPanel;
 class HtmlNamingFrame;
 class MailBatch;
+class MailProgress;
 
 class frmEVA : public vb::Form {
     Q_OBJECT
@@ -454,10 +455,10 @@ public:
     // ---- the Edline upload file (frmEVA_studentedline.cpp)
     // "Create Edline Report": the class ID check, the file's place (a Quick-Sync file where the
     // teacher chooses, or "Edl.txt" in the class folder), the writer, the settings saved under
-    // "ALL!", and for the direct option the upload of a completed file. "< &Back" and the button
-    // are off meanwhile.
+    // "ALL!". "< &Back" and the button are off meanwhile.
     void cmdEVAedl_Click();
-    // Writes the upload file at EvaEdlinePath for the chosen range; false when the range check
+    // Writes the upload file at EvaEdlinePath for the chosen range and says that it is done (for
+    // the direct option: where the file is, to be uploaded by hand); false when the range check
     // refused or the file could not be completed (the teacher has been told).
     bool evai_edlReport();
     // The block of CurrentStudentIndex in EdlineUploadFile.
@@ -586,6 +587,7 @@ private:
     void EmailCategoryResults(int16_t set);
     void EdlineLine(const QString &text);
     MailBatch *m_mailBatch = nullptr; // the running e-mail batch
+    MailProgress *m_mailProgress = nullptr; // its progress box
     bool m_committing = false;
     bool m_fillingHtmlList = false; // the class list is being refilled: its ticks are not the user's
 };

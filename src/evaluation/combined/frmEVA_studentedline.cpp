@@ -1,6 +1,6 @@
 // The Edline tab of the combined student reports: the upload file of every student of the chosen
 // range with his combined report, saved for the synchronising tool under a Quick-Sync name or
-// written as "Edl.txt" in the class folder and handed to the upload library. Its "Report Setup"
+// written as "Edl.txt" in the class folder for the teacher to upload by hand. Its "Report Setup"
 // fields and their settings (code "ALL!") are those of the student window's Edline tab.
 #include "evaluation/combined/frmEVA.h"
 #include "evaluation/edline_fields.h"
@@ -61,10 +61,8 @@ void frmEVA::cmdEVAedl_Click()
         const bool direct = SelectedOption(optedlSave) == 1;
         if (!ChooseEdlineFile(CMDialog1, txtedlClassID, direct, AllSets, EvaEdlinePath))
             return;
-        const bool completed = evai_edlReport();
+        evai_edlReport();
         SaveGradeServiceSettings(AllSets);
-        if (direct && completed)
-            UploadEdlineFile();
     } catch (const vb::VbError &e) {
         vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
                        QString::number(e.number()) + QStringLiteral(") occured. Edline files cannot be uploaded."),
@@ -90,9 +88,12 @@ bool frmEVA::evai_edlReport()
         false);
     if (!written)
         return false;
+    // The direct option's file waits in the class folder for the teacher to upload it.
+    const bool direct = SelectedOption(optedlSave) == 1;
     vb::MsgBox(QStringLiteral("Done! Reports have been completed for ") +
                    (EdlineBlockCount == 1 ? QStringLiteral("1 student.")
-                                          : QString::number(EdlineBlockCount) + QStringLiteral(" students.")),
+                                          : QString::number(EdlineBlockCount) + QStringLiteral(" students.")) +
+                   (direct ? EdlineHandUploadParagraph() : QString()),
                vb::vbInformation, QStringLiteral("EDLINE REPORTS"));
     return true;
 }

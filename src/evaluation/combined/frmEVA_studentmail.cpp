@@ -21,6 +21,7 @@
 #include "platform/vberror.h"
 #include "ui/busy_buttons.h"
 #include "ui/control_helpers.h"
+#include "ui/mail_progress.h"
 #include "ui/mail_tab.h"
 #include "ui/option_groups.h"
 
@@ -65,7 +66,6 @@ void frmEVA::optEVAEmailCC_Click(int index) { StoreMailChoice(EmailReportCc, ind
 
 void frmEVA::optEmailFormat_Click(int index) { StoreMailChoice(EmailReportFormat, index); }
 
-// An accepted password is used by the next batch; its stored form stays as the setup keeps it.
 bool frmEVA::txtESMTP_EVA_Password_LostFocus() { return TakeTypedMailPassword(txtESMTP_EVA_Password); }
 
 void frmEVA::lblESMTP_PW_DblClick() { ToggleMailPasswordMask(txtESMTP_EVA_Password); }
@@ -77,8 +77,11 @@ void frmEVA::cmdEVAI_Email_Click()
     if (!MailSettingsReady(QStringLiteral("email"), QStringLiteral("Combined Report")))
         return;
     // Pending events run while the server is awaited: no printing and no leaving the window
-    // meanwhile. The three buttons are on again however the batch ends.
-    const ButtonsOffWhileBusy off({cmdHCI_Print, cmdEVAExit, cmdEVAI_Email});
+    // meanwhile, and the student and the report options stay as they are, so that each report goes
+    // out under its own student's name. Everything is on again however the batch ends.
+    QList<QWidget *> busy{p3deva(4), p3devaXtra, cmdEVAComments, cmdEVANotes};
+    cmdEVA.ForEach([&busy](int, vb::CommandButton *b) { busy << b; });
+    const ButtonsOffWhileBusy off(QList<QWidget *>{cmdHCI_Print, cmdEVAExit, cmdEVAI_Email} + EnabledOnes(busy));
     ReadStudentReportOptions();
     // Mode reports carry neither class average nor rank; the boxes keep their ticks.
     if (DisplayFormat == 2) {
@@ -93,14 +96,13 @@ void frmEVA::SendEmailReports()
     evaiHC_ScanB4Print();
     if (ReplyCode != 6)
         return;
-    const auto status = [this](const QString &text) {
-        lblEVAIEmail->SetCaption(text);
-        vb::DoEvents();
-    };
-    MailBatch mail(status);
+    const QList<int> positions = ReportRangePositions();
+    MailProgress progress(this, int(positions.size()));
+    MailBatch mail = ReportMailBatch(progress, lblEVAIEmail);
     m_mailBatch = &mail;
+    m_mailProgress = &progress;
     try {
-        status(QString());
+        lblEVAIEmail->SetCaption(QString());
         EmailNoAddressList.clear();
         const MailBatch::Start start =
             mail.Open(SelectedOption(optEVAEmailCC), EmailFromAddress, EmailCcAddress, EmailBccAddress);
@@ -109,20 +111,24 @@ void frmEVA::SendEmailReports()
         } else if (start == MailBatch::Start::Connected) {
             EmailSentCount = 0;
             // The report student changes; the window's lists stay as they are.
-            for (int position : ReportRangePositions()) {
+            for (int position : positions) {
+                progress.Step();
                 GetStudentName(int16_t(position));
                 SendStudentEmail();
             }
+            progress.Close();
             mail.Close();
-            MessageText = MailBatch::SentSentence(EmailSentCount) + mail.CountsParagraphs() +
+            MessageText = MailBatch::SentSentence(EmailSentCount, progress.Cancelled()) + mail.CountsParagraphs() +
                           MailBatch::NoAddressParagraph(EmailNoAddressList, optEVAI_EmailTo(0)->Value());
-            status(QStringLiteral("Ready"));
+            lblEVAIEmail->SetCaption(QStringLiteral("Ready"));
             vb::MsgBox(MessageText, vb::vbInformation, QStringLiteral("EMAIL REPORTS"));
         }
     } catch (const vb::VbError &e) {
+        progress.Close();
         mail.ReportUnexpected(e);
     }
     m_mailBatch = nullptr;
+    m_mailProgress = nullptr;
 }
 
 void frmEVA::SendStudentEmail()
@@ -137,6 +143,10 @@ void frmEVA::SendStudentEmail()
     }
 
     const int format = SelectedOption(optEmailFormat);
+    if (m_mailBatch->Stopped()) {
+        m_mailBatch->RecordCancelledReport(format);
+        return;
+    }
     const QString folder = vb::NormalPath(ClassFolderPath) + u'/';
     const QString page = QStringLiteral("HTML_Report.htm");
     if (format == 1 || format == 2)
@@ -144,11 +154,13 @@ void frmEVA::SendStudentEmail()
     if (format != 1)
         evai_HTML_Report(folder, page);
 
-    lblEVAIEmail->SetCaption(QStringLiteral("Sending report for ") + StudentNameText + QStringLiteral(" to ") +
-                             EmailToAddress);
+    const QString sending = QStringLiteral("Sending report for ") + StudentNameText + QStringLiteral(" to ") + EmailToAddress;
+    lblEVAIEmail->SetCaption(sending);
+    if (m_mailProgress)
+        m_mailProgress->SetStatus(sending);
     vb::DoEvents();
-    // A header is one line.
-    EmailSubject = OneLineText(CombinedReportTitle + QStringLiteral(" - ") + StudentNameText);
+    // A header is one line of text.
+    EmailSubject = MailSubjectText(CombinedReportTitle + QStringLiteral(" - ") + StudentNameText);
     // The student counts as a recipient only when the server took every message sent for them.
     if (m_mailBatch->SendReport(format, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject, EmailText,
                                 folder + page))

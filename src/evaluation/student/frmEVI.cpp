@@ -752,12 +752,9 @@ void frmEVI::eviControl()
 void frmEVI::LeaveStudentReport()
 {
     EVI_ReadReportOptions();
-    // The e-mail password typed here goes to the secret store, never into the file.
-    if (txtESMTP_EVI_Password->isVisible() && txtESMTP_EVI_Password->Text() != EsmtpPassword) {
-        EsmtpPassword = txtESMTP_EVI_Password->Text();
-        EncodePasswordForStorage();
-        UserConfigChanged = 1;
-    }
+    // A password typed here and not yet taken is taken as leaving its box takes it.
+    if (txtESMTP_EVI_Password->isVisible() && vb::Trim(txtESMTP_EVI_Password->Text()) != EsmtpPassword)
+        txtESMTP_EVI_Password_LostFocus();
     if (UserConfigChanged > 0)
         SaveUserConfig();
     if (ProgramConfigChanged > 0)

@@ -52,6 +52,7 @@ class TextWriter;
 namespace QZ07_98 {
 
 class MailBatch;
+class MailProgress;
 
 // "Rank: " and the rank with its ordinal suffix, " of " and the number of ranked students; the
 // suffix is "th" for every rank ending in 11, 12 or 13.
@@ -584,9 +585,10 @@ public:
     // ---- files for the school's web services (frmEVI_services.cpp)
     // "Create Edline File": the class ID check, the file's place (a Quick-Sync file where the
     // teacher chooses, or "Edl.txt" in the class folder), the writer, the settings saved with the
-    // mark set's file code, and for the direct option the upload of a completed file.
+    // mark set's file code.
     void cmdEdline_Click();
-    // Writes the upload file at EviEdlinePath for the chosen range; false when the range check
+    // Writes the upload file at EviEdlinePath for the chosen range and says that it is done (for
+    // the direct option: where the file is, to be uploaded by hand); false when the range check
     // refused or the file could not be completed (the teacher has been told).
     bool eviEdlineReport();
     // The block of the shown student in EdlineUploadFile; none for a student without a mark in
@@ -633,6 +635,7 @@ private:
     // a category's mode percent in the untrimmed number format.
     QString TeacherWebValue(float result, int16_t modeLevel, bool overall) const;
     MailBatch *m_mailBatch = nullptr; // the running e-mail batch
+    MailProgress *m_mailProgress = nullptr; // its progress box
     void BuildModeView();
     void BuildPopups();
     void MakePopupsMovable();

@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 #include "ui/busy_buttons.h"
+#include "ui/mail_progress.h"
 #include "ui/mail_tab.h"
 #include "ui/option_groups.h"
 
@@ -92,13 +93,7 @@ void frmEVI::optEmailCC_Click(int index) { StoreMailChoice(EmailReportCc, index)
 
 void frmEVI::optEmailFormat_Click(int index) { StoreMailChoice(EmailReportFormat, index); }
 
-bool frmEVI::txtESMTP_EVI_Password_LostFocus()
-{
-    if (!TakeTypedMailPassword(txtESMTP_EVI_Password))
-        return false;
-    EncodePasswordForStorage();
-    return true;
-}
+bool frmEVI::txtESMTP_EVI_Password_LostFocus() { return TakeTypedMailPassword(txtESMTP_EVI_Password); }
 
 void frmEVI::lblESMTP_PW_DblClick() { ToggleMailPasswordMask(txtESMTP_EVI_Password); }
 
@@ -116,51 +111,50 @@ void frmEVI::eviEmailReport()
     eviHC_ScanB4Print();
     if (BatchReply != 6)
         return;
-    const auto status = [this](const QString &text) {
-        lblEVIEmail->SetCaption(text);
-        vb::DoEvents();
-    };
+    const QList<int> positions = StudentRangePositions();
     bool connectionRefused = false;
     {
-        // Pending events run while the server is awaited: no other output, and no leaving the
-        // window, may start meanwhile.
-        QList<QWidget *> busy;
-        for (QWidget *b : {static_cast<QWidget *>(cmdEVIHC), static_cast<QWidget *>(cmdTW),
-                           static_cast<QWidget *>(cmdSConnects), static_cast<QWidget *>(cmdEmail),
-                           static_cast<QWidget *>(cmdEdline), static_cast<QWidget *>(cmdHTML_EVI),
-                           static_cast<QWidget *>(cmdEVIExit)})
-            if (b->isEnabled())
-                busy << b;
-        const ButtonsOffWhileBusy off(busy);
-        MailBatch mail(status);
+        // Pending events run while the server is awaited: the student, the report options and
+        // every other command stay as they are until the run ends, so that each report goes out
+        // under its own student's name.
+        QList<QWidget *> busy{pnlEVCTop, pnlEVIBottom, pnlEVI(3), cmdEVIExit, cmdEVIAdjWt, cmdEVIComments, cmdEVINotes};
+        cmdEVI.ForEach([&busy](int, vb::CommandButton *b) { busy << b; });
+        const ButtonsOffWhileBusy off(EnabledOnes(busy));
+        MailProgress progress(this, int(positions.size()));
+        MailBatch mail = ReportMailBatch(progress, lblEVIEmail);
         m_mailBatch = &mail;
+        m_mailProgress = &progress;
         try {
             lblEVIPrint->hide();
             lblPage1->hide();
-            status(QString());
+            lblEVIEmail->SetCaption(QString());
             EmailNoAddressList.clear();
             const MailBatch::Start start =
                 mail.Open(SelectedOption(optEmailCC), EmailFromAddress, EmailCcAddress, EmailBccAddress);
             connectionRefused = start == MailBatch::Start::Refused;
             if (start == MailBatch::Start::Connected) {
                 EmailSentCount = 0;
-                for (int position : StudentRangePositions()) {
+                for (int position : positions) {
+                    progress.Step();
                     ShowStudentAt(position);
                     eviEmailSend();
                 }
+                progress.Close();
                 mail.Close();
 
                 WorkText = EmailSentCount == 1 ? QStringLiteral("1 recipient")
                                                : QString::number(EmailSentCount) + QStringLiteral(" recipients");
-                MessageText = MailBatch::SentSentence(EmailSentCount) + mail.CountsParagraphs() +
+                MessageText = MailBatch::SentSentence(EmailSentCount, progress.Cancelled()) + mail.CountsParagraphs() +
                               MailBatch::NoAddressParagraph(EmailNoAddressList, opteviEmailTo(0)->Value());
-                status(QStringLiteral("Done"));
+                lblEVIEmail->SetCaption(QStringLiteral("Done"));
                 vb::MsgBox(MessageText, vb::vbInformation, QStringLiteral("EMAIL REPORTS"));
             }
         } catch (const vb::VbError &e) {
+            progress.Close();
             mail.ReportUnexpected(e);
         }
         m_mailBatch = nullptr;
+        m_mailProgress = nullptr;
     }
     // A refused connection leaves the command off until the tab is shown again.
     if (connectionRefused)
@@ -183,6 +177,10 @@ void frmEVI::eviEmailSend()
     }
 
     const int format = SelectedOption(optEmailFormat);
+    if (m_mailBatch->Stopped()) {
+        m_mailBatch->RecordCancelledReport(format);
+        return;
+    }
     const QString folder = vb::NormalPath(ClassFolderPath) + u'/';
     QString page;
     if (format == 1) {
@@ -196,11 +194,14 @@ void frmEVI::eviEmailSend()
     if (!page.isEmpty())
         evi_HTML_Report(folder, page);
 
-    lblEVIEmail->SetCaption(QStringLiteral("Sending: ") + EviStudentName + QStringLiteral(" to ") + EmailToAddress);
+    const QString sending = QStringLiteral("Sending: ") + EviStudentName + QStringLiteral(" to ") + EmailToAddress;
+    lblEVIEmail->SetCaption(sending);
+    if (m_mailProgress)
+        m_mailProgress->SetStatus(sending);
     vb::DoEvents();
-    // A header is one line.
-    EmailSubject = OneLineText(StudentReportTitle + QStringLiteral(" - ") + EviStudentName + QStringLiteral(" - ") +
-                                     CurrentSetDescription);
+    // A header is one line of text.
+    EmailSubject = MailSubjectText(StudentReportTitle + QStringLiteral(" - ") + EviStudentName + QStringLiteral(" - ") +
+                                   CurrentSetDescription);
 
     // The student counts as a recipient only when the server took every message sent for them.
     const bool allTaken = m_mailBatch->SendReport(format, EmailToAddress, EmailCcAddress, EmailBccAddress, EmailSubject,

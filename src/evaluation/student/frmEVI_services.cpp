@@ -1,7 +1,7 @@
 // The files of the school's web services on the print view's tabs: the Edline upload file (saved
-// for the synchronising tool, or written into the class folder and handed to the upload
-// library) with its "Report Setup" fields, the SchoolConnects tab file and the TeacherWeb tab
-// file. Each command asks for its file in a save dialog (the direct Edline upload excepted).
+// for the synchronising tool, or written into the class folder for the teacher to upload by
+// hand) with its "Report Setup" fields, the SchoolConnects tab file and the TeacherWeb tab
+// file. Each command asks for its file in a save dialog (the direct Edline file excepted).
 #include "evaluation/student/frmEVI.h"
 #include "evaluation/edline_fields.h"
 #include "evaluation/frmEVC_parts.h"
@@ -106,10 +106,8 @@ void frmEVI::cmdEdline_Click()
     const bool direct = SelectedOption(optedlSave) == 1;
     if (!ChooseEdlineFile(CMDialog1, txtedlClassID, direct, code, EviEdlinePath))
         return;
-    const bool completed = eviEdlineReport();
+    eviEdlineReport();
     SaveGradeServiceSettings(code);
-    if (direct && completed)
-        UploadEdlineFile();
 }
 
 bool frmEVI::eviEdlineReport()
@@ -131,9 +129,12 @@ bool frmEVI::eviEdlineReport()
         true);
     if (!written)
         return false;
+    // The direct option's file waits in the class folder for the teacher to upload it.
+    const bool direct = SelectedOption(optedlSave) == 1;
     vb::MsgBox(QStringLiteral("Done! Reports have been completed for ") +
                    (EdlineBlockCount == 1 ? QStringLiteral("1 student")
-                                          : QString::number(EdlineBlockCount) + QStringLiteral(" students")),
+                                          : QString::number(EdlineBlockCount) + QStringLiteral(" students")) +
+                   (direct ? EdlineHandUploadParagraph() : QString()),
                vb::vbInformation, QStringLiteral("EDLINE REPORTS"));
     return true;
 }
