@@ -24,6 +24,7 @@
 #include "platform/runtime.h"
 
 #include <QApplication>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -73,6 +74,12 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     BuildSingleDayView();
     BuildFloatingPanels();
     BuildSetupView();
+    // A view panel's bold caption is its own: the views' controls are in the window's plain font,
+    // bold only where a control is meant to stand out.
+    for (int i = 0; i <= 4; ++i)
+        for (QWidget *w : p3dAttend(i)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            vb::SetFontBold(w, false);
+    vb::SetFontBold(pnlSD_XDay, true);
     const QString manualPage = QStringLiteral("attendance.html");
     vb::SetHelpPlace(this, manualPage, QStringLiteral("attendance"));
     vb::SetHelpPlace(p3dAttend(0), manualPage, QStringLiteral("month-grid"));
@@ -222,8 +229,6 @@ void frmAttend::Form_Load()
     p3dATTTitle->SetCaption(u' ' + title);
     EnablePrintButtons();
 
-    // The bar-coded form needs a bar-code font chosen in the setup.
-    chkBarCode->setEnabled(!BarCodeFont.isEmpty());
     const QString handheld = HandheldKind == 1 ? QStringLiteral("frmHVLPalm")
                              : HandheldKind == 2 ? QStringLiteral("frmHVLPocket")
                                                  : QString();
@@ -323,8 +328,26 @@ void frmAttend::Form_Load()
     SelectOption(optATTSummary, 0);
 }
 
+void frmAttend::showEvent(QShowEvent *e)
+{
+    // Only an opener shows the window (a window opened from here returning merely activates it).
+    if (!e->spontaneous())
+        m_opening = true;
+    vb::Form::showEvent(e);
+}
+
 void frmAttend::Form_Activate()
 {
+    // A print request belongs to the opening it was made for, also when Back only hid the window
+    // and it opens again loaded; an opening without one keeps the view the window had.
+    if (m_opening) {
+        m_opening = false;
+        if (AttendancePrintRequest == 2249) {
+            AttendancePrintRequest = 0;
+            if (ViewAvailable(2))
+                CurrentView = 2;
+        }
+    }
     // A window opened from here (an evaluation window's list, for one) may have built the list
     // of another mark set; the grid's rows are this window's list.
     BuildClassListOrders(AttendanceSet);
@@ -403,6 +426,8 @@ void frmAttend::attControl()
         lblFuture->hide();
         showMonth(true);
         SelectOption(optATTRepHC, AttendanceDisplay);
+        // The bar-coded form needs a bar-code font; one chosen on the setup view counts at once.
+        chkBarCode->setEnabled(!BarCodeFont.isEmpty());
         HideClickSeq();
         fraATTHCSummary->SetCaption(QStringLiteral("Summary from ") + cboSumMth(0)->Text() + QStringLiteral(" to ") +
                                     cboSumMth(1)->Text());

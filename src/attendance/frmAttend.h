@@ -17,8 +17,8 @@
 // others it opens the student's attendance details.
 //
 // The print view prints the shown month's form (pages of 50 students), the class summary over the
-// summary range (pages of 50) and each student's attendance report; every page is a print job of
-// its own.
+// summary range (pages of 50), each page a print job of its own, and each student's attendance
+// report, a print job of as many pages as its lists need.
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -216,8 +216,10 @@ public:
     int16_t SummaryFirstMonth = 0;
     int16_t SummaryLastMonth = 0;
     int16_t SummaryMonthCount = 0;
-    // Students the last print command gave no report for perfect attendance: "last, first" lines.
+    // Students the last print command gave no report, "last, first" lines: for perfect attendance,
+    // and for having no school day in the range between their start and stop dates.
     QString PerfectAttendanceList;
+    QString NoSchoolDayList;
     // The seating view as last drawn: the seat each cell shows [grid column][grid row] (0 for a
     // blank cell), the member on each seat 1..100, the member of each row of the "Not placed"
     // list, and the day of the month whose codes the view reads and writes (0: none).
@@ -296,7 +298,8 @@ public:
     // One page of the class summary over the summary range for list positions first..last.
     void PrintClassAttendanceSummary(int16_t first, int16_t last);
     // The attendance report of one student (a record, not a list position) over the summary range,
-    // as a print job of its own; a student without an absence or a late joins PerfectAttendanceList.
+    // as a print job of its own, each page under the report's heading; a student without an absence
+    // or a late joins PerfectAttendanceList, or NoSchoolDayList without a school day in the range.
     void PrintStudentAttendanceReport(int16_t student);
     // InputLine := the description of an absent or late code, "? Code" for any other.
     void LookUpCodeDescription(const QString &code);
@@ -369,6 +372,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void BuildStrips();
@@ -395,6 +399,7 @@ private:
     QString m_refusedCode;
     QString m_refusedDesc;
     bool m_loadingSetup = false; // the setup view is being filled: its option clicks do nothing
+    bool m_opening = false;      // an opener showed the window: its activation takes the print request
     void HideFloatingLists();
     // Asks whether to keep the setup page's changes and stores them on Yes; true then.
     bool StoreSetupIfWanted();

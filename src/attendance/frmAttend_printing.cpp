@@ -330,6 +330,7 @@ void frmAttend::cmdHCSummary_Click()
     if (!ConfirmPrinterChoice())
         return;
     PerfectAttendanceList.clear();
+    NoSchoolDayList.clear();
     imgATTHCIcon(1)->show();
     vb::DoEvents();
 
@@ -378,11 +379,18 @@ void frmAttend::cmdHCSummary_Click()
     }
     imgATTHCIcon(1)->hide();
 
+    const QString range = cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text();
+    QString text;
     if (!PerfectAttendanceList.isEmpty())
-        vb::MsgBox(QStringLiteral("A summary was not printed for the following student(s) with perfect attendance from ") +
-                       cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text() + QStringLiteral(".\n\n") +
-                       PerfectAttendanceList,
-                   vb::vbInformation | vb::vbOKOnly, QStringLiteral("ATTENDANCE SUMMARY"));
+        text = QStringLiteral("A summary was not printed for the following student(s) with perfect attendance from ") +
+               range + QStringLiteral(".\n\n") + PerfectAttendanceList;
+    if (!NoSchoolDayList.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                QStringLiteral("A summary was not printed for the following student(s), who had no school day "
+                               "between their start and stop dates from ") +
+                range + QStringLiteral(".\n\n") + NoSchoolDayList;
+    if (!text.isEmpty())
+        vb::MsgBox(text, vb::vbInformation | vb::vbOKOnly, QStringLiteral("ATTENDANCE SUMMARY"));
 }
 
 void frmAttend::cboSummaryClassList_Click() { SelectOption(optATTSummary, 1); }

@@ -110,9 +110,6 @@ void frmAttend::BuildSeatingView()
     cboSeatFloat = new vb::ComboBox(view, QStringLiteral("cboSeatFloat"), 2);
     vb::SetWidth(cboSeatFloat, 1575);
     cboSeatFloat->hide();
-    // The panel's bold caption is its own: the view's controls are in the window's plain font.
-    for (QWidget *w : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        vb::SetFontBold(w, false);
 
     connect(grdATTSeat, &vb::MSGrid::MouseDown, this, [this] { grdATTSeat_MouseDown(); });
     connect(grdATTSeat, &vb::MSGrid::MouseUp, this, &frmAttend::grdATTSeat_MouseUp);
@@ -290,16 +287,19 @@ void frmAttend::ShowSeatAttendance()
     SummaryLastMonth = SummaryMonth(cboSumMth(1)->ListIndex());
     SummaryMonthCount = int16_t(cboSumMth(1)->ListIndex() - cboSumMth(0)->ListIndex() + 1);
 
-    // The members: on their seats (a later record on the same seat takes it), or in the list when
-    // they have no seat on the plan as drawn (none, or one a smaller plan left out).
+    // The members on their seats: of two on one seat the later record takes it, as in the seating
+    // editor. The others are listed as not placed: no seat on the plan as drawn (none, or one a
+    // smaller plan left out), or a seat that a later record took.
+    auto member = [this](int16_t s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
+    for (int16_t s = 1; s <= students; ++s)
+        if (member(s) && SeatInPlan(StudentSeats[s], planRows, planSeats))
+            SeatStudent[StudentSeats[s]] = s;
     for (int16_t s = 1; s <= students; ++s) {
-        if (StudentMembership[AttendanceSet * StudentStride + s] != 1)
+        if (!member(s))
             continue;
         const int seat = StudentSeats[s];
-        if (SeatInPlan(seat, planRows, planSeats)) {
-            SeatStudent[seat] = s;
+        if (SeatInPlan(seat, planRows, planSeats) && SeatStudent[seat] == s)
             continue;
-        }
         bool shown = false;
         const QString text = SeatEntry(s, false, shown);
         if (!shown)

@@ -69,8 +69,6 @@ void frmAttend::BuildSetupView()
 {
     tabAttSetup = new vb::TabControl(p3dAttend(4), QStringLiteral("tabAttSetup"), 3);
     vb::Move(tabAttSetup, 120, 120, 11415, 5925);
-    // The view panel's bold caption font is not the settings' font.
-    vb::SetFontBold(tabAttSetup, false);
     tabAttSetup->SetTabCaption(0, QStringLiteral("Codes and Terms"));
     tabAttSetup->SetTabCaption(1, QStringLiteral("Days and Defaults"));
     tabAttSetup->SetTabCaption(2, QStringLiteral("Bar Codes"));

@@ -44,7 +44,6 @@ void frmAttend::BuildSingleDayView()
     pnlSD_XDay = new vb::Panel3D(view, QStringLiteral("pnlSD_XDay"));
     pnlSD_XDay->SetAlignment(0);
     pnlSD_XDay->SetBevelOuter(0);
-    vb::SetFontBold(pnlSD_XDay, true);
     vb::Move(pnlSD_XDay, 2760, 375, 6600, 315);
     Label8 = NewLabel(view, QStringLiteral("Label8"),
                       QStringLiteral("Click on each student who is to receive the selected Attendance Code or use "

@@ -1,6 +1,6 @@
 // The attendance summaries of the print view: the class summary, a grid of the students by the
 // months of the summary range with each month's absent and late figures and their total, and one
-// student's attendance report, a single page with every absence and late of the range.
+// student's attendance report with every absence and late of the range, its heading on every page.
 #include "attendance/frmAttend.h"
 
 #include "core/attendance_stats.h"
@@ -266,7 +266,12 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
     CalcAttendanceStats(student, Today8(), SummaryFirstMonth, SummaryLastMonth);
     const QString name = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student];
     if (AbsenceRecordCount + LateRecordCount == 0) {
-        PerfectAttendanceList += name + u'\n';
+        // Start and stop dates that leave the student no school day in the range leave no
+        // attendance there to call perfect.
+        if (AttendanceCounts[2 * AttendanceKindStride + student] == 0)
+            NoSchoolDayList += name + u'\n';
+        else
+            PerfectAttendanceList += name + u'\n';
         return;
     }
 
@@ -280,59 +285,59 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
     constexpr double left = 288, top = 274, titleWidth = 3600;
     const double frameRight = p.Width() - 720;
     const double divide = std::nearbyint((p.Width() - 1008) / 2 + 288);
-    // The lists stop where the page ends, so the report stays one closed page.
+    // A list that reaches the foot of the page goes on on the next page, under the same heading.
     const double listFoot = p.Height() - 720;
     const int frameWidth = ThickLineWidth + 3;
 
-    p.CurrentX = left;
-    p.CurrentY = top;
-    Font(24, false);
-    p.Print(QStringLiteral(" "));
+    // The heading of every page: title and range beside the student, the teacher and class, and
+    // today's date. Returns the foot of its frame.
+    auto pageHeading = [&]() {
+        p.CurrentX = left;
+        p.CurrentY = top;
+        Font(24, false);
+        p.Print(QStringLiteral(" "));
+        Font(14, true);
+        auto centredInTitle = [&](const QString &text) {
+            p.CurrentX = std::floor((titleWidth - p.TextWidth(text)) / 2) + left;
+            p.Print(text);
+        };
+        p.CurrentY = 314;
+        centredInTitle(QStringLiteral("ATTENDANCE REPORT"));
+        centredInTitle(cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text());
+        const double headerBottom = p.CurrentY + 40;
+        Rule(left, top, frameRight, top, frameWidth);
+        Rule(left, top, left, headerBottom, frameWidth);
+        Rule(frameRight, top, frameRight, headerBottom, frameWidth);
+        Rule(left, headerBottom, frameRight, headerBottom, frameWidth);
+        Rule(left + titleWidth, top, left + titleWidth, headerBottom - 40, frameWidth);
 
-    // The header: title and range beside the student, the teacher and class, and today's date.
-    Font(14, true);
-    auto centredInTitle = [&](const QString &text) {
-        p.CurrentX = std::floor((titleWidth - p.TextWidth(text)) / 2) + left;
-        p.Print(text);
+        const double studentLeft = left + titleWidth + 144;
+        Font(16, true);
+        PrintAt(studentLeft, 314, name);
+        Font(10, false);
+        p.CurrentY = 434;
+        p.Print(QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] +
+                u')');
+        Font(12, true);
+        const double teacherTop = p.CurrentY + 40;
+        PrintAt(studentLeft, teacherTop, ClassTeacher + QStringLiteral(" - ") + ClassHeading);
+        Font(10, true);
+        FormatToday(DateFormat);
+        PrintAt(frameRight - p.TextWidth(FormattedDate + QStringLiteral("  ")), teacherTop + 40, FormattedDate);
+        return headerBottom;
     };
-    p.CurrentY = 314;
-    centredInTitle(QStringLiteral("ATTENDANCE REPORT"));
-    centredInTitle(cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text());
-    const double headerBottom = p.CurrentY + 40;
-    Rule(left, top, frameRight, top, frameWidth);
-    Rule(left, top, left, headerBottom, frameWidth);
-    Rule(frameRight, top, frameRight, headerBottom, frameWidth);
-    Rule(left, headerBottom, frameRight, headerBottom, frameWidth);
-    Rule(left + titleWidth, top, left + titleWidth, headerBottom - 40, frameWidth);
-
-    const double studentLeft = left + titleWidth + 144;
-    Font(16, true);
-    PrintAt(studentLeft, 314, name);
-    Font(10, false);
-    p.CurrentY = 434;
-    p.Print(QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] + u')');
-    Font(12, true);
-    const double teacherTop = p.CurrentY + 40;
-    PrintAt(studentLeft, teacherTop, ClassTeacher + QStringLiteral(" - ") + ClassHeading);
-    Font(10, true);
-    FormatToday(DateFormat);
-    PrintAt(frameRight - p.TextWidth(FormattedDate + QStringLiteral("  ")), teacherTop + 40, FormattedDate);
 
     // The body: absences on the left, lates on the right, each with its summary line, its sums by
     // weekday and its records, a gap between months.
-    const double bodyTop = headerBottom + 200;
     const float a = AttendanceTotals[student];
     const float l = AttendanceTotals[AttendanceKindStride + student];
     const float d = AttendanceTotals[2 * AttendanceKindStride + student];
-    double bodyBottom = headerBottom;
-    Font(16, true);
-    PrintAt(left + 144, bodyTop, ReportSummaryLine(a, d, true));
-    p.Print();
-    Font(listSize, false);
-    const double weekdayTop = p.CurrentY;
+    const QString summaries[2] = {ReportSummaryLine(a, d, true), ReportSummaryLine(l, d, false)};
 
-    auto column = [&](double x, int count, const QString *dates, const QString *codes, const float *values,
-                      int weekdayBase) {
+    // One column of one page from record `next` on, as far as the page holds; `next` is left at
+    // the first record still to print.
+    auto column = [&](double x, int &next, int count, const QString *dates, const QString *codes, const float *values,
+                      int weekdayBase, double weekdayTop, double &bodyBottom) {
         if (count <= 0)
             return;
         Font(listSize, false);
@@ -341,13 +346,14 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         const double lineHeight = p.TextHeight(QStringLiteral("M"));
         p.CurrentY = weekdayTop + 300;
         QString lastMonth;
-        for (int k = 1; k <= count; ++k) {
+        for (const int first = next; next <= count; ++next) {
+            const int k = next;
             FormatDateForDisplay(dates[k], 0);
             const QString value = FormatHalves(values[k]);
             double y = p.CurrentY;
-            if (k > 1 && MonthAbbrev != lastMonth)
+            if (k > first && MonthAbbrev != lastMonth)
                 y += listSize * 10;
-            if (y + lineHeight > listFoot)
+            if (y + lineHeight > listFoot && k > first)
                 break;
             PrintAt(x, y, FormattedDate + QStringLiteral("   (") + WeekdayAbbrev.left(3) + u')');
             lastMonth = MonthAbbrev;
@@ -370,18 +376,33 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         Font(everyDay ? 8 : 10, true);
         PrintAt(x, weekdayTop, sums.trimmed());
     };
-    column(left + 144, absences, AbsenceRecordDates, AbsenceRecordCodes, AbsenceRecordValues, 0);
 
-    Font(16, true);
-    PrintAt(divide + 144, bodyTop, ReportSummaryLine(l, d, false));
-    column(divide + 144, lates, LateRecordDates, LateRecordCodes, LateRecordValues, 8);
+    int nextAbsence = 1, nextLate = 1;
+    for (bool firstPage = true; firstPage || nextAbsence <= absences || nextLate <= lates; firstPage = false) {
+        if (!firstPage)
+            p.NewPage();
+        const double headerBottom = pageHeading();
+        const double bodyTop = headerBottom + 200;
+        double bodyBottom = headerBottom;
+        Font(16, true);
+        PrintAt(left + 144, bodyTop, summaries[0]);
+        p.Print();
+        Font(listSize, false);
+        const double weekdayTop = p.CurrentY;
+        column(left + 144, nextAbsence, absences, AbsenceRecordDates, AbsenceRecordCodes, AbsenceRecordValues, 0,
+               weekdayTop, bodyBottom);
+        Font(16, true);
+        PrintAt(divide + 144, bodyTop, summaries[1]);
+        column(divide + 144, nextLate, lates, LateRecordDates, LateRecordCodes, LateRecordValues, 8, weekdayTop,
+               bodyBottom);
 
-    Rule(left, weekdayTop + 240, frameRight, weekdayTop + 240, frameWidth);
-    Rule(left, bodyTop, frameRight, bodyTop, frameWidth);
-    Rule(left, bodyTop, left, bodyBottom, frameWidth);
-    Rule(frameRight, bodyTop, frameRight, bodyBottom, frameWidth);
-    Rule(left, bodyBottom, frameRight, bodyBottom, frameWidth);
-    Rule(divide, bodyTop, divide, bodyBottom, frameWidth);
+        Rule(left, weekdayTop + 240, frameRight, weekdayTop + 240, frameWidth);
+        Rule(left, bodyTop, frameRight, bodyTop, frameWidth);
+        Rule(left, bodyTop, left, bodyBottom, frameWidth);
+        Rule(frameRight, bodyTop, frameRight, bodyBottom, frameWidth);
+        Rule(left, bodyBottom, frameRight, bodyBottom, frameWidth);
+        Rule(divide, bodyTop, divide, bodyBottom, frameWidth);
+    }
     p.EndDoc();
 }
 

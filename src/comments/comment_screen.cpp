@@ -68,7 +68,11 @@ QString CommentScreen::EditorText() const
 
 void CommentScreen::SetEditorText(const QString &text) { txtKComment->SetText(text); }
 
-void CommentScreen::SetEditorPanelEnabled(bool enabled) { p3dKComm->setEnabled(enabled); }
+void CommentScreen::SetEditorPanelEnabled(bool enabled)
+{
+    // An empty class list has no student to write for: what is typed would go nowhere.
+    p3dKComm->setEnabled(enabled && cboClassList->ListCount() > 0);
+}
 
 QString CommentScreen::SetTitle() const
 {

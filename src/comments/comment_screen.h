@@ -229,6 +229,7 @@ protected:
     void SetEditorText(const QString &text);
     // Hooks of the screen.
     virtual void ClearOtherStudentLists() {}
+    // The editor panel on or off; it stays off while the class list is empty.
     virtual void SetEditorPanelEnabled(bool enabled);
     virtual void RefreshStudentView() = 0;
     virtual void ShowScanning(bool scanning) { (void)scanning; }

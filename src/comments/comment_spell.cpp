@@ -32,9 +32,11 @@ namespace QZ07_98 {
 
 namespace {
 
+// The file and its folder as the boxes and the file's instructions name them: as they are on
+// the disk, since an upper-cased path names no folder where letter case counts.
 QString ExportPath() { return vb::JoinPath(DataRoot, QStringLiteral("SpellChk.txt")); }
-QString UpperFolder() { return vb::ShownPath(DataRoot.toUpper()); }
-QString ShownUpperPath() { return vb::ShownPath(DataRoot.toUpper() + QStringLiteral("\\SPELLCHK.TXT")); }
+QString ShownFolder() { return vb::ShownPath(DataRoot); }
+QString ShownExportPath() { return vb::ShownPath(ExportPath()); }
 
 // The corrected file: word processors may save it under another case of its name (the
 // instructions spell it in capitals), so every spelling counts and the newest is taken.
@@ -146,7 +148,7 @@ void CommentScreen::mnuSpellOut_Click()
     // A file that could not be written is not handed to the word processor.
     if (!ExportSpellCheckFile(1))
         return;
-    StartWordProcessorOn(ExportPath(), ShownUpperPath(), QStringLiteral("WORD PRO PATH ERROR"));
+    StartWordProcessorOn(ExportPath(), ShownExportPath(), QStringLiteral("WORD PRO PATH ERROR"));
 }
 
 QStringList CommentScreen::SpellCheckInstructions(const QString &blank, const QString &folder)
@@ -175,7 +177,7 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
         out.writeLine(SpellCheckHeader());
         SpellExportStamp = StampNow();
         out.writeLine(OpenSetCountLine(SpellExportStamp));
-        for (const QString &line : SpellCheckInstructions(QStringLiteral(" "), UpperFolder()))
+        for (const QString &line : SpellCheckInstructions(QStringLiteral(" "), ShownFolder()))
             out.writeLine(line);
         const QString separator(10, QChar(0x2022));
         for (int p = 1; p <= SetStudentCount; ++p) {
@@ -186,10 +188,10 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        ReportSpellExportError(ShownUpperPath(), e.description());
+        ReportSpellExportError(ShownExportPath(), e.description());
         return false;
     }
-    SpellExportWritten(showReturnPanel, UpperFolder());
+    SpellExportWritten(showReturnPanel, ShownFolder());
     return true;
 }
 
@@ -248,7 +250,7 @@ void CommentScreen::ImportSpellCheckFile()
         }
     } catch (const vb::VbError &e) {
         vb::MsgBox(QStringLiteral("Unexpected Error while trying to import: ") + LF + LF +
-                       vb::ShownPath(DataRoot + QStringLiteral("\\SpellChk.TXT")) + LF + LF,
+                       ShownExportPath() + LF + LF,
                    vb::vbCritical, QStringLiteral("SPELL CHECK LOAD ERROR: ") + e.description());
         return;
     }

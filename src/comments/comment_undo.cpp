@@ -21,10 +21,8 @@ namespace QZ07_98 {
 namespace {
 
 QString SnapshotPath() { return vb::JoinPath(DataRoot, QStringLiteral("Undo.txt")); }
-QString SnapshotShownPath(bool upper)
-{
-    return vb::ShownPath((upper ? DataRoot.toUpper() : DataRoot) + QStringLiteral("\\UNDO.TXT"));
-}
+// The snapshot as the boxes name it: as it is on the disk.
+QString SnapshotShownPath() { return vb::ShownPath(SnapshotPath()); }
 
 } // namespace
 
@@ -90,7 +88,7 @@ void CommentScreen::SaveUndoSnapshot()
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        UndoSnapshotFailed(SnapshotShownPath(true), e.description());
+        UndoSnapshotFailed(SnapshotShownPath(), e.description());
     }
 }
 
@@ -129,7 +127,7 @@ void CommentScreen::RestoreUndoSnapshot(const QString &name)
             reason = ReadListRecords(in, read, listed);
         }
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to import: ") + LF + LF + SnapshotShownPath(false) + LF + LF,
+        vb::MsgBox(QStringLiteral("Unexpected Error while trying to import: ") + LF + LF + SnapshotShownPath() + LF + LF,
                    vb::vbCritical, QStringLiteral("UNDO LOAD ERROR: ") + e.description());
         UndoStamp.clear();
         DisableUndoMenus();

@@ -487,8 +487,7 @@ void frmERC::SetupSingleMarkSet()
     p3dScratch->show();
     ShowSummaryPanel();
     ArrangeCommentViews(1, 0);
-    if (CurrentStudent <= cboClassList->ListCount())
-        cboClassList->SetListIndex(CurrentStudent - 1);
+    ShowStartingStudent();
     vb::DoEvents();
     dl_DfltBank_erc();
 }
@@ -587,10 +586,17 @@ void frmERC::SetupCombinedMarkSets()
     ShowSummaryPanel();
     vb::DoEvents();
     ArrangeCommentViews(1, 0);
-    if (CurrentStudent <= cboClassList->ListCount())
-        cboClassList->SetListIndex(CurrentStudent - 1);
+    ShowStartingStudent();
     vb::DoEvents();
     dl_DfltBank_erc();
+}
+
+void frmERC::ShowStartingStudent()
+{
+    if (CurrentStudent <= cboClassList->ListCount())
+        cboClassList->SetListIndex(CurrentStudent - 1);
+    else
+        SetEditorPanelEnabled(false); // no student to write for: typing would go nowhere
 }
 
 void frmERC::CombineMarkSets(int16_t progressCode)

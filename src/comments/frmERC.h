@@ -306,6 +306,9 @@ protected:
     // The combined results of every mark set, the caption showing the progress; the screen going
     // without a word when no set counts.
     void CombineMarkSets(int16_t progressCode);
+    // Selects the starting student CurrentStudent in the class list; an empty list leaves the
+    // editor panel disabled.
+    void ShowStartingStudent();
     void LeaveWithoutSets();
     // The shown student's commands named, the editor black and the format ticked; the stored
     // comment in the editor as the one shown; the editor's text committed before leaving (false:

@@ -328,10 +328,7 @@ void frmERCXFer::ShowFirstStudent()
     ShowSummaryView();
     ArrangeCommentArea(1);
     ApplyEditorSize();
-    if (CurrentStudent <= cboClassList->ListCount())
-        cboClassList->SetListIndex(CurrentStudent - 1);
-    else
-        SetEditorPanelEnabled(false); // no student to write for
+    ShowStartingStudent();
 }
 
 // --- Captions ------------------------------------------------------------------------------------

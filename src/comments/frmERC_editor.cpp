@@ -15,14 +15,17 @@ void frmERC::EnableUndoClear(bool enabled) { Menu(QStringLiteral("mnuED_Undo"))-
 void frmERC::txtKComment_KeyDown(int &KeyCode)
 {
     // A number alone is a request for bank comments: Enter commits it at once by moving on. The
-    // key itself still reaches the editor.
-    if (KeyCode == vb::vbKeyReturn && vb::Val(txtKComment->Text()) > 0)
+    // Enter is spent on that: reaching the editor, it would start the inserted comment with a
+    // line break.
+    if (KeyCode == vb::vbKeyReturn && vb::Val(txtKComment->Text()) > 0) {
         cmdCopy->setFocus();
+        KeyCode = 0;
+    }
 }
 
 void frmERC::SetFontSizeOfViews(int size)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{txtKComment, txtKCommOld, lstGenComment})
+    for (QWidget *w : std::initializer_list<QWidget *>{txtKComment, txtAddComm, txtKCommOld, lstGenComment})
         vb::SetFontSize(w, size);
     const bool upper = SecondViewShown == 1 || PreviewShown == 1 || LargeEditor == 1;
     const int height = upper ? (size == 8 ? 3570 : size == 10 ? 3420 : 3360) : (size == 8 ? 5520 : size == 10 ? 5340 : 5460);

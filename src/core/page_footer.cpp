@@ -69,7 +69,7 @@ bool StartWordProcessorOn(const QString &file, const QString &shownFile, const Q
     try {
         vb::StartProgram(WordProcessorPath, {file});
     } catch (const vb::VbError &) {
-        vb::MsgBox(QStringLiteral("The path '") + WordProcessorPath.toUpper() +
+        vb::MsgBox(QStringLiteral("The path '") + WordProcessorPath +
                        QStringLiteral("' to your word processor is invalid.\n\n") +
                        QStringLiteral("However, you may manually load the file '") + shownFile +
                        QStringLiteral("' into a word processor for checking."),

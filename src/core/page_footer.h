@@ -22,9 +22,9 @@ QString PageFooterText(int16_t withWebAddress);
 // The information box shown before the file dialog in which the word processor is picked.
 void ShowWordProcessorHelp();
 // Starts WordProcessorPath with the file as its one argument (no command line is built from
-// text). When it cannot be started: "The path '<PATH>' to your word processor is invalid." and
+// text). When it cannot be started: "The path '<program>' to your word processor is invalid." and
 // "However, you may manually load the file '<shownFile>' into a word processor for checking.",
-// titled `title`, and the result is false.
+// titled `title`, both paths as they are, and the result is false.
 bool StartWordProcessorOn(const QString &file, const QString &shownFile, const QString &title);
 
 // Opens the quick-start guide of the program folder's "Manuals" folder with the desktop's

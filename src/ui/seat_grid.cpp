@@ -49,6 +49,18 @@ void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow, int barWidth
     }
     for (int r = 0; r < shape.rows; ++r)
         grid->SetRowHeight(r, shape.rowHeight);
+    // A grid about to be shown starts at its first row and column, the current cell there too; one
+    // in view keeps its scrolling while it is drawn again.
+    if (!grid->isVisible()) {
+        grid->SetTopRow(0);
+        grid->SetLeftCol(0);
+        grid->SetRow(0);
+        grid->SetCol(0);
+        grid->SetSelStartRow(0);
+        grid->SetSelEndRow(0);
+        grid->SetSelStartCol(0);
+        grid->SetSelEndCol(0);
+    }
 }
 
 QString SeatShortName(int student)

@@ -34,7 +34,8 @@ constexpr int AttendanceSeatColumnFloor = 1220;
 SeatGridShape SeatGridShapeFor(int gridWidth, int gridHeight, int seatRows, int seatsPerRow, int barWidth,
                                int columnFloor);
 
-// Gives the grid that shape for its own size: no fixed rows or columns, every column centred.
+// Gives the grid that shape for its own size: no fixed rows or columns, every column centred. A
+// grid not in view (being drawn before it is shown) is scrolled back to its first row and column.
 void ShapeSeatGrid(vb::MSGrid *grid, int seatRows, int seatsPerRow, int barWidth, int columnFloor);
 
 // A student's name on a seat: "Smith, J." when SeatNameOrder is set, else "John S.".

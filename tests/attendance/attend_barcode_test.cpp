@@ -290,6 +290,43 @@ TEST_F(AttendBarCode, YesStoresTheFontAndFieldsInTheProgramConfigurationAndNoKee
     });
 }
 
+TEST_F(AttendBarCode, AFontChosenOnTheSetupViewServesThePrintViewAtOnce)
+{
+    openClass();
+    BarCodeFont.clear();
+    BarCodeMode = 0;
+    CurrentBarCodeMode = 0;
+    ShowPrinterDialog = 0;
+    vb::PrinterRecorder::Clear();
+    attendance([this](frmAttend &w) {
+        ui::Click(w.cmdAttend(2));
+        EXPECT_FALSE(w.chkBarCode->isEnabled());
+        ui::Click(w.cmdAttend(4));
+        w.tabAttSetup->SetTab(2);
+        chooseFont(w, Code39);
+        chooseYes(w);
+        answerBoxes({vb::vbYes});
+        ui::Click(w.cmdAttend(2));
+        ui::Settle();
+        ASSERT_TRUE(w.chkBarCode->isEnabled());
+        EXPECT_EQ(w.chkBarCode->Value(), vb::vbChecked);
+        vb::SetCurrentPrinter(0);
+        ui::Click(w.cmdHCMonth);
+        ui::Settle();
+        ASSERT_EQ(docs().size(), 1);
+        EXPECT_NE(textAt(docs()[0].pages[0], QStringLiteral("*S101*")), nullptr) << "the bar-coded form";
+
+        // A font cleared on the setup view turns the choice off again.
+        ui::Click(w.cmdAttend(4));
+        w.tabAttSetup->SetTab(2);
+        ui::Click(w.cmdBCAClear);
+        answerBoxes({vb::vbYes});
+        ui::Click(w.cmdAttend(2));
+        ui::Settle();
+        EXPECT_FALSE(w.chkBarCode->isEnabled());
+    });
+}
+
 // Settings brought from another computer may name a bar-code font this one lacks: it would show
 // and print letters, so it counts as a font that cannot be used.
 TEST_F(AttendBarCode, AStoredFontThisMachineLacksIsAFontError)

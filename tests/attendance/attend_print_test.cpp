@@ -8,6 +8,7 @@
 
 #include "app/frmSelectPrinter.h"
 #include "core/class_orders.h"
+#include "core/dates.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
 #include "ui/window_table.h"
@@ -113,6 +114,38 @@ TEST_F(AttendPrint, APrintRequestOpensThePrintViewOnce)
         EXPECT_EQ(AttendancePrintRequest, 0);
     });
     attendance([](frmAttend &w) { EXPECT_EQ(w.CurrentView, 0); });
+}
+
+TEST_F(AttendPrint, ThePrintedFormsRequestHoldsForOneOpening)
+{
+    openClass();
+    // Printed Forms, "Attendance Forms" twice: the window, only hidden by Back in between, opens on
+    // its print view each time; Printed Forms' Back returns to the main window.
+    QList<int16_t> views;
+    ui::WhenShown(QStringLiteral("frmPrintClass"), [&views](vb::Form &forms) {
+        for (int i = 0; i < 2; ++i) {
+            ui::WhenShown(QStringLiteral("frmAttend"), [&views](vb::Form &f) {
+                auto &w = static_cast<frmAttend &>(f);
+                ui::AfterActivation(w, [&views, &w] {
+                    views << w.CurrentView;
+                    ui::Click(w.cmdATTExit);
+                });
+            });
+            ui::Click(&forms, QStringLiteral("cmdAttend"));
+            ui::Settle();
+        }
+        ui::Click(&forms, QStringLiteral("cmdCancel"));
+    });
+    ui::Click(m_main, QStringLiteral("cmdPrintForms"));
+    ui::Settle();
+    EXPECT_EQ(views, QList<int16_t>({2, 2}));
+    EXPECT_EQ(AttendancePrintRequest, 0);
+    // The next opening from the main window's button: the view of the teacher's setting.
+    attendance([](frmAttend &w) {
+        EXPECT_EQ(w.CurrentView, 0);
+        EXPECT_TRUE(w.p3dAttend(0)->isVisible());
+        EXPECT_FALSE(w.p3dAttend(2)->isVisible());
+    });
 }
 
 // ------------------------------------------------------------------------ the month's form
@@ -381,7 +414,7 @@ TEST_F(AttendPrint, IndividualReportListsEveryRecordOfTheRange)
     });
 }
 
-TEST_F(AttendPrint, AReportTooLongForThePageStopsItsListAtTheFoot)
+TEST_F(AttendPrint, AReportTooLongForAPageGoesOnUnderItsHeading)
 {
     onPrintView([this](frmAttend &w) {
         // Absent every school day of the year: far more lines than a page holds, at 6 points.
@@ -394,15 +427,33 @@ TEST_F(AttendPrint, AReportTooLongForThePageStopsItsListAtTheFoot)
         ui::Pick(w.cboSummaryClassList, 0);
         ui::Click(w.cmdHCSummary);
         ASSERT_EQ(docs().size(), 1);
-        ASSERT_EQ(docs()[0].pages.size(), 1);
-        const vb::PrintPage &page = docs()[0].pages[0];
-        const vb::PrintOp *start = find(page, QStringLiteral("Start"));
+        const QList<vb::PrintPage> &pages = docs()[0].pages;
+        ASSERT_GE(pages.size(), 2);
+        const vb::PrintOp *start = find(pages[0], QStringLiteral("Start"));
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->fontSize, 6);
-        double lowest = 0;
-        for (const vb::PrintOp &op : page)
-            lowest = std::max({lowest, op.y1, op.y2});
-        EXPECT_LE(lowest, docs()[0].height - 720);
+        // Every page carries the heading and stays above the foot; every absence is listed once.
+        const int absences = int(AbsenceRecordCount) - 1; // less the start
+        ASSERT_GT(absences, 150);
+        int listed = 0;
+        for (int i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const QString &t : {QStringLiteral("ATTENDANCE REPORT"), QStringLiteral("Sep. '06 to Jun. '07"),
+                                     Abernathy_})
+                EXPECT_NE(find(pages[i], t), nullptr) << t.toStdString();
+            double lowest = 0;
+            for (const vb::PrintOp &op : pages[i]) {
+                lowest = std::max({lowest, op.y1, op.y2});
+                listed += op.kind == vb::PrintOp::Text && op.text == QStringLiteral("Absent");
+            }
+            EXPECT_LE(lowest, docs()[0].height - 720);
+        }
+        EXPECT_EQ(listed, absences);
+        // The last absence, 29 Jun, is on the last page.
+        FormatDateForDisplay(QStringLiteral("2007/06/29"), 0);
+        EXPECT_TRUE(std::any_of(pages.constLast().begin(), pages.constLast().end(), [](const vb::PrintOp &op) {
+            return op.text.startsWith(FormattedDate + QStringLiteral("   ("));
+        }));
     });
 }
 
@@ -428,6 +479,31 @@ TEST_F(AttendPrint, SequentialRunSkipsPerfectAttendanceAndNamesIt)
         EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("A summary was not printed for the following student(s) with "
                                                      "perfect attendance from Oct. '06 to Oct. '06.\n\nChen, Lily\n"));
         EXPECT_FALSE(w.imgATTHCIcon(1)->isVisible());
+    });
+}
+
+TEST_F(AttendPrint, AStudentWhoLeftBeforeTheRangeIsNotCalledPerfect)
+{
+    onPrintView([this](frmAttend &w) {
+        // Evans leaves on Friday 29 Sep: her absence of 2 Oct falls after her stop.
+        AttendanceDays[9 * StudentStride + EvansRec][28] = u'<';
+        range(w, 1, 1);
+        ui::Click(w.cmdHCSummary);
+        ASSERT_EQ(docs().size(), 1);
+        EXPECT_EQ(lineOf(docs()[0].pages[0], QStringLiteral("Evans, Ruth")), QStringList({"5. ", "Evans, Ruth"}));
+
+        vb::PrinterRecorder::Clear();
+        ui::Click(w.optATTSummary(2)); // the whole list in sequence
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdHCSummary);
+        ui::Settle();
+        EXPECT_EQ(docs().size(), 4);
+        ASSERT_EQ(shownBoxTitles(), QStringList({"ATTENDANCE SUMMARY"}));
+        EXPECT_EQ(shownBoxTexts()[0],
+                  QStringLiteral("A summary was not printed for the following student(s) with perfect attendance from "
+                                 "Oct. '06 to Oct. '06.\n\nChen, Lily\n\nA summary was not printed for the following "
+                                 "student(s), who had no school day between their start and stop dates from Oct. '06 "
+                                 "to Oct. '06.\n\nEvans, Ruth\n"));
     });
 }
 

@@ -114,14 +114,21 @@ TEST_F(AttendSeat, SeatsListAndEditSeatingFollowThePlanInMemory)
             {"Chen on 35", [] { StudentSeats[ChenRec] = 35; },
              {"Abernathy-Quinn, I.", "Fitzgerald-Moss, K.", "", "Bell, N.", "Evans, R."},
              {"Chen, L.", "Diaz, M."}},
-            // Two on one seat: the later record is drawn, the earlier is in neither place.
+            // Two on one seat: the later record is drawn, the earlier listed once, as the seating
+            // editor places them.
             {"Fitzgerald-Moss on 1", [] { StudentSeats[FitzgeraldRec] = 1; },
-             {"Fitzgerald-Moss, K.", "", "", "Bell, N.", "Evans, R."}, {"Chen, L.", "Diaz, M."}},
+             {"Fitzgerald-Moss, K.", "", "", "Bell, N.", "Evans, R."},
+             {"Abernathy-Quinn, I.", "Chen, L.", "Diaz, M."}},
+            {"Diaz on 1 too", [] { StudentSeats[DiazRec] = 1; },
+             {"Diaz, M.", "", "", "Bell, N.", "Evans, R."},
+             {"Abernathy-Quinn, I.", "Fitzgerald-Moss, K.", "Chen, L."}},
             {"everyone seated", [] {
+                 StudentSeats[AbernathyRec] = 1;
+                 StudentSeats[FitzgeraldRec] = 3;
                  StudentSeats[ChenRec] = 14;
-                 StudentSeats[DiazRec] = 3;
+                 StudentSeats[DiazRec] = 2;
              },
-             {"Fitzgerald-Moss, K.", "Diaz, M.", "Chen, L.", "Bell, N.", "Evans, R."}, {}},
+             {"Abernathy-Quinn, I.", "Fitzgerald-Moss, K.", "Chen, L.", "Bell, N.", "Evans, R."}, {}},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.change);
@@ -229,6 +236,33 @@ TEST_F(AttendSeat, GridShapeFollowsThePlanWithItsOwnFloors)
             EXPECT_EQ(shape.rowHeight, f.rowHeight) << f.rows << 'x' << f.seats;
             EXPECT_EQ(shape.scrollBars, f.scrollBars) << f.rows << 'x' << f.seats;
         }
+    });
+}
+
+TEST_F(AttendSeat, TheGridStartsAtItsFirstRowAndColumnWheneverShown)
+{
+    seating([](frmAttend &w) {
+        vb::MSGrid *g = w.grdATTSeat;
+        auto atStart = [g] {
+            EXPECT_EQ(g->TopRow(), 0);
+            EXPECT_EQ(g->LeftCol(), 0);
+            EXPECT_FALSE(g->CellRect(0, 0).isEmpty());
+        };
+        atStart();
+        // A plan larger than the grid: the teacher's scrolling stays while the view is drawn
+        // again, and goes when the view is shown anew.
+        SeatRows = 10;
+        SeatsPerRow = 10;
+        click(w.cmdAttend(0));
+        click(w.cmdAttend(1));
+        ASSERT_EQ(g->ScrollBars(), vb::flexScrollBoth);
+        atStart();
+        g->SetLeftCol(3);
+        click(w.optATTSeatShow(1));
+        EXPECT_EQ(g->LeftCol(), 3);
+        click(w.cmdAttend(0));
+        click(w.cmdAttend(1));
+        atStart();
     });
 }
 

@@ -329,6 +329,28 @@ TEST_F(AttendWindow, MonthWithoutTeachingWeekdayHasNoDayToWorkOn)
 
 // ------------------------------------------------------------------------ pictures
 
+TEST_F(AttendWindow, OnlyTheCaptionsMeantToStandOutAreBold)
+{
+    openClass();
+    attendance([](frmAttend &w) {
+        for (int i = 0; i <= 4; ++i)
+            EXPECT_TRUE(vb::FontBoldOf(w.p3dAttend(i))) << "the caption of view " << i;
+        EXPECT_TRUE(vb::FontBoldOf(w.pnlSD_XDay));
+        const std::initializer_list<QWidget *> plain = {
+            // the month grid
+            w.grdAttend, w.grdActiveDay, w.chkGridFloat, w.lblATTRepShow, w.optATTRep(0), w.cmdGrid_StartStop,
+            // the print view
+            w.fraATTHCMonth, w.chkBlank, w.chkBarCode, w.lblSNumberNote, w.cmdHCMonth, w.fraATTHCSummary,
+            w.optATTSummary(1), w.cboSummaryClassList, w.cmdHCSummary, w.optATTRepHC(0),
+            // the single day
+            w.lblSD_Date, w.cboSD_Date, w.Label4, w.cboSD_AbLate, w.Label8, w.lstSD_Class, w.cmdSD_All,
+            // the seating view and the setup
+            w.fraRange, w.lstXPlaced, w.tabAttSetup, w.grdATTCodes};
+        for (QWidget *control : plain)
+            EXPECT_FALSE(vb::FontBoldOf(control)) << control->objectName().toStdString();
+    });
+}
+
 TEST_F(AttendWindow, Pictures)
 {
     if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))

@@ -180,6 +180,27 @@ TEST_F(ErcBank, NumbersTypedInTheEditorBringBankComments)
     });
 }
 
+TEST_F(ErcBank, TheEnterThatCommitsANumberIsSpentOnIt)
+{
+    openClass();
+    comments("mnuRmk1", 3, [this](frmERC &w) {
+        name(w, "Tom");
+        // A number and Enter move on and bring the comment, with no line break before it.
+        ui::Type(w.txtKComment, QStringLiteral("12"));
+        ui::Key(w.txtKComment, Qt::Key_Return);
+        EXPECT_FALSE(w.txtKComment->hasFocus());
+        EXPECT_EQ(StudentComments[w.ShownStudent], QStringLiteral("Tom works hard."));
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Tom works hard."));
+        // In a typed comment Enter still breaks the line.
+        ui::Type(w.txtKComment, QStringLiteral(" Well done."));
+        ui::Key(w.txtKComment, Qt::Key_Return);
+        EXPECT_TRUE(w.txtKComment->hasFocus());
+        EXPECT_TRUE(w.txtKComment->Text().contains(u'\n'));
+        w.txtKComment->SetText(QStringLiteral("Tom works hard."));
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\r\n\"Tom works hard.\"\r\n")));
+}
+
 TEST_F(ErcBank, ATypedCommentBeginningWithANumberIsKeptWithASmallBankOrNone)
 {
     QByteArray two = "\"A\",\"1\",\"$ is kind.\"\r\n\"A\",\"1\",\"$ is tidy.\"\r\n";

@@ -183,7 +183,7 @@ TEST_F(ErcUndo, MissingOrUnwritableSnapshotIsReported)
         ui::ClickMenu(&w, QStringLiteral("mnuSetUndoXAll"));
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("UNDO LOAD ERROR: ")));
         EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Unexpected Error while trying to import: \n\n") +
-                                                   vb::ShownPath(DataRoot + QStringLiteral("\\UNDO.TXT")) +
+                                                   vb::ShownPath(undoFile()) +
                                                    QStringLiteral("\n\n"));
         EXPECT_EQ(StudentComments[1], QString());
 
@@ -193,6 +193,7 @@ TEST_F(ErcUndo, MissingOrUnwritableSnapshotIsReported)
         answerBoxes({vb::vbYes, vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuSetXAll"));
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("'UNDO' SAVE ERROR: ")));
+        EXPECT_TRUE(shownBoxTexts().constLast().contains(vb::ShownPath(undoFile()))) << "the path as it is";
         EXPECT_EQ(StudentComments[1], QString());
         EXPECT_TRUE(w.UndoStamp.isEmpty());
     });
@@ -203,7 +204,8 @@ TEST_F(ErcUndo, MissingOrUnwritableSnapshotIsReported)
 TEST_F(ErcSpell, TheExportFileLineByLineInASingleAndACombinedMode)
 {
     openClass();
-    const QString folder = vb::ShownPath(DataRoot.toUpper());
+    // The data folder as it is: upper-cased, it would name no folder here.
+    const QString folder = vb::ShownPath(DataRoot);
     struct Case {
         const char *menu;
         QString header, count;
@@ -290,10 +292,10 @@ TEST_F(ErcSpell, TheWordProcessorGetsThePathAsItsOneArgument)
         vb::ShellRecorder::FailStarts(true);
         answerBoxes({vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
-        EXPECT_EQ(lastBox(), QStringLiteral("WORD PRO PATH ERROR|The path '") + WordProcessorPath.toUpper() +
+        EXPECT_EQ(lastBox(), QStringLiteral("WORD PRO PATH ERROR|The path '") + WordProcessorPath +
                                  QStringLiteral("' to your word processor is invalid.\n\nHowever, you may manually load "
                                                 "the file '") +
-                                 vb::ShownPath(DataRoot.toUpper() + QStringLiteral("\\SPELLCHK.TXT")) +
+                                 vb::ShownPath(spellFile()) +
                                  QStringLiteral("' into a word processor for checking."));
         EXPECT_TRUE(QFile::exists(spellFile()));
         EXPECT_TRUE(w.p3dSpellRet->isVisible());
@@ -308,6 +310,7 @@ TEST_F(ErcSpell, TheWordProcessorGetsThePathAsItsOneArgument)
         answerBoxes({vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("SPELL CHECK SAVE ERROR: ")));
+        EXPECT_TRUE(shownBoxTexts().constLast().contains(vb::ShownPath(spellFile()))) << "the path as it is";
         EXPECT_TRUE(vb::ShellRecorder::Calls().isEmpty());
         EXPECT_TRUE(w.p3dKComm->isVisible());
         EXPECT_FALSE(enabled(w, "mnuSpellRestore"));
@@ -435,7 +438,7 @@ TEST_F(ErcSpell, OnlyTheLatestExportIsAcceptedAndAnUnreadableFileIsReported)
             ui::ClickMenu(&w, QStringLiteral("mnuSpellIn"));
             EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("SPELL CHECK LOAD ERROR: "))) << c.name;
             EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Unexpected Error while trying to import: \n\n") +
-                                                       vb::ShownPath(DataRoot + QStringLiteral("\\SpellChk.TXT")) +
+                                                       vb::ShownPath(spellFile()) +
                                                        QStringLiteral("\n\n"))
                 << c.name;
             EXPECT_EQ(commentTable(), science()) << c.name;

@@ -333,8 +333,9 @@ TEST_F(ErcScreen, EditorClearUndoCopyFontAndLargeEditor)
         EXPECT_EQ(vb::Clipboard::GetText(), QStringLiteral("Isabella"));
         ui::ClickMenu(&w, QStringLiteral("mnuED_Copy"));
         EXPECT_EQ(vb::Clipboard::GetText(), QStringLiteral("Isabella works carefully."));
-        w.SetFontSizeOfViews(12);
-        EXPECT_EQ(vb::FontSizeOf(w.txtKComment), 12);
+        ui::ClickMenu(&w, QStringLiteral("mnuFS12"));
+        for (QWidget *view : std::initializer_list<QWidget *>{w.txtKComment, w.txtAddComm, w.txtKCommOld, w.lstGenComment})
+            EXPECT_EQ(vb::FontSizeOf(view), 12) << view->objectName().toStdString();
         EXPECT_EQ(w.menus->Item(QStringLiteral("mnuD_SaveFS"))->text(), QStringLiteral("Make the Default Font Size: 12"));
         w.ToggleLargeEditor();
         EXPECT_EQ(vb::HeightOf(w.p3dKComm), 4035);
@@ -385,6 +386,21 @@ TEST_F(ErcScreen, CombinedEvaluationOpensWithoutAWeightingBox)
     ShowWindowNamed(QStringLiteral("frmERC"));
     EXPECT_TRUE(ran);
     EXPECT_TRUE(shownBoxTitles().isEmpty());
+}
+
+TEST_F(ErcScreen, AnEmptyListLeavesTheEditorOff)
+{
+    openClass();
+    for (int s = 1; s <= StudentCount; ++s)
+        StudentMembership[CurrentMarkSet * StudentStride + s] = 0;
+    comments("mnuRmk1", 0, [](frmERC &w) {
+        EXPECT_EQ(w.cboClassList->ListCount(), 0);
+        EXPECT_EQ(w.ShownStudent, 0);
+        EXPECT_TRUE(w.p3dKComm->isVisible());
+        EXPECT_FALSE(w.p3dKComm->isEnabled());
+        EXPECT_FALSE(w.txtKComment->isEnabled());
+    });
+    EXPECT_TRUE(m_main->isVisible());
 }
 
 TEST_F(ErcScreen, DropAndRestoreOriginalComment)

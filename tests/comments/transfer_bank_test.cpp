@@ -168,6 +168,22 @@ TEST_F(TransferBank, FiltersWordAndNumbersNarrowTheList)
     });
 }
 
+TEST_F(TransferBank, TheEnterThatCommitsANumberIsSpentOnIt)
+{
+    openClass();
+    transfer("mnuERC1", 1, [this](frmERCXFer &w) {
+        openBank(w, dataPath(TestBank));
+        name(w, "Isabella", "F");
+        w.txtKComment->SetText(QString());
+        ui::Type(w.txtKComment, QStringLiteral("7"));
+        ui::Key(w.txtKComment, Qt::Key_Return);
+        EXPECT_FALSE(w.txtKComment->hasFocus());
+        EXPECT_EQ(StudentComments[w.ShownStudent], QStringLiteral("Isabella needs to focus."));
+        EXPECT_EQ(w.txtKComment->Text(), QStringLiteral("Isabella needs to focus."));
+    });
+    EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\r\n\"Isabella needs to focus.\"\r\n")));
+}
+
 TEST_F(TransferBank, APickGoesToTheClipboardAndToTheScratchPadOnlyInView)
 {
     openClass();

@@ -321,6 +321,25 @@ TEST_F(EvcSeating, PlanShapeAndSeatsOffThePlan)
     });
 }
 
+TEST_F(EvcSeating, TheGridStartsAtItsFirstRowAndColumnWheneverShown)
+{
+    onSeating([](frmEVC &w) {
+        vb::MSGrid *g = w.grdEVCSeat;
+        EXPECT_EQ(g->TopRow(), 0);
+        EXPECT_EQ(g->LeftCol(), 0);
+        EXPECT_FALSE(g->CellRect(0, 0).isEmpty());
+        // A plan larger than the grid, shown anew after another view.
+        SeatRows = 10;
+        SeatsPerRow = 10;
+        ui::Click(w.cmdEVC(0));
+        ui::Click(w.cmdEVC(4));
+        ASSERT_EQ(g->ScrollBars(), vb::flexScrollBoth);
+        EXPECT_EQ(g->TopRow(), 0);
+        EXPECT_EQ(g->LeftCol(), 0);
+        EXPECT_FALSE(g->CellRect(0, 0).isEmpty());
+    });
+}
+
 TEST_F(EvcSeating, PrintoutShowsTheSeatsUnderTheClassHeading)
 {
     onSeating([this](frmEVC &w) {
