@@ -189,6 +189,10 @@ public:
     vb::CommonDialog *CMDialog1 = nullptr;
 
     void dl_MClass();
+    // Writes what the open class holds unsaved (class, mark set, attendance, seating, settings)
+    // before the class is closed or the program ends. What could not be written is dropped only
+    // when the teacher agrees; false keeps the class open.
+    bool SaveBeforeClosingClass();
     void OpenMoreClasses();
     void CloseMoreClasses();
     void OpenMarkSetChooser();
@@ -215,6 +219,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     void BuildCommands();

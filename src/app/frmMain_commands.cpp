@@ -310,6 +310,8 @@ void frmMain::BuildCommands()
 
     // --- File menu -----------------------------------------------------------------------------
     onMenu("mnuNewClass", [this] {
+        if (!SaveBeforeClosingClass())
+            return;
         NewClassInProgress = 1;
         HideMainPanels();
         SetCaption(ProgramTitle);
@@ -320,7 +322,10 @@ void frmMain::BuildCommands()
             code->setText(QString());
         dialog->Show(vb::vbModal);
     });
-    onMenu("mnuPRGLoad", [this] { ShowOpenClassDialog(); });
+    onMenu("mnuPRGLoad", [this] {
+        if (SaveBeforeClosingClass())
+            ShowOpenClassDialog();
+    });
     for (int i = 1; i <= 10; ++i)
         connect(mnuPrgCode[i], &QAction::triggered, this, vb::Guarded([this, i] {
             lstMClass1->SetListIndex(i - 1);
@@ -343,7 +348,10 @@ void frmMain::BuildCommands()
     onMenu("mnuQSG", [] { OpenQuickStartGuide(); });
     onMenu("mnuPrgNews", [=, this] { about(1); });
     onMenu("mnuPrgAbout", [=, this] { about(0); });
-    onMenu("mnuPrgExit", [] { vb::EndProgram(); });
+    onMenu("mnuPrgExit", [this] {
+        if (SaveBeforeClosingClass())
+            vb::EndProgram();
+    });
 
     // --- Class menu ----------------------------------------------------------------------------
     onMenu("mnuCLHeading", [=, this] { classEditor(2); });
@@ -498,13 +506,13 @@ void frmMain::BuildCommands()
     onMenu("mnuHelpRefManual", [this] { OpenManual(ReferenceManual); });
     onMenu("mnuHelpMarkSets", [this] { OpenManual(MarkSetsManual); });
     const QString maker = QStringLiteral("https://") + MakerWebAddress + QStringLiteral("/");
-    onMenu("mnuHelpUpdate", [maker] {
+    onMenu("mnuHelpUpdate", [this, maker] {
         if (vb::MsgBox(QStringLiteral("Click 'OK' to exit Tessolin; then, open the Tessolin Update section on the "
                                       "Pellux Inc. web site."),
                        vb::vbOKCancel, QStringLiteral("Update Tessolin")) != vb::vbOK)
             return;
         // Without a browser to show the update page the program stays open.
-        if (OpenWebPage(maker + QStringLiteral("update")))
+        if (SaveBeforeClosingClass() && OpenWebPage(maker + QStringLiteral("update")))
             vb::EndProgram();
     });
     onMenu("mnuHelpGuideOnLine", [maker] { OpenWebPage(maker + QStringLiteral("guides")); });

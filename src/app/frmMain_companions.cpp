@@ -211,20 +211,9 @@ void frmMain::InstallSampleClasses()
 {
     // The program writes the sample classes itself, as the welcome page does, with the same
     // instructions; the open-class dialog then shows its steps for opening one. The open class is
-    // closed for that, so its unsaved changes are written first; what cannot be saved stops it.
-    const bool installed = AskAndInstallSampleClasses([] {
-        if (ClassChanged != 0) {
-            SaveClassFile();
-            if (ClassChanged != 0)
-                return false;
-        }
-        if (CurrentMarkSet > 0 && MarkSetChanged > 0) {
-            SaveMarkFile();
-            if (MarkSetChanged > 0)
-                return false;
-        }
-        return true;
-    });
+    // closed for that, so its unsaved changes are written first; what cannot be saved stops it
+    // unless the teacher lets it go.
+    const bool installed = AskAndInstallSampleClasses([this] { return SaveBeforeClosingClass(); });
     if (!installed)
         return;
     SaveProgramConfig();

@@ -1,17 +1,59 @@
 // Changing to another class of the data folder or to another mark set of the open class without
 // going back through the open-class dialog: the more-classes panel over the class panel, the
 // mark-set chooser in the mark-set panel's place, and the short lists on the File and Mark Sets
-// menus.
+// menus; and writing what the open class holds unsaved before it is closed or the program ends.
 #include "app/frmMain.h"
 
+#include "core/attendance_file.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
+#include "core/open_class_changes.h"
 #include "core/shared_values.h"
+#include "core/window_codes.h"
+#include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
+
+namespace {
+
+bool OpenClassHoldsChanges()
+{
+    if (ClassCode.isEmpty() || NewClassInProgress == 1)
+        return false;
+    return ClassChanged > 0 || (MarkSetChanged > 0 && CurrentMarkSet > 0) || AttendanceChanges > 0 ||
+           SeatingChanged > 0;
+}
+
+} // namespace
+
+bool frmMain::SaveBeforeClosingClass()
+{
+    SaveOpenClassChanges();
+    if (!OpenClassHoldsChanges())
+        return true;
+    // A save failed (its routine said why), or weights were kept temporary: the changes are
+    // dropped only when the teacher says so.
+    const int answer = vb::MsgBox(QStringLiteral("Some changes to the class [") + ClassCode +
+                                      QStringLiteral("] have not been saved.") + QStringLiteral("\n\n") +
+                                      QStringLiteral("Do you want to continue and LOSE these changes?"),
+                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                  QStringLiteral("UNSAVED CHANGES"));
+    return answer == vb::vbYes;
+}
+
+void frmMain::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // Closing the main window ends the program as File > Exit does, after the open class's
+    // unsaved changes are written.
+    if (UnloadMode != vb::vbFormControlMenu)
+        return;
+    Cancel = 1;
+    if (SaveBeforeClosingClass())
+        vb::EndProgram();
+}
 
 void frmMain::OpenMoreClasses()
 {
@@ -31,13 +73,8 @@ void frmMain::dl_MClass()
     const int row = lstMClass1->ListIndex();
     if (row < 0 || row >= lstMCCode->ListCount())
         return;
-    // Changes of the loaded mark set are written before another class replaces it; when that
-    // fails the open class stays, so nothing is dropped unnoticed.
-    if (CurrentMarkSet > 0 && MarkSetChanged > 0) {
-        SaveMarkFile();
-        if (ReplyCode == 1)
-            return;
-    }
+    if (!SaveBeforeClosingClass())
+        return;
     WorkText = lstMCCode->List(row);
     HideMainPanels();
     ShowOpeningBanner(WorkText,

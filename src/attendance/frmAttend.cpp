@@ -651,6 +651,12 @@ void frmAttend::cmdATTExit_Click()
     }
 }
 
+void frmAttend::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the codes and dates entered are written.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdATTExit_Click(); });
+}
+
 void frmAttend::SaveBeforeAnotherWindow()
 {
     AttendanceBlankForm = int16_t(chkBlank->Value());

@@ -373,6 +373,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void showEvent(QShowEvent *e) override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     void BuildStrips();

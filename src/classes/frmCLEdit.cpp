@@ -17,6 +17,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -478,7 +479,7 @@ void frmCLEdit::Form_QueryUnload(int &Cancel, int UnloadMode)
     Cancel = 1;
     if (NewClassInProgress == 1)
         CancelNewClass();
-    else
+    else if (LeaveTypedField(this))
         cmdFinish_Click();
 }
 

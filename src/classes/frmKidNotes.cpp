@@ -12,6 +12,7 @@
 #include "core/side_files.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -236,10 +237,7 @@ void frmKidNotes::Form_Activate()
 void frmKidNotes::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box saves and returns, so that typed notes are never dropped unasked.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdExit_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdExit_Click(); });
 }
 
 // --- The note of one student -------------------------------------------------------------------

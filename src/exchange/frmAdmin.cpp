@@ -14,6 +14,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/option_groups.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -201,10 +202,7 @@ void frmAdmin::Form_Load()
 void frmAdmin::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves as Back does, so that the opening mark set is restored.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdExportBack_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdExportBack_Click(); });
 }
 
 void frmAdmin::SpeakEnglish_Admin()

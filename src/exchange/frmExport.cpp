@@ -20,6 +20,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "ui/control_helpers.h"
 #include "platform/dragdrop.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -395,10 +396,7 @@ void frmExport::Form_Load()
 void frmExport::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves as Back does, so that the opening mark set is restored.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdExportBack_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdExportBack_Click(); });
 }
 
 // ---- the field lists

@@ -639,6 +639,12 @@ void frmImportMarks::CheckB4Get()
                    vb::vbCritical, QStringLiteral("IMPORT ERRORS"));
 }
 
+void frmImportMarks::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the choices made are kept.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdPalmBack_Click(); });
+}
+
 void frmImportMarks::cmdPalmBack_Click()
 {
     if (UserConfigChanged > 0)

@@ -582,6 +582,12 @@ void HandheldExchangeForm::cmdVorq2Palm_Click()
 
 void HandheldExchangeForm::lblHVLWWW_Click() { vb::OpenWithShell(WithScheme(MakerWebAddress), vb::ProgramFolder()); }
 
+void HandheldExchangeForm::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the summary and the choices made are written.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdPalmBack_Click(); });
+}
+
 void HandheldExchangeForm::cmdPalmBack_Click()
 {
     imgSave->show();

@@ -109,6 +109,7 @@ protected:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
     // ---- what each companion reads and writes
     // Fills the entries list; false when the index cannot be read.

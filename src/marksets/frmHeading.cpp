@@ -447,6 +447,7 @@ void frmHeading::ShowEntryHeading(int16_t entry)
     m_filling = false;
     ApplySectionCount();
     SnapshotHeadingFields();
+    m_changesShown = MarkSetChanged;
 }
 
 void frmHeading::StoreHeading(int16_t entry)

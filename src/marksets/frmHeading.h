@@ -170,6 +170,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     // layout
@@ -212,6 +213,7 @@ private:
 
     bool m_filling = false;            // controls set from code: their handlers count no edit
     int16_t m_changesAtActivation = 0; // MarkSetChanged when the window was shown
+    int16_t m_changesShown = 0;        // MarkSetChanged once the shown heading was filled in
     bool m_keepChangesRaised = false;  // this opening stored or wrote something Cancel cannot undo
     // The scaled entry's marks before its first scaling in this opening.
     int16_t m_scaledEntry = 0;

@@ -10,6 +10,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -147,6 +148,23 @@ void frmHeading::CloseHeading()
     if (ScreenCode == 19)
         if (vb::Form *main = vb::FindForm(QStringLiteral("frmMain")))
             main->Show();
+}
+
+// --- The close box -------------------------------------------------------------------------------
+
+void frmHeading::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box saves as Save does once something was typed into the heading (the field being
+    // typed in counts) or another entry's heading was stored in this opening; an untouched heading
+    // is left as Cancel leaves it, so that closing a new heading adds no empty entry.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] {
+        const bool typed = HeadingChangeCount > 0 || MarkSetChanged > m_changesShown || EntryFromClone == 1 ||
+                           (NewEntryMode != 1 && m_keepChangesRaised);
+        if (typed)
+            cmdTHOkay_Click();
+        else
+            cmdTHCancel_Click();
+    });
 }
 
 // --- Cancel --------------------------------------------------------------------------------------

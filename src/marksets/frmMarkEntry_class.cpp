@@ -12,6 +12,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "marksets/mark_input.h"
+#include "ui/control_helpers.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -230,6 +231,13 @@ void frmMarkEntry::ShowSaving()
     imgSave->show();
     imgSave->raise();
     QCoreApplication::processEvents();
+}
+
+void frmMarkEntry::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does: the mark being typed is stored, the entry computed and
+    // saved. A refused mark, or the answer to go on entering marks, keeps the window open.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdMEExit_Click(); });
 }
 
 void frmMarkEntry::cmdMEExit_Click()

@@ -15,6 +15,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -540,7 +541,7 @@ void frmMarkSet::Form_QueryUnload(int &Cancel, int UnloadMode)
         CancelNewClass();
     else if (p3dNSWiz->isVisible())
         cmdNSCancel_Click();
-    else
+    else if (LeaveTypedField(this))
         cmdCSExit_Click();
 }
 

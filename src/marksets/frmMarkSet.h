@@ -358,6 +358,7 @@ public:
     void txtTextID_KeyPress(int &KeyAscii);
     void txtTextID_LostFocus();
     void cboLoanStatus_LostFocus();
+    void cboLoanStatus_Click();
     void txtTBTitle_Change();
     void txtTBTitle_LostFocus();
     void txtTBPub_LostFocus();

@@ -14,6 +14,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "marksets/loaned_items_print.h"
+#include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -186,6 +187,11 @@ void frmMarkSet::BuildLoansPanel()
             [this](int &KeyAscii) { txtTextID_KeyPress(KeyAscii); });
     connect(vb::On(txtTextID), &vb::ControlEvents::LostFocus, this, &frmMarkSet::txtTextID_LostFocus);
     connect(vb::On(cboLoanStatus), &vb::ControlEvents::LostFocus, this, &frmMarkSet::cboLoanStatus_LostFocus);
+    // A pick from the list, also of the item already chosen, which the list's own change misses.
+    connect(cboLoanStatus, &QComboBox::activated, this, vb::Guarded([this] {
+        if (!m_filling)
+            cboLoanStatus_Click();
+    }));
     connect(txtTBTitle, &vb::TextBox::Change, this, [this] {
         if (!m_filling)
             txtTBTitle_Change();
@@ -555,6 +561,16 @@ void frmMarkSet::cboLoanStatus_LostFocus()
     status = typed;
     grdText->SetTextAt(CurrentLoanRow, 3, typed);
     LoanStored();
+}
+
+// A status picked from the list is stored at once, as leaving the combo stores a typed one, so that
+// moving to another student or closing the window keeps it. For a student without an ID the pick is
+// left to the check on leaving, which says so once.
+void frmMarkSet::cboLoanStatus_Click()
+{
+    if (CurrentLoanStudent < 1 || ItemId(CurrentLoanStudent, CurrentLoanList).isEmpty())
+        return;
+    cboLoanStatus_LostFocus();
 }
 
 // ------------------------------------------------------------------ the list's title, author and value

@@ -290,12 +290,11 @@ void frmMarkUpdate::Form_Activate()
 
 void frmMarkUpdate::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
-    // The close box leaves the way the exit button does, so that no stored change stays unwritten;
-    // what was typed but never confirmed is dropped, so the file holds what the grid shows.
+    // The close box leaves the way the exit button does: the box still being typed in is checked
+    // and stored first, and every stored change is written.
     if (UnloadMode != vb::vbFormControlMenu)
         return;
     Cancel = 1;
-    DropUnconfirmedTyping();
     cmdMKUPExit_Click();
 }
 

@@ -124,9 +124,6 @@ private:
     bool FinishEntry();
     // Esc in a section box or the remark: the box shows its stored value again.
     void RestoreStoredText(QWidget *box, int &KeyCode);
-    // Every section box and the remark show what is stored for the student, dropping typing
-    // that was never confirmed.
-    void DropUnconfirmedTyping();
     bool Live() const;
     int16_t Entry() const;
     int Sections() const;

@@ -305,15 +305,6 @@ void frmMarkUpdate::RestoreStoredText(QWidget *box, int &KeyCode)
     }
 }
 
-void frmMarkUpdate::DropUnconfirmedTyping()
-{
-    m_filling = true;
-    for (int i = 1; i <= Sections(); ++i)
-        txtMKUPSectMark(i)->SetText(vb::TagOf(txtMKUPSectMark(i)));
-    cboMKUPRemarks->SetText(vb::TagOf(cboMKUPRemarks));
-    m_filling = false;
-}
-
 // --- Leaving ---------------------------------------------------------------------------------------
 
 void frmMarkUpdate::cmdMKUPExit_Click()

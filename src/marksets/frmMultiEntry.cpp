@@ -580,10 +580,7 @@ void frmMultiEntry::chkMEntry_MouseUp(int frame)
 void frmMultiEntry::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves as Cancel does, asking first when something would be lost.
-    if (UnloadMode != vb::vbFormControlMenu)
-        return;
-    Cancel = 1;
-    cmdMCancel_Click();
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdMCancel_Click(); });
 }
 
 void frmMultiEntry::CloseWindow()

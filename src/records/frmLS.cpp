@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/help.h"
 #include "platform/runtime.h"
 
@@ -138,10 +139,7 @@ void frmLS::Form_Load()
 void frmLS::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves as Back does, so that the levels are written.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdLSExit_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdLSExit_Click(); });
 }
 
 void frmLS::Changed() { cmdLSExit->SetCaption(QStringLiteral("Sa&ve")); }

@@ -348,6 +348,12 @@ void frmPrintClass::cmdCancel_Click()
     }
 }
 
+void frmPrintClass::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the options and labels typed are kept.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdCancel_Click(); });
+}
+
 void frmPrintClass::Form_Unload(int &Cancel)
 {
     (void)Cancel;

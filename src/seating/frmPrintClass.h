@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -131,6 +132,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
     void Form_Unload(int &Cancel) override;
 
 private:
@@ -146,6 +148,13 @@ private:
     void EnableDoors();
     // Puts the focus back into a field whose text was refused.
     static void KeepFocus(QWidget *field);
+    // Checks a heading or label field's trimmed text as it is left. A refused text shows its box
+    // once: leaving the field again before anything was typed into it only brings the focus back,
+    // so that a second box never takes the typing meant for the field.
+    bool AcceptFieldText(vb::TextBox *field, QString &text);
+    // Typing into the refused field makes its next leaving a new check.
+    void ForgetRefusal(vb::TextBox *field);
+    QPointer<vb::TextBox> m_refusedField;
 
     // What a data column of the list prints: a field box's index, or one of these.
     enum : int16_t { AgeColumn = 11, NotesColumn = 12 };

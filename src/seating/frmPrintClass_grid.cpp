@@ -68,6 +68,7 @@ void frmPrintClass::BuildGridPanel(QWidget *panel)
     lblHeadingHelp = NewLabel(panel, QStringLiteral("lblHeadingHelp"), QStringLiteral("You may edit Heading text."),
                               360, 3540, 4000, 255);
     connect(vb::On(txtHeading), &vb::ControlEvents::LostFocus, this, &frmPrintClass::txtHeading_LostFocus);
+    connect(txtHeading, &vb::TextBox::Change, this, [this] { ForgetRefusal(txtHeading); });
 
     fraFormat = NewFrame(panel, QStringLiteral("fraFormat"), QStringLiteral("Format"), 240, 4080, 2640, 1140);
     chkBold = NewCheck(fraFormat, QStringLiteral("chkBold"), QStringLiteral("Use Bold Letters"), 120, 330, 2400);
@@ -83,6 +84,7 @@ void frmPrintClass::BuildGridPanel(QWidget *panel)
         connect(box, &QCheckBox::clicked, this, [this, row] { chkInsert_MouseUp(row); });
         auto *label = txtInsert.Add(row, Field(fraExtraRows, QString(), 2520, 315 + row * 360, 3000));
         connect(vb::On(label), &vb::ControlEvents::LostFocus, this, [this, row] { txtInsert_LostFocus(row); });
+        connect(label, &vb::TextBox::Change, this, [this, label] { ForgetRefusal(label); });
     }
 
     cmdPrintGrid = NewButton(panel, QStringLiteral("cmdPrintGrid"), QStringLiteral("Print &Grid"), 6360, 6360, 2160,
@@ -115,18 +117,37 @@ void frmPrintClass::chkInsert_MouseUp(int index)
 
 void frmPrintClass::chkRJust_MouseUp() { UserConfigChanged = 1; }
 
+void frmPrintClass::ForgetRefusal(vb::TextBox *field)
+{
+    if (m_refusedField == field)
+        m_refusedField = nullptr;
+}
+
+bool frmPrintClass::AcceptFieldText(vb::TextBox *field, QString &text)
+{
+    text = vb::Trim(field->Text());
+    if (field == m_refusedField) {
+        ReplyCode = 1;
+        KeepFocus(field);
+        return false;
+    }
+    m_refusedField = nullptr;
+    ValidateChars(text, TextCharacters(), 1);
+    if (ReplyCode == 0)
+        return true;
+    m_refusedField = field;
+    KeepFocus(field);
+    return false;
+}
+
 void frmPrintClass::txtHeading_LostFocus()
 {
     // The window closing takes the focus too: nothing is left to correct then.
     if (!isVisible())
         return;
-    QString text = vb::Trim(txtHeading->Text());
-    ValidateChars(text, TextCharacters(), 1);
-    if (ReplyCode != 0) {
-        KeepFocus(txtHeading);
-        return;
-    }
-    txtHeading->SetText(text);
+    QString text;
+    if (AcceptFieldText(txtHeading, text))
+        txtHeading->SetText(text);
 }
 
 void frmPrintClass::txtInsert_LostFocus(int index)
@@ -134,11 +155,8 @@ void frmPrintClass::txtInsert_LostFocus(int index)
     if (!isVisible())
         return;
     vb::TextBox *field = txtInsert(index);
-    QString text = vb::Trim(field->Text());
-    ValidateChars(text, TextCharacters(), 1);
-    if (ReplyCode != 0)
-        KeepFocus(field);
-    else
+    QString text;
+    if (AcceptFieldText(field, text))
         UserConfigChanged = 1;
     if (!field->Text().isEmpty())
         chkInsert(index)->SetValue(vb::vbChecked);

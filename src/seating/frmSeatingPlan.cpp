@@ -293,10 +293,7 @@ void frmSeatingPlan::Form_Activate()
 void frmSeatingPlan::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves as Back does, so that a changed plan is saved, never dropped.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdSeatFinished_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdSeatFinished_Click(); });
 }
 
 // --- Looks of the seats ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -324,6 +325,12 @@ void frmBackUp::CheckBackupDestination()
 void frmBackUp::cmdBackUp_Click() { BackUp(); }
 
 void frmBackUp::cmdStop_Click() { BackupStopRequested = 1; }
+
+void frmBackUp::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the reminder chosen is kept.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdCancel_Click(); });
+}
 
 void frmBackUp::cmdCancel_Click()
 {

@@ -92,6 +92,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     void Log(const QString &line, bool toAction = true);

@@ -13,6 +13,7 @@
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/option_groups.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
@@ -188,6 +189,7 @@ void frmSetUp::Form_Load()
         }
     }
     ShowSetupPage();
+    m_loadedStates = ControlStates(this);
 }
 
 void frmSetUp::ShowSetupPage()
@@ -310,6 +312,18 @@ void frmSetUp::cmdPrefCancel_Click()
     // The two-digit-year box switches the date patterns at once for its preview.
     SetDateFormatPatterns(TwoDigitYear);
     CloseWindow();
+}
+
+void frmSetUp::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box saves as Save does when anything on the pages was changed, and otherwise
+    // closes as Cancel does.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] {
+        if (ControlStates(this) != m_loadedStates)
+            cmdPrefSave_Click();
+        else
+            cmdPrefCancel_Click();
+    });
 }
 
 void frmSetUp::CloseWindow()

@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 class MSGrid;
@@ -358,6 +359,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     void BuildCalcPage(vb::Panel3D *page);
@@ -437,6 +439,7 @@ private:
     void CloseWindow();
 
     int m_lastPage = LastPage;
+    QStringList m_loadedStates; // what the pages' controls held once the window was filled
     bool m_checkingPassword = false;
     // The remark and the status label last accepted (the status list keeps its as its tag).
     QString m_lastRemark;

@@ -1,7 +1,19 @@
 // Building the controls of a window at positions in twips.
 #include "ui/control_helpers.h"
 
+#include "core/shared_values.h"
+#include "platform/forms.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace QZ07_98 {
@@ -43,6 +55,57 @@ void RefocusLater(QWidget *box)
         if (box->isVisible() && box->isEnabled())
             box->setFocus(Qt::OtherFocusReason);
     });
+}
+
+bool LeaveTypedField(QWidget *window)
+{
+    ReplyCode = 0;
+    QWidget *field = QApplication::focusWidget();
+    if (field && field != window && window->isAncestorOf(field))
+        field->clearFocus();
+    return ReplyCode == 0;
+}
+
+void CloseBoxLeavesAs(QWidget *window, int &Cancel, int UnloadMode, const std::function<void()> &leave)
+{
+    if (UnloadMode != vb::vbFormControlMenu)
+        return;
+    Cancel = 1;
+    if (LeaveTypedField(window))
+        leave();
+}
+
+QStringList ControlStates(const QWidget *root)
+{
+    QStringList states;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        const QString name = w->objectName() + u'=';
+        if (auto *line = qobject_cast<const QLineEdit *>(w))
+            states << name + line->text();
+        else if (auto *plain = qobject_cast<const QPlainTextEdit *>(w))
+            states << name + plain->toPlainText();
+        else if (auto *rich = qobject_cast<const QTextEdit *>(w))
+            states << name + rich->toPlainText();
+        else if (auto *combo = qobject_cast<const QComboBox *>(w))
+            states << name + QString::number(combo->currentIndex()) + u' ' + combo->currentText();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w); button && button->isCheckable())
+            states << name + QString::number(int(button->isChecked()));
+        else if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+            states << name + spin->text();
+        else if (auto *table = qobject_cast<const QTableWidget *>(w)) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (const QTableWidgetItem *item = table->item(r, c))
+                        states << name + item->text();
+        } else if (auto *list = qobject_cast<const QListWidget *>(w)) {
+            for (int r = 0; r < list->count(); ++r) {
+                const QListWidgetItem *item = list->item(r);
+                states << name + item->text() + u' ' + QString::number(int(item->isSelected())) +
+                              QString::number(int(item->checkState()));
+            }
+        }
+    }
+    return states;
 }
 
 } // namespace QZ07_98

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace QZ07_98 {
 
@@ -21,6 +23,18 @@ vb::Frame *NewFrame(QWidget *parent, const QString &name, const QString &caption
 // Gives the focus back to the box once the focus change that is under way has finished (a box
 // that refused its text keeps the focus).
 void RefocusLater(QWidget *box);
+// Takes the focus out of the window's field that holds it, so that the field's LostFocus stores
+// or refuses what was typed there, as a click on one of the window's buttons does. A close box
+// leaves a window this way before it runs the window's own Back or Save. False when the field
+// refused its text (ReplyCode not 0): the window stays open with the field to correct.
+bool LeaveTypedField(QWidget *window);
+// For a window's Form_QueryUnload: its close box leaves it as `leave` (one of its own buttons)
+// does, after the field being typed in was taken (LeaveTypedField); the window stays loaded, for
+// `leave` hides it or keeps it open. The program's own unloading is let through.
+void CloseBoxLeavesAs(QWidget *window, int &Cancel, int UnloadMode, const std::function<void()> &leave);
+// What every input control inside the widget holds (texts, choices, ticks, grid cells), to tell
+// later whether the user changed any of them.
+QStringList ControlStates(const QWidget *root);
 // "Saving..." in a framed picture of the given size in twips, shown while a window writes.
 QPixmap SavingPicture(int width, int height);
 

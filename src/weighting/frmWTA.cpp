@@ -13,6 +13,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "ui/control_helpers.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -809,10 +810,7 @@ void frmWTA::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // Closing the frame keeps the window loaded and leaves it as Cancel does, with the same
     // question when there are changes; a No leaves the window open.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdCancel_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdCancel_Click(); });
 }
 
 void frmWTA::cmdCancel_Click()

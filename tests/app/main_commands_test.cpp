@@ -1161,6 +1161,63 @@ TEST_F(MainCommandsTest, InstallSampleClassesWritesThemAndShowsTheStepsForOpenin
     EXPECT_EQ(ui::PendingModalAnswers(), 0);
 }
 
+// --- Leaving the class or the program ----------------------------------------------------------
+
+// Exit, Open a Class, Make a New Class and the window's close box write what the open class still
+// holds in memory only (here an entry's title and a student's mark, as a window that was left
+// without its save leaves them); a save that fails keeps the class open unless the teacher lets
+// the changes go.
+TEST_F(MainCommandsTest, LeavingTheClassWritesWhatIsHeldInMemoryFirst)
+{
+    registerStandIn("frmLoadClass");
+    const char *ways[] = {"mnuPrgExit", "mnuPRGLoad", "mnuNewClass", "close"};
+    for (const char *way : ways) {
+        SCOPED_TRACE(way);
+        QDir(classFolder()).removeRecursively();
+        frmMain &f = loadMain();
+        openFixtureClass();
+        activate(f);
+        EntryTitles[1] = QStringLiteral("Integers quiz (held)");
+        MarkSetChanged = 1;
+        const bool dialog = std::string_view(way) == "mnuPRGLoad" || std::string_view(way) == "mnuNewClass";
+        if (dialog)
+            ui::WhenShown(QStringLiteral("frmLoadClass"), [](vb::Form &w) { w.Hide(); });
+        if (std::string_view(way) == "close")
+            f.close();
+        else
+            menu(f, way)->trigger();
+        ui::Settle();
+        EXPECT_TRUE(readBytes(classFile(QStringLiteral("M18C.Y06"))).contains("Integers quiz (held)"));
+        EXPECT_EQ(MarkSetChanged, 0);
+        EXPECT_EQ(ui::PendingModalAnswers(), 0);
+        vb::UnloadAll();
+        ui::Settle();
+    }
+
+    // The mark file's place is taken by a folder: its save fails. No keeps the program and the
+    // class; Yes lets the changes go.
+    QDir(classFolder()).removeRecursively();
+    frmMain &f = loadMain();
+    openFixtureClass();
+    activate(f);
+    QFile::remove(classFile(QStringLiteral("M18C.Y06")));
+    QDir().mkpath(classFile(QStringLiteral("M18C.Y06")));
+    EntryTitles[1] = QStringLiteral("Integers quiz (held)");
+    MarkSetChanged = 1;
+    answerBoxes({vb::vbOK, vb::vbNo});
+    menu(f, "mnuPrgExit")->trigger();
+    ui::Settle();
+    EXPECT_EQ(shownBoxTitles().last(), "UNSAVED CHANGES");
+    EXPECT_EQ(shownBoxTexts().last(), "Some changes to the class [8C] have not been saved.\n\n"
+                                      "Do you want to continue and LOSE these changes?");
+    EXPECT_EQ(vb::LoadedForm<frmMain>(), &f);
+    EXPECT_EQ(MarkSetChanged, 1);
+    answerBoxes({vb::vbOK, vb::vbYes});
+    f.close();
+    ui::Settle();
+    EXPECT_EQ(vb::LoadedForm<frmMain>(), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -260,6 +260,34 @@ TEST_F(AttendWindow, SingleDayTypeOfDayAndCodesAreSaved)
     EXPECT_FALSE(written.isEmpty());
 }
 
+// The close box leaves as Back does: the start dates and the code given are written to a new file
+// (before, they stayed in memory and were lost with the program).
+TEST_F(AttendWindow, TheCloseBoxWritesTheStartDatesAndCodes)
+{
+    openClass([this] { QFile::remove(classFile(QStringLiteral("EV.ATN"))); });
+    answerBoxes({vb::vbOK}); // the scan for students without a start date
+    attendance([this](frmAttend &w) {
+        ui::Pick(w.cboMthName, 0);
+        ui::Pick(w.cboSD_Date, QStringLiteral("5"));
+        answerBoxes({vb::vbOK});
+        ui::Click(w.cmdSD_All);
+        ui::Pick(w.cboMthName, 1);
+        ui::Pick(w.cboSD_Date, QStringLiteral("16"));
+        ui::Pick(w.cboSD_AbLate, QStringLiteral("L - Late  (1)"));
+        ui::Pick(w.lstSD_Class, Chen - 1);
+        ASSERT_GT(AttendanceChanges, 0);
+        w.close();
+        ui::Settle();
+    });
+    ASSERT_TRUE(QFile::exists(classFile(QStringLiteral("EV.ATN"))));
+    EXPECT_EQ(AttendanceChanges, 0);
+    ClearAttendanceTables();
+    LoadAttendance();
+    ASSERT_EQ(AttendanceLoaded, 1);
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + EvansRec].mid(4, 1), QStringLiteral(">"));
+    EXPECT_EQ(AttendanceDays[10 * StudentStride + ChenRec].mid(15, 1), QStringLiteral("L"));
+}
+
 TEST_F(AttendWindow, BackWithoutAnEditWritesNothingAndPendingEditsSurviveANewLoading)
 {
     openClass();

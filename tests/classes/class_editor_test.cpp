@@ -199,6 +199,28 @@ TEST_F(ClassEditorTest, BackStaysOpenWhileAFileCannotBeWritten)
     EXPECT_EQ(f.TimetableLockerChanged, 0);
 }
 
+// The close box leaves as Back does: the description line still being typed is checked, stored
+// and written with the class file; a refused line keeps the editor open.
+TEST_F(ClassEditorTest, TheCloseBoxStoresAndWritesAsBackDoes)
+{
+    openFixtureClass();
+    frmCLEdit &f = openEditor(2);
+    f.txtCHead(3)->selectAll();
+    answerBoxes({vb::vbOK});
+    ui::Type(f.txtCHead(3), QStringLiteral("Quinn, Rowe"));
+    f.close();
+    ui::Settle();
+    EXPECT_EQ(lastBoxTitle(), QStringLiteral("INPUT ERROR"));
+    EXPECT_TRUE(f.isVisible());
+    f.txtCHead(3)->selectAll();
+    ui::Type(f.txtCHead(3), QStringLiteral("Ms. Quinn"));
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    reopenClass();
+    EXPECT_EQ(ClassTeacher, "Ms. Quinn");
+}
+
 TEST_F(ClassEditorTest, FileModeOptionsTakeEffectWhenTheEditorIsLeft)
 {
     openFixtureClass();

@@ -301,6 +301,39 @@ TEST_F(HeadingEditorTest, CancelOfANewHeadingLeavesTheMarkSetAsItWas)
     EXPECT_EQ(NextAction, 0);
 }
 
+// The close box saves as Save does once the heading was typed into (the field still being typed in
+// counts), and leaves an untouched heading as Cancel does: no empty entry is added.
+TEST_F(HeadingEditorTest, TheCloseBoxSavesATypedHeadingAndCancelsAnUntouchedOne)
+{
+    openClass8C();
+    frmHeading &untouched = openNew();
+    untouched.close();
+    ui::Settle();
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_EQ(EntryCount, 11);
+    EXPECT_EQ(NewEntryMode, 0);
+    EXPECT_EQ(NextAction, 0);
+
+    frmHeading &typed = openNew();
+    typeAndLeave(typed.txtTHTotal, QStringLiteral("20"));
+    ui::Type(typed.txtTHTitle, QStringLiteral("Fractions"));
+    typed.close();
+    ui::Settle();
+    EXPECT_FALSE(typed.isVisible());
+    EXPECT_EQ(EntryCount, 12);
+    EXPECT_EQ(EntryTitles[12], "Fractions");
+    EXPECT_EQ(NextAction, 6);
+
+    openClass8C();
+    frmHeading &existing = openExisting(11);
+    existing.txtTHTitle->selectAll();
+    ui::Type(existing.txtTHTitle, QStringLiteral("Test 11 (redo)"));
+    existing.close();
+    ui::Settle();
+    EXPECT_FALSE(existing.isVisible());
+    EXPECT_TRUE(readBytes(markFile()).contains("Test 11 (redo)"));
+}
+
 TEST_F(HeadingEditorTest, ChoosingAnotherEntryStoresTheShownHeading)
 {
     openClass8C();

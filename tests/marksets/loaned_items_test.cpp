@@ -278,6 +278,44 @@ TEST_F(LoanedItemsPanel, AStatusNeedsAnIdAndAtMostTwelveCharacters)
     EXPECT_EQ(ui::PendingModalAnswers(), 0);
 }
 
+// A status picked from the list is stored at once, in the tables and the grid, also when the list
+// already showed that item for another student; the close box writes it with an ID still being typed.
+TEST_F(LoanedItemsPanel, APickedStatusIsStoredAndTheCloseBoxWritesIt)
+{
+    LoanStatusCount = 3;
+    LoanStatusLabels[1] = QStringLiteral("Returned");
+    LoanStatusLabels[2] = QStringLiteral("Lost");
+    LoanStatusLabels[3] = QStringLiteral("Paid");
+    frmMarkSet &f = openPanel();
+    ASSERT_EQ(f.cboLoanStatus->List(3), "Paid");
+    showStudent(f, 3);
+    ui::Pick(f.cboLoanStatus, 3);
+    EXPECT_EQ(status(Chen), "Paid");
+    EXPECT_EQ(f.grdText->TextAt(3, 3), "Paid");
+    EXPECT_EQ(f.cmdCSExit->Caption(), "&Save");
+    // The list still stands on "Paid": picking it again changes only the text, as the list does.
+    showStudent(f, 5);
+    ASSERT_EQ(f.cboLoanStatus->ListIndex(), 3);
+    ASSERT_EQ(f.cboLoanStatus->currentText(), "");
+    f.cboLoanStatus->setEditText(QStringLiteral("Paid"));
+    emit f.cboLoanStatus->activated(3);
+    ui::Settle();
+    EXPECT_EQ(status(Evans), "Paid");
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+    showStudent(f, 4);
+    ui::Enter(f.txtTextID);
+    ui::Type(f.txtTextID, QStringLiteral("MT-104"));
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    ClearLoanedItemTables();
+    LoadLoanedItems();
+    EXPECT_EQ(status(Chen), "Paid");
+    EXPECT_EQ(status(Evans), "Paid");
+    EXPECT_EQ(id(Dubois), "MT-104");
+}
+
 // ------------------------------------------------------------------ titles, authors and values
 
 TEST_F(LoanedItemsPanel, ATitleIsRemovedOnlyOnceItsIdsAreCleared)

@@ -416,6 +416,39 @@ TEST_F(MarkEntryTest, LeavingNamesTheStudentsWithoutAMark)
     EXPECT_FALSE(f.isVisible());
 }
 
+// The close box leaves as Back does: the mark still being typed is stored, and the new entry the
+// heading editor left in memory is computed and written. A refused mark keeps the window open.
+TEST_F(MarkEntryTest, TheCloseBoxStoresAndWritesAsBackDoes)
+{
+    openClass8C();
+    addEntry(20);
+    const int adams = student(1), brown = student(2), chen = student(3), dubois = student(4);
+    frmMarkEntry &f = open(1);
+    markAndDown(f, QStringLiteral("12"));
+    markAndDown(f, QStringLiteral("15"));
+    markAndDown(f, QStringLiteral("18"));
+    answerBoxes({vb::vbOK});
+    ui::Type(box(f), QStringLiteral("9x"));
+    f.close();
+    ui::Settle();
+    EXPECT_EQ(shownBoxTitles().last(), "INPUT ERROR");
+    EXPECT_TRUE(f.isVisible());
+    ui::Type(box(f), QStringLiteral("9"));
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ui::PendingModalAnswers(), 0);
+
+    reloadMarkSet();
+    ASSERT_EQ(EntryCount, 12);
+    EXPECT_EQ(EntryTitles[12], "Quiz 12");
+    EXPECT_FLOAT_EQ(raw(12, adams), 12);
+    EXPECT_FLOAT_EQ(raw(12, brown), 15);
+    EXPECT_FLOAT_EQ(raw(12, chen), 18);
+    EXPECT_FLOAT_EQ(raw(12, dubois), 9);
+    EXPECT_FLOAT_EQ(percent(12, dubois), 45);
+}
+
 TEST_F(MarkEntryTest, AnEntryNobodyHasAMarkInIsRemovedOrSetToWeightZero)
 {
     struct Case {

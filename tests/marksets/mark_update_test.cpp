@@ -377,9 +377,9 @@ TEST_F(MarkUpdateTest, ChangesOfTheSetMadeBeforeOpeningAreWrittenOnLeaving)
     EXPECT_FLOAT_EQ(raw(1, Chen), 19);
 }
 
-// Esc gives a box back its stored value; the close box writes what was confirmed, as the grid
-// shows it, and drops a mark or remark typed but never confirmed.
-TEST_F(MarkUpdateTest, EscAndTheCloseBoxDropTypingThatWasNeverConfirmed)
+// Esc gives a box back its stored value; the close box leaves as Back does: the mark still being
+// typed is checked, stored and written with the others.
+TEST_F(MarkUpdateTest, EscDropsTypingAndTheCloseBoxStoresIt)
 {
     openClass8C();
     RoundOff = 0;
@@ -404,10 +404,9 @@ TEST_F(MarkUpdateTest, EscAndTheCloseBoxDropTypingThatWasNeverConfirmed)
     f.close();
     ui::Settle();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FLOAT_EQ(raw(1, Adams), 14);
     reloadMarkSet();
-    EXPECT_FLOAT_EQ(raw(1, Adams), 14);
-    EXPECT_FLOAT_EQ(percent(1, Adams), 70);
+    EXPECT_FLOAT_EQ(raw(1, Adams), 17);
+    EXPECT_FLOAT_EQ(percent(1, Adams), 85);
     EXPECT_EQ(remark(1, Adams), "");
 }
 

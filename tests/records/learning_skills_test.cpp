@@ -111,6 +111,22 @@ TEST_F(LearningSkillsTest, AClassWithoutLevelsOpensOnSetupAndBackWritesBothFiles
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
 
+// The close box leaves as Back does: the levels clicked are written.
+TEST_F(LearningSkillsTest, TheCloseBoxWritesTheLevels)
+{
+    openClass();
+    frmLS &w = open(0);
+    ui::ClickCell(w.grdLS_Kid, 4, 2); // Diaz, skill 1
+    const int16_t clicked = level(1, 4);
+    ASSERT_NE(clicked, 0);
+    w.close();
+    ui::Settle();
+    EXPECT_FALSE(w.isVisible());
+    level(1, 4) = 0;
+    LoadLearningSkills();
+    EXPECT_EQ(level(1, 4), clicked);
+}
+
 TEST_F(LearningSkillsTest, TheSetupCommandOpensTheSetupPageWithTheWarning)
 {
     frmMain &main = openClass();

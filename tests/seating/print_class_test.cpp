@@ -337,6 +337,50 @@ TEST_F(PrintClass, ALabelWithAQuotationMarkIsRefusedAndNeverStored)
     EXPECT_EQ(GridColumns, 15) << "the file reads back whole";
 }
 
+// A refused heading shows its box once: leaving the field again before anything was typed into it
+// only brings the focus back, so what the teacher types next goes into the field, not into a second
+// box; a changed text is checked again.
+TEST_F(PrintClass, ARefusedHeadingShowsOneBoxAndKeepsWhatIsTypedNext)
+{
+    openClass();
+    frmPrintClass &w = open(10);
+    w.txtHeading->SetText(QString());
+    answerBoxes({vb::vbOK});
+    ui::Type(w.txtHeading, QStringLiteral("Unit \"3\""));
+    ui::Key(w.txtHeading, Qt::Key_Tab);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"INPUT ERROR"}));
+    ASSERT_TRUE(w.txtHeading->hasFocus());
+    ui::Key(w.txtHeading, Qt::Key_Tab);
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+    ASSERT_TRUE(w.txtHeading->hasFocus());
+    ui::Key(w.txtHeading, Qt::Key_End);
+    ui::Type(w.txtHeading, QStringLiteral(" review"));
+    EXPECT_EQ(w.txtHeading->Text(), "Unit \"3\" review");
+    answerBoxes({vb::vbOK});
+    ui::Key(w.txtHeading, Qt::Key_Tab);
+    EXPECT_EQ(shownBoxTitles().size(), 2);
+    w.txtHeading->selectAll();
+    ui::Type(w.txtHeading, QStringLiteral("Unit 3 review"));
+    ui::Key(w.txtHeading, Qt::Key_Tab);
+    EXPECT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_FALSE(w.txtHeading->hasFocus());
+    EXPECT_EQ(ui::PendingModalAnswers(), 0);
+}
+
+// The close box leaves as Back does: a row label still being typed is stored and saved.
+TEST_F(PrintClass, TheCloseBoxSavesTheLabelBeingTyped)
+{
+    openClass();
+    frmPrintClass &w = open(10);
+    ui::Type(w.txtInsert(0), QStringLiteral("Marks"));
+    w.close();
+    ui::Settle();
+    EXPECT_FALSE(w.isVisible());
+    InsertRowLabels[0].clear();
+    LoadUserConfig();
+    EXPECT_EQ(InsertRowLabels[0], "Marks");
+}
+
 TEST_F(PrintClass, TheMarkSetWindowOpensItOnTheListPanelAndLoanedItemsStaysOff)
 {
     openClass();

@@ -384,6 +384,20 @@ TEST_F(BackupWindowTest, TheFolderListOpensAtTheStoredDestinationOrAtHomeWhenItI
     EXPECT_FALSE(g.drvHDir->Drive().isEmpty());
 }
 
+// The close box leaves as Back does: the reminder chosen is saved.
+TEST_F(BackupWindowTest, TheCloseBoxSavesTheReminderChosen)
+{
+    BackupReminderDays = 15;
+    frmBackUp &f = openBackup();
+    ui::Pick(f.cboRemind, QStringLiteral("30"));
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    BackupReminderDays = 15;
+    LoadUserConfig();
+    EXPECT_EQ(BackupReminderDays, 30);
+}
+
 TEST_F(BackupWindowTest, AStoredReminderBeyondTheListIsSavedAsFifteen)
 {
     BackupReminderDays = 40;

@@ -153,6 +153,35 @@ TEST_F(SetupWindowTest, CancelStoresNothing)
     EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("VORQ9USR.CFG"))));
 }
 
+// The close box saves as Save does when something on the pages was changed, the box still being
+// typed in included, and otherwise closes as Cancel does, writing nothing.
+TEST_F(SetupWindowTest, TheCloseBoxSavesWhatWasTypedAndWritesNothingUntouched)
+{
+    openClass();
+    SmtpHost = QStringLiteral("old.example.com");
+    const QString programFile = programFolder() + QStringLiteral("/VORQ9PRG.CFG");
+    const QString userFile = dataPath(QStringLiteral("VORQ9USR.CFG"));
+    const QByteArray programBefore = readBytes(programFile), userBefore = readBytes(userFile);
+    frmSetUp &untouched = openSetup(9);
+    untouched.close();
+    ui::Settle();
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_EQ(readBytes(programFile), programBefore);
+    EXPECT_EQ(readBytes(userFile), userBefore);
+    vb::Unload<frmSetUp>();
+    ui::Settle();
+
+    frmSetUp &typed = openSetup(9);
+    typed.txtSMTP->selectAll();
+    ui::Type(typed.txtSMTP, QStringLiteral("smtp.example.com"));
+    typed.close();
+    ui::Settle();
+    EXPECT_FALSE(typed.isVisible());
+    SmtpHost.clear();
+    LoadProgramConfig();
+    EXPECT_EQ(SmtpHost, "smtp.example.com");
+}
+
 } // namespace
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -590,6 +591,13 @@ void frmEVC::cmdEVCExit_Click()
         EVC_SaveHtmlSettings();
     Hide();
     ReturnToMain();
+}
+
+void frmEVC::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Back does, so that the print options and the web-page settings
+    // typed are saved.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdEVCExit_Click(); });
 }
 
 void frmEVC::cmdEVCAdjWt_Click()

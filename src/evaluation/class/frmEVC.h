@@ -567,6 +567,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
     void Form_Deactivate();
     bool event(QEvent *e) override;
 

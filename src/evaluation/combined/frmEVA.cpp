@@ -21,6 +21,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -357,10 +358,7 @@ void frmEVA::Form_Activate()
 void frmEVA::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves the window as "< &Back" does.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdEVAExit_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdEVAExit_Click(); });
 }
 
 // The comment sets that serve all mark sets, for the student reports' comment choice.

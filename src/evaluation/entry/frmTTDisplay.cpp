@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
@@ -265,10 +266,7 @@ void frmTTDisplay::Form_Activate()
 void frmTTDisplay::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // The close box leaves the window as "< &Back" does.
-    if (UnloadMode == vb::vbFormControlMenu) {
-        Cancel = 1;
-        cmdTTDExit_Click();
-    }
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdTTDExit_Click(); });
 }
 
 // ------------------------------------------------------------------ panel switch
