@@ -346,24 +346,6 @@ TEST_F(AttendBarCode, AStoredFontThisMachineLacksIsAFontError)
     }, vb::vbNo, vb::vbOK);
 }
 
-TEST_F(AttendBarCode, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    openClass();
-    BarCodeFont.clear();
-    storedFields({{0, "[None]"}, {0, "[None]"}, {0, "[None]"}});
-    setupView([this, dir](frmAttend &w) {
-        chooseFont(w, Code39);
-        ui::Pick(w.cboBCACode(0), QStringLiteral("A"));
-        w.txtBCADesc(0)->SetText(QStringLiteral("Absent"));
-        ui::Pick(w.cboBCACode(2), QStringLiteral("[Tab]"));
-        ui::Settle();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_bar_codes_font.png")));
-    });
-}
-
 // ------------------------------------------------------------------------ the bar-coded form
 
 TEST_F(AttendBarCode, OctobersFormOnThePdfPrinterScans)

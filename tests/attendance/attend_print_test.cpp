@@ -582,29 +582,4 @@ TEST_F(AttendPrint, AnEmptyListPrintsNoReport)
     });
 }
 
-// ------------------------------------------------------------------------ pictures
-
-TEST_F(AttendPrint, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    onPrintView([this, dir](frmAttend &w) {
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_print_view.png")));
-        setCheck(w.chkBlank, false);
-        setCheck(w.chkSNumber, true);
-        ui::Click(w.cmdHCMonth);
-        range(w, 0, 1);
-        ui::Click(w.cmdHCSummary);
-        ui::Pick(w.cboSummaryClassList, 1);
-        ui::Pick(w.cboSummaryClassList, 0);
-        ui::Click(w.cmdHCSummary);
-        ASSERT_EQ(docs().size(), 3);
-        const char *names[3] = {"attend_month_form", "attend_class_summary", "attend_report"};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(vb::RenderPrintPage(docs()[i], 0, 110).save(dir + u'/' + QString::fromLatin1(names[i]) +
-                                                                    QStringLiteral(".png")));
-    });
-}
-
 } // namespace

@@ -622,22 +622,4 @@ TEST_F(AttendSeat, UnplacedStudentOpensTheDetailsToo)
     });
 }
 
-// ------------------------------------------------------------------------ pictures
-
-TEST_F(AttendSeat, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    seating([dir](frmAttend &w) {
-        clickSeat(w, SeatChen);
-        click(w.chkSeatFloat);
-        clickSeat(w, SeatBell);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_seating_day.png")));
-        click(w.optATTSeatRange(2));
-        clickSeat(w, SeatAbernathy);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_seating_details.png")));
-    });
-}
-
 } // namespace

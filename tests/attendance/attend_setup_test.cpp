@@ -461,26 +461,4 @@ TEST_F(AttendSetup, WednesdaysOffAlsoInAWindowOpenedFromTheClassEvaluationAndSho
     EXPECT_EQ(TeachingWeekdays[4], 0);
 }
 
-// ------------------------------------------------------------------------ pictures
-
-TEST_F(AttendSetup, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    openClass();
-    setupMenu([dir](frmAttend &w) {
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_codes.png")));
-        ui::Click(w.cmdATTNew);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_new_code.png")));
-        ui::Click(w.cmdATTNew);
-        w.tabAttSetup->SetTab(1);
-        ui::Settle();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_days.png")));
-        w.tabAttSetup->SetTab(2);
-        ui::Settle();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_setup_bar_codes.png")));
-    });
-}
-
 } // namespace

@@ -355,8 +355,6 @@ TEST_F(AttendWindow, MonthWithoutTeachingWeekdayHasNoDayToWorkOn)
     });
 }
 
-// ------------------------------------------------------------------------ pictures
-
 TEST_F(AttendWindow, OnlyTheCaptionsMeantToStandOutAreBold)
 {
     openClass();
@@ -376,23 +374,6 @@ TEST_F(AttendWindow, OnlyTheCaptionsMeantToStandOutAreBold)
             w.fraRange, w.lstXPlaced, w.tabAttSetup, w.grdATTCodes};
         for (QWidget *control : plain)
             EXPECT_FALSE(vb::FontBoldOf(control)) << control->objectName().toStdString();
-    });
-}
-
-TEST_F(AttendWindow, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    openClass();
-    attendance([dir](frmAttend &w) {
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_grid.png")));
-        ui::Click(w.cmdAttend(3));
-        ui::Settle();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_single_day.png")));
-        ui::Click(w.cmdGrid_StartStop->isVisible() ? w.cmdGrid_StartStop : w.cmdSD_StartStop);
-        ui::Settle();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/attend_start_dates.png")));
     });
 }
 

@@ -465,20 +465,3 @@ TEST_F(ErcBank, ScratchPadButtons)
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(ErcBank, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    comments("mnuRmk1", 1, [&dir](frmERC &w) {
-        ui::ClickMenu(&w, QStringLiteral("mnuNumOn"));
-        press(w, 11);
-        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC_bank.png"));
-    });
-}
-
-} // namespace

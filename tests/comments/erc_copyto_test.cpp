@@ -252,20 +252,3 @@ TEST_F(ErcCopyTo, UndoGivesEveryCommentBackAndSavesTheSet)
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(ErcCopyTo, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    comments("mnuRmk1", 3, [&dir](frmERC &w) {
-        open(w, QStringLiteral("Lily improved this term."));
-        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC_copyto.png"));
-        ui::Click(w.cmdCTCancel);
-    });
-}
-
-} // namespace

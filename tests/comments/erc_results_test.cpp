@@ -394,18 +394,3 @@ TEST_F(ErcTrend, AStudentWithoutMarksWarnsOnceAndHidesTheGraph)
         EXPECT_TRUE(w.PegoERC_Trends->isVisible());
     });
 }
-
-TEST_F(ErcResults, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    const QString folder = QString::fromLocal8Bit(dir);
-    comments("mnuRmk1", 1, [&folder](frmERC &w) {
-        ui::SavePng(&w, folder + QStringLiteral("/frmERC_results.png"));
-        ui::Click(w.lblAbsentVal);
-        ui::SavePng(&w, folder + QStringLiteral("/frmERC_attendance.png"));
-    });
-    comments("mnuRmkCombo", 1, [&folder](frmERC &w) { ui::SavePng(&w, folder + QStringLiteral("/frmERC_combined.png")); });
-}

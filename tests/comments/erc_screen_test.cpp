@@ -423,17 +423,6 @@ TEST_F(ErcScreen, DropAndRestoreOriginalComment)
     });
 }
 
-TEST_F(ErcScreen, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    comments("mnuRmk1", 2, [&dir](frmERC &w) {
-        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC.png"));
-    });
-}
-
 TEST_F(ErcScreen, LoadingTicksTheFontSizeAndWordsTheLevelOption)
 {
     openClass();

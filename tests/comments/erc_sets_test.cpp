@@ -380,17 +380,3 @@ TEST_F(ErcSets, ASetThatNoLongerLoadsAfterANewSetIsReported)
         EXPECT_EQ(w.OpenCommentSet, 0);
     });
 }
-
-TEST_F(ErcSets, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    comments("mnuRmk1", 1, [&dir](frmERC &w) {
-        ui::ClickMenu(&w, QStringLiteral("mnuFit"));
-        ui::Pick(w.cboFit, 3);
-        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC_sets.png"));
-        ui::Click(w.cmdOpsCancel);
-    });
-}

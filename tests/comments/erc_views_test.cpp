@@ -189,15 +189,3 @@ TEST_F(ErcViews, DoubleClickFillsOnlyAnEmptyEditor)
     });
     EXPECT_TRUE(fileText(classFile(QStringLiteral("S1EV.R1"))).contains(QStringLiteral("\"Careful work.\"\r\n")));
 }
-
-TEST_F(ErcViews, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    comments("mnuRmk1", 1, [&dir](frmERC &w) {
-        compareWith(w, 2);
-        ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/frmERC_compare.png"));
-    });
-}

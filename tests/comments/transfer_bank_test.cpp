@@ -402,19 +402,3 @@ TEST_F(TransferBank, PrintOnThePdfPrinterNamesTheBankAndNumbersItsComments)
         EXPECT_EQ(StudentComments[StudentOrder[1]], QStringLiteral("Not stored yet."));
     });
 }
-
-TEST_F(TransferBank, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    const QString folder = QString::fromLocal8Bit(dir);
-    transfer("mnuERC1", 1, [&folder, this](frmERCXFer &w) {
-        openBank(w, dataPath(TestBank));
-        ui::ClickMenu(&w, QStringLiteral("mnuDisp_ATT"));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_bank.png"));
-        ui::ClickMenu(&w, QStringLiteral("mnuDispAdd"));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_scratch.png"));
-    });
-}

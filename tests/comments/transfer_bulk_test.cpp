@@ -465,17 +465,3 @@ TEST_F(TransferExport, MenusAreOnAndTheHelpMenuAnswers)
         EXPECT_EQ(lastBox(), QStringLiteral("SPECIAL CHARACTERS|") + SpecialCharactersText());
     });
 }
-
-TEST_F(TransferSpell, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    setWordProcessor();
-    const QString folder = QString::fromLocal8Bit(dir);
-    transfer([&folder](frmERCXFer &w) {
-        ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_spell.png"));
-        ui::Click(w.cmdSpellCancel);
-    });
-}

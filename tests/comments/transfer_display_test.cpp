@@ -185,17 +185,3 @@ TEST_F(TransferTrend, NoPlottableEntryHidesTheGraphAndSaysWhy)
                                                               "labeled 'Voidel'.\n\nThere is no valid data to display."));
     });
 }
-
-TEST_F(TransferAttendance, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    const QString folder = QString::fromLocal8Bit(dir);
-    transfer("mnuERC1", 1, [&folder](frmERCXFer &w) {
-        ui::Click(w.cmdBank);
-        ui::ClickMenu(&w, QStringLiteral("mnuDisp_ATT"));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_attendance.png"));
-    });
-}

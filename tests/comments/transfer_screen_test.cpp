@@ -353,26 +353,6 @@ TEST_F(TransferEditor, ClipboardDropsAndTheCharacterCount)
     });
 }
 
-TEST_F(TransferScreen, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openWithReportSets();
-    const QString folder = QString::fromLocal8Bit(dir);
-    transfer("mnuERC1", 2, [&folder](frmERCXFer &w) {
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer.png"));
-        w.ShowScratchPad();
-        w.txtAddComm->SetText(QStringLiteral("A scratch text."));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_scratch.png"));
-        w.ResetToDefaultView();
-        ui::ClickMenu(&w, QStringLiteral("mnuERCSaveAs"));
-        ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_sets.png"));
-        ui::Click(w.cmdOpsCancel);
-    });
-    transfer("mnuERCCombo", 1, [&folder](frmERCXFer &w) { ui::SavePng(&w, folder + QStringLiteral("/frmERCXFer_combined.png")); });
-}
-
 TEST_F(TransferCombined, SetWeightsOfZeroAndTheFirstCombinedSet)
 {
     frmMain &main = openClass();

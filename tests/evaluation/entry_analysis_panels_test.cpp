@@ -605,24 +605,3 @@ TEST_F(EntryAnalysisPanelsTest, SeatGridFillsTheGridForThePlansSize)
 }
 
 // ------------------------------------------------------------------ a look at the panels
-
-TEST_F(EntryAnalysisPanelsTest, ScreenshotsOfThePanels)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    frmMain &main = openOnTest1();
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    withWindow(main, [&](frmTTDisplay &f) {
-        showPanel(f, 1);
-        ui::ClickCell(f.grdTTSectMarks2, 2, 1);
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_sections.png")));
-        showPanel(f, 2);
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_distribution.png")));
-        EXPECT_TRUE(f.pegoTT_Dist->Render(QSize(745, 353)).save(dir + QStringLiteral("/chart_percent.png")));
-        ui::Click(f.optDistribution(1));
-        EXPECT_TRUE(f.pegoTT_Dist->Render(QSize(745, 353)).save(dir + QStringLiteral("/chart_levels.png")));
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_levels.png")));
-        showPanel(f, 3);
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_seating.png")));
-    });
-}

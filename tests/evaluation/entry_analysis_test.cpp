@@ -510,20 +510,3 @@ TEST_F(EntryAnalysisTest, HtmlSettingsThatCannotBeSavedAreReported)
     EXPECT_EQ(HtmlSettingsChanged, 0);
     EXPECT_TRUE(QFileInfo(classFile(file)).isFile());
 }
-
-TEST_F(EntryAnalysisTest, ScreenshotOfTheSummaryPanel)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    frmMain &main = openOn(1);
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    withWindow(main, [&](frmTTDisplay &f) {
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_summary.png")));
-        ui::Click(f.optAlphaRank(1));
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_ranked.png")));
-        f.CurrentPanel = 4;
-        f.LoadEntryAnalysis();
-        f.TTDControl();
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/frmTTDisplay_report.png")));
-    });
-}

@@ -390,19 +390,3 @@ TEST_F(EvaStudentMail, TheRunShowsItsProgressKeepsItsStudentAndCancels)
         EXPECT_EQ(got[0].header(QStringLiteral("Subject")), Subject(QStringLiteral("Abernathy-Quinn, Isabella")));
     });
 }
-
-TEST_F(EvaStudentMail, PicturesOfTheEmailAndEdlineTabs)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    withMailTab(
-        [&](frmEVA &w) {
-            w.lblEVAIEmail->SetCaption(QStringLiteral("Sending report for Chen, Lily to <chen@home.example>"));
-            EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/eva_email_tab.png")));
-            w.tabEVAHC->SetTab(2);
-            w.tabEVAHC_Click();
-            EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/eva_edline_tab.png")));
-        },
-        [] { EsmtpAuthType = 1; });
-}

@@ -812,23 +812,3 @@ TEST_F(EvaStudentPrint, ThePdfPrinterWritesTheReport)
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     });
 }
-
-// Looked at as a teacher would: TESSOLIN_SHOT_DIR=... ctest -R EvaStudentPrint.Pictures
-TEST_F(EvaStudentPrint, PicturesOfTheViewAndAReport)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    withReportView([&](frmEVA &w) {
-        w.imgEVAIHC->show();
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/eva_student_print_view.png")));
-        w.imgEVAIHC->hide();
-        useSkills(w, 5, 4);
-        useComments(w, {{Abernathy, QStringLiteral("Isabella works steadily and asks good questions. Her lab "
-                                                   "reports are careful.\r\n\r\nShe should review fractions.")}});
-        w.chkHCI_Request->SetValue(vb::vbChecked);
-        printOne(w, AbernathyPos);
-        ASSERT_FALSE(docs().isEmpty());
-        EXPECT_TRUE(vb::RenderPrintPage(docs().first(), 0, 96).save(dir + QStringLiteral("/eva_student_report.png")));
-    });
-}

@@ -553,24 +553,3 @@ TEST_F(EvcClassPagesPrint, ComparisonToThePdfPrinterAndAFailingPrinter)
         vb::SetCurrentPrinter(0);
     });
 }
-
-TEST_F(EvcClassPagesPrint, PicturesOfThePages)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    report([dir](frmEVC &w) {
-        rankLowest(w, 2, 80);
-        compare(w, {0, 1, 2, 5});
-        const std::pair<const char *, std::function<void()>> pages[] = {
-            {"class_report_lowest.png", [&] { lowest(w); }},
-            {"class_report_modal.png", [&] { modal(w); }},
-            {"class_report_compare.png", [&] { compared(w); }},
-        };
-        for (const auto &[name, draw] : pages) {
-            draw();
-            EXPECT_TRUE(vb::RenderPrintPage(vb::PrinterRecorder::Docs().constLast(), 0, 120)
-                            .save(dir + u'/' + QString::fromUtf8(name)));
-        }
-    });
-}

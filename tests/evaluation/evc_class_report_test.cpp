@@ -825,15 +825,3 @@ TEST_F(EvcClassReport, ComparisonOfFiftyNeedsNoPrinterChoice)
         ShowPrinterDialog = 0;
     });
 }
-
-TEST_F(EvcClassReport, PictureOfTheSummaryPage)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    report([dir](frmEVC &w) {
-        printReport(w, {.summary = true, .rank = true});
-        ASSERT_FALSE(docs().isEmpty());
-        EXPECT_TRUE(vb::RenderPrintPage(docs()[0], 0, 120).save(dir + QStringLiteral("/class_report_summary.png")));
-    });
-}

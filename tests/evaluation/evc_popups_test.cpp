@@ -660,30 +660,6 @@ TEST_F(EvcPopupsTest, AShortDragOverTheAttendanceListMovesByThePointersWay)
     });
 }
 
-// Pictures of the panels over the summary, for a look (TESSOLIN_SHOT_DIR names a folder).
-TEST_F(EvcPopupsTest, PicturesOfThePanels)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    classReport([&dir](frmEVC &w) {
-        ui::ClickCell(w.grdEVCSummary, Abernathy, AbsentCol);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_attendance.png")));
-        ui::ClickCell(w.grdEVCSummary, Bell, ZeroCol);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_voidel_zero.png")));
-        ui::DblClick(w.lblEvalMode);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_method.png")));
-        ui::Click(w.p3dCalcMarkPop->cmdCalcMethPopCancel);
-        ui::Click(w.lblOVRSumm);
-        ui::Pick(w.pnlEVCOVR->lstOverride, 0);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_adjust.png")));
-        ui::Click(w.optSummCAFormat(1));
-        ui::Click(w.lblOVRSumm);
-        ui::Pick(w.pnlEVCOVR->lstOverride, 2);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evc_adjust_grade.png")));
-    });
-}
-
 // The student evaluation window hosts the same panels at other sizes: every control stays inside.
 TEST(EvcPopupsLayout, ThePanelsFitTheStudentWindowsSizesToo)
 {

@@ -701,28 +701,3 @@ TEST_F(EvcReportBlocks, EachBlockOnThePdfPrinter)
         vb::SetCurrentPrinter(0);
     });
 }
-
-TEST_F(EvcReportBlocks, PicturesOfThePages)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    report([dir](frmEVC &w) {
-        w.IncludeOverall = 1;
-        MarkShowMode = 0;
-        w.EvcResultFormat = 0;
-        int16_t one = 1, two = 2, six = 6, first = 1, last = 5;
-        printOn(w, [&] {
-            w.EVC_PrintEntriesPage(one, six, first, last);
-            w.EVC_PrintEntryDescriptions(one, six);
-        });
-        EXPECT_TRUE(vb::RenderPrintPage(vb::PrinterRecorder::Docs().constLast(), 0, 120)
-                        .save(dir + QStringLiteral("/class_report_entries.png")));
-        printOn(w, [&] {
-            w.EVC_PrintCategoryAnalysisPage(one, two, first, last);
-            w.EVC_PrintCategorySummary(one, two);
-        });
-        EXPECT_TRUE(vb::RenderPrintPage(vb::PrinterRecorder::Docs().constLast(), 0, 120)
-                        .save(dir + QStringLiteral("/class_report_categories.png")));
-    });
-}

@@ -512,16 +512,3 @@ TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
         EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::Twips(dropped.y()), 30);
     }
 }
-
-// Looked at as a teacher would: TESSOLIN_SHOT_DIR=... xvfb-run ctest -R EviPrintPanel.Screenshots
-TEST_F(EviPrintPanel, Screenshots)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    frmEVI &w = open();
-    for (int tab = 0; tab < 8; ++tab) {
-        w.tabEVIPrint->SetTab(tab);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_print_tab%1.png").arg(tab)));
-    }
-}

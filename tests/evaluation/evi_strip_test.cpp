@@ -408,24 +408,6 @@ TEST_F(EviPopups, AdjustingResults)
     });
 }
 
-// Pictures of the strip and the pop-ups, for a look (TESSOLIN_SHOT_DIR names a folder).
-TEST_F(EviPopups, PicturesOfTheStripAndThePopups)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    studentReport(Bell, [&dir](frmEVI &w) {
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_strip.png")));
-        ui::Click(w.lblEVIMissingZ);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_voidel_zero.png")));
-        ui::DblClick(w.lblSelected);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_method.png")));
-        ui::DblClick(w.lblEVIAvg100Val);
-        ui::Pick(w.pnlEVIOVR->lstOverride, 1);
-        EXPECT_TRUE(ui::SavePng(&w, dir + QStringLiteral("/evi_adjust.png")));
-    });
-}
-
 // The Detailed report's entries of a student without a result, sorted by mark: every mark ties,
 // so the report lists them in entry order (forwards for "Mark +", backwards for "Mark -"), never
 // in the order the sorting left equal keys in.

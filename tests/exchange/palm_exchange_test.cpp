@@ -608,29 +608,3 @@ TEST_F(PalmExchange, BackReturnsToTheWindowThatOpenedIt)
 }
 
 // --- Pictures ----------------------------------------------------------------------------------
-
-TEST_F(PalmExchange, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    {
-        frmHVLPalm &f = open();
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/hvl_palm_not_available.png")));
-        vb::UnloadByName(QStringLiteral("frmHVLPalm"));
-    }
-    QByteArray bytes;
-    for (int k = 1; k <= 11; ++k)
-        bytes += IndexRecord(k, QStringLiteral("Quiz %1").arg(k).toLatin1().constData(), "10", "3", "NUMBER",
-                             k < 4 ? "Imported" : "New");
-    bytes += IndexRecord(12, "Lab 2", "9", "19");
-    writeIndex(bytes);
-    writeEntry(12, EntryFile("Lab 2", "9", "10", "NUMBER", "\"S105\",\"6\",\"a\",\"\"\r\n"));
-    QByteArray weeks;
-    for (int k = 1; k <= 8; ++k)
-        weeks += QStringLiteral("\"06/09/%1\",\"%2\"\r\n").arg(k * 3, 2, 10, QLatin1Char('0')).arg(k < 3 ? "Imported" : "New").toLatin1();
-    writeBytes(hvl(QStringLiteral("EV-att.dat")), weeks);
-    frmHVLPalm &f = open();
-    select(f, 12);
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/hvl_palm.png")));
-}

@@ -404,24 +404,3 @@ TEST_F(PocketExchange, BackWritesThePocketPcSummary)
 }
 
 // --- Pictures ----------------------------------------------------------------------------------
-
-TEST_F(PocketExchange, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    QByteArray entries;
-    for (int k = 1; k <= 11; ++k)
-        entries += ListLine(QByteArray::number(k).constData(), QStringLiteral("Quiz %1").arg(k).toLatin1().constData(),
-                            "20061003");
-    entries += ListLine("12", "Lab 2", "20060919", "LEVEL");
-    writeList(entries);
-    writeEntry(QStringLiteral("12"), EntryFile("Lab 2", "20060919", "10", "LEVEL", "S105,6,a,\"\"\r\n"));
-    QByteArray weeks = "\"Weeks\"";
-    for (int k = 0; k < 8; ++k)
-        weeks += ",\"" + QDate(2006, 9, 4).addDays(7 * k).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\"";
-    writeBytes(ppc(QStringLiteral("attendance.hvl")), weeks);
-    frmHVLPocket &f = open();
-    select(f, 12);
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/hvl_pocket.png")));
-}

@@ -392,16 +392,4 @@ TEST_F(SeatingEditor, PatternWithStudentsOutsideItsRoomSendsThemBack)
     EXPECT_EQ(SeatingChanged, 0);
 }
 
-TEST_F(SeatingEditor, Picture)
-{
-    const QByteArray dir = qgetenv("TESSOLIN_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TESSOLIN_SHOT_DIR not set";
-    openClass();
-    LoadSeatingPlan();
-    frmSeatingPlan &w = reopen();
-    ui::DblClick(w.p3dSeat(21));
-    EXPECT_TRUE(ui::SavePng(&w, QString::fromLocal8Bit(dir) + QStringLiteral("/seating_editor.png")));
-}
-
 } // namespace

@@ -183,38 +183,3 @@ TEST_F(SetupWindowTest, TheCloseBoxSavesWhatWasTypedAndWritesNothingUntouched)
 }
 
 } // namespace
-
-namespace {
-
-// Pictures of the pages and of the backup window, for a look (TESSOLIN_SHOT_DIR names a folder).
-TEST_F(SetupWindowTest, Pictures)
-{
-    if (qEnvironmentVariableIsEmpty("TESSOLIN_SHOT_DIR"))
-        GTEST_SKIP() << "pictures are taken for a look only when TESSOLIN_SHOT_DIR names a folder";
-    const QString dir = qEnvironmentVariable("TESSOLIN_SHOT_DIR");
-    openClass();
-    SmtpHost = QStringLiteral("smtp.example.com");
-    ReturnEmailAddress = QStringLiteral("Pat Teacher <pat@example.com>");
-    EsmtpAuthType = 2;
-    EsmtpAccount = QStringLiteral("pteacher");
-    frmSetUp &f = openSetup(8);
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_password.png")));
-    ui::Click(f.cmdSetup(9));
-    EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_email.png")));
-    for (const auto &[page, name] : {std::pair{0, "calculation"}, std::pair{1, "dates"}, std::pair{2, "styles"},
-                                      std::pair{3, "comments"}, std::pair{5, "printer"}, std::pair{7, "analysis"}}) {
-        ui::Click(f.cmdSetup(page));
-        EXPECT_TRUE(ui::SavePng(&f, dir + QStringLiteral("/setup_%1.png").arg(QLatin1String(name))));
-    }
-    ui::Click(f.cmdPrefCancel);
-    LastBackupDate = QStringLiteral("2006 10 02");
-    BackupFolder = dataFolder();
-    ScreenCode = 22;
-    vb::Form *backup = LoadWindowNamed(QStringLiteral("frmBackUp"));
-    ASSERT_NE(backup, nullptr);
-    backup->Show();
-    ui::Settle();
-    EXPECT_TRUE(ui::SavePng(backup, dir + QStringLiteral("/backup.png")));
-}
-
-} // namespace
