@@ -205,8 +205,6 @@ void OpenEachWindow()
     QString slowestName;
     for (const char *name : names) {
         const QString window = QString::fromLatin1(name);
-        if (!IsWindowBuilt(window))
-            continue;
         const double start = CpuMs();
         vb::Form *form = LoadWindowNamed(window);
         if (form) {

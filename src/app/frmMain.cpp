@@ -705,7 +705,7 @@ void frmMain::Form_Activate()
     default:
         break;
     }
-    // Next action 0, any other value, or a window that is not built yet: refresh.
+    // Next action 0, any other value, or a window that did not open: refresh.
     ScreenCode = 0;
     Refresh();
 }
@@ -812,9 +812,6 @@ void frmMain::ShowOpeningBanner(const QString &name, int top)
 
 void frmMain::OpenFromMain(const QString &window, int16_t screenCode)
 {
-    // A window the program does not have yet: nothing happens, the panels stay as they are.
-    if (!IsWindowBuilt(window))
-        return;
     HideMainPanels();
     ScreenCode = screenCode;
     if (!ShowWindowNamed(window)) {

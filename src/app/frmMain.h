@@ -143,9 +143,6 @@ public:
 
     // --- Handlers ---
     void lstCLMain_DblClick();
-    // The window a double click on a student opens: the student report while the mark set has
-    // entries, else the student's record.
-    QString StudentDoubleClickWindow() const;
     void lstCLMain_MouseDown(int Button, int Shift, float X, float Y);
     void pnlCTitle_Click();
     void pnlTeacher_Click();

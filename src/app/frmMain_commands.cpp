@@ -25,63 +25,6 @@ namespace QZ07_98 {
 
 namespace {
 
-// The commands that open a window, with that window. While the program does not have the
-// window, the command stays disabled (the handheld commands are decided by HandheldKind). A
-// command that opens a window at one of its panels follows that panel, whose name (window + "." +
-// panel) joins the window table when the panel is built: the mark-set window's loaned-items,
-// attach and course-code panels, the class list editor's panels of modes 2 to 7, the setup
-// window's pages, and the attendance window's setup view.
-struct Route {
-    const char *control;
-    const char *window;
-};
-const Route kRoutes[] = {
-    // Class panel.
-    {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit.pnlClass(6)"}, {"cmdPrintClassList", "frmKidNotes"},
-    {"cmdAttend", "frmAttend"}, {"cmdSeatPlan", "frmSeatingPlan"}, {"cmdPrintForms", "frmPrintClass"},
-    {"cmdEVC", "frmEVC"}, {"cmdEVI", "frmEVI"}, {"cmdEVA", "frmEVA"}, {"Command1", "frmLS"},
-    // Mark-set panel.
-    {"cmdNewEntry", "frmHeading"}, {"cmdMultiNew", "frmMultiEntry"}, {"cmdMultiUpdate", "frmMultiEntry"},
-    {"cmdUpdate", "frmMarkUpdate"}, {"cmdWeight", "frmWTA"}, {"cmdBackUp", "frmBackUp"},
-    {"lblBkUp_Overdue", "frmBackUp"},
-    // Current-entry panel and the Working On menu; a cloned entry is taken up only by the heading
-    // editor's New Entry, so the clone waits for that window too.
-    {"cmdYWOHeading", "frmHeading"}, {"cmdYWOMarks", "frmMarkEntry"}, {"cmdYWODisplay", "frmTTDisplay"},
-    {"cmdClone", "frmHeading"}, {"mnuWOEditHeading", "frmHeading"}, {"mnuWOUpdate", "frmMarkEntry"},
-    {"mnuWOReport", "frmTTDisplay"}, {"mnuWOClone", "frmHeading"},
-    // File menu.
-    {"mnuPRGLoad", "frmLoadClass"}, {"mnuBackUp", "frmBackUp"},
-    {"mnuExport", "frmExport"}, {"mnuPrgCustom", "frmSetUp.p3dSetup(7)"}, {"mnuPrgLPSelect", "frmSelectPrinter"},
-    {"mnuPrgAbout", "frmAbout"}, {"mnuPrgNews", "frmAbout"},
-    // Class menu.
-    {"mnuCLHeading", "frmCLEdit.pnlClass(2)"}, {"mnuCLAdd", "frmCLEdit"}, {"mnuCLEditStudent", "frmCLEdit"},
-    {"mnuCLGod", "frmCLEdit.pnlClass(3)"}, {"mnuCLAttach", "frmCLEdit.pnlClass(4)"},
-    {"mnuCLBDay", "frmCLEdit.pnlClass(5)"}, {"mnuCLEmail", "frmCLEdit.pnlClass(6)"},
-    {"mnuCLTimeTable", "frmCLEdit.pnlClass(7)"}, {"mnuCLNotes", "frmKidNotes"},
-    {"mnuCLAttend", "frmAttend"}, {"mnuCLSeat", "frmSeatingPlan"}, {"mnuCLTextBook", "frmMarkSet.p3dTBook"},
-    {"mnuCL_ICC", "frmMarkSet.p3dICC"}, {"mnuCL_LS", "frmLS"}, {"mnuCLBackUp", "frmBackUp"},
-    {"mnuCLSaveAs", "frmExport"}, {"mnuCLUpdate", "frmImport.Update"}, {"mnuCLPrint", "frmPrintClass"},
-    // Mark Sets menu.
-    {"mnuSFNewSubj", "frmMarkSet"}, {"mnuSFEditCat", "frmMarkSet"}, {"mnuUNXMSet", "frmMarkSet"},
-    {"mnuSFAttend", "frmAttend"}, {"mnuSFSeat", "frmSeatingPlan"}, {"mnuSFBookList", "frmMarkSet.p3dTBook"},
-    {"mnuSFAttach", "frmMarkSet.p3dAttach"}, {"mnuSF_ICC", "frmMarkSet.p3dICC"}, {"mnuSFNew", "frmHeading"},
-    {"mnuSFMultiNew", "frmMultiEntry"}, {"mnuSFUpdate", "frmMarkUpdate"}, {"mnuSFMultiUpdate", "frmMultiEntry"},
-    {"mnuSFAdjWt", "frmWTA"}, {"mnuImportMarks", "frmImportMarks"},
-    // Reports menu.
-    {"mnuEVC", "frmEVC"}, {"mnuEVI", "frmEVI"}, {"mnuEva", "frmEVA"}, {"mnuEval_JYRT", "frmAdmin"},
-    {"mnuEval_LS", "frmLS"},
-    // Comments menu.
-    {"mnuRmk1", "frmERC"}, {"mnuERC1", "frmERCXFer"}, {"mnuRmkCombo", "frmERC"}, {"mnuERCCombo", "frmERCXFer"},
-    {"mnuMCFEdit", "frmCommEdit"},
-    // Setup menu.
-    {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuSUAttend", "frmAttend.p3dAttend(4)"},
-    {"mnuSUCalc", "frmSetUp.p3dSetup(0)"}, {"mnuSUComment", "frmSetUp.p3dSetup(3)"}, {"mnuSUDate", "frmSetUp.p3dSetup(1)"},
-    {"mnuSUEmail", "frmSetUp.p3dSetup(9)"}, {"mnuSU_LS", "frmLS"}, {"mnuSUStyle", "frmSetUp.p3dSetup(2)"},
-    {"mnuSUPW", "frmSetUp.p3dSetup(8)"}, {"mnuSUPrinter", "frmSetUp.p3dSetup(5)"},
-    // Help menu.
-    {"mnuAbout", "frmAbout"}, {"mnuNews", "frmAbout"},
-};
-
 QString HandheldWindow()
 {
     if (HandheldKind == 1)
@@ -102,21 +45,8 @@ void frmMain::OpenKeepingPanels(const QString &window, int16_t screenCode)
 
 void frmMain::UpdateCommandStates()
 {
-    if (!IsWindowBuilt(NewClassWizard))
-        Enable(QStringLiteral("mnuNewClass"), false);
-    for (const Route &r : kRoutes) {
-        if (IsWindowBuilt(QString::fromLatin1(r.window)))
-            continue;
-        const QString name = QString::fromLatin1(r.control);
-        if (QAction *a = Menu(name))
-            a->setEnabled(false);
-        else if (QWidget *w = findChild<QWidget *>(name))
-            w->setEnabled(false);
-    }
-    // The handheld exchange: with no companion the button only tells so.
-    const QString handheld = HandheldWindow();
-    cmdHVLMain->setEnabled(handheld.isEmpty() || IsWindowBuilt(handheld));
-    if (handheld.isEmpty() || !IsWindowBuilt(handheld))
+    // The handheld exchange: with no companion the button only tells so, and the menu item is off.
+    if (HandheldWindow().isEmpty())
         Enable(QStringLiteral("mnuHVL"), false);
 
     // "&UnDelete Names" counts the class's active students as the class panel does.
@@ -131,8 +61,7 @@ void frmMain::UpdateCommandStates()
     cmdXMSet_Linux->setEnabled(several);
     Enable(QStringLiteral("mnuSFDefault"), several && CurrentMarkSet >= 1);
     // Bringing a deleted set back needs room for one more of the class's 100 sets.
-    Enable(QStringLiteral("mnuUNXMSet"), classOpen && !DeletedMarkSets.isEmpty() && MarkSetCount < MaxMarkSets &&
-                                             IsWindowBuilt(QStringLiteral("frmMarkSet")));
+    Enable(QStringLiteral("mnuUNXMSet"), classOpen && !DeletedMarkSets.isEmpty() && MarkSetCount < MaxMarkSets);
 
     // The manual is not part of every installation; without it its items would lead nowhere.
     const bool help = vb::ManualPresent();
@@ -276,13 +205,10 @@ void frmMain::BuildCommands()
     onClick(cmdClone, clone);
     onClick(cmdMoreSets, [this] { OpenMarkSetChooser(); });
     onClick(cmdBackUp, [=, this] { open("frmBackUp", 22); });
-    connect(vb::On(lblBkUp_Overdue), &vb::ControlEvents::Click, this, [=, this] {
-        if (IsWindowBuilt(QStringLiteral("frmBackUp")))
-            open("frmBackUp", 22);
-    });
+    connect(vb::On(lblBkUp_Overdue), &vb::ControlEvents::Click, this, [=, this] { open("frmBackUp", 22); });
 
     // A click in the entry list refreshes the current-entry panel, which enables the Working On
-    // and comment items; the commands whose window is missing are turned off again after it.
+    // and comment items; the commands that depend on the class's state are set again after it.
     connect(lstEntriesMain, &vb::ListBox::Click, this, [this] { UpdateCommandStates(); });
 
     // --- More-classes, chooser and delete panels -----------------------------------------------
@@ -450,8 +376,6 @@ void frmMain::BuildCommands()
     // Transfer mode: the comment screen sits beside the report-card program, so the whole main
     // window steps aside; the comment screen brings it back through the return protocol.
     auto transferMode = [=, this](int16_t mode, bool position) {
-        if (!IsWindowBuilt(QStringLiteral("frmERCXFer")))
-            return;
         Hide();
         if (position)
             CurrentStudentPosition = row();

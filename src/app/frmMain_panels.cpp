@@ -297,15 +297,8 @@ void frmMain::lstCLMain_MouseDown(int Button, int, float X, float Y)
     vb::SetHeight(lstCLMain, 2790);
 }
 
-QString frmMain::StudentDoubleClickWindow() const
-{
-    return CurrentMarkSet > 0 && EntryCount > 0 ? QStringLiteral("frmEVI") : QStringLiteral("frmCLEdit");
-}
-
 void frmMain::lstCLMain_DblClick()
 {
-    if (!IsWindowBuilt(StudentDoubleClickWindow()))
-        return;
     HideMainPanels();
     const int position = lstCLMain->ListIndex() + 1;
     if (CurrentMarkSet > 0 && EntryCount > 0) {
@@ -332,8 +325,6 @@ void frmMain::pnlCTitle_Click()
 void frmMain::pnlTeacher_Click()
 {
     // The class description: the class list editor's panel of mode 2.
-    if (!IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(2)")))
-        return;
     HideMainPanels();
     ClassEditMode = 2;
     OpenFromMain(QStringLiteral("frmCLEdit"), 10);
@@ -442,13 +433,8 @@ void frmMain::RefreshMarkSetPanel()
                     }
                 }
             }
-            // The double clicks are offered only while their windows are part of the program.
-            lstEntriesMain->setToolTip(IsWindowBuilt(QStringLiteral("frmMarkEntry"))
-                                           ? QStringLiteral(" Double click to edit selected entry. ")
-                                           : QString());
-            lstCLMain->setToolTip(IsWindowBuilt(QStringLiteral("frmEVI"))
-                                      ? QStringLiteral(" Double click for Student Report. ")
-                                      : QString());
+            lstEntriesMain->setToolTip(QStringLiteral(" Double click to edit selected entry. "));
+            lstCLMain->setToolTip(QStringLiteral(" Double click for Student Report. "));
             cmdUpdate->SetCaption(QStringLiteral("&Update All (1 - ") + Num(EntryListMap[EntryListCount]) +
                                   QStringLiteral(")"));
             pnlYWOTitle->show();
@@ -486,9 +472,7 @@ void frmMain::RefreshMarkSetPanel()
             Enable(QStringLiteral("mnuERC1"), false);
             p3dMkSets->hide();
             lstEntriesMain->setToolTip(QString());
-            lstCLMain->setToolTip(IsWindowBuilt(QStringLiteral("frmCLEdit"))
-                                      ? QStringLiteral(" Double click to edit student information. ")
-                                      : QString());
+            lstCLMain->setToolTip(QStringLiteral(" Double click to edit student information. "));
         }
         MarkSetPanelOn = 1;
     } else {
@@ -637,8 +621,6 @@ void frmMain::lstEntriesMain_Click()
 
 void frmMain::lstEntriesMain_DblClick()
 {
-    if (!IsWindowBuilt(QStringLiteral("frmMarkEntry")))
-        return;
     HideMainPanels();
     OpenFromMain(QStringLiteral("frmMarkEntry"), 9);
     vb::SetHeight(lstEntriesMain, 2790);
@@ -691,9 +673,7 @@ void frmMain::RefreshEntryPanel()
     FormatDateForDisplay(EntryDates[n], 0);
     pnlYWODate->SetCaption(FormattedDate);
     pnlYWOCat->SetCaption(EntryCategories[n]);
-    const QString tip = IsWindowBuilt(QStringLiteral("frmHeading"))
-                            ? QStringLiteral(" Click to edit heading for Entry ") + number + QStringLiteral(": ") + title
-                            : QString();
+    const QString tip = QStringLiteral(" Click to edit heading for Entry ") + number + QStringLiteral(": ") + title;
     pnlYWOTitle->setToolTip(tip);
     pnlYWODate->setToolTip(tip);
     pnlYWOCat->setToolTip(tip);
@@ -739,7 +719,7 @@ void frmMain::RefreshEntryPanel()
 
 void frmMain::EditCurrentHeading()
 {
-    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmHeading")))
+    if (CurrentEntry == 0)
         return;
     HideMainPanels();
     NewEntryMode = 0;
@@ -748,7 +728,7 @@ void frmMain::EditCurrentHeading()
 
 void frmMain::cmdYWOMarks_Click()
 {
-    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmMarkEntry")))
+    if (CurrentEntry == 0)
         return;
     HideMainPanels();
     LoadEntrySections(CurrentEntry);
@@ -757,7 +737,7 @@ void frmMain::cmdYWOMarks_Click()
 
 void frmMain::cmdYWODisplay_Click()
 {
-    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmTTDisplay")))
+    if (CurrentEntry == 0)
         return;
     HideMainPanels();
     LoadEntrySections(CurrentEntry);
@@ -766,7 +746,7 @@ void frmMain::cmdYWODisplay_Click()
 
 void frmMain::mnuWOReport_Click()
 {
-    if (CurrentEntry == 0 || !IsWindowBuilt(QStringLiteral("frmTTDisplay")))
+    if (CurrentEntry == 0)
         return;
     HideMainPanels();
     OpenFromMain(QStringLiteral("frmTTDisplay"), 17);

@@ -54,12 +54,9 @@ QString CodeEntry(const QString &code, const QString &description, float value)
 
 bool frmAttend::ViewAvailable(int view)
 {
-    if (view == 0 || view == 3)
-        return true;
-    const bool built = IsWindowBuilt(QStringLiteral("frmAttend.p3dAttend(%1)").arg(view));
     if (view == 1)
-        return built && SeatingLoaded == 1;
-    return built && view >= 1 && view <= 4;
+        return SeatingLoaded == 1;
+    return view >= 0 && view <= 4;
 }
 
 frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
@@ -229,13 +226,10 @@ void frmAttend::Form_Load()
     p3dATTTitle->SetCaption(u' ' + title);
     EnablePrintButtons();
 
-    const QString handheld = HandheldKind == 1 ? QStringLiteral("frmHVLPalm")
-                             : HandheldKind == 2 ? QStringLiteral("frmHVLPocket")
-                                                 : QString();
-    cmdHVLAttend->setEnabled(!handheld.isEmpty() && IsWindowBuilt(handheld));
+    cmdHVLAttend->setEnabled(HandheldKind == 1 || HandheldKind == 2);
     cmdHVLAttend->SetCaption(HandheldName);
-    // The views the program has are on from the start: the start-date scan's message may show
-    // before the first view does.
+    // The views are on from the start: the start-date scan's message may show before the first
+    // view does.
     for (int i = 0; i <= 4; ++i)
         cmdAttend(i)->setEnabled(ViewAvailable(i));
     imgFuture->hide();
@@ -291,7 +285,7 @@ void frmAttend::Form_Load()
         if (SeatingLoaded == 0)
             CurrentView = 0;
     }
-    // A view the program does not have yet opens as the month grid.
+    // A view that cannot be shown opens as the month grid.
     if (!ViewAvailable(CurrentView))
         CurrentView = 0;
 
@@ -344,8 +338,7 @@ void frmAttend::Form_Activate()
         m_opening = false;
         if (AttendancePrintRequest == 2249) {
             AttendancePrintRequest = 0;
-            if (ViewAvailable(2))
-                CurrentView = 2;
+            CurrentView = 2;
         }
     }
     // A window opened from here (an evaluation window's list, for one) may have built the list

@@ -5,9 +5,6 @@
 // title strip above them. The main window opens it modally with ScreenCode 5; the evaluation
 // windows open it from their attendance details, and Back then only hides it.
 //
-// A view whose content the program does not have keeps its button off: the seating, print and
-// setup views join the window table as "frmAttend.p3dAttend(n)" once they are built.
-//
 // The setup view edits working copies of the three code tables, the terms and the defaults; the
 // teacher's settings change only on Yes to "Save Attendance Setup Changes?", asked when the view
 // or the window is left.
@@ -42,8 +39,7 @@ class frmAttend : public vb::Form {
 public:
     frmAttend();
 
-    // True when view `view` can be shown: the month grid and the single day always; the others
-    // once the window table has their panel (seating also needs a loaded seating plan).
+    // True when view `view` (0 to 4) can be shown: the seating view needs a loaded seating plan.
     static bool ViewAvailable(int view);
 
     // ---- title strip

@@ -310,7 +310,6 @@ void frmAttend::ShowSeatAttendance()
     }
     const bool listed = lstXPlaced->ListCount() > 0;
     cmdATTEditSeat->setVisible(!listed);
-    cmdATTEditSeat->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
     lblPlaced->SetCaption(QStringLiteral("Not placed"));
     lblPlaced->setVisible(listed);
     lstXPlaced->setVisible(listed);

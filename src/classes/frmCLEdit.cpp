@@ -143,13 +143,6 @@ void frmCLEdit::BuildFrame()
     imgCL_DSave->hide();
 }
 
-bool frmCLEdit::ModeBuilt(int mode)
-{
-    if (mode <= 1)
-        return IsWindowBuilt(EditorName);
-    return IsWindowBuilt(EditorName + QStringLiteral(".pnlClass(") + QString::number(mode) + u')');
-}
-
 void frmCLEdit::MarkClassChanged()
 {
     ClassChanged = 1;
@@ -197,10 +190,8 @@ void frmCLEdit::Form_Load()
         panel->SetCaption(QString());
         panel->hide();
     });
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i <= 7; ++i)
         Move(cmdClass(i), 9360, kModeButtons[i].top, 2415, 375);
-        cmdClass(i)->setEnabled(ModeBuilt(i));
-    }
 
     PhoneChars = QStringLiteral("0123456789") + QStringLiteral(" +-()EXT.ext");
 
@@ -265,15 +256,10 @@ void frmCLEdit::Form_Activate()
                            static_cast<QWidget *>(cmdPrint), static_cast<QWidget *>(cmdFinish),
                            static_cast<QWidget *>(cmdUpdate)})
             w->show();
-        cmdCLNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
-        cmdUpdate->setEnabled(IsWindowBuilt(QStringLiteral("frmImport.Update")));
-        if (!IsWindowBuilt(QStringLiteral("frmPrintClass")))
-            cmdPrint->setEnabled(false);
-        if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
-            cmdSeatPlan->setEnabled(false);
     }
     NextAction = 0;
-    if (!ModeBuilt(ClassEditMode))
+    // A mode the editor does not have opens the names panel.
+    if (ClassEditMode > 7)
         ClassEditMode = 1;
     ShowEditMode();
 }
@@ -285,7 +271,7 @@ void frmCLEdit::ShowEditMode()
     for (int i = 0; i <= 7; ++i) {
         if (i == ClassEditMode)
             continue;
-        cmdClass(i)->setEnabled(ModeBuilt(i));
+        cmdClass(i)->setEnabled(true);
         vb::SetFontBold(cmdClass(i), false);
         if (i >= 1)
             pnlClass(i)->hide();

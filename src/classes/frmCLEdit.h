@@ -3,9 +3,7 @@
 // (adding, editing, deleting and restoring them) and its description. A row of mode buttons
 // chooses the panel; the mode is the shared ClassEditMode. Leaving writes whatever changed.
 //
-// Each mode has its own panel pnlClass(1..7) (modes 0 and 1 share pnlClass(1)). A panel joins
-// the window table as "frmCLEdit.pnlClass(n)" when it is built; until then its mode button, and
-// the main window's commands that would open it, stay disabled.
+// Each mode has its own panel pnlClass(1..7) (modes 0 and 1 share pnlClass(1)).
 #include "core/mail_batch.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -319,8 +317,6 @@ private:
     void PlaceBirthDateBoxes();
     void SetStudentHelpTopics(int topic);
     void SetTabStop(QWidget *w, bool stop);
-    // Whether the mode's panel is part of the program.
-    static bool ModeBuilt(int mode);
     // The box's label caption without its closing colon.
     QString KidCaption(int box) const;
     // Gives the focus back to a box that refused its text, once the focus change has finished.

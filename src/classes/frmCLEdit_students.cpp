@@ -378,7 +378,7 @@ void frmCLEdit::BeginAddStudent()
     cmdNewKidCancel->show();
     cmdCLEDelete->hide();
     lblApply->hide();
-    cmdClass(1)->setEnabled(ActiveStudentCount > 0 && ModeBuilt(1));
+    cmdClass(1)->setEnabled(ActiveStudentCount > 0);
     cmdWizNext3->setEnabled(ActiveStudentCount > 0);
     ClearStudentFields();
     SelectedStudent = -1;
@@ -644,8 +644,8 @@ void frmCLEdit::FillClassLists()
 {
     BuildClassListOrders(0);
     ActiveStudentCount = SetStudentCount;
-    cmdPrint->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
-    cmdSeatPlan->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
+    cmdPrint->setEnabled(true);
+    cmdSeatPlan->setEnabled(true);
     m_filling = true;
     lstClassList->Clear();
     lstTTClassList->Clear();

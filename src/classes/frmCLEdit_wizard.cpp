@@ -90,7 +90,6 @@ void frmCLEdit::ShowWizardButtons()
     (step == p3dNewWiz2 ? p3dNewWiz3 : p3dNewWiz2)->hide();
     step->show();
     step->raise();
-    cmdImport->setEnabled(IsWindowBuilt(QStringLiteral("frmImport")));
 }
 
 void frmCLEdit::RefreshWizardNext2()

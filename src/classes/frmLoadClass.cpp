@@ -554,10 +554,6 @@ void frmLoadClass::RefreshHelpAndNewClass()
     for (const char *note : {"lblSampleF1", "lblStepsF1"})
         if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(note)))
             w->setVisible(help);
-    // The buttons that start the new-class wizard turn on once the wizard is built.
-    const bool wizard = IsWindowBuilt(NewClassWizard);
-    cmdNewClass->setEnabled(wizard);
-    cmdWelcomeNext(3)->setEnabled(wizard);
 }
 
 // The Help buttons open the manual at the section of the panel on show, as F1 does.

@@ -38,10 +38,10 @@ struct MenuItem {
     const char *parent;
     const char *name;
     const char *caption;
-    bool enabled; // false: the command belongs to a part of the screen that is not built yet
+    bool enabled; // false: off until the screen's state turns it on (a set, a bank, something to undo)
 };
 
-// The menu bar. Commands whose panels the screen does not have yet stay disabled.
+// The menu bar.
 const MenuItem kMenus[] = {
     {"", "mnuFile", "&File", true},
     {"mnuFile", "mnuERCNew", "Make a &New Comment Set", true},

@@ -56,8 +56,6 @@ frmERCXFer::frmERCXFer() : frmERC(QStringLiteral("frmERCXFer"))
     txtAddComm->setParent(p3dScratch);
     connect(cmdCloseScratch, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseScratch_Click(); }));
     connect(cmdCloseCalcUsing, &vb::CommandButton::Click, this, vb::Guarded([this] { cmdCloseCalcUsing_Click(); }));
-    // The scratch pad's own change handler enables its commands; those of later parts stay off.
-    connect(txtAddComm, &vb::SpellText::Change, this, [this] { DisableLaterCommands(); });
     AdjustMenus();
     ConnectDisplayCommands();
     LayOut();
@@ -109,28 +107,14 @@ void frmERCXFer::AdjustMenus()
     OnMenu("mnuDispAdd", [this] { mnuDispAdd_Click(); });
     // Opening the Comment Banks menu stores the editor's text as the other menus do.
     connect(bank, &QMenu::aboutToShow, this, vb::Guarded([this] { CommitBeforeMenu(); }));
-    DisableLaterCommands();
-}
-
-QStringList frmERCXFer::LaterCommands() const
-{
-    // Every command of the screen is built.
-    return {};
 }
 
 void frmERCXFer::SetCommandEnabled(const QString &name, bool enabled)
 {
-    const bool on = enabled && !LaterCommands().contains(name);
     if (name == QStringLiteral("cmdBank"))
-        cmdBank->setEnabled(on);
+        cmdBank->setEnabled(enabled);
     else if (QAction *a = Menu(name))
-        a->setEnabled(on);
-}
-
-void frmERCXFer::DisableLaterCommands()
-{
-    for (const QString &name : LaterCommands())
-        SetCommandEnabled(name, false);
+        a->setEnabled(enabled);
 }
 
 // --- Loading -------------------------------------------------------------------------------------
@@ -161,7 +145,6 @@ void frmERCXFer::Form_Load()
     PrepareBankPanel();
     ArrangeCommentArea(0);
     p3dGenComm->hide();
-    DisableLaterCommands();
 }
 
 // Places every control of the compact window; the comment screen built them for its own size.

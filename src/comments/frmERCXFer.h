@@ -116,11 +116,8 @@ public:
 protected:
     void Form_Load() override;
 
-    // The commands that stay off until their parts exist.
-    virtual QStringList LaterCommands() const;
-    // Enables a command unless it belongs to a part not built yet.
+    // Enables or disables a command: the Bank button or a menu item.
     void SetCommandEnabled(const QString &name, bool enabled);
-    void DisableLaterCommands();
     // The Spell Check menu with its separators, and the return panel laid out for this window.
     void ArrangeSpellCheck();
 

@@ -14,8 +14,7 @@ namespace QZ07_98 {
 
 namespace {
 
-// The commands a loaded set switches on and the lack of one switches off. The other commands of
-// the list (scratch pad) stay off until their panels exist.
+// The commands a loaded set switches on and the lack of one switches off.
 const char *const kSetMenus[] = {"mnuEdit",    "mnuDisplay", "mnuExportTxt", "mnuERCSave",
                                  "mnuERCSaveAs", "mnuFit",     "mnuCompare",   "mnuSpell"};
 

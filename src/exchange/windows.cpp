@@ -16,8 +16,6 @@ void RegisterExchangeWindows()
     RegisterWindowType<frmAdmin>(QStringLiteral("frmAdmin"));
     RegisterWindowType<frmExport>(QStringLiteral("frmExport"));
     RegisterWindowType<frmImport>(QStringLiteral("frmImport"));
-    // The same window updates the open class from a revised list.
-    RegisterWindowType<frmImport>(QStringLiteral("frmImport.Update"));
     RegisterWindowType<frmImportMarks>(QStringLiteral("frmImportMarks"));
     RegisterWindowType<frmHVLPalm>(QStringLiteral("frmHVLPalm"));
     RegisterWindowType<frmHVLPocket>(QStringLiteral("frmHVLPocket"));

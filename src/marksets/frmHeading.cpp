@@ -232,14 +232,9 @@ void frmHeading::Form_Load()
          {static_cast<QWidget *>(fraMask), static_cast<QWidget *>(fraClone), static_cast<QWidget *>(fraSelect)})
         w->hide();
 
-    // The handheld button and "Import Marks" hand over to windows of their own; while the
-    // program lacks those windows the buttons would only close the editor.
+    // The handheld button hands over to the companion's window: without a companion it is off.
     cmdHVLHeading->SetCaption(HandheldName);
-    const QString handheld = HandheldKind == 1   ? QStringLiteral("frmHVLPalm")
-                             : HandheldKind == 2 ? QStringLiteral("frmHVLPocket")
-                                                 : QString();
-    cmdHVLHeading->setEnabled(!handheld.isEmpty() && IsWindowBuilt(handheld));
-    cmdImportMarks->setEnabled(IsWindowBuilt(QStringLiteral("frmImportMarks")));
+    cmdHVLHeading->setEnabled(HandheldKind == 1 || HandheldKind == 2);
 
     OpenMarksAfterHeading = 0;
     EntryFromClone = 0;

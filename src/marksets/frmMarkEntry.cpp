@@ -344,8 +344,6 @@ void frmMarkEntry::Form_Load()
     lblZero->SetCaption(vb::Trim(ZeroMarkText) + QStringLiteral(":"));
     imgSave->hide();
     cmdMEExit->show();
-    // The notes window has its own issue; until the program has it the button stays off.
-    cmdNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
 
     FormattedDate.clear();
     FormatDateForDisplay(EntryDates[e], 0);

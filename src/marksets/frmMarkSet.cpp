@@ -99,13 +99,6 @@ vb::Image *frmMarkSet::Notice(QWidget *parent, const char *name, const QString &
     return img;
 }
 
-QString frmMarkSet::PanelName(const char *part)
-{
-    return QStringLiteral("frmMarkSet.") + QString::fromLatin1(part);
-}
-
-bool frmMarkSet::PanelBuilt(const char *part) { return IsWindowBuilt(PanelName(part)); }
-
 QString frmMarkSet::CategoryWordOf(int form) const
 {
     const int word = CategoryWord >= 0 && CategoryWord <= WeightingNameTop ? CategoryWord : 0;
@@ -436,13 +429,10 @@ void frmMarkSet::Form_Load()
     m_filling = false;
     FillLoansChoices();
 
-    // The parts of the window that another part of the program builds are off until then.
-    const bool categories = PanelBuilt("fraCats");
     for (QWidget *w : {static_cast<QWidget *>(cboCatHead), static_cast<QWidget *>(txtCatName),
                        static_cast<QWidget *>(txtCatVal), static_cast<QWidget *>(lstMstrCat)})
-        w->setEnabled(categories);
+        w->setEnabled(true);
     EnableSetupButtons(true);
-    cmdPrintedForms->setEnabled(IsWindowBuilt(QStringLiteral("frmPrintClass")));
     // Help and the mark-set guide only where the program has them.
     cmdMSetHelp->setEnabled(vb::ManualPresent());
     cmdUsingMS->setVisible(ProgramFileExists(ManualPath(MarkSetsManual)));
@@ -512,18 +502,18 @@ void frmMarkSet::Form_Activate()
 bool frmMarkSet::ShowModePanel(int16_t mode)
 {
     // Names are attached to a loaded set only.
-    if (mode == 3 && PanelBuilt("p3dTBook")) {
+    if (mode == 3) {
         m_loansActivation = true;
         ShowLoanedItemsPanel();
         m_loansActivation = false;
         EnableLoanListPrintBoxes();
         return true;
     }
-    if (mode == 4 && PanelBuilt("p3dAttach") && CurrentMarkSet >= 1) {
+    if (mode == 4 && CurrentMarkSet >= 1) {
         ShowAttachPanel();
         return true;
     }
-    if (mode == 6 && PanelBuilt("p3dICC")) {
+    if (mode == 6) {
         ICC_Start();
         return true;
     }
@@ -551,15 +541,13 @@ void frmMarkSet::ResetMarkSetPanels()
 {
     for (vb::Panel3D *panel : {p3dCSubj, p3dTBook, p3dAttach, p3dNSWiz, p3dICC})
         panel->hide();
-    // A mode button whose panel the window does not have yet stays off.
     for (QWidget *w : {static_cast<QWidget *>(cmdNewSubj), static_cast<QWidget *>(cmdTBook),
                        static_cast<QWidget *>(cmdAttach), static_cast<QWidget *>(cmdCurrSubj),
                        static_cast<QWidget *>(cmdCSExit), static_cast<QWidget *>(cmdICC)})
         w->show();
     cmdCurrSubj->setEnabled(true);
-    cmdTBook->setEnabled(PanelBuilt("p3dTBook"));
-    cmdAttach->setEnabled(PanelBuilt("p3dAttach"));
-    cmdICC->setEnabled(PanelBuilt("p3dICC"));
+    for (vb::CommandButton *b : {cmdTBook, cmdAttach, cmdICC})
+        b->setEnabled(true);
     for (QWidget *w : {static_cast<QWidget *>(cmdPrintedForms), static_cast<QWidget *>(lblSetInfo2),
                        static_cast<QWidget *>(lblMode), static_cast<QWidget *>(lblTargetInfo)})
         w->hide();
@@ -584,12 +572,9 @@ void frmMarkSet::ShowCurrentMarkSetPage()
         w->hide();
     cboSubjFiles->show();
     cboSubjDesc->show();
-    const std::pair<vb::CommandButton *, const char *> panels[] = {
-        {cmdTBook, "p3dTBook"}, {cmdAttach, "p3dAttach"}, {cmdICC, "p3dICC"}};
-    for (const auto &[button, part] : panels) {
-        const bool built = PanelBuilt(part);
-        vb::SetFontBold(button, built);
-        button->setEnabled(built);
+    for (vb::CommandButton *button : {cmdTBook, cmdAttach, cmdICC}) {
+        vb::SetFontBold(button, true);
+        button->setEnabled(true);
     }
     vb::SetFontBold(cmdCurrSubj, false);
     cmdCurrSubj->setEnabled(false);
@@ -619,10 +604,9 @@ void frmMarkSet::EnableSetFields()
                        static_cast<QWidget *>(txtSubjDay), static_cast<QWidget *>(txtSubjPeriod),
                        static_cast<QWidget *>(txtSubjRoom), static_cast<QWidget *>(lstCSCat)})
         w->setEnabled(true);
-    const bool categories = PanelBuilt("fraCats");
     for (QWidget *w : {static_cast<QWidget *>(txtCatName), static_cast<QWidget *>(txtCatVal),
                        static_cast<QWidget *>(lstMstrCat)})
-        w->setEnabled(categories);
+        w->setEnabled(true);
     EnableSetupButtons(true);
 }
 

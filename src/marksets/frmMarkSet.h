@@ -6,8 +6,7 @@
 // Edits stay in memory; Back/Save and the choice of another set write what changed.
 //
 // Openers set MarkSetEditMode (and ScreenCode 15 from the main window) and show the window
-// modally by name. Each panel and part of the window registers its name (PanelName) in the window
-// table once it is built, which enables its buttons here and its commands in the main window.
+// modally by name.
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -22,12 +21,6 @@ class frmMarkSet : public vb::Form {
     Q_OBJECT
 public:
     frmMarkSet();
-
-    // The window-table name of one of the window's parts ("p3dAttach", "p3dTBook", "p3dICC",
-    // "fraCats", "fraMSOptions"): "frmMarkSet." + part.
-    static QString PanelName(const char *part);
-    // True when that part of the window is built (its name is in the window table).
-    static bool PanelBuilt(const char *part);
 
     // ---- window variables
     int16_t PreviousMarkSet = 0;       // the set loaded when the new-set page opened or another set was chosen
@@ -390,7 +383,8 @@ private:
     void BuildSetupButtons();
     void BuildLoansPanel();
     void FillLoansChoices();
-    // The panels of the later parts, when built; false when the mode's panel is not built.
+    // The panel of modes 3 (loaned items), 4 (attaching names, with a set loaded) and 6 (course
+    // codes); false for the other modes.
     bool ShowModePanel(int16_t mode);
     void MarkChanged();
     void LeaveWindow();
@@ -443,7 +437,7 @@ private:
 
     // Setup files.
     bool SetupTargetReady() const;
-    // The three setup buttons on (when the setup files are built) or off.
+    // The three setup buttons on or off.
     void EnableSetupButtons(bool on);
     bool AskForSetupFile(const QString &title, const QString &filter, const QString &proposed);
 

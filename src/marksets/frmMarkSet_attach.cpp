@@ -107,9 +107,9 @@ void frmMarkSet::ShowAttachPanel()
 {
     MarkSetEditMode = 4;
     const std::pair<vb::CommandButton *, bool> buttons[] = {{cmdCurrSubj, true},
-                                                           {cmdTBook, PanelBuilt("p3dTBook")},
+                                                           {cmdTBook, true},
                                                            {cmdAttach, false},
-                                                           {cmdICC, PanelBuilt("p3dICC")}};
+                                                           {cmdICC, true}};
     for (const auto &[button, on] : buttons) {
         vb::SetFontBold(button, on);
         button->setEnabled(on);

@@ -126,8 +126,8 @@ void frmMarkSet::ICC_Start()
     lblICC_Copy->hide();
     cboICC_Copy->hide();
     const std::pair<vb::CommandButton *, bool> buttons[] = {{cmdCurrSubj, true},
-                                                           {cmdTBook, PanelBuilt("p3dTBook")},
-                                                           {cmdAttach, PanelBuilt("p3dAttach") && CurrentMarkSet >= 1},
+                                                           {cmdTBook, true},
+                                                           {cmdAttach, CurrentMarkSet >= 1},
                                                            {cmdICC, false}};
     for (const auto &[button, on] : buttons) {
         vb::SetFontBold(button, on);

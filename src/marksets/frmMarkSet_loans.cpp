@@ -241,7 +241,7 @@ void frmMarkSet::ShowLoanedItemsPanel()
 {
     grdText->setEnabled(true);
     const std::pair<vb::CommandButton *, bool> buttons[] = {
-        {cmdCurrSubj, true}, {cmdAttach, PanelBuilt("p3dAttach") && CurrentMarkSet >= 1}, {cmdTBook, false}};
+        {cmdCurrSubj, true}, {cmdAttach, CurrentMarkSet >= 1}, {cmdTBook, false}};
     for (const auto &[button, on] : buttons) {
         vb::SetFontBold(button, on);
         button->setEnabled(on);
@@ -324,9 +324,8 @@ void frmMarkSet::ShowLoanList()
     vb::SetBackColor(txtTextID, vb::vbWhite);
     EnableLoanEntry(titled);
     p3dTBook->SetCaption(titled ? PanelCaption + QStringLiteral(": ") + LoanedListTitles[j] : PanelCaption);
-    const bool codes = PanelBuilt("p3dICC");
-    vb::SetFontBold(cmdICC, codes);
-    cmdICC->setEnabled(codes);
+    vb::SetFontBold(cmdICC, true);
+    cmdICC->setEnabled(true);
     FillLoanGrid();
     KeepFocus(titled && txtTextID->isEnabled() ? static_cast<QWidget *>(txtTextID) : txtTBTitle);
 }

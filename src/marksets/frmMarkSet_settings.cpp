@@ -61,8 +61,8 @@ void frmMarkSet::ShowCurrentMarkSet()
     SelectMethodOptions();
     ShowMethodOptions();
     if (MarkSetEditMode > 1) {
-        cmdAttach->setEnabled(PanelBuilt("p3dAttach"));
-        cmdTBook->setEnabled(PanelBuilt("p3dTBook"));
+        cmdAttach->setEnabled(true);
+        cmdTBook->setEnabled(true);
         cmdSFDflt->SetCaption(QStringLiteral("Make [") + CurrentSetShortCode +
                               QStringLiteral("] the default Mark Set."));
         cmdSFDflt->show();

@@ -71,9 +71,8 @@ bool frmMarkSet::SetupTargetReady() const { return MarkSetEditMode == 1 || Curre
 
 void frmMarkSet::EnableSetupButtons(bool on)
 {
-    const bool enabled = on && PanelBuilt("fraMSOptions");
     for (vb::CommandButton *b : {cmdAttachTemplate, cmdSaveMSS, cmdLoadMSS})
-        b->setEnabled(enabled);
+        b->setEnabled(on);
 }
 
 // ------------------------------------------------------------------ saving

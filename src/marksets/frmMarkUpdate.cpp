@@ -250,8 +250,6 @@ void frmMarkUpdate::Form_Load()
     UseButtonsChoice = UseEntryButtons == 1 ? QStringLiteral("1") : QStringLiteral("0");
     chkABCButtons->SetValue(UseEntryButtons == 1 ? vb::vbChecked : vb::vbUnchecked);
     MkUP_ButtonPanel();
-    // The notes window is opened by name; without it the button stays off.
-    cmdNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
     m_filling = false;
 }
 

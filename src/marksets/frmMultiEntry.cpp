@@ -297,7 +297,6 @@ void frmMultiEntry::Form_Load()
     imgSave->hide();
     pnlMDate->hide();
     lblTopBottom->hide();
-    cmdNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
 
     // The date panel follows the order of day and month in the chosen date format.
     const bool dayFirst = DateFormat == 4 || DateFormat == 6;

@@ -15,13 +15,6 @@ void RegisterMarksetsWindows()
     RegisterWindowType<frmMarkEntry>(QStringLiteral("frmMarkEntry"));
     RegisterWindowType<frmMultiEntry>(QStringLiteral("frmMultiEntry"));
     RegisterWindowType<frmMarkUpdate>(QStringLiteral("frmMarkUpdate"));
-    // The parts of the mark-set window that are built: category editing, attaching names,
-    // loaned items, individual course codes and the setup files.
-    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraCats"));
-    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dAttach"));
-    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dTBook"));
-    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("p3dICC"));
-    RegisterWindowType<frmMarkSet>(frmMarkSet::PanelName("fraMSOptions"));
 }
 
 } // namespace QZ07_98

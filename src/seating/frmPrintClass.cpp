@@ -35,10 +35,6 @@ const char *const ListFieldCaptions[11] = {"Gender",           "Home Form", "Stu
                                            "Birth Date and Age", "Phone #1", "Phone #2",       "Student e-mail",
                                            "Parent e-mail",    "Program",   "Individual Course Codes"};
 
-// The window-table names of the views the doors open.
-const QString AttendancePrintView = QStringLiteral("frmAttend.p3dAttend(2)");
-const QString LoanedItemsPanel = QStringLiteral("frmMarkSet.p3dTBook");
-
 vb::Image *BusyPicture(QWidget *parent, const QString &name, int left, int top)
 {
     auto *img = new vb::Image(parent, name);
@@ -171,11 +167,9 @@ void frmPrintClass::Form_Activate() { EnableDoors(); }
 
 void frmPrintClass::EnableDoors()
 {
-    cmdAttend->setEnabled(IsWindowBuilt(AttendancePrintView));
     // Opened from the mark-set window, that window is already open beneath this one.
     const vb::Form *markSets = vb::FindForm(QStringLiteral("frmMarkSet"));
-    cmdLoan->setEnabled(IsWindowBuilt(LoanedItemsPanel) && !(markSets && markSets->isVisible()));
-    cmdSeatPlan->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
+    cmdLoan->setEnabled(!(markSets && markSets->isVisible()));
 }
 
 void frmPrintClass::cboMarkSet_Click()

@@ -144,7 +144,7 @@ private:
     // The stored options into the controls, and back.
     void ShowPrintOptions();
     void SavePrintOptions();
-    // The doors to the other windows follow what the program has built.
+    // The loaned-items door is off while the mark-set window is open beneath this one.
     void EnableDoors();
     // Puts the focus back into a field whose text was refused.
     static void KeepFocus(QWidget *field);

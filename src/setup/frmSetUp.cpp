@@ -52,9 +52,7 @@ constexpr int ButtonLeft = 9360, ButtonWidth = 2415;
 
 } // namespace
 
-QString frmSetUp::PageName(int page) { return QStringLiteral("frmSetUp.p3dSetup(%1)").arg(page); }
-
-bool frmSetUp::PageBuilt(int page) { return IsWindowBuilt(PageName(page)); }
+bool frmSetUp::PageInUse(int page) { return page >= 0 && page <= LastPage && page != 4 && page != 6; }
 
 frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
 {
@@ -114,80 +112,43 @@ void frmSetUp::Form_Load()
         vb::Move(p3dSetup(k), PageLeft, PageTop, PageWidth, PageHeight);
         p3dSetup(k)->hide();
     }
-    const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
-    const bool comments = PageBuilt(3), printer = PageBuilt(5), levels = PageBuilt(7);
-    if (PageBuilt(9))
-        Email_Setup();
-    if (styles)
-        txtDfltSchool->SetText(DefaultSchoolName);
-    if (comments)
-        ResetFitEdit();
-    if (calc)
-        LoadZeroChoice();
+    Email_Setup();
+    txtDfltSchool->SetText(DefaultSchoolName);
+    ResetFitEdit();
+    LoadZeroChoice();
     imgSave->hide();
-    if (printer)
-        LoadFontSamples();
-    if (calc)
-        chkEnterNext->SetValue(EnterMeansNext == 1 ? vb::vbChecked : vb::vbUnchecked);
-    if (styles) {
-        LoadLetterStyles();
-        // The stored names stand in the boxes whatever the choice of item 1 did to them.
-        LoadDefaultNames();
-    }
-    if (PageBuilt(8))
-        LoadPasswordInstructions();
-    if (calc)
-        LoadNameSelection();
-    if (comments)
-        LoadWordProcessorPath();
-    if (calc)
-        LoadWeightEqualsOutOf();
-    if (printer)
-        LoadPrinterPage();
-    if (calc)
-        LoadMethodChoice();
-    if (levels)
-        chkModeAsPC->SetValue(ShowModeAsPercentDefault == 1 ? vb::vbChecked : vb::vbUnchecked);
-    if (PageBuilt(9))
-        LoadEmailBoxes();
-    if (styles)
-        LoadStatusLabels();
-    if (levels)
-        ShowLevelSchemes();
-    if (dates)
-        LoadDatePage();
-    if (printer) {
-        WorkingPrinterFont = PrinterFontName;
-        lblHCFontName->SetCaption(WorkingPrinterFont);
-        ShowPrinterFontSample();
-    }
-    if (comments) {
-        LoadCommentsPage();
-        SetupFitGrid();
-        FillFitGrid();
-    }
-    if (calc)
-        ShowRemarkPresets();
-    if (printer)
-        chkHCDialog->SetValue(ShowPrinterDialog == 1 ? vb::vbChecked : vb::vbUnchecked);
-    if (dates) {
-        chkBDAlert->SetValue(BirthdayAlertNextFive == 1 ? vb::vbChecked : vb::vbUnchecked);
-        chkBDToday->SetValue(BirthdayAlertToday == 1 ? vb::vbChecked : vb::vbUnchecked);
-        chkBDLeft->SetValue(BirthdayAlertLeftClick == 1 ? vb::vbChecked : vb::vbUnchecked);
-    }
-    if (levels)
-        LoadLevelOptions();
-    if (calc)
-        LoadBumpFrame();
-    // A page that is not built cannot be shown: the first built page stands in for it.
-    if (SetupPage < 0 || SetupPage > LastPage || !PageBuilt(SetupPage)) {
-        for (int k = 0; k <= LastPage; ++k) {
-            if (PageBuilt(k)) {
-                SetupPage = int16_t(k);
-                break;
-            }
-        }
-    }
+    LoadFontSamples();
+    chkEnterNext->SetValue(EnterMeansNext == 1 ? vb::vbChecked : vb::vbUnchecked);
+    LoadLetterStyles();
+    // The stored names stand in the boxes whatever the choice of item 1 did to them.
+    LoadDefaultNames();
+    LoadPasswordInstructions();
+    LoadNameSelection();
+    LoadWordProcessorPath();
+    LoadWeightEqualsOutOf();
+    LoadPrinterPage();
+    LoadMethodChoice();
+    chkModeAsPC->SetValue(ShowModeAsPercentDefault == 1 ? vb::vbChecked : vb::vbUnchecked);
+    LoadEmailBoxes();
+    LoadStatusLabels();
+    ShowLevelSchemes();
+    LoadDatePage();
+    WorkingPrinterFont = PrinterFontName;
+    lblHCFontName->SetCaption(WorkingPrinterFont);
+    ShowPrinterFontSample();
+    LoadCommentsPage();
+    SetupFitGrid();
+    FillFitGrid();
+    ShowRemarkPresets();
+    chkHCDialog->SetValue(ShowPrinterDialog == 1 ? vb::vbChecked : vb::vbUnchecked);
+    chkBDAlert->SetValue(BirthdayAlertNextFive == 1 ? vb::vbChecked : vb::vbUnchecked);
+    chkBDToday->SetValue(BirthdayAlertToday == 1 ? vb::vbChecked : vb::vbUnchecked);
+    chkBDLeft->SetValue(BirthdayAlertLeftClick == 1 ? vb::vbChecked : vb::vbUnchecked);
+    LoadLevelOptions();
+    LoadBumpFrame();
+    // A page that is not in use cannot be shown: the first page stands in for it.
+    if (!PageInUse(SetupPage))
+        SetupPage = 0;
     ShowSetupPage();
     m_loadedStates = ControlStates(this);
 }
@@ -198,7 +159,7 @@ void frmSetUp::ShowSetupPage()
         if (k == SetupPage)
             continue;
         p3dSetup(k)->hide();
-        cmdSetup(k)->setEnabled(PageBuilt(k));
+        cmdSetup(k)->setEnabled(PageInUse(k));
         vb::SetFontBold(cmdSetup(k), false);
     }
     vb::SetFontBold(cmdSetup(SetupPage), true);
@@ -221,68 +182,45 @@ void frmSetUp::cmdSetupHelp_Click() { vb::ShowHelpFor(p3dSetup(SetupPage)); }
 
 void frmSetUp::cmdPrefSave_Click()
 {
-    const bool calc = PageBuilt(0), dates = PageBuilt(1), styles = PageBuilt(2);
-    const bool comments = PageBuilt(3), printer = PageBuilt(5), levels = PageBuilt(7);
     // Level problems the teacher wants to correct, or wrong 'Bump' ranges, keep the window open
     // with nothing stored (the bump check runs and reports either way).
-    bool stopped = levels && !CheckLevelsForSave();
-    if (calc) {
-        BumpCheck(2);
-        if (ReplyCode >= 1)
-            stopped = true;
-    }
+    bool stopped = !CheckLevelsForSave();
+    BumpCheck(2);
+    if (ReplyCode >= 1)
+        stopped = true;
     if (stopped)
         return;
     imgSave->show();
     vb::DoEvents();
-    if (styles) {
-        StoreLetterStyles();
-        StoreDefaultNames();
-    }
-    if (PageBuilt(9))
-        StoreEmailPage();
-    if (levels)
-        StoreLevelOptions();
-    if (styles)
-        StoreStatusLabels();
-    if (calc)
-        EnterMeansNext = chkEnterNext->Value() == vb::vbChecked ? 1 : 0;
-    if (printer)
-        ThickLineWidth = int16_t(std::max(SelectedOption(optThickLine), 0) + 2);
-    if (dates) {
-        BirthdayAlertNextFive = chkBDAlert->Value() == vb::vbChecked ? 1 : 0;
-        BirthdayAlertToday = chkBDToday->Value() == vb::vbChecked ? 1 : 0;
-        BirthdayAlertLeftClick = chkBDLeft->Value() == vb::vbChecked ? 1 : 0;
-    }
-    if (calc) {
-        DefaultRoundOff = chkCalcRoff->Value() == vb::vbChecked ? 1 : 0;
-        NameSelectionModeDefault = optLType(1)->Value() ? 1 : 0;
-    }
-    if (comments)
-        WordProcessorPath = WorkingWPPath;
+    StoreLetterStyles();
+    StoreDefaultNames();
+    StoreEmailPage();
+    StoreLevelOptions();
+    StoreStatusLabels();
+    EnterMeansNext = chkEnterNext->Value() == vb::vbChecked ? 1 : 0;
+    ThickLineWidth = int16_t(std::max(SelectedOption(optThickLine), 0) + 2);
+    BirthdayAlertNextFive = chkBDAlert->Value() == vb::vbChecked ? 1 : 0;
+    BirthdayAlertToday = chkBDToday->Value() == vb::vbChecked ? 1 : 0;
+    BirthdayAlertLeftClick = chkBDLeft->Value() == vb::vbChecked ? 1 : 0;
+    DefaultRoundOff = chkCalcRoff->Value() == vb::vbChecked ? 1 : 0;
+    NameSelectionModeDefault = optLType(1)->Value() ? 1 : 0;
+    WordProcessorPath = WorkingWPPath;
 
     // The default calculation method and weighting as they were, for the message below.
     CalcMethodName(DefaultCalcMethod, DefaultWeighting);
     const QString oldCaption = CalcMethodCaption;
     const int16_t oldMethod = DefaultCalcMethod, oldWeighting = DefaultWeighting;
-    if (calc)
-        StoreCalcChoices();
-    if (printer)
-        ShowPrinterDialog = chkHCDialog->Value() == vb::vbChecked ? 1 : 0;
+    StoreCalcChoices();
+    ShowPrinterDialog = chkHCDialog->Value() == vb::vbChecked ? 1 : 0;
 
     RoundOff = DefaultRoundOff;
     NameSelectionMode = NameSelectionModeDefault;
-    if (calc) {
-        StoreZeroChoice();
-        StoreBumpSettings();
-        StoreRemarkPresets();
-    }
-    if (comments)
-        StoreCommentsPage();
-    if (dates)
-        StoreDatePage();
-    if (printer)
-        PrinterFontName = WorkingPrinterFont;
+    StoreZeroChoice();
+    StoreBumpSettings();
+    StoreRemarkPresets();
+    StoreCommentsPage();
+    StoreDatePage();
+    PrinterFontName = WorkingPrinterFont;
     // The open class keeps its own attendance-file switch (it is stored in its class file and
     // names the file its attendance is in); the default applies when no class is open.
     if (ClassCode.isEmpty())

@@ -5,9 +5,7 @@
 // the mark file. Each page lives in a file of its own (frmSetUp_<page>.cpp) with the routines
 // that the frame calls while it loads and saves.
 //
-// A page takes part only once it is built: its door "frmSetUp.p3dSetup(k)" is then in the window
-// table. Until then its button is disabled, the frame skips its loading and storing, and its
-// settings stay as stored.
+// Pages 4 and 6 are empty placeholders: their buttons are off and nothing opens them.
 //
 // Openers set SetupPage (the page to show) and ScreenCode 18, and show the window modally.
 #include "platform/controls.h"
@@ -30,10 +28,8 @@ public:
     frmSetUp();
 
     static constexpr int LastPage = 9;
-    // The door of a page in the window table.
-    static QString PageName(int page);
-    // True when the page is built (its door is in the window table).
-    static bool PageBuilt(int page);
+    // True for the pages the window shows (pages 4 and 6 are empty placeholders).
+    static bool PageInUse(int page);
 
     // ---- the frame
     vb::ControlArray<vb::Panel3D> p3dSetup{QStringLiteral("p3dSetup")};

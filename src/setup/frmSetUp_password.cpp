@@ -193,11 +193,9 @@ void frmSetUp::cmdNewPW_Click()
                vb::vbInformation, ProductName + QStringLiteral(" Password"));
     txtNewPW1->SetText(QString());
     txtNewPW2->SetText(QString());
-    // The window goes on at the calculation page; until that page is built the emptied boxes stay.
-    if (PageBuilt(0)) {
-        SetupPage = 0;
-        ShowSetupPage();
-    }
+    // The window goes on at the calculation page.
+    SetupPage = 0;
+    ShowSetupPage();
 }
 
 } // namespace QZ07_98

@@ -186,7 +186,7 @@ bool AttendanceDetailsPanel::SetOptionsFromCounts()
 
 bool AttendanceDetailsPanel::Fill(int16_t student, const std::function<void()> &tally)
 {
-    lblATTDetailsHint->setVisible(!m_options.hint.isEmpty() && IsWindowBuilt(QStringLiteral("frmAttend")));
+    lblATTDetailsHint->setVisible(!m_options.hint.isEmpty());
     try {
         if (tally)
             tally();
@@ -291,9 +291,8 @@ void AttendanceDetailsPanel::FillSummaryLines(int16_t student)
 
 void AttendanceDetailsPanel::lstATTDetails_DblClick()
 {
-    // The attendance window is where a code is corrected; until the program has it, and inside
-    // it, the list offers nothing.
-    if (!m_options.hint.isEmpty() && IsWindowBuilt(QStringLiteral("frmAttend")))
+    // The attendance window is where a code is corrected; inside it the list offers nothing.
+    if (!m_options.hint.isEmpty())
         ShowWindowNamed(QStringLiteral("frmAttend"));
 }
 

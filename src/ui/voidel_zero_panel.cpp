@@ -118,7 +118,6 @@ int16_t VoidelZeroPanel::Fill(int16_t kind, int16_t student, bool enableBoth)
         }
     }
     CurrentEntry = NmzEntryCount > 0 ? NmzEntries[1] : int16_t(0);
-    cmdNMZUpdate->setEnabled(IsWindowBuilt(UpdateWindow));
     show();
     raise();
     setFocus();
@@ -127,10 +126,8 @@ int16_t VoidelZeroPanel::Fill(int16_t kind, int16_t student, bool enableBoth)
 
 void VoidelZeroPanel::lstNMZ_MouseDown()
 {
-    // The single-mark update window is where a missing mark is entered; until the program has it
-    // a press on a row does nothing. A press below the last row has no entry to open.
-    if (!IsWindowBuilt(UpdateWindow))
-        return;
+    // The single-mark update window is where a missing mark is entered. A press below the last
+    // row has no entry to open.
     const int row = lstNMZ->ListIndex() + 1;
     if (row < 1 || row > NmzEntryCount)
         return;

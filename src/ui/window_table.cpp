@@ -17,8 +17,6 @@ QHash<QString, WindowLoader> &Table()
 
 void RegisterWindow(const QString &name, WindowLoader loader) { Table().insert(name, loader); }
 
-bool IsWindowBuilt(const QString &name) { return Table().contains(name); }
-
 vb::Form *LoadWindowNamed(const QString &name)
 {
     const WindowLoader loader = Table().value(name, nullptr);

@@ -2,8 +2,7 @@
 // The program's windows by name. Any window opens any other through this table, so the area
 // libraries never include one another's window headers. A window joins the table with one line
 // in its own folder's windows.cpp (RegisterWindowType<frmX>("frmX")); a name that no folder
-// registered is a window that is not built yet: it loads as nullptr, and the commands that would
-// open it stay disabled.
+// registered loads as nullptr.
 #include "platform/forms.h"
 
 #include <QString>
@@ -14,20 +13,13 @@ using WindowLoader = vb::Form *(*)();
 
 // Adds (or replaces) a window of the table.
 void RegisterWindow(const QString &name, WindowLoader loader);
-// True when the program has the window of that name (it is in the table); loads nothing.
-bool IsWindowBuilt(const QString &name);
-// The window of that name, loaded (Form_Load when it was not loaded); nullptr when not built.
+// The window of that name, loaded (Form_Load when it was not loaded); nullptr when the table has
+// no window of that name.
 vb::Form *LoadWindowNamed(const QString &name);
-// Shows the window of that name modally (or modeless); false when it is not built yet.
+// Shows the window of that name modally (or modeless); false when the table has no such window.
 bool ShowWindowNamed(const QString &name, int modal = vb::vbModal);
 // Empties the table (tests start from the program's own table).
 void ClearWindowTable();
-
-// The new-class wizard is no window of its own: it runs through the open-class dialog (its first
-// step), the class list editor and the mark-set window. It joins the table under this name, with
-// the open-class dialog as its window, once all its steps are built; until then the commands that
-// start a new class stay disabled.
-inline const QString NewClassWizard = QStringLiteral("NewClassWizard");
 
 template <class T>
 vb::Form *LoadWindowOfType()

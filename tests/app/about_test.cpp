@@ -223,9 +223,11 @@ TEST(MainLayoutTest, CaptionTablesHoldTheSharedTexts)
 
 TEST_F(AboutTest, EveryFolderRegistersItsWindowsInTheProgramTable)
 {
-    for (const char *name : {"frmAbout", "frmMain", "frmLoadClass", "frmSelectPrinter", "frmWTA"})
-        EXPECT_TRUE(IsWindowBuilt(QString::fromLatin1(name))) << name;
-    EXPECT_FALSE(IsWindowBuilt(QStringLiteral("frmNoSuchWindow")));
+    for (const char *name : {"frmAbout", "frmMain", "frmLoadClass", "frmSelectPrinter", "frmWTA"}) {
+        vb::Form *window = LoadWindowNamed(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(window->objectName(), name);
+    }
     EXPECT_EQ(LoadWindowNamed(QStringLiteral("frmNoSuchWindow")), nullptr);
-    EXPECT_EQ(LoadWindowNamed(QStringLiteral("frmSelectPrinter"))->objectName(), "frmSelectPrinter");
+    EXPECT_FALSE(ShowWindowNamed(QStringLiteral("frmNoSuchWindow")));
 }

@@ -29,7 +29,7 @@ using namespace QZ07_98;
 
 namespace {
 
-// Every window that the main window's commands open and that the program may not have yet.
+// Every window that the main window's commands open.
 constexpr const char *kWindows[] = {
     "frmCLEdit",  "frmKidNotes", "frmAttend",     "frmSeatingPlan", "frmPrintClass", "frmEVC",     "frmEVI",
     "frmEVA",     "frmLS",       "frmHeading",    "frmMultiEntry",  "frmMarkUpdate", "frmWTA",     "frmBackUp",
@@ -37,8 +37,6 @@ constexpr const char *kWindows[] = {
     "frmAdmin",   "frmERC",      "frmERCXFer",    "frmCommEdit",    "frmHVLPalm",    "frmHVLPocket", "frmMarkEntry",
     "frmTTDisplay"};
 constexpr int kWindowCount = int(std::size(kWindows));
-constexpr int kMarkSetWindow = 18;
-constexpr int kSetupWindow = 16;
 
 // What a stand-in window saw of the main window's settings when it was shown.
 struct Seen {
@@ -117,24 +115,6 @@ protected:
     static void registerWindows()
     {
         RegisterAll(std::make_index_sequence<kWindowCount>());
-        // The mark-set window's panels, which its loaned-items, attach and course-code commands open.
-        static_assert(std::string_view(kWindows[kMarkSetWindow]) == "frmMarkSet");
-        for (const char *panel : {"frmMarkSet.p3dTBook", "frmMarkSet.p3dAttach", "frmMarkSet.p3dICC"})
-            RegisterWindow(QString::fromLatin1(panel), &LoadStandIn<kMarkSetWindow>);
-        // The class list editor's panels of modes 2 to 7.
-        static_assert(std::string_view(kWindows[0]) == "frmCLEdit");
-        for (int mode = 2; mode <= 7; ++mode)
-            RegisterWindow(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode), &LoadStandIn<0>);
-        // The setup window's pages, which its menu items open.
-        static_assert(std::string_view(kWindows[kSetupWindow]) == "frmSetUp");
-        for (int page : {0, 1, 2, 3, 5, 7, 8, 9})
-            RegisterWindow(QStringLiteral("frmSetUp.p3dSetup(%1)").arg(page), &LoadStandIn<kSetupWindow>);
-        // The attendance window's setup view, which the setup menu's attendance item opens.
-        static_assert(std::string_view(kWindows[2]) == "frmAttend");
-        RegisterWindow(QStringLiteral("frmAttend.p3dAttend(4)"), &LoadStandIn<2>);
-        // The import window's update of the open class, which the class menu's update item opens.
-        static_assert(std::string_view(kWindows[19]) == "frmImport");
-        RegisterWindow(QStringLiteral("frmImport.Update"), &LoadStandIn<19>);
     }
     // A stand-in in place of one window of the table.
     static void registerStandIn(const char *name) { RegisterOne(name, std::make_index_sequence<kWindowCount>()); }
@@ -237,7 +217,7 @@ TEST_F(MainCommandsTest, BackupReminderText)
 
 // --- Menu and button states --------------------------------------------------------------------
 
-enum class Situation { NoClass, ClassWithoutMarkSets, ClassWithOneMarkSet, ClassWithMarkSets, NoWindowsBuilt };
+enum class Situation { NoClass, ClassWithoutMarkSets, ClassWithOneMarkSet, ClassWithMarkSets, ProgramWindows };
 struct StateCase {
     const char *name;
     Situation situation;
@@ -251,7 +231,7 @@ class CommandStatesTest : public MainCommandsTest, public ::testing::WithParamIn
 TEST_P(CommandStatesTest, MenusAndButtons)
 {
     const StateCase &c = GetParam();
-    if (c.situation != Situation::NoWindowsBuilt)
+    if (c.situation != Situation::ProgramWindows)
         registerWindows();
     frmMain &f = loadMain();
     if (c.situation != Situation::NoClass) {
@@ -266,29 +246,19 @@ TEST_P(CommandStatesTest, MenusAndButtons)
     }
     for (const auto &[name, on] : c.states)
         EXPECT_EQ(enabled(f, name), on) << name;
-    if (c.situation == Situation::NoWindowsBuilt) {
-        // The class with mark sets and entries enables all of these but for a missing window.
-        const std::pair<const char *, const char *> routes[] = {
-            {"mnuSFNew", "frmHeading"},    {"cmdNewEntry", "frmHeading"},     {"mnuCLAdd", "frmCLEdit"},
-            {"mnuCLGod", "frmCLEdit"},     {"mnuCLEditStudent", "frmCLEdit"}, {"cmdEditKid", "frmCLEdit"},
-            {"cmdEVC", "frmEVC"},          {"mnuEVC", "frmEVC"},              {"mnuEva", "frmEVA"},
-            {"cmdWeight", "frmWTA"},       {"mnuSFAdjWt", "frmWTA"},          {"mnuRmk1", "frmERC"},
-            {"mnuSULevels", "frmSetUp.p3dSetup(7)"}, {"mnuPrgAbout", "frmAbout"},       {"mnuPRGLoad", "frmLoadClass"},
-            {"mnuNewClass", "NewClassWizard"}, {"cmdBackUp", "frmBackUp"},    {"mnuPrgLPSelect", "frmSelectPrinter"},
-            {"mnuSFLoad", nullptr},        {"cmdMoreSets", nullptr},          {"mnuWODelete", nullptr},
-            {"mnuWO_Hide", nullptr},       {"mnuXMSet", nullptr},             {"mnuSFDefault", nullptr},
-            {"cmdHVLMain", nullptr},       {"mnuPrgExit", nullptr}};
-        for (const auto &[name, window] : routes)
-            EXPECT_EQ(enabled(f, name), !window || IsWindowBuilt(QString::fromLatin1(window))) << name;
-        // The class list editor's commands follow its panels.
-        const std::pair<const char *, int> panels[] = {{"mnuCLHeading", 2}, {"mnuCLAttach", 4}, {"mnuCLBDay", 5},
-                                                       {"mnuCLEmail", 6},   {"cmdEmail", 6},    {"mnuCLTimeTable", 7}};
-        for (const auto &[name, mode] : panels)
-            EXPECT_EQ(enabled(f, name), IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode))) << name;
-        // Picking another entry enables the entry's items again, but not those without a window.
+    if (c.situation == Situation::ProgramWindows) {
+        // With the program's own windows the class with mark sets and entries enables all of these.
+        for (const char *name :
+             {"mnuSFNew", "cmdNewEntry", "mnuCLAdd", "mnuCLGod", "mnuCLEditStudent", "cmdEditKid", "cmdEVC", "mnuEVC",
+              "mnuEva", "cmdWeight", "mnuSFAdjWt", "mnuRmk1", "mnuSULevels", "mnuPrgAbout", "mnuPRGLoad", "mnuNewClass",
+              "cmdBackUp", "mnuPrgLPSelect", "mnuSFLoad", "cmdMoreSets", "mnuWODelete", "mnuWO_Hide", "mnuXMSet",
+              "mnuSFDefault", "cmdHVLMain", "mnuPrgExit", "mnuCLHeading", "mnuCLAttach", "mnuCLBDay", "mnuCLEmail",
+              "cmdEmail", "mnuCLTimeTable"})
+            EXPECT_TRUE(enabled(f, name)) << name;
+        // Picking another entry enables the entry's items again.
         ui::Pick(f.lstEntriesMain, 2);
-        EXPECT_EQ(enabled(f, "mnuRmk1"), IsWindowBuilt(QStringLiteral("frmERC")));
-        EXPECT_EQ(enabled(f, "mnuERC1"), IsWindowBuilt(QStringLiteral("frmERCXFer")));
+        EXPECT_TRUE(enabled(f, "mnuRmk1"));
+        EXPECT_TRUE(enabled(f, "mnuERC1"));
     }
     EXPECT_EQ(f.p3dClass->isVisible(), c.classPanel);
     EXPECT_EQ(f.p3dSubject->isVisible(), c.markSetPanel);
@@ -335,91 +305,61 @@ INSTANTIATE_TEST_SUITE_P(
                    {"cmdXMSet_Linux", true}, {"cmdHVLMain", true},   {"mnuHelpContent", false}},
                   true,
                   true},
-        // Only the windows the program has: a command whose window is missing stays disabled.
-        StateCase{"NoWindowsBuilt", Situation::NoWindowsBuilt, {}, true, true}),
+        // The program's own window table.
+        StateCase{"ProgramWindows", Situation::ProgramWindows, {}, true, true}),
     [](const ::testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
 
-// Hides of a panel: a command that hides the panels and brings them back at once flickers.
-class HideCounter : public QObject {
-public:
-    explicit HideCounter(QWidget *w) { w->installEventFilter(this); }
-    int hides = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Hide)
-            ++hides;
-        return false;
-    }
-};
-
-// Every way into a window, with the program's own window table as it stands: a command is on
-// exactly when its window is built, so a window that joins the table later turns its commands on
-// by itself. The clicks and double clicks that have no state of their own open the window when
-// it is built (a stand-in takes its place here) and otherwise do nothing at all.
-TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
+// Every way into a window works: with the program's own window table each command is on, the hints
+// promise their clicks, and the clicks and double clicks that have no state of their own open
+// their window (a stand-in takes its place here).
+TEST_F(MainCommandsTest, EveryWayIntoAWindowOpensIt)
 {
     frmMain &f = loadMain();
     openFixtureClass();
     activate(f);
-    const std::pair<const char *, const char *> commands[] = {
+    const char *const commands[] = {
         // Current-entry panel and the Working On menu.
-        {"cmdYWOHeading", "frmHeading"}, {"cmdYWOMarks", "frmMarkEntry"}, {"cmdYWODisplay", "frmTTDisplay"},
-        {"cmdClone", "frmHeading"}, {"mnuWOEditHeading", "frmHeading"}, {"mnuWOUpdate", "frmMarkEntry"},
-        {"mnuWOReport", "frmTTDisplay"}, {"mnuWOClone", "frmHeading"},
+        "cmdYWOHeading", "cmdYWOMarks", "cmdYWODisplay", "cmdClone", "mnuWOEditHeading", "mnuWOUpdate",
+        "mnuWOReport", "mnuWOClone",
         // Mark-set panel and menu.
-        {"cmdNewEntry", "frmHeading"}, {"mnuSFNew", "frmHeading"}, {"cmdMultiNew", "frmMultiEntry"},
-        {"cmdMultiUpdate", "frmMultiEntry"}, {"cmdUpdate", "frmMarkUpdate"}, {"mnuSFUpdate", "frmMarkUpdate"},
-        {"cmdWeight", "frmWTA"}, {"mnuSFAdjWt", "frmWTA"}, {"cmdBackUp", "frmBackUp"},
-        {"mnuSFEditCat", "frmMarkSet"}, {"mnuSFNewSubj", "frmMarkSet"}, {"mnuImportMarks", "frmImportMarks"},
+        "cmdNewEntry", "mnuSFNew", "cmdMultiNew", "cmdMultiUpdate", "cmdUpdate", "mnuSFUpdate", "cmdWeight",
+        "mnuSFAdjWt", "cmdBackUp", "mnuSFEditCat", "mnuSFNewSubj", "mnuImportMarks",
         // Class panel and menu.
-        {"cmdEditKid", "frmCLEdit"}, {"cmdEmail", "frmCLEdit.pnlClass(6)"}, {"mnuCLAdd", "frmCLEdit"},
-        {"mnuCLEditStudent", "frmCLEdit"}, {"cmdAttend", "frmAttend"}, {"cmdSeatPlan", "frmSeatingPlan"},
-        {"cmdPrintForms", "frmPrintClass"}, {"cmdPrintClassList", "frmKidNotes"}, {"cmdEVC", "frmEVC"},
-        {"cmdEVI", "frmEVI"}, {"cmdEVA", "frmEVA"},
+        "cmdEditKid", "cmdEmail", "mnuCLAdd", "mnuCLEditStudent", "cmdAttend", "cmdSeatPlan", "cmdPrintForms",
+        "cmdPrintClassList", "cmdEVC", "cmdEVI", "cmdEVA",
         // File, Reports, Comments and Setup menus.
-        {"mnuNewClass", "NewClassWizard"}, {"mnuPRGLoad", "frmLoadClass"}, {"mnuExport", "frmExport"},
-        {"mnuPrgLPSelect", "frmSelectPrinter"}, {"mnuPrgAbout", "frmAbout"}, {"mnuEVC", "frmEVC"},
-        {"mnuRmk1", "frmERC"}, {"mnuSULevels", "frmSetUp.p3dSetup(7)"},
+        "mnuNewClass", "mnuPRGLoad", "mnuExport", "mnuPrgLPSelect", "mnuPrgAbout", "mnuEVC", "mnuRmk1",
+        "mnuSULevels",
     };
     auto checkCommands = [&] {
-        for (const auto &[command, window] : commands)
-            EXPECT_EQ(enabled(f, command), IsWindowBuilt(QString::fromLatin1(window))) << command;
+        for (const char *command : commands)
+            EXPECT_TRUE(enabled(f, command)) << command;
     };
     checkCommands();
     // Picking another entry refreshes the current-entry panel; the states hold.
     ui::Pick(f.lstEntriesMain, 1);
     checkCommands();
-    // The hints promise a click only while it opens something.
-    EXPECT_EQ(f.pnlYWOTitle->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmHeading")));
-    EXPECT_EQ(f.lstEntriesMain->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmMarkEntry")));
-    EXPECT_EQ(f.lstCLMain->toolTip().isEmpty(), !IsWindowBuilt(QStringLiteral("frmEVI")));
+    // The hints promise the clicks.
+    EXPECT_FALSE(f.pnlYWOTitle->toolTip().isEmpty());
+    EXPECT_FALSE(f.lstEntriesMain->toolTip().isEmpty());
+    EXPECT_FALSE(f.lstCLMain->toolTip().isEmpty());
 
     struct Way {
         const char *control;
         bool doubleClick;
-        const char *gate;   // what the program must have for the way to open anything
         const char *window; // the window it opens
     };
     const Way ways[] = {
-        {"pnlYWOTitle", false, "frmHeading", "frmHeading"},
-        {"pnlYWODate", false, "frmHeading", "frmHeading"},
-        {"pnlYWOCat", false, "frmHeading", "frmHeading"},
-        {"pnlTeacher", false, "frmCLEdit.pnlClass(2)", "frmCLEdit"},
-        {"lstEntriesMain", true, "frmMarkEntry", "frmMarkEntry"},
-        {"lstCLMain", true, "frmEVI", "frmEVI"},
+        {"pnlYWOTitle", false, "frmHeading"},    {"pnlYWODate", false, "frmHeading"},
+        {"pnlYWOCat", false, "frmHeading"},      {"pnlTeacher", false, "frmCLEdit"},
+        {"lstEntriesMain", true, "frmMarkEntry"}, {"lstCLMain", true, "frmEVI"},
     };
     for (const Way &w : ways) {
         SCOPED_TRACE(w.control);
         const QString window = QString::fromLatin1(w.window);
-        const bool built = IsWindowBuilt(QString::fromLatin1(w.gate));
-        if (built) {
-            registerStandIn(w.window);
-            Expect(window);
-        }
+        registerStandIn(w.window);
+        Expect(window);
         g_seen.clear();
-        HideCounter classPanel(f.p3dClass), markSetPanel(f.p3dSubject);
         QWidget *control = ui::Find(&f, QString::fromLatin1(w.control));
         if (w.doubleClick) {
             ui::Pick(control, 1);
@@ -428,16 +368,8 @@ TEST_F(MainCommandsTest, CommandStatesFollowTheProgramsWindowTable)
             ui::Click(control);
         }
         ui::Settle();
-        if (built) {
-            ASSERT_EQ(g_seen.size(), 1);
-            EXPECT_EQ(g_seen[0].window, window);
-        } else {
-            EXPECT_TRUE(g_seen.isEmpty());
-            EXPECT_EQ(classPanel.hides + markSetPanel.hides, 0) << "the panels flickered";
-            EXPECT_TRUE(f.p3dClass->isVisible());
-            EXPECT_TRUE(f.p3dSubject->isVisible());
-            EXPECT_EQ(ScreenCode, 0);
-        }
+        ASSERT_EQ(g_seen.size(), 1);
+        EXPECT_EQ(g_seen[0].window, window);
     }
 }
 

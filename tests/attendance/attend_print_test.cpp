@@ -106,7 +106,6 @@ protected:
 TEST_F(AttendPrint, APrintRequestOpensThePrintViewOnce)
 {
     openClass();
-    EXPECT_TRUE(IsWindowBuilt(QStringLiteral("frmAttend.p3dAttend(2)")));
     AttendancePrintRequest = 2249;
     attendance([](frmAttend &w) {
         EXPECT_EQ(w.CurrentView, 2);

@@ -144,19 +144,17 @@ TEST_F(AttendSeat, SeatsListAndEditSeatingFollowThePlanInMemory)
     });
 }
 
-TEST_F(AttendSeat, SeatingButtonNeedsAPlanAndEditSeatingTheEditor)
+TEST_F(AttendSeat, SeatingButtonNeedsAPlan)
 {
-    // With a plan but no seating plan editor in the program, "Edit Seating" stays off.
+    // With a plan the teacher's seating view opens, with "Edit Seating" on.
     openClass();
     StudentSeats[DiazRec] = 2;
-    ClearWindowTable();
-    RegisterAttendanceWindows();
     AttendanceInputView = 1;
     attendance([](frmAttend &w) {
         EXPECT_EQ(w.CurrentView, 1);
         EXPECT_TRUE(w.cmdAttend(1)->isEnabled());
         EXPECT_TRUE(w.cmdATTEditSeat->isVisible());
-        EXPECT_FALSE(w.cmdATTEditSeat->isEnabled());
+        EXPECT_TRUE(w.cmdATTEditSeat->isEnabled());
     });
 
     // Without a seating plan the view's button stays off and the teacher's seating view opens as

@@ -244,12 +244,10 @@ TEST_F(ClassEditorTest, OtherWindowsOpenAfterTheClassIsSaved)
     openFixtureClass();
     frmCLEdit &f = openEditor(1);
     EXPECT_TRUE(f.cmdPrint->isEnabled());
-    // The windows that are not part of the program stay out of reach.
-    EXPECT_EQ(f.cmdSeatPlan->isEnabled(), IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
-    EXPECT_EQ(f.cmdUpdate->isEnabled(), IsWindowBuilt(QStringLiteral("frmImport.Update")));
+    EXPECT_TRUE(f.cmdSeatPlan->isEnabled());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
     for (int mode = 4; mode <= 7; ++mode)
-        EXPECT_EQ(f.cmdClass(mode)->isEnabled(), IsWindowBuilt(QStringLiteral("frmCLEdit.pnlClass(%1)").arg(mode)))
-            << mode;
+        EXPECT_TRUE(f.cmdClass(mode)->isEnabled()) << mode;
 
     typeInto(f.txtKidData(2), QStringLiteral("Emily"));
     ASSERT_EQ(ui::Caption(f.cmdFinish), QStringLiteral("Sa&ve"));

@@ -71,14 +71,13 @@ TEST_F(EntryAnalysisTest, ShowsTheEntryFiguresAndEveryStudentsMarkAndLeavesThrou
         EXPECT_TRUE(f.lblTTPCOverAll->isVisible());
         EXPECT_FALSE(f.lblCatWtZero->isVisible());
 
-        // The Summary panel is shown and every other panel is offered; the notes only once
-        // the program has its window.
+        // The Summary panel is shown and every other panel is offered, as are the notes.
         EXPECT_TRUE(f.pnlTTD(0)->isVisible());
         EXPECT_TRUE(vb::FontBoldOf(f.cmdTTD(0)));
         for (int i = 1; i <= 4; ++i)
             EXPECT_TRUE(f.cmdTTD(i)->isEnabled()) << "panel " << i;
         EXPECT_TRUE(f.cmdTTAdjWt->isEnabled());
-        EXPECT_EQ(f.cmdTTNotes->isEnabled(), IsWindowBuilt(QStringLiteral("frmKidNotes")));
+        EXPECT_TRUE(f.cmdTTNotes->isEnabled());
         EXPECT_TRUE(f.cboListBy->isVisible());
 
         vb::MSGrid *g = f.grdTTDisplay;

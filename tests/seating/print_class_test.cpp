@@ -407,25 +407,14 @@ TEST_F(PrintClass, TheMarkSetWindowOpensItOnTheListPanelAndLoanedItemsStaysOff)
     EXPECT_EQ(ScreenCode, 15);
 }
 
-TEST_F(PrintClass, TheDoorsOpenTheirWindowsOnlyOnceTheProgramHasThem)
+TEST_F(PrintClass, TheDoorsOpenTheirWindows)
 {
     openClass();
-    // A program without the attendance print view, the loaned-items lists and the seating plan.
-    ClearWindowTable();
-    RegisterWindowType<frmPrintClass>(QStringLiteral("frmPrintClass"));
-    frmPrintClass &w = open(4);
-    EXPECT_FALSE(w.cmdAttend->isEnabled());
-    EXPECT_FALSE(w.cmdLoan->isEnabled());
-    EXPECT_FALSE(w.cmdSeatPlan->isEnabled());
-    reopen();
-
     StandIn<1>::Name() = QStringLiteral("frmAttend");
     StandIn<2>::Name() = QStringLiteral("frmMarkSet");
     StandIn<3>::Name() = QStringLiteral("frmSeatingPlan");
     RegisterWindow(QStringLiteral("frmAttend"), &LoadStandIn<1>);
-    RegisterWindow(QStringLiteral("frmAttend.p3dAttend(2)"), &LoadStandIn<1>);
     RegisterWindow(QStringLiteral("frmMarkSet"), &LoadStandIn<2>);
-    RegisterWindow(QStringLiteral("frmMarkSet.p3dTBook"), &LoadStandIn<2>);
     RegisterWindow(QStringLiteral("frmSeatingPlan"), &LoadStandIn<3>);
     frmPrintClass &f = open(4);
     struct Door {

@@ -132,7 +132,7 @@ TEST_F(SetupEmailTest, SavedSettingsGoToTheirFilesAndTheSecretStoreAndTheClassMa
     StudentEmails[1] = QStringLiteral("student@home.example");
     ClassEditMode = 6;
     ScreenCode = 10;
-    vb::Form *editor = LoadWindowNamed(QStringLiteral("frmCLEdit.pnlClass(6)"));
+    vb::Form *editor = LoadWindowNamed(QStringLiteral("frmCLEdit"));
     ASSERT_NE(editor, nullptr);
     editor->Show();
     ui::Settle();

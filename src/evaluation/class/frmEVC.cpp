@@ -286,8 +286,6 @@ void frmEVC::Form_Activate()
 
     EVC_LocateCurrentStudent();
     cmdEVCExit->setEnabled(true);
-    cmdEVCAdjWt->setEnabled(IsWindowBuilt(QStringLiteral("frmWTA")));
-    cmdEVCNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
 
     // Windows opened from here may have changed the lists and the weights.
     BuildClassListOrders(CurrentMarkSet);

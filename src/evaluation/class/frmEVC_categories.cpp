@@ -302,10 +302,8 @@ void frmEVC::grdEVCCatAnal_Click()
 void frmEVC::grdEVCCatAnal_DblClick()
 {
     EVC_LocateCurrentStudent();
-    if (IsWindowBuilt(QStringLiteral("frmEVI"))) {
-        EVC_HideListPopups();
-        ShowWindowNamed(QStringLiteral("frmEVI"));
-    }
+    EVC_HideListPopups();
+    ShowWindowNamed(QStringLiteral("frmEVI"));
 }
 
 void frmEVC::grdEVCCatAnal2_MouseDown()
@@ -335,10 +333,8 @@ void frmEVC::grdevcCatEnt_MouseDown()
         return;
     CurrentEntry = EvcCatEntries[row];
     EVC_LocateCurrentStudent();
-    if (IsWindowBuilt(QStringLiteral("frmMarkUpdate"))) {
-        EVC_HideListPopups();
-        ShowWindowNamed(QStringLiteral("frmMarkUpdate"));
-    }
+    EVC_HideListPopups();
+    ShowWindowNamed(QStringLiteral("frmMarkUpdate"));
 }
 
 } // namespace QZ07_98

@@ -466,8 +466,6 @@ void frmEVC::OpenForStudent(int position, const QString &window)
         position = 1;
     EVC_StudentScreenName(int16_t(position));
     EVC_LocateCurrentStudent();
-    if (!IsWindowBuilt(window))
-        return;
     EVC_HideListPopups();
     ShowWindowNamed(window);
 }

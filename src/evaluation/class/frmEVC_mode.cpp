@@ -131,8 +131,6 @@ void frmEVC::grdEVCMode_Click()
     EVC_StudentScreenName(int16_t(row));
     EVC_LocateCurrentStudent();
     CurrentEntry = 1;
-    if (!IsWindowBuilt(QStringLiteral("frmEVI")))
-        return;
     ActiveEvaluationView = 4;
     ShowWindowNamed(QStringLiteral("frmEVI"));
 }

@@ -279,7 +279,6 @@ void frmEVC::EVC_FillSeatingView()
         }
     }
     imgHCSeat->hide();
-    cmdEditSeats->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
 }
 
 // ------------------------------------------------------------------ events
@@ -336,7 +335,7 @@ void frmEVC::OpenSeatStudent(int16_t s)
             p3dNMZ->hide();
         return;
     }
-    if (s == 0 || CurrentStudentPosition <= 0 || !IsWindowBuilt(QStringLiteral("frmEVI")))
+    if (s == 0 || CurrentStudentPosition <= 0)
         return;
     if (EvcResultFormat == 2) {
         CurrentEntry = 1;
@@ -366,8 +365,6 @@ void frmEVC::lstXPlaced_MouseDown()
 
 void frmEVC::cmdEditSeats_Click()
 {
-    if (!IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
-        return;
     EVC_ReadPrintOptions();
     EVC_ResetEntryFormat();
     ShowWindowNamed(QStringLiteral("frmSeatingPlan"));

@@ -303,9 +303,6 @@ void frmEVA::Form_Load()
     CommentsFileCode = CommentsFileCodeDefault;
     CommentScreenMode = 0;
 
-    // Windows that are not part of the program yet are not offered.
-    cmdEVAComments->setEnabled(IsWindowBuilt(QStringLiteral("frmERC")));
-    cmdEVANotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
     for (int i = 0; i <= LastView; ++i)
         cmdEVA(i)->setEnabled(ViewReady(i));
 }

@@ -131,7 +131,6 @@ void frmEVA::RefreshSeatingView()
     FillSeatingSetList();
     optEVASeat(0)->SetValue(true);
     lblModeMessage->setVisible(DisplayFormat == 2 && SeatingMarkSet == 0);
-    cmdEVAEditSeat->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
     ShowSeatingChart();
 }
 
@@ -324,11 +323,7 @@ void frmEVA::lstXPlaced_Click()
         PickSeatStudent(UnplacedListStudents[line]);
 }
 
-void frmEVA::cmdEVAEditSeat_Click()
-{
-    if (IsWindowBuilt(QStringLiteral("frmSeatingPlan")))
-        ShowWindowNamed(QStringLiteral("frmSeatingPlan"));
-}
+void frmEVA::cmdEVAEditSeat_Click() { ShowWindowNamed(QStringLiteral("frmSeatingPlan")); }
 
 // ------------------------------------------------------------------ the printed summary
 

@@ -195,10 +195,6 @@ void frmTTDisplay::Form_Load()
         cboListBy->AddItem(QString::fromLatin1(item));
     cboListBy->SetListIndex(ListByMode >= 0 && ListByMode <= 2 ? ListByMode : 0);
     TT_ApplyReportOptions();
-
-    // Windows that are not part of the program yet are not offered.
-    cmdTTAdjWt->setEnabled(IsWindowBuilt(QStringLiteral("frmWTA")));
-    cmdTTNotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
 }
 
 void frmTTDisplay::FillEntryPicker()

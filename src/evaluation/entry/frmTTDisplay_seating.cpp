@@ -126,8 +126,6 @@ void frmTTDisplay::SetUpSeatingPanel()
     ChooseSeatView(MarkShowMode == 0 ? PercentAll : ActualAll);
     vb::Move(lblSeatPlan, 240, 120, vb::WidthOf(lblSeatPlan), vb::HeightOf(lblSeatPlan));
     optTTDSeat(ZeroMarks)->SetCaption(vb::Trim(ZeroMarkText));
-    // The seating plan editor is offered once the program has it.
-    cmdEditSeats->setEnabled(IsWindowBuilt(QStringLiteral("frmSeatingPlan")));
 }
 
 bool frmTTDisplay::SeatingPanelReady() const { return true; }

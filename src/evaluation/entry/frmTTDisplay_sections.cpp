@@ -269,8 +269,7 @@ void frmTTDisplay::FillSectionDescriptionGrid()
     grdTTSectMarks->show();
     grdTTSectMarks2->show();
     picSM2->show();
-    // The hint offers what the program can do: editing needs the single-mark update window.
-    lblDClick->setVisible(IsWindowBuilt(QStringLiteral("frmMarkUpdate")));
+    lblDClick->show();
     vb::DoEvents();
     // The fill moved ReportStudent through the whole list: the window's student returns.
     TT_SelectListStudent();

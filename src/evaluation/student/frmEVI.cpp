@@ -493,10 +493,6 @@ void frmEVI::Form_Activate()
     FormReady = 0;
     grdEVIMarks->hide();
 
-    cmdEVIAdjWt->setEnabled(IsWindowBuilt(QStringLiteral("frmWTA")));
-    cmdEVINotes->setEnabled(IsWindowBuilt(QStringLiteral("frmKidNotes")));
-    cmdEVIComments->setEnabled(IsWindowBuilt(QStringLiteral("frmERC")));
-
     BuildClassListOrders(CurrentMarkSet);
     CheckCategoryWeights();
     lblEvalMode->SetCaption(WeightingNamesLocal[std::clamp<int>(WeightingMethod, 0, 2)]);
@@ -763,8 +759,6 @@ void frmEVI::LeaveStudentReport()
 
 void frmEVI::OpenModal(const QString &window)
 {
-    if (!IsWindowBuilt(window))
-        return;
     HidePopups();
     ShowWindowNamed(window);
 }

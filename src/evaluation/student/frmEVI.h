@@ -640,7 +640,7 @@ private:
     void BuildPopups();
     void MakePopupsMovable();
     void LoadStudentLists();
-    // Opens a window of another area modally, when the program has it.
+    // Opens a window of another area modally.
     void OpenModal(const QString &window);
     QString FormatResult(float value) const;
     void BuildHtmlFileNaming(QWidget *page);

@@ -318,7 +318,7 @@ void frmEVI::ShowStudentResults()
 
         lblEVICavgVal->SetCaption(vb::Format(StudentClassMeans[s], format) + QStringLiteral("%"));
         lblMedianVal->SetCaption(vb::Format(ClassMedian, format) + QStringLiteral("%"));
-        // The counts open their pop-up once the program has it.
+        // A count above none opens its pop-up.
         auto count = [](vb::Label *l, int k) {
             l->SetCaption(k > 0 ? QString::number(k) : QStringLiteral("None"));
             l->setToolTip(k > 0 ? QStringLiteral(" Click for details. ") : QString());
