@@ -23,17 +23,17 @@ using namespace QZ07_98;
 
 namespace {
 
-const QString Teacher = QStringLiteral("lee@school.example");
+const QString TeacherAddress = QStringLiteral("lee@school.example");
 // Records of QZEVA06.
-constexpr int Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Evans = 7, Hollingworth = 8,
-              Vanderbilt = 9;
+constexpr int AbernathyPos = 1, FitzgeraldPos = 2, ChenPos = 3, DiazPos = 4, BellPos = 5, EvansPos = 7,
+              HollingworthPos = 8, VanderbiltPos = 9;
 
 class EvaStudentMail : public EvaFixture {
 protected:
     void SetUp() override
     {
         EvaFixture::SetUp();
-        UseReportMailSettings(&m_secrets, Teacher);
+        UseReportMailSettings(&m_secrets, TeacherAddress);
         CombinedReportTitle = QStringLiteral("COMBINED REPORT");
     }
     void TearDown() override
@@ -45,11 +45,12 @@ protected:
     // Parent addresses for every student but Bell; Diaz has no combined result.
     static void addresses()
     {
-        for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans, Hollingworth, Vanderbilt}) {
+        for (int s :
+             {AbernathyPos, FitzgeraldPos, ChenPos, DiazPos, BellPos, EvansPos, HollingworthPos, VanderbiltPos}) {
             ParentEmails[s] = StudentLastNames[s].toLower() + QStringLiteral("@home.example");
             StudentEmails[s] = StudentFirstNames[s].toLower() + QStringLiteral("@pupil.example");
         }
-        ParentEmails[Bell].clear();
+        ParentEmails[BellPos].clear();
     }
 
     // QZEVA06 in the combined window's e-mail tab, the whole class list as the range.
@@ -138,7 +139,7 @@ TEST_F(EvaStudentMail, FormatsSubjectsAndRecipients)
                 EXPECT_EQ(first.header(QStringLiteral("Subject")), Subject(names[i]));
                 EXPECT_EQ(first.header(QStringLiteral("To")), to[i]);
                 EXPECT_EQ(first.hasHeader(QStringLiteral("Cc")), c.copy == 1);
-                EXPECT_EQ(first.rcptTos.contains(Teacher), c.copy != 0);
+                EXPECT_EQ(first.rcptTos.contains(TeacherAddress), c.copy != 0);
                 EXPECT_EQ(first.parts[0].toObject().value(QStringLiteral("type")).toString(),
                           QString::fromLatin1(c.type));
                 if (c.format == 2) {
@@ -170,7 +171,7 @@ TEST_F(EvaStudentMail, FormatsSubjectsAndRecipients)
 
         // To the students: Bell is sent his report; Diaz, without a combined result, is neither
         // contacted nor listed, even without an address.
-        StudentEmails[Diaz].clear();
+        StudentEmails[DiazPos].clear();
         ui::Click(w.optEVAI_EmailTo(1));
         ui::Click(w.optEmailFormat(1));
         EXPECT_EQ(EmailReportTo, 1);
@@ -268,7 +269,7 @@ TEST_F(EvaStudentMail, RefusedMessagesChecksAndConnectionFailures)
             EXPECT_TRUE(w.cmdEVAExit->isEnabled());
         }
         EsmtpAuthType = 0;
-        ReturnEmailAddress = Teacher;
+        ReturnEmailAddress = TeacherAddress;
 
         // A refused recipient is named by the server's text, not counted, and counted as refused;
         // a line break in the title becomes a blank in the subject.
