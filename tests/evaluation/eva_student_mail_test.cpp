@@ -25,8 +25,8 @@ namespace {
 
 const QString TeacherAddress = QStringLiteral("lee@school.example");
 // Records of QZEVA06.
-constexpr int AbernathyPos = 1, FitzgeraldPos = 2, ChenPos = 3, DiazPos = 4, BellPos = 5, EvansPos = 7,
-              HollingworthPos = 8, VanderbiltPos = 9;
+constexpr int Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Evans = 7, Hollingworth = 8,
+              Vanderbilt = 9;
 
 class EvaStudentMail : public EvaFixture {
 protected:
@@ -45,12 +45,11 @@ protected:
     // Parent addresses for every student but Bell; Diaz has no combined result.
     static void addresses()
     {
-        for (int s :
-             {AbernathyPos, FitzgeraldPos, ChenPos, DiazPos, BellPos, EvansPos, HollingworthPos, VanderbiltPos}) {
+        for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans, Hollingworth, Vanderbilt}) {
             ParentEmails[s] = StudentLastNames[s].toLower() + QStringLiteral("@home.example");
             StudentEmails[s] = StudentFirstNames[s].toLower() + QStringLiteral("@pupil.example");
         }
-        ParentEmails[BellPos].clear();
+        ParentEmails[Bell].clear();
     }
 
     // QZEVA06 in the combined window's e-mail tab, the whole class list as the range.
@@ -171,7 +170,7 @@ TEST_F(EvaStudentMail, FormatsSubjectsAndRecipients)
 
         // To the students: Bell is sent his report; Diaz, without a combined result, is neither
         // contacted nor listed, even without an address.
-        StudentEmails[DiazPos].clear();
+        StudentEmails[Diaz].clear();
         ui::Click(w.optEVAI_EmailTo(1));
         ui::Click(w.optEmailFormat(1));
         EXPECT_EQ(EmailReportTo, 1);
