@@ -72,6 +72,14 @@ function(tessolin_unity target)
   endif()
   set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   target_sources(${target} PRIVATE ${batch_files})
+  # GCC takes the included .cpp files of a batch for headers and warns about every class of theirs
+  # (each GoogleTest test of a fixture in an anonymous namespace) that derives from a type of the
+  # anonymous namespace, which is sound in a file of its own. The batches alone leave it out, so a
+  # file compiled on its own keeps the same warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${batch_files} TARGET_DIRECTORY ${target} PROPERTIES
+                                COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # tessolin_area(NAME [WITHOUT_WINDOWS] [SUBDIRS ...] [LIBS ...])
@@ -107,6 +115,16 @@ function(tessolin_area name)
   endif()
 endfunction()
 
+# tessolin_test_path(TARGET NAME PATH)
+# Defines NAME on the test program TARGET as PATH relative to the program's folder, where the tests
+# find it with besideTestProgram(NAME) (tests/support/fixture.h): the compile line then holds no
+# path of the checkout or the build folder, and the compiler cache serves every checkout.
+function(tessolin_test_path target name path)
+  get_target_property(program_dir ${target} BINARY_DIR)
+  file(RELATIVE_PATH relative ${program_dir} ${path})
+  target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+endfunction()
+
 # tessolin_tests(AREA [WITHOUT_WINDOWS] [LIBS ...])
 # Builds every .cpp of tests/AREA into one test program; each test runs in its own process.
 # WITHOUT_WINDOWS: the program links only LIBS and the fixture, not the program's windows, and its
@@ -127,11 +145,60 @@ function(tessolin_tests area)
     target_precompile_headers(test_${area} REUSE_FROM tessolin_test_pch)
   endif()
   tessolin_unity(test_${area})
-  # Relative to the test program, so the compile line is the same in every checkout.
-  file(RELATIVE_PATH fixtures_rel ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
-  target_compile_definitions(test_${area} PRIVATE TESSOLIN_FIXTURES_REL="${fixtures_rel}")
+  tessolin_test_path(test_${area} TESSOLIN_FIXTURES_REL ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
+# tessolin_moc_where_needed(DIR)
+# Turns the meta-object step on for the targets of DIR and its sub-folders whose files declare
+# Q_OBJECT, Q_GADGET or Q_NAMESPACE, and leaves it off for the others: a target without them would
+# only scan its headers and compile an empty collection of moc output. A header or source of its
+# own counts, and the header beside each source, which the step also looks at. The check runs at
+# configure time: the first Q_OBJECT of a target that had none needs `cmake build` run again
+# (scripts/build.sh configures every time).
+function(tessolin_moc_where_needed dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(files)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      if(source MATCHES "\\.(h|hpp|cpp)$" AND EXISTS ${source})
+        list(APPEND files ${source})
+        if(source MATCHES "\\.cpp$")
+          string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+          if(EXISTS ${header})
+            list(APPEND files ${header})
+          endif()
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    set(moc OFF)
+    foreach(file IN LISTS files)
+      file(STRINGS ${file} declared REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+      if(declared)
+        set(moc ON)
+        break()
+      endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC ${moc})
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    tessolin_moc_where_needed(${subdir})
+  endforeach()
 endfunction()

@@ -25,7 +25,7 @@ using namespace print_drawing;
 
 namespace {
 
-QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
+QString SummaryToday8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The figure of one absent or late cell in the report method: the sum with halves, or the percent
 // of the counted days (present days for absences in method 2). "0" and a percent of no days show
@@ -75,7 +75,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     constexpr double titleTop = 360, leftMargin = 288, gridTop = 1296, rightMargin = 504, nameArea = 3024;
     constexpr double figuresLeft = leftMargin + nameArea;
     const int thick = ThickLineWidth;
-    const QString today = Today8();
+    const QString today = SummaryToday8();
     auto belongs = [this](int s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
 
     int rows = last - first + 1;
@@ -263,7 +263,7 @@ void frmAttend::LookUpCodeDescription(const QString &code)
 
 void frmAttend::PrintStudentAttendanceReport(int16_t student)
 {
-    CalcAttendanceStats(student, Today8(), SummaryFirstMonth, SummaryLastMonth);
+    CalcAttendanceStats(student, SummaryToday8(), SummaryFirstMonth, SummaryLastMonth);
     const QString name = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student];
     if (AbsenceRecordCount + LateRecordCount == 0) {
         // Start and stop dates that leave the student no school day in the range leave no

@@ -17,7 +17,7 @@ namespace QZ07_98 {
 
 namespace {
 
-constexpr int LightYellow = vb::RGB(255, 255, 128);
+constexpr int EmptyHeadingYellow = vb::RGB(255, 255, 128);
 
 const char *const kHeadCaptions[5] = {nullptr, "School:", "Heading:", "Teacher:", "School Phone:"};
 
@@ -101,7 +101,7 @@ void frmCLEdit::ShowDescriptionPanel()
 {
     for (int i = 1; i <= 4; ++i) {
         SetHelpTopic(txtCHead(i), NewClassInProgress == 1 ? 510 : 50);
-        vb::SetBackColor(txtCHead(i), txtCHead(i)->Text().isEmpty() ? LightYellow : vb::vbWhite);
+        vb::SetBackColor(txtCHead(i), txtCHead(i)->Text().isEmpty() ? EmptyHeadingYellow : vb::vbWhite);
     }
     RefreshWizardNext2();
     pnlClass(2)->show();
@@ -113,7 +113,7 @@ void frmCLEdit::ShowDescriptionPanel()
 void frmCLEdit::txtCHead_Change(int Index)
 {
     RefreshWizardNext2();
-    vb::SetBackColor(txtCHead(Index), txtCHead(Index)->Text().isEmpty() ? LightYellow : vb::vbWhite);
+    vb::SetBackColor(txtCHead(Index), txtCHead(Index)->Text().isEmpty() ? EmptyHeadingYellow : vb::vbWhite);
 }
 
 void frmCLEdit::txtCHead_Click(int Index)

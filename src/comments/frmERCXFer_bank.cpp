@@ -19,7 +19,7 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString NoneLoadedCaption = QStringLiteral(" Comment Bank (None Loaded)");
+const QString NoBankCaption = QStringLiteral(" Comment Bank (None Loaded)");
 
 } // namespace
 
@@ -82,7 +82,7 @@ void frmERCXFer::PrepareBankPanel()
     for (vb::ComboBox *box : {cboCommType, cboCommLevel, cboAddType, cboAddLevel})
         box->Clear();
     vb::SetForeColor(p3dGenComm, vb::RGB(0, 0, 128));
-    p3dGenComm->SetCaption(NoneLoadedCaption);
+    p3dGenComm->SetCaption(NoBankCaption);
     Menu(QStringLiteral("mnuMCFOpen"))->setEnabled(true);
     Menu(QStringLiteral("mnuNumOn"))->setEnabled(false);
     Menu(QStringLiteral("mnuMCFPrint"))->setEnabled(false);
@@ -100,7 +100,7 @@ void frmERCXFer::RefreshCommentBankList()
     Menu(QStringLiteral("mnuMCFPrint"))->setText(QStringLiteral("PRINT"));
     cboAddType->SetText(QString());
     cboAddLevel->SetText(QString());
-    p3dGenComm->SetCaption(NoneLoadedCaption);
+    p3dGenComm->SetCaption(NoBankCaption);
 }
 
 bool frmERCXFer::ScratchFollowsBankPick() const { return p3dScratch->isVisibleTo(this); }

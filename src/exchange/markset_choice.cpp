@@ -15,7 +15,7 @@
 namespace QZ07_98 {
 
 namespace {
-const QString All = QStringLiteral("[ALL]");
+const QString AllChoice = QStringLiteral("[ALL]");
 } // namespace
 
 bool ChooseMarkSet(int chosen)
@@ -41,7 +41,7 @@ void FillTermList(vb::ComboBox *terms)
 {
     const QSignalBlocker quiet(terms);
     terms->Clear();
-    terms->AddItem(All);
+    terms->AddItem(AllChoice);
     int chosen = 0;
     for (const QString &term : OfferedTerms()) {
         terms->AddItem(term);
@@ -55,7 +55,7 @@ void FillCategoryList(vb::ComboBox *categories, const QString &term)
 {
     const QSignalBlocker quiet(categories);
     categories->Clear();
-    categories->AddItem(All);
+    categories->AddItem(AllChoice);
     for (int16_t k : OfferedCategories(term))
         categories->AddItem(CategoryNames[k]);
     categories->SetListIndex(0);

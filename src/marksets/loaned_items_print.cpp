@@ -20,10 +20,10 @@ namespace QZ07_98 {
 
 namespace {
 
-constexpr double GridLeft = 432;
+constexpr double PrintGridLeft = 432;
 constexpr double NameColumnWidth = 3600;
 constexpr double FirstListColumn = 4032;
-constexpr double GridTop = 1512;
+constexpr double PrintGridTop = 1512;
 constexpr double HeadingTop = 488;
 constexpr double MaxColumnWidth = 2050;
 constexpr int Thin = 1;
@@ -45,7 +45,7 @@ using print_drawing::Rule;
 // A line centred over the name column.
 void PrintOverNames(double top, const QString &text)
 {
-    PrintAt(GridLeft + std::floor((NameColumnWidth - P().TextWidth(text)) / 2), top, text);
+    PrintAt(PrintGridLeft + std::floor((NameColumnWidth - P().TextWidth(text)) / 2), top, text);
 }
 
 // The student's value of a "Name plus" choice with its label; empty when the value is empty.
@@ -106,18 +106,18 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     // edges of the name column and of each list's two columns.
     const double rowHeight = P().TextHeight(QStringLiteral("A")) * factor;
     QList<double> y(rows + 1);
-    y[0] = GridTop;
-    Rule(GridLeft, GridTop, right, GridTop, Thick);
+    y[0] = PrintGridTop;
+    Rule(PrintGridLeft, PrintGridTop, right, PrintGridTop, Thick);
     for (int r = 1; r <= rows; ++r) {
         y[r] = y[r - 1] + rowHeight;
-        Rule(GridLeft, y[r], right, y[r], r % 5 == 0 || r == rows ? Thick : Thin);
+        Rule(PrintGridLeft, y[r], right, y[r], r % 5 == 0 || r == rows ? Thick : Thin);
     }
     const double bottom = y[rows] - 10;
-    Rule(GridLeft, GridTop, GridLeft, bottom, Thick);
+    Rule(PrintGridLeft, PrintGridTop, PrintGridLeft, bottom, Thick);
     for (int j = 0; j <= columns; ++j)
-        Rule(x[j], j % 2 == 0 ? HeadingTop : GridTop, x[j], bottom, j % 2 == 0 ? Thick : Thin);
+        Rule(x[j], j % 2 == 0 ? HeadingTop : PrintGridTop, x[j], bottom, j % 2 == 0 ? Thick : Thin);
     Rule(x[0], HeadingTop, right, HeadingTop, Thick);
-    auto rowTop = [&y](int r) { return r == 1 ? GridTop : std::round(y[r - 1] - 10); };
+    auto rowTop = [&y](int r) { return r == 1 ? PrintGridTop : std::round(y[r - 1] - 10); };
     auto rowBottom = [&y](int r) { return std::round(y[r] - 10); };
 
     for (int p = first; p <= last; ++p) {
@@ -125,8 +125,8 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
         const int s = StudentOrder[p];
         Font(10, false);
         const QString number = QString::number(p);
-        const double numberX = GridLeft + P().TextWidth(QStringLiteral("888")) - P().TextWidth(number);
-        const double extrasX = std::round(GridLeft + P().TextWidth(QStringLiteral("888. ")));
+        const double numberX = PrintGridLeft + P().TextWidth(QStringLiteral("888")) - P().TextWidth(number);
+        const double extrasX = std::round(PrintGridLeft + P().TextWidth(QStringLiteral("888. ")));
         const double textTop = rowBottom(r) - P().TextHeight(QStringLiteral("M"));
         if (s < 1 || s > MaxStudents || StudentMembership[s] != 1)
             continue;
@@ -181,9 +181,9 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
 
     // The mark set over the names, and the columns' headings.
     Font(12, true);
-    PrintOverNames(GridTop - (P().TextHeight(QStringLiteral("M")) + 80), CurrentSetDescription);
+    PrintOverNames(PrintGridTop - (P().TextHeight(QStringLiteral("M")) + 80), CurrentSetDescription);
     Font(10, true);
-    const double headingTop = GridTop - (P().TextHeight(QStringLiteral("M")) + 10);
+    const double headingTop = PrintGridTop - (P().TextHeight(QStringLiteral("M")) + 10);
     const QString second = LoanColumn2Heading == 1 ? QStringLiteral("Initials") : QStringLiteral("Status");
     for (int k = 0; k < n; ++k) {
         const QString ident = QStringLiteral("Ident.");

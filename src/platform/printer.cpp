@@ -132,13 +132,13 @@ void PaintHatch(QPainter &p, const QRectF &r, int style, const QColor &color)
 
 // ---- the printers collection -------------------------------------------------------------
 
-struct RecorderState {
+struct PrintRecorderState {
     QList<PrintedDoc> docs;
 };
 
-RecorderState &Recorded()
+PrintRecorderState &Recorded()
 {
-    static RecorderState state;
+    static PrintRecorderState state;
     return state;
 }
 

@@ -18,8 +18,8 @@ namespace QZ07_98 {
 
 namespace {
 
-const int LightYellow = vb::RGB(255, 255, 128);
-const int White = vb::RGB(255, 255, 255);
+const int SetupYellow = vb::RGB(255, 255, 128);
+const int SetupWhite = vb::RGB(255, 255, 255);
 const int Red = vb::RGB(255, 0, 0);
 constexpr int SchemeSaveFlags = vb::cdlOFNOverwritePrompt | vb::cdlOFNHideReadOnly | vb::cdlOFNPathMustExist;
 constexpr int SchemeOpenFlags = vb::cdlOFNHideReadOnly | vb::cdlOFNFileMustExist;
@@ -175,9 +175,9 @@ void frmLS::RebuildSetup()
     LS_Setup_LoadLevels();
 }
 
-void frmLS::ColourBox(vb::TextBox *box) { vb::SetBackColor(box, box->Text().isEmpty() ? LightYellow : White); }
+void frmLS::ColourBox(vb::TextBox *box) { vb::SetBackColor(box, box->Text().isEmpty() ? SetupYellow : SetupWhite); }
 
-void frmLS::ColourHeading() { vb::SetBackColor(cboLS_Heading, cboLS_Heading->Text().isEmpty() ? Red : White); }
+void frmLS::ColourHeading() { vb::SetBackColor(cboLS_Heading, cboLS_Heading->Text().isEmpty() ? Red : SetupWhite); }
 
 // ------------------------------------------------------------------ the scheme in use and counts
 

@@ -29,7 +29,7 @@ namespace QZ07_98 {
 
 namespace {
 
-constexpr int LightGrey = 12632256;
+constexpr int MessageGrey = 12632256;
 const QString FoundPhotos = QStringLiteral("Move your mouse over 'seats' to view full sized photos.");
 const QString FindPhotos = QStringLiteral("Please find the folder with the photographs of your students.");
 
@@ -70,7 +70,7 @@ void frmSeatingPlan::BuildPhotoBoard(QWidget *client)
     lblMugShotMessage = NewLabel(p3dMugShot, QStringLiteral("lblMugShotMessage"), QString(), 480, 4680, 2175, 735);
     lblMugShotMessage->SetAlignment(2);
     lblMugShotMessage->setWordWrap(true);
-    vb::SetBackColor(lblMugShotMessage, LightGrey);
+    vb::SetBackColor(lblMugShotMessage, MessageGrey);
     cmdPrintMugs = NewButton(p3dMugShot, QStringLiteral("cmdPrintMugs"), QStringLiteral("&Print"), 120, 5640, 2865, 495);
     vb::SetFontName(cmdPrintMugs, QStringLiteral("MS Sans Serif"));
     vb::SetFontSize(cmdPrintMugs, 13.5);

@@ -1044,7 +1044,7 @@ TEST_F(MainCommandsTest, InstallSampleClassesWritesThemAndShowsTheStepsForOpenin
     // The File menu runs the program's own installation, as the welcome page does; in the
     // school year 2007/2008, which the open-class dialog accepts without asking for the date.
     vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
-    SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+    SetSampleSourceFolder(besideTestProgram(TESSOLIN_SAMPLES_REL));
     frmMain &f = loadMain();
     FirstRunState = 0;
     openFixtureClass();
@@ -1072,7 +1072,7 @@ TEST_F(MainCommandsTest, InstallSampleClassesWritesThemAndShowsTheStepsForOpenin
 
     // OK: the classes of this school year are written, the open class is put away and the
     // open-class dialog shows its steps with the sample classes listed.
-    SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+    SetSampleSourceFolder(besideTestProgram(TESSOLIN_SAMPLES_REL));
     bool steps = false;
     QStringList listed;
     ui::WhenShown(QStringLiteral("frmLoadClass"), [&](vb::Form &dialog) {

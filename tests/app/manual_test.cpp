@@ -88,8 +88,7 @@ protected:
         vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
         DefaultDataPath = dataFolder();
         // The manual as the build installed it, in this test's program folder.
-        const QString from =
-            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSOLIN_MANUAL_REL));
+        const QString from = besideTestProgram(TESSOLIN_MANUAL_REL);
         const QString to = programFolder() + QStringLiteral("/Manuals");
         QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

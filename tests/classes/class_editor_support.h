@@ -67,7 +67,7 @@ protected:
     void openFixtureClass(const std::function<void(QByteArray &)> &edit = {})
     {
         using namespace QZ07_98;
-        const QString from = QStringLiteral(TESSOLIN_APP_FIXTURES "/QZ8C06");
+        const QString from = besideTestProgram(TESSOLIN_APP_FIXTURES_REL "/QZ8C06");
         QDir().mkpath(classFolder());
         for (const QString &name : QDir(from).entryList(QDir::Files)) {
             QByteArray bytes = readBytes(from + u'/' + name);

@@ -28,7 +28,7 @@ protected:
         TessolinTest::SetUp();
         vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
         SetPrinterFontCheck([](const QString &) { return true; });
-        SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+        SetSampleSourceFolder(besideTestProgram(TESSOLIN_SAMPLES_REL));
         ASSERT_TRUE(QDir(programFolder()).isEmpty());
     }
 };

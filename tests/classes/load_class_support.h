@@ -25,7 +25,7 @@ protected:
         // The edition's school year: a clock before 2007 would ask for the date.
         vb::SetFixedNow(QDateTime(QDate(2007, 10, 16), QTime(9, 30)));
         SetPrinterFontCheck([](const QString &) { return true; });
-        QZ07_98::SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+        QZ07_98::SetSampleSourceFolder(besideTestProgram(TESSOLIN_SAMPLES_REL));
         FirstRunState = 0;
         StartMonthSetting = 9;
         DefaultDataPath = dataFolder();

@@ -55,7 +55,7 @@ protected:
         ClassMenuCount = 0;
         vb::SetFixedNow(QDateTime(QDate(2007, 9, 15), QTime(9, 30)));
         SetPrinterFontCheck([](const QString &) { return true; });
-        SetSampleSourceFolder(QStringLiteral(TESSOLIN_SAMPLES));
+        SetSampleSourceFolder(besideTestProgram(TESSOLIN_SAMPLES_REL));
         vb::SetScreenSizeSource([] { return QSize(12000, 9000); });
     }
     void TearDown() override

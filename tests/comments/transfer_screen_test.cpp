@@ -35,9 +35,9 @@ protected:
 };
 
 // A window the screen opens, as the printer choice of the bank printout does.
-class OwnWindow : public vb::Form {
+class TransferOwnWindow : public vb::Form {
 public:
-    OwnWindow() : vb::Form(QStringLiteral("TransferOwnWindow")) {}
+    TransferOwnWindow() : vb::Form(QStringLiteral("TransferOwnWindow")) {}
 };
 
 } // namespace
@@ -149,7 +149,7 @@ TEST_F(TransferScreen, FaultsOfLeavingAndOfActivationAreMended)
         QDir(classFile(QStringLiteral("S1EV.R2"))).removeRecursively();
         // An activation after a window opened from the screen does not read the set again.
         ui::WhenShown(QStringLiteral("TransferOwnWindow"), [](vb::Form &f) { f.Hide(); });
-        vb::FormOf<OwnWindow>().Show(vb::vbModal);
+        vb::FormOf<TransferOwnWindow>().Show(vb::vbModal);
         ui::Settle();
         EXPECT_EQ(StudentComments[1], QStringLiteral("Kept."));
         // A comment that begins with a number is stored as typed.

@@ -23,7 +23,7 @@ using namespace QZ07_98;
 
 namespace {
 
-const QString Teacher = QStringLiteral("lee@school.example");
+const QString TeacherAddress = QStringLiteral("lee@school.example");
 // Records of QZEVA06.
 constexpr int Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Evans = 7, Hollingworth = 8,
               Vanderbilt = 9;
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         EvaFixture::SetUp();
-        UseReportMailSettings(&m_secrets, Teacher);
+        UseReportMailSettings(&m_secrets, TeacherAddress);
         CombinedReportTitle = QStringLiteral("COMBINED REPORT");
     }
     void TearDown() override
@@ -138,7 +138,7 @@ TEST_F(EvaStudentMail, FormatsSubjectsAndRecipients)
                 EXPECT_EQ(first.header(QStringLiteral("Subject")), Subject(names[i]));
                 EXPECT_EQ(first.header(QStringLiteral("To")), to[i]);
                 EXPECT_EQ(first.hasHeader(QStringLiteral("Cc")), c.copy == 1);
-                EXPECT_EQ(first.rcptTos.contains(Teacher), c.copy != 0);
+                EXPECT_EQ(first.rcptTos.contains(TeacherAddress), c.copy != 0);
                 EXPECT_EQ(first.parts[0].toObject().value(QStringLiteral("type")).toString(),
                           QString::fromLatin1(c.type));
                 if (c.format == 2) {
@@ -268,7 +268,7 @@ TEST_F(EvaStudentMail, RefusedMessagesChecksAndConnectionFailures)
             EXPECT_TRUE(w.cmdEVAExit->isEnabled());
         }
         EsmtpAuthType = 0;
-        ReturnEmailAddress = Teacher;
+        ReturnEmailAddress = TeacherAddress;
 
         // A refused recipient is named by the server's text, not counted, and counted as refused;
         // a line break in the title becomes a blank in the subject.

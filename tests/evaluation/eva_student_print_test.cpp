@@ -31,7 +31,7 @@ using Page = vb::PrintPage;
 
 // Class-list positions (alphabetical) and records of QZEVA06.
 constexpr int AbernathyPos = 1, DiazPos = 4, EvansPos = 5, HollingworthPos = 7;
-constexpr int Abernathy = 1, Evans = 7;
+constexpr int AbernathyRec = 1, EvansRec = 7;
 constexpr int Science = 1, Mathematics = 3;
 
 const QList<vb::PrintedDoc> &docs() { return vb::PrinterRecorder::Docs(); }
@@ -284,7 +284,7 @@ TEST_F(EvaStudentPrint, MarkSetBlocksInPercent)
                     1e-6);
 
         // Cells by the category's values and the set's method and weighting (Science's "Tests").
-        const int at = 1 * AcrossSlotStride + Science * StudentStride + Abernathy;
+        const int at = 1 * AcrossSlotStride + Science * StudentStride + AbernathyRec;
         const struct {
             const char *name;
             float r, h, cm;
@@ -522,7 +522,7 @@ TEST_F(EvaStudentPrint, CommentBox)
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.lines);
-            useComments(w, {{Abernathy, lines(c.lines)}});
+            useComments(w, {{AbernathyRec, lines(c.lines)}});
             if (c.lines > 8)
                 answerBoxes({vb::vbYes}); // the comment is cut off: print anyway
             printOne(w, AbernathyPos);
@@ -549,7 +549,7 @@ TEST_F(EvaStudentPrint, CommentBox)
         }
 
         // A paragraph break prints as an empty line.
-        useComments(w, {{Abernathy, QStringLiteral("First.\r\n\r\nSecond.")}});
+        useComments(w, {{AbernathyRec, QStringLiteral("First.\r\n\r\nSecond.")}});
         printOne(w, AbernathyPos);
         const vb::PrintOp *first = find(firstPage(), QStringLiteral("First."));
         const vb::PrintOp *second = find(firstPage(), QStringLiteral("Second."));
@@ -631,7 +631,7 @@ TEST_F(EvaStudentPrint, ParentTearOff)
                       false}};
         for (const auto &c : names) {
             SCOPED_TRACE(c.last);
-            StudentLastNames[Abernathy] = QString::fromLatin1(c.last);
+            StudentLastNames[AbernathyRec] = QString::fromLatin1(c.last);
             printOne(w, AbernathyPos);
             const vb::PrintOp *long_ = nameLine(QString::fromLatin1(c.last));
             ASSERT_TRUE(long_);
@@ -642,7 +642,7 @@ TEST_F(EvaStudentPrint, ParentTearOff)
             EXPECT_LT(long_->fontSize, 24);
             EXPECT_EQ(widthOf(long_->text, 14, true) + 432 < 12240, c.fitsAt14);
         }
-        StudentLastNames[Abernathy] = QStringLiteral("Abernathy-Quinn");
+        StudentLastNames[AbernathyRec] = QStringLiteral("Abernathy-Quinn");
 
         // The result by format and student: the name alone in Mode; the heading's texts for a
         // student without a result or with Zero! marks only.
@@ -714,7 +714,7 @@ TEST_F(EvaStudentPrint, QuestionsBeforePrinting)
         QString essay;
         for (int i = 0; i < 40; ++i)
             essay += QStringLiteral("A rather long sentence about the student's work this term. ");
-        useComments(w, {{Abernathy, essay}});
+        useComments(w, {{AbernathyRec, essay}});
         answerBoxes({vb::vbNo});
         printOne(w, AbernathyPos);
         EXPECT_TRUE(docs().isEmpty());

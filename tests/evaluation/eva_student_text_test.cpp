@@ -24,7 +24,7 @@ using namespace QZ07_98;
 namespace {
 
 constexpr int AbernathyPos = 1, DiazPos = 4, EvansPos = 5, HollingworthPos = 7;
-constexpr int Abernathy = 1, Evans = 7;
+constexpr int AbernathyRecord = 1, EvansRecord = 7;
 constexpr int Science = 1, History = 2, Mathematics = 3;
 
 const QString Head = QStringLiteral("Riverbend School - COMBINED REPORT - Oct. 16, 2006");
@@ -155,7 +155,7 @@ TEST_F(EvaStudentText, EveryOptionOnInBothSinks)
         AttendanceDisplay = 0;
         w.chkHCI_Attend->setEnabled(true);
         tick({w.chkHCI_Attend});
-        StudentComments[Evans] = QStringLiteral("Ruth reads widely & asks <good> questions.");
+        StudentComments[EvansRecord] = QStringLiteral("Ruth reads widely & asks <good> questions.");
         StudentCommentsLoaded = 1;
         w.optHCI_Comment(2)->SetValue(true);
         ready(w, EvansPos);
@@ -249,7 +249,7 @@ TEST_F(EvaStudentText, OverallLineRanksAndSpecialValues)
                      {13, "13th"}, {21, "21st"}, {22, "22nd"}, {101, "101st"}, {111, "111th"}, {112, "112th"},
                      {113, "113th"}};
         for (const auto &c : ranks) {
-            CombinedRanks[Abernathy] = int16_t(c.rank);
+            CombinedRanks[AbernathyRecord] = int16_t(c.rank);
             EXPECT_EQ(overallLine(email(w)).toStdString(), std::string("OVERALL: 78.9% - Rank: ") + c.text + " of 7");
         }
 
@@ -292,10 +292,10 @@ TEST_F(EvaStudentText, VoidelSetsCommentsAndSmallWeightTotals)
 
         // A weight total above 0 but below 0.1: every set's share is "<0.1%".
         ready(w, AbernathyPos);
-        AcrossSetsWeightTotals[Abernathy] = 0.05f;
+        AcrossSetsWeightTotals[AbernathyRecord] = 0.05f;
         EXPECT_EQ(setLine(w, QStringLiteral("History")),
                   QStringLiteral("   History:   70.0%      (Class Avg.: 74.0%  -  % of Combined: <0.1%)"));
-        AcrossSetsWeightTotals[Abernathy] = 6;
+        AcrossSetsWeightTotals[AbernathyRecord] = 6;
 
         // Comments: the block comes with "Empty Frame " or "From the file ->" from the comments
         // in memory, wrapped; a blank comment gives no block at all.
@@ -310,7 +310,7 @@ TEST_F(EvaStudentText, VoidelSetsCommentsAndSmallWeightTotals)
                      {2, "   ", false}};
         for (const auto &c : cases) {
             SCOPED_TRACE(c.option);
-            StudentComments[Abernathy] = QString::fromLatin1(c.comment);
+            StudentComments[AbernathyRecord] = QString::fromLatin1(c.comment);
             w.optHCI_Comment(c.option)->SetValue(true);
             ready(w, AbernathyPos);
             const QStringList mail = email(w);
@@ -326,7 +326,7 @@ TEST_F(EvaStudentText, VoidelSetsCommentsAndSmallWeightTotals)
         }
 
         // A long comment wraps narrower in the e-mail (5500 twips) than in the Edline lines (6500).
-        StudentComments[Abernathy] = QStringLiteral(
+        StudentComments[AbernathyRecord] = QStringLiteral(
             "Isabella plans each experiment with care, records her observations in full sentences, checks her "
             "arithmetic twice and explains her conclusions to the rest of her group with real patience.");
         w.optHCI_Comment(2)->SetValue(true);

@@ -19,7 +19,7 @@ using namespace QZ07_98;
 namespace {
 
 // An entry file: its thirteen heading items, then "number,mark,name,remark" lines.
-QByteArray EntryFile(const char *title, const char *date, const char *outOf, const char *type, const QByteArray &records)
+QByteArray PocketEntryFile(const char *title, const char *date, const char *outOf, const char *type, const QByteArray &records)
 {
     return QByteArray("1,2,3,4,5,\"") + title + "\",7,\"" + date + "\",9,\"" + outOf + "\",11,\"" + type + "\",13\r\n" +
            records;
@@ -136,7 +136,7 @@ TEST_F(PocketExchange, TheListShows250EntriesAndIsReadAgainOnEachActivation)
         entries += ListLine(QByteArray::number(100 + k).constData(), "Quiz");
     writeList(entries);
     writeBytes(ppc(QStringLiteral("attendance.hvl")), "\"20060911\"\r\n");
-    writeEntry(QStringLiteral("7"), EntryFile("Lab 2", "20061003", "40", "LEVEL", "S105,3,a,\"\"\r\n"));
+    writeEntry(QStringLiteral("7"), PocketEntryFile("Lab 2", "20061003", "40", "LEVEL", "S105,3,a,\"\"\r\n"));
     frmHVLPocket &f = open();
     vb::MSGrid *g = f.grdPalmStatus;
     ASSERT_EQ(g->Rows(), 251);
@@ -186,7 +186,7 @@ TEST_F(PocketExchange, AnEntryImportedTwiceIsOfferedAsAnUpdate)
 {
     ZeroMarkChoice = 0;
     writeList(ListLine(" 012 ", "Field Trip", "20051120"));
-    writeEntry(QStringLiteral("012"), EntryFile("Field Trip", "20051120", "", "number",
+    writeEntry(QStringLiteral("012"), PocketEntryFile("Field Trip", "20051120", "", "number",
                                                 "\"S105\",\"0\",\"Abernathy-Quinn, I.\",\"good\"\r\n"
                                                 "\"S101\",\"NM\",\"Fitzgerald-Moss, K.\",\"\"\r\n"
                                                 "\"s104\",\"\",\"Chen, Lily\",\"away\",S103,37.5,\"Bell, Noah\",\"\"\r\n"
@@ -208,7 +208,7 @@ TEST_F(PocketExchange, AnEntryImportedTwiceIsOfferedAsAnUpdate)
 
     // The second import asks only whether to update the entry of the first.
     vb::BoxScript::ClearShown();
-    writeEntry(QStringLiteral("012"), EntryFile("Field Trip", "20051120", "0", "NUMBER", "S103,12,\"Bell, Noah\",again\r\n"));
+    writeEntry(QStringLiteral("012"), PocketEntryFile("Field Trip", "20051120", "0", "NUMBER", "S103,12,\"Bell, Noah\",again\r\n"));
     select(f, 1);
     EXPECT_EQ(f.UpdateEntryIndex, 8);
     import(f, {vb::vbYes, vb::vbOK});
@@ -254,7 +254,7 @@ TEST_F(PocketExchange, GradeTypesDecideHowMarksAreRead)
         SCOPED_TRACE(c.type);
         restoreMarkFile();
         writeList(ListLine("4", "Poster", "20070115", c.type));
-        writeEntry(QStringLiteral("4"), EntryFile("Poster", "20070115", "10", c.type,
+        writeEntry(QStringLiteral("4"), PocketEntryFile("Poster", "20070115", "10", c.type,
                                                   "S105,3,a,\"\"\r\nS101,b,b,\"\"\r\nS104,f,c,\"\"\r\nS102,Z,d,\"\"\r\n"));
         frmHVLPocket &f = open();
         select(f, 1);
@@ -277,10 +277,10 @@ TEST_F(PocketExchange, GradeTypesDecideHowMarksAreRead)
 TEST_F(PocketExchange, AnEntryFileThatCannotBeReadChangesNothing)
 {
     writeList(ListLine("5", "Lab 2") + ListLine("6", "Gone") + ListLine("../..", "Outside"));
-    writeEntry(QStringLiteral("5"), EntryFile("Lab 2", "20061003", "50", "NUMBER", "S105,1,a,\"\"\r\nS101,2\r\n"));
+    writeEntry(QStringLiteral("5"), PocketEntryFile("Lab 2", "20061003", "50", "NUMBER", "S105,1,a,\"\"\r\nS101,2\r\n"));
     // The file an ID leading out of the folder would name.
     writeBytes(dataPath(QStringLiteral("PPC/evaluation-.hvl")),
-               EntryFile("Outside", "20061003", "30", "NUMBER", "S105,1,a,\"\"\r\n"));
+               PocketEntryFile("Outside", "20061003", "30", "NUMBER", "S105,1,a,\"\"\r\n"));
     frmHVLPocket &f = open();
 
     // Read to its out-of when pressed, cut inside a record at the import.

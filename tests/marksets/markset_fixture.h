@@ -14,7 +14,7 @@ class MarkSetWindowFixture : public MainWindowFixture {
 public:
     using MainWindowFixture::Lines;
 
-    void openClass() { openFixtureClass(QStringLiteral(TESSOLIN_CLASS_FIXTURES "/QZ8C06")); }
+    void openClass() { openFixtureClass(besideTestProgram(TESSOLIN_CLASS_FIXTURES_REL "/QZ8C06")); }
     QString markFile(const char *name) const { return classFile(QString::fromLatin1(name)); }
     QString classPath(const QString &name) const { return classFile(name); }
 

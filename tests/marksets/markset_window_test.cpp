@@ -112,7 +112,8 @@ namespace {
 void DeletedEnglish(MarkSetWindowTest &t)
 {
     DeletedMarkSets = QStringLiteral("»E4«§English¶");
-    QFile::copy(TESSOLIN_CLASS_FIXTURES "/QZ8C06/M18C.Y06", t.classPath(QStringLiteral("E48C.Y06")));
+    QFile::copy(besideTestProgram(TESSOLIN_CLASS_FIXTURES_REL "/QZ8C06/M18C.Y06"),
+                t.classPath(QStringLiteral("E48C.Y06")));
 }
 
 void ExpectRefusedCode(MarkSetWindowTest &, frmMarkSet &f)

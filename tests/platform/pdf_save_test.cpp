@@ -45,16 +45,16 @@ protected:
 };
 
 // The soft limit on the size of files this process writes, for one scope.
-class FileSizeLimit {
+class PdfFileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit PdfFileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit limited = m_saved;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    ~PdfFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
 
 private:
     rlimit m_saved {};
@@ -67,7 +67,7 @@ TEST_F(PdfSave, UnderAFileSizeLimitTheSaveFailsWithItsErrorAndLeavesNothingBehin
     QDir().mkpath(printouts());
     answerBoxes({vbOK});
     {
-        FileSizeLimit limit(2048);
+        PdfFileSizeLimit limit(2048);
         printOnePage();
     }
     EXPECT_TRUE(PdfFilesWritten().isEmpty());
@@ -79,7 +79,7 @@ TEST_F(PdfSave, UnderAFileSizeLimitTheSaveFailsWithItsErrorAndLeavesNothingBehin
     const QString file = dataPath(QStringLiteral("CL7A.Y06"));
     writeBytes(file, "old class file\r\n");
     try {
-        FileSizeLimit limit(64);
+        PdfFileSizeLimit limit(64);
         TextWriter out(file);
         for (int i = 0; i < 20; ++i)
             out.writeLine(QStringLiteral("a line longer than the limit allows"));

@@ -13,6 +13,15 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 
+// A file or folder of the checkout or the build, from its place relative to the test program's
+// folder (the *_REL definitions of the build): the compile line is then the same in every
+// checkout, and the compiler cache serves them all.
+inline QString besideTestProgram(const char *relative)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QString::fromUtf8(relative));
+}
+
 class TessolinTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -43,13 +52,11 @@ protected:
     {
         return fixturesFolder() + QLatin1Char('/') + name;
     }
-    // The folder tests/<area>/fixtures. The build gives its place relative to the test program, so
-    // that the compile line is the same in every checkout and the compiler cache serves them all.
+    // The folder tests/<area>/fixtures.
     static QString fixturesFolder()
     {
 #ifdef TESSOLIN_FIXTURES_REL
-        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/" TESSOLIN_FIXTURES_REL));
+        return besideTestProgram(TESSOLIN_FIXTURES_REL);
 #else
         return QStringLiteral(".");
 #endif

@@ -1,6 +1,7 @@
 // Starting and stopping the local SMTP test server, and reading what it saved.
 #include "smtp_server.h"
 
+#include "fixture.h"
 #include "platform/mail.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ QStringList Lines(const QString &path)
 SmtpTestServer::SmtpTestServer(const QString &folder, const SmtpServerOptions &options) : m_folder(folder)
 {
     QDir().mkpath(m_folder + QStringLiteral("/messages"));
-    QStringList args{QStringLiteral(TESSOLIN_SMTP_SERVER), QStringLiteral("--folder"),
+    QStringList args{besideTestProgram(TESSOLIN_SMTP_SERVER_REL), QStringLiteral("--folder"),
                      m_folder + QStringLiteral("/messages")};
     if (options.tls) {
         QProcess openssl;

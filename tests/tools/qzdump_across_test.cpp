@@ -36,7 +36,7 @@ protected:
     QJsonObject across(const QStringList &more = {})
     {
         QProcess p;
-        p.start(QStringLiteral(QZDUMP_PATH),
+        p.start(besideTestProgram(QZDUMP_REL),
                 QStringList{dataFolder(), QStringLiteral("2006"), QStringLiteral("ACROSS"), QStringLiteral("--across")} + more);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0);

@@ -32,7 +32,7 @@ protected:
     QJsonObject calc(const QStringList &calcArgs)
     {
         QProcess p;
-        p.start(QStringLiteral(QZDUMP_PATH),
+        p.start(besideTestProgram(QZDUMP_REL),
                 QStringList{dataFolder(), QStringLiteral("2006"), QStringLiteral("CALC"), QStringLiteral("--calc")} + calcArgs);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0);

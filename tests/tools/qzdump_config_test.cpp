@@ -47,7 +47,7 @@ protected:
     QJsonObject run(const QStringList &args)
     {
         QProcess p;
-        p.start(QStringLiteral(QZDUMP_PATH), args);
+        p.start(besideTestProgram(QZDUMP_REL), args);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0);
         return QJsonDocument::fromJson(p.readAllStandardOutput()).object();

@@ -32,7 +32,7 @@ protected:
         QProcess p;
         if (childSetUp)
             p.setChildProcessModifier(childSetUp);
-        p.start(QStringLiteral(QZDUMP_PATH), args);
+        p.start(besideTestProgram(QZDUMP_REL), args);
         EXPECT_TRUE(p.waitForFinished(30000));
         if (exitCode)
             *exitCode = p.exitCode();
@@ -137,7 +137,7 @@ TEST_F(QzdumpTest, MissingClassAndBadArguments)
               QStringLiteral("CLASS LIST LOAD ERROR: File not found"));
 
     QProcess p;
-    p.start(QStringLiteral(QZDUMP_PATH), {dataFolder()});
+    p.start(besideTestProgram(QZDUMP_REL), {dataFolder()});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
 }

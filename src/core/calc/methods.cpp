@@ -25,7 +25,7 @@ namespace QZ07_98 {
 
 namespace {
 
-const QString AllFilter = QStringLiteral("[ALL]");
+const QString AllCategoriesFilter = QStringLiteral("[ALL]");
 
 int Students() { return std::clamp<int>(StudentCount, 0, MaxStudents); }
 int Entries() { return std::clamp<int>(EntryCount, 0, MaxEntries); }
@@ -277,7 +277,7 @@ void CalcModes(const QString &category, const CalcKeys &keys)
     static std::vector<float> categoryTallies; // one thread: kept from one calculation to the next
     static std::vector<float> categoryTotals;
     if (categoryWeights > 0) {
-        const bool byCategory = category == AllFilter && CategoryTalliesInOnePass(keys);
+        const bool byCategory = category == AllCategoriesFilter && CategoryTalliesInOnePass(keys);
         if (byCategory) {
             categoryTallies.assign(size_t(CategoryRows) * (ModeTallyTop + 1) * StudentStride, 0.0f);
             categoryTotals.assign(CategoryTableSize, 0.0f);
@@ -313,7 +313,7 @@ void CalcModes(const QString &category, const CalcKeys &keys)
             StudentModeLevels[s] = ChooseModeLevel(ModeLevelTallies, ModeTallyTotals[s], s);
     }
 
-    if (category != AllFilter)
+    if (category != AllCategoriesFilter)
         return;
     if (!categoriesDone) {
         CalcModeLevels(keys);
@@ -327,7 +327,7 @@ void CalcModes(const QString &category, const CalcKeys &keys)
     }
 }
 
-void CalcModeLevels(const QString &term) { CalcModeLevels(BuildCalcKeys(term, AllFilter)); }
+void CalcModeLevels(const QString &term) { CalcModeLevels(BuildCalcKeys(term, AllCategoriesFilter)); }
 
 void CalcModeLevels(const CalcKeys &keys)
 {
@@ -586,7 +586,7 @@ bool MedianOf(Marks marks, const std::vector<const float *> &rowOf, int s, float
 // The category number of a category filter ("[ALL]": 0); -1 after the invalid-category message.
 int MedianCategory(const QString &category)
 {
-    if (category == AllFilter)
+    if (category == AllCategoriesFilter)
         return 0;
     const int p = CategoryNumber(category);
     if (p == 0) {
@@ -789,7 +789,7 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
         BlendedClassMeans[0] = MedianClassMedians[0];
     }
 
-    if (category != AllFilter)
+    if (category != AllCategoriesFilter)
         return;
     const CategoryGroups groups(*lists, keys);
     MedianShares shares;

@@ -36,7 +36,7 @@ constexpr double kCommentFrameHeight = 1584;
 constexpr double kSignatureFormLowest = 12816;
 constexpr double kSignatureLineLength = 5760;
 
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
+int16_t ClosingTwips(double value) { return int16_t(std::nearbyint(value)); }
 
 double ClosingWidth(const QString &text) { return vb::Printer().TextWidth(text); }
 
@@ -88,7 +88,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     const QString please = QStringLiteral("Please sign and return the form below.  Thank you.");
     line(((pageWidth - L.LeftMargin) - ClosingWidth(please)) / 2 + L.LeftMargin, please);
 
-    const int16_t tearOff = Twips(y + 60);
+    const int16_t tearOff = ClosingTwips(y + 60);
     if (draw) {
         L.PrintY = tearOff;
         p.DrawWidth = 1;
@@ -159,7 +159,7 @@ void frmEVI::eviHC_LS()
     const double right = RightEdge(L);
 
     Font(10, false);
-    L.PrintY = Twips(L.NextY + 200);
+    L.PrintY = ClosingTwips(L.NextY + 200);
     const double y0 = L.PrintY + 40;
 
     // The title, in capitals, centred in the name column.
@@ -177,7 +177,7 @@ void frmEVI::eviHC_LS()
     for (int j = 1; j <= levels; ++j)
         legendWidth = std::max(legendWidth, ClosingWidth(SkillLegendText(g, j)));
     PrintSkillLegend(g, levels, L.LeftMargin + L.NameColumnWidth / 2.0, legendWidth);
-    L.NextY = Twips(p.CurrentY + 60);
+    L.NextY = ClosingTwips(p.CurrentY + 60);
 
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;
@@ -191,10 +191,10 @@ void frmEVI::eviHC_LS()
     for (int k = 1; k <= skills; ++k)
         nameWidth = std::max(nameWidth, ClosingWidth(SkillNames[g * 13 + k]));
     L.BlockColumnX[1] = L.TableLeft;
-    L.BlockColumnX[2] = Twips(L.UsableWidth / 3.0 + L.BlockColumnX[1] + 72);
-    L.BlockColumnX[3] = Twips(L.UsableWidth / 3.0 + L.BlockColumnX[2] + 72);
+    L.BlockColumnX[2] = ClosingTwips(L.UsableWidth / 3.0 + L.BlockColumnX[1] + 72);
+    L.BlockColumnX[3] = ClosingTwips(L.UsableWidth / 3.0 + L.BlockColumnX[2] + 72);
     for (int c = 1; c <= 3; ++c)
-        L.BlockValueX[c] = Twips(L.BlockColumnX[c] + nameWidth);
+        L.BlockValueX[c] = ClosingTwips(L.BlockColumnX[c] + nameWidth);
     const int rows = SkillRowsPerColumn(skills);
     if (skills >= 10)
         p.FontSize = 6;
@@ -226,8 +226,8 @@ void frmEVI::eviHC_CommentBox()
 {
     vb::PrinterDevice &p = vb::Printer();
     StudentReportLayout &L = ReportLayout;
-    L.PrintY = Twips(L.NextY + 200);
-    L.NextY = Twips(L.PrintY + kCommentFrameHeight);
+    L.PrintY = ClosingTwips(L.NextY + 200);
+    L.NextY = ClosingTwips(L.PrintY + kCommentFrameHeight);
 
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;
