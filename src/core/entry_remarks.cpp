@@ -47,17 +47,20 @@ void LoadEntryRemarks()
         students = fileStudents;
         if (entries > MaxEntries)
             entries = MaxEntries;
-        // Most remarks are empty: they are taken without forming a text, as the same empty
-        // (not null) text that reading them gives.
-        const QString empty = QStringLiteral("");
+        // Most remarks are empty: they are taken without forming a text and held as the null
+        // text, which a cell holds from the start. A cell that holds it already is not written,
+        // so that a mark set without remarks takes none of the table's megabytes of memory.
         for (int e = 1; e <= entries; ++e) {
             in.skipItems(1); // the entry's title: entries are matched by position
             QString *row = EntryRemarks + e * StudentStride;
             for (partial = 0; partial <= students; ++partial) {
-                if (in.skipEmptyItem())
-                    row[partial] = empty;
-                else
-                    row[partial] = in.readItem();
+                QString remark;
+                if (!in.skipEmptyItem())
+                    remark = in.readItem();
+                if (!remark.isEmpty())
+                    row[partial] = std::move(remark);
+                else if (!row[partial].isNull())
+                    row[partial] = QString(); // an empty remark in any form ("" x) is the null text
             }
             rows = e;
             partial = 0;

@@ -71,7 +71,8 @@ QByteArray ReadWholeFile(const QString &path, qint64 limit)
         Raise(errOutOfMemory);
     }
     QByteArray data;
-    data.resize(qsizetype(st.st_size));
+    // One byte more than the file holds: its end is found without growing the buffer.
+    data.resize(qsizetype(st.st_size) + 1);
     qint64 filled = 0;
     // The file may grow while it is read: read on to its end, but never past the limit.
     for (;;) {

@@ -257,37 +257,8 @@ double TextReader::readNumber()
     return number.negative ? -value : value;
 }
 
-bool TextReader::skipEmptyItem()
+float TextReader::readSingleItem()
 {
-    const char *d = m_data.constData();
-    const qsizetype n = m_data.size();
-    qsizetype p = m_pos;
-    if (p >= n)
-        return false;
-    if (d[p] == '"') {
-        if (p + 1 >= n || d[p + 1] != '"')
-            return false;
-        p += 2;
-    }
-    if (p < n && d[p] != ',' && !IsLineEndByte(d[p]))
-        return false;
-    m_pos = p;
-    skipDelimiter();
-    return true;
-}
-
-float TextReader::readSingle()
-{
-    // The usual number of a mark file (" 45.5 ", "-1", "66.66666"), at most 15 digits, is taken
-    // at once: its value is readNumber's expression, exact below 2^53 and within the single's
-    // range, so the single is the same. Any other form goes the general way.
-    const PlainNumber number = ScanNumber(m_data.constData(), m_data.size(), m_pos);
-    if (!atEnd() && number.delimited && number.digits > 0 && number.digits <= 15) {
-        const double value = double(number.mantissa) / PowersOfTen[number.decimals];
-        m_pos = number.next;
-        skipDelimiter();
-        return static_cast<float>(number.negative ? -value : value);
-    }
     const double v = readNumber();
     if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
         Raise(errOverflow);

@@ -46,7 +46,11 @@ public:
     // One item read by its numeric value ("." decimal); an empty item is 0.
     double readNumber();
     // One item as a single; raises 6 when the value lies beyond the single's range.
-    float readSingle();
+    float readSingle()
+    {
+        float value;
+        return readPlainSingle(value) ? value : readSingleItem();
+    }
     // One item as a 16-bit integer (rounded half to even); raises 6 when out of range.
     int16_t readInt16();
     // One item as a 32-bit integer (rounded half to even); raises 6 when out of range.
@@ -64,7 +68,24 @@ public:
     bool oneLineSince(qsizetype from) const;
     // Moves past the next item when it is plainly empty: "" or nothing, directly followed by its
     // delimiter or the end of the file; true then. Any other item is left to be read.
-    bool skipEmptyItem();
+    bool skipEmptyItem()
+    {
+        const char *const data = m_data.constData();
+        const qsizetype n = m_data.size();
+        qsizetype p = m_pos;
+        if (p >= n)
+            return false;
+        if (data[p] == '"') {
+            if (p + 1 >= n || data[p + 1] != '"')
+                return false;
+            p += 2;
+        }
+        const char *const next = pastDelimiter(data + p, data + n);
+        if (!next)
+            return false;
+        m_pos = next - data;
+        return true;
+    }
 
     // The rest of the current line, without its line end.
     QString readLine();
@@ -74,9 +95,80 @@ private:
     TextReader() = default;
     void skipDelimiter();
     void nextItem(qsizetype &start, qsizetype &end);
+    // Past the delimiter at p: a comma or one line end (CR LF, CR or LF); p itself at the end of
+    // the file; null when anything else stands there.
+    static const char *pastDelimiter(const char *p, const char *end)
+    {
+        if (p == end)
+            return p;
+        if (*p == ',' || *p == '\n')
+            return p + 1;
+        if (*p == '\r')
+            return p + 1 < end && p[1] == '\n' ? p + 2 : p + 1;
+        return nullptr;
+    }
+    // Mark files hold hundreds of thousands of numbers: their usual form is read inline.
+    bool readPlainSingle(float &value);
+    float readSingleItem();
     QByteArray m_data; // the file's bytes, Windows-1252
     qsizetype m_pos = 0;
 };
+
+namespace text_numbers {
+inline constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+inline constexpr double InverseTens[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+} // namespace text_numbers
+
+// The usual number of a data file (" 45.5 ", "-1", "66.66666"): blanks, an optional sign, at most
+// 15 digits with at most one point among them, blanks, then its delimiter or the end of the file.
+// It is taken in one pass over its bytes, to the single of its exact decimal value rounded to a
+// double, which is what the general reader gives; any other form is left to that reader.
+inline bool TextReader::readPlainSingle(float &value)
+{
+    const char *const data = m_data.constData();
+    const char *const end = data + m_data.size();
+    const char *p = data + m_pos;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    uint64_t mantissa = 0;
+    const char *const first = p;
+    while (p < end && unsigned(*p - '0') <= 9)
+        mantissa = mantissa * 10 + unsigned(*p++ - '0');
+    qsizetype digits = p - first;
+    qsizetype decimals = 0;
+    if (p < end && *p == '.') {
+        const char *const point = ++p;
+        while (p < end && unsigned(*p - '0') <= 9)
+            mantissa = mantissa * 10 + unsigned(*p++ - '0');
+        decimals = p - point;
+        digits += decimals;
+    }
+    if (digits == 0 || digits > 15)
+        return false;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    p = pastDelimiter(p, end);
+    if (!p)
+        return false;
+    // Below 2^53 the digits are an exact double, and one division by the power of ten rounds
+    // as a full conversion does. Below 2^27 with at most 8 decimals, multiplying by the
+    // power's rounded inverse gives the same single (checked for every such mantissa): the
+    // two doubles may differ in their last place, never across a single's rounding point.
+    double number;
+    if (decimals == 0)
+        number = double(mantissa);
+    else if (mantissa < (uint64_t(1) << 27) && decimals <= 8)
+        number = double(mantissa) * text_numbers::InverseTens[decimals];
+    else
+        number = double(mantissa) / text_numbers::PowersOfTen[decimals];
+    value = static_cast<float>(negative ? -number : number);
+    m_pos = p - data;
+    return true;
+}
 
 // One item of a quoted line: a text (written in quotes) or a number (written bare).
 class Item {

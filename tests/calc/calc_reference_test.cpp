@@ -140,8 +140,10 @@ protected:
                 const bool remarkInFile = e >= 1 && e <= plan.entries && s <= plan.students;
                 ASSERT_EQ(EntryRemarks[cell], remarkInFile ? remarks[set][cell] : QString())
                     << "set " << set << " entry " << e << " student " << s;
-                // A remark read from the file is an empty text, never a null one.
-                ASSERT_EQ(EntryRemarks[cell].isNull(), !remarkInFile) << "entry " << e << " student " << s;
+                // An empty remark is held as the null text, which takes no memory of the table:
+                // a cell written by the earlier set's load is emptied as well.
+                ASSERT_EQ(EntryRemarks[cell].isNull(), EntryRemarks[cell].isEmpty())
+                    << "entry " << e << " student " << s;
             }
         }
         for (int e = plan.entries + 1; e <= MaxEntries; ++e) {

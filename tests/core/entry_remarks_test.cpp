@@ -74,6 +74,23 @@ TEST_F(EntryRemarksTest, MoreThan1000EntriesReadTheFirst1000)
     EXPECT_TRUE(shownBoxTexts().isEmpty());
 }
 
+// Empty remarks in any form are held as the null text, also where the last load left a remark.
+TEST_F(EntryRemarksTest, EmptyRemarksInAnyFormEmptyTheirCells)
+{
+    QByteArray bytes = remarksFixture();
+    installRemarks(bytes);
+    LoadEntryRemarks();
+    ASSERT_EQ(EntryRemarks[1 * StudentStride + 1], "Good work");
+    bytes.replace("\"Marked twice\"\r\n\"Good work\"\r\n\"Absent\"\r\n\"\"",
+                  "\"\" x\r\n \"\"\r\n\r\n\"kept\"");
+    installRemarks(bytes);
+    LoadEntryRemarks();
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    for (int s = 0; s <= 2; ++s)
+        EXPECT_TRUE(EntryRemarks[1 * StudentStride + s].isNull()) << s;
+    EXPECT_EQ(EntryRemarks[1 * StudentStride + 3], "kept");
+}
+
 TEST_F(EntryRemarksTest, SaveFailureNamesTheRemarksFile)
 {
     ClassFolderPath = dataFolder() + "\\Gone";

@@ -11,6 +11,8 @@
 #include <QStringEncoder>
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace vb;
 
@@ -109,7 +111,8 @@ TEST(TextReaderItems, SinglesReadAsTheSingleOfValOfTheirItem)
 {
     const char *forms[] = {"-0", "+5", ".5", "5.", " 45.5 ", "66.66666", "-1", "0.0001234567",
                            "123456789012345", "1234567890123456", "12345678901234.5", "1 2", "1,5",
-                           "\"7\"", "", "7x"};
+                           "\"7\"", "", "7x", "\t12\t", "- 5", "-", ".", "1.5.3", "99999999.9",
+                           "0.000000001", "2E3"};
     const char *ends[] = {"\r\n", "\n", "\r", ""};
     for (const char *form : forms) {
         for (const char *end : ends) {
@@ -125,6 +128,45 @@ TEST(TextReaderItems, SinglesReadAsTheSingleOfValOfTheirItem)
             EXPECT_EQ(std::signbit(read), std::signbit(expected)) << form << "|" << end;
             EXPECT_EQ(fast.position(), general.position()) << form << "|" << end;
         }
+    }
+}
+
+// Plain numbers of up to 15 digits are converted where they stand, by a multiplication for the
+// shorter ones: for every count of decimals, mantissas below and around that way's limit (2^27)
+// and beyond give the single of Val of their text.
+TEST(TextReaderItems, PlainSinglesOfEveryLengthReadAsTheirVal)
+{
+    std::vector<uint64_t> mantissas = {1, 5, 9, 10, 99, 12345, 16777215, 16777216, 16777217, 134217727,
+                                       134217728, 134217729, 999999999, 999999999999999};
+    uint64_t x = 88172645463325252u; // the same pseudo-random mantissas on every run
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        mantissas.push_back(x % (i % 3 == 0 ? 1000000 : (uint64_t(1) << 28)));
+    }
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        QByteArray bytes;
+        QStringList texts;
+        for (const uint64_t m : mantissas) {
+            QByteArray digits = QByteArray::number(qulonglong(m));
+            if (digits.size() + std::max(0, decimals - int(digits.size())) > 15)
+                continue;
+            if (decimals > 0) {
+                digits = QByteArray(std::max(0, decimals - int(digits.size())), '0') + digits;
+                digits.insert(digits.size() - decimals, '.');
+            }
+            const QByteArray item = (m % 2 ? " -" : " ") + digits + " ";
+            bytes += item + ",";
+            texts << QString::fromLatin1(item);
+        }
+        TextReader r = TextReader::fromBytes(bytes);
+        for (const QString &text : texts) {
+            const float expected = static_cast<float>(Val(text));
+            const float read = r.readSingle();
+            ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << qPrintable(text);
+        }
+        EXPECT_TRUE(r.atEnd());
     }
 }
 

@@ -77,6 +77,23 @@ float Bumped(float value)
     return BumpedValue;
 }
 
+// The per-set rows (sets 0..this) of the fixed tables below that may hold values of an earlier
+// run; every row after it is empty, as all of them are at the start. A class has a few sets of the
+// hundred the tables have room for: clearing only their rows spares each run from touching
+// megabytes of memory that it never uses.
+int RowsInUse = 0;
+
+// Empties rows 0..rows of a table whose row r is [r * rowSize, (r + 1) * rowSize) within each of
+// its `blocks` blocks of blockSize.
+template <typename T>
+void ClearRows(T *table, int rows, int rowSize, int blocks = 1, int blockSize = 0)
+{
+    for (int b = 0; b < blocks; ++b) {
+        T *block = table + size_t(b) * size_t(blockSize);
+        std::fill(block, block + size_t(rows + 1) * size_t(rowSize), T());
+    }
+}
+
 // The tables of this run, recreated or cleared.
 void ClearAllSetsTables()
 {
@@ -93,15 +110,17 @@ void ClearAllSetsTables()
     AcrossSetsEntryTotal = 0;
     Clear(AcrossSetsMethods);
     Clear(AcrossSetsWeightings);
-    Clear(AcrossSetsModeLevels);
-    Clear(AcrossSetsModeShares);
     Clear(AcrossSetsLastSlot);
-    for (QString &name : AcrossSetsCategoryNames)
-        name.clear();
-    Clear(AcrossSetsCategoryResults);
-    Clear(AcrossSetsCategoryClassMeans);
-    Clear(AcrossSetsCategoryShares);
-    Clear(AcrossSetsCategoryModeLevels);
+    const int rows = std::max(RowsInUse, Sets());
+    ClearRows(AcrossSetsModeLevels, rows, StudentStride);
+    ClearRows(AcrossSetsModeShares, rows, AcrossModeSetStride);
+    ClearRows(AcrossSetsCategoryNames, rows, 1, AcrossSlotRows, MarkSetStride);
+    ClearRows(AcrossSetsCategoryResults, rows, StudentStride, AcrossSlotRows, AcrossSlotStride);
+    ClearRows(AcrossSetsCategoryClassMeans, rows, StudentStride, AcrossSlotRows, AcrossSlotStride);
+    ClearRows(AcrossSetsCategoryShares, rows, StudentStride, AcrossSlotRows, AcrossSlotStride);
+    ClearRows(AcrossSetsCategoryModeLevels, rows, StudentStride, AcrossSlotRows, AcrossSlotStride);
+    // This run writes the rows of its sets only.
+    RowsInUse = Sets();
 }
 
 void ShowProgress(int16_t code, int set)

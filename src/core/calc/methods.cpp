@@ -363,32 +363,57 @@ struct Mark {
 using Marks = std::span<const Mark>;
 
 // Sorts marks stably by value. The values are above 0, so their bit patterns order as the values
-// do: a radix sort on them, a byte at a time; a byte that is the same in every mark needs no pass.
+// do: a radix sort on them, a byte at a time, where only the bytes in which the values differ at
+// all need a pass. Each pass takes the first and the second half of the marks side by side, each
+// half with its own counts and places: a run of marks in the same bucket then makes two short
+// chains of counter updates rather than one long one, and the first half's marks of a bucket still
+// come before the second half's.
 void StableSortByValue(Mark *marks, Mark *scratch, int n)
 {
     if (n < 2)
         return;
-    uint16_t counts[4][256] = {}; // n is at most the 1000 entries
-    for (int i = 0; i < n; ++i) {
-        const uint32_t bits = BitsOf(marks[i].value);
-        for (int d = 0; d < 4; ++d)
-            ++counts[d][(bits >> (8 * d)) & 0xFF];
+    const uint32_t firstBits = BitsOf(marks[0].value);
+    uint32_t differing = 0;
+    for (int i = 1; i < n; ++i)
+        differing |= BitsOf(marks[i].value) ^ firstBits;
+    int shifts[4];
+    int passes = 0;
+    for (int d = 0; d < 4; ++d) {
+        if ((differing >> (8 * d)) & 0xFF)
+            shifts[passes++] = 8 * d;
     }
+    if (passes == 0)
+        return;
     Mark *from = marks;
     Mark *to = scratch;
-    for (int d = 0; d < 4; ++d) {
-        uint16_t *count = counts[d];
-        const int shift = 8 * d;
-        if (count[(BitsOf(from[0].value) >> shift) & 0xFF] == n)
-            continue;
+    const int half = n / 2; // the second half, [half, n), has the odd mark
+    for (int p = 0; p < passes; ++p) {
+        const int shift = shifts[p];
+        auto bucket = [shift](const Mark &m) { return (BitsOf(m.value) >> shift) & 0xFF; };
+        uint16_t first[256] = {}; // n is at most the 1000 entries
+        uint16_t second[256] = {};
+        for (int i = 0; i < half; ++i) {
+            ++first[bucket(from[i])];
+            ++second[bucket(from[half + i])];
+        }
+        if (n % 2 == 1)
+            ++second[bucket(from[n - 1])];
         uint16_t start = 0;
         for (int b = 0; b < 256; ++b) {
-            const uint16_t c = count[b];
-            count[b] = start;
-            start = uint16_t(start + c);
+            const uint16_t inFirst = first[b];
+            const uint16_t inBucket = uint16_t(inFirst + second[b]);
+            first[b] = start;
+            second[b] = uint16_t(start + inFirst);
+            start = uint16_t(start + inBucket);
         }
-        for (int i = 0; i < n; ++i)
-            to[count[(BitsOf(from[i].value) >> shift) & 0xFF]++] = from[i];
+        for (int i = 0; i < half; ++i) {
+            const Mark a = from[i];
+            const Mark z = from[half + i];
+            to[first[bucket(a)]++] = a;
+            to[second[bucket(z)]++] = z;
+        }
+        if (n % 2 == 1)
+            to[second[bucket(from[n - 1])]++] = from[n - 1];
         std::swap(from, to);
     }
     if (from != marks)
