@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
+#include "platform/vberror.h"
 
 #include <algorithm>
 
@@ -166,7 +167,16 @@ QString frmHVLPocket::SelectListedEntry(int row)
     return PocketEntryFileName(SelectedEntryId);
 }
 
-QString frmHVLPocket::SelectedEntryIdShown() const { return vb::NumberText(vb::Val(SelectedEntryId)); }
+QString frmHVLPocket::SelectedEntryIdShown() const
+{
+    // An ID beyond any number (a long "&H" one) is shown as listed: raising here, while the entry
+    // is being stored, would leave it half made.
+    try {
+        return vb::NumberText(vb::Val(SelectedEntryId));
+    } catch (const vb::VbError &) {
+        return SelectedEntryId;
+    }
+}
 
 bool frmHVLPocket::ReadSelectedOutOf(QString &outOf)
 {

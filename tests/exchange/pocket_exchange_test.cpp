@@ -236,6 +236,25 @@ TEST_F(PocketExchange, AnEntryImportedTwiceIsOfferedAsAnUpdate)
     EXPECT_EQ(EntryRemarks[8 * StudentStride + Bell], "again");
 }
 
+TEST_F(PocketExchange, AnIdBeyondAnyNumberIsShownAsListedAndTheEntryIsMade)
+{
+    // The ID names the file and shows in the box of missing names; as a number it is beyond any.
+    const char *id = "&HFFFFFFFFFFFFFFFF";
+    writeList(ListLine(id, "Lab 9"));
+    writeEntry(QString::fromLatin1(id),
+               EntryFile("Lab 9", "20061003", "10", "NUMBER", "S105,7,a,\"\"\r\nS106,5,\"Gorman, Pat\",\"\"\r\n"));
+    frmHVLPocket &f = open();
+    select(f, 1);
+    import(f, {vb::vbOK, vb::vbOK});
+    ASSERT_EQ(shownBoxTitles(), QStringList({"MISSING NAMES", "Import from HVL"}));
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(
+        QStringLiteral("Lab 9  (ID: &HFFFFFFFFFFFFFFFF - File Code: evaluation-&HFFFFFFFFFFFFFFFF.hvl) contains")));
+    LoadMarkFile(1);
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_EQ(EntryTitles[8], "Lab 9");
+    EXPECT_FLOAT_EQ(Raw(8, Abernathy), 7);
+}
+
 TEST_F(PocketExchange, GradeTypesDecideHowMarksAreRead)
 {
     struct Case {

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <functional>
@@ -119,9 +120,11 @@ TEST_F(LearningSkillsTest, TheCloseBoxWritesTheLevels)
     ui::ClickCell(w.grdLS_Kid, 4, 2); // Diaz, skill 1
     const int16_t clicked = level(1, 4);
     ASSERT_NE(clicked, 0);
+    const QPointer<frmLS> left = &w;
     w.close();
     ui::Settle();
-    EXPECT_FALSE(w.isVisible());
+    // The close box leaves as Back does, which unloads the window.
+    EXPECT_TRUE(!left || !left->isVisible());
     level(1, 4) = 0;
     LoadLearningSkills();
     EXPECT_EQ(level(1, 4), clicked);
