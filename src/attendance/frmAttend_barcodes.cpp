@@ -319,7 +319,11 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         p.FontName = PrinterFontName;
     };
 
-    const double gridTop = std::nearbyint(1036.8), leftMargin = 115, nameArea = 2520, rightArea = 2736;
+    // The heading keeps the plain form's top margin, and the grid moves down by as much, so that
+    // the heading stays clear of the paper's edge (which many printers cannot print on).
+    constexpr double headingTop = 273.6;
+    const double gridTop = std::nearbyint(1036.8 + headingTop), leftMargin = 115, nameArea = 2520,
+                 rightArea = 2736;
     const int thick = ThickLineWidth;
     Font(8, false);
     const double mHeight = p.TextHeight(QStringLiteral("M"));
@@ -407,7 +411,7 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     QString courseCode = CourseCodes[AttendanceSet * StudentStride];
     if (courseCode.isEmpty())
         courseCode = MarkSetCourseCode;
-    double y = 0, yh = 0;
+    double y = headingTop, yh = headingTop;
     auto headingLine = [&](const QString &text, double points, bool bold) {
         Font(points, bold);
         PrintAt(std::floor((nameArea - p.TextWidth(text)) / 2) + leftMargin, y, text);

@@ -159,7 +159,7 @@ QStringList CommentScreen::SpellCheckInstructions(const QString &blank, const QS
             blank,
             QStringLiteral("Do NOT change any of the index numbers above each comment."),
             blank,
-            QStringLiteral("Save this file as [SPELLCHK.TXT] in ASCII (TEXT) format in the path [") + folder +
+            QStringLiteral("Save this file as [SpellChk.txt] in ASCII (TEXT) format in the path [") + folder +
                 QStringLiteral("] when you are finished."),
             blank,
             QStringLiteral("WORDPERFECT users - be certain to SAVE the file as GENERIC WORD PROCESSOR TEXT (DOS or "
@@ -209,7 +209,7 @@ void CommentScreen::SpellExportWritten(int16_t showReturnPanel, const QString &s
         p3dKComm->hide();
         p3dSpellRet->show();
     } else {
-        vb::MsgBox(QStringLiteral("[SPELLCHK.TXT] has been saved to the path [") + shownFolder + QStringLiteral("].") +
+        vb::MsgBox(QStringLiteral("[SpellChk.txt] has been saved to the path [") + shownFolder + QStringLiteral("].") +
                        LF + LF +
                        QStringLiteral("Load this file into a word processor to check spelling and grammar. DO NOT exit ") +
                        ProductName + u'!' + LF + LF +

@@ -70,7 +70,8 @@ void LoadEntryRemarks()
         if (e.number() == vb::errFileNotFound)
             return; // a mark set without remarks
         GuardSideFile(path);
-        vb::MsgBox(QStringLiteral("The ENTRY REMARKS File for: [") + MarkFileName +
+        // The box names the remarks file itself: that is the file that failed, not the mark file.
+        vb::MsgBox(QStringLiteral("The ENTRY REMARKS File for: [") + RemarksFileName +
                        QStringLiteral("] cannot be loaded.") + LF + LF +
                        QStringLiteral("It may be damaged. You might try using a backup file."),
                    vb::vbCritical,

@@ -380,7 +380,23 @@ void frmMarkEntry::Form_Load()
         FillClassList();
     }
     PrepareRemarkBox(cboRemarks, lblMEMaxMark);
+    EnableMarkInput(SetStudentCount > 0);
     m_filling = false;
+}
+
+// With nobody in the list there is no student to hold a mark: the boxes, the remark and the
+// buttons that store a mark take no input, so that nothing typed is dropped on a move.
+void frmMarkEntry::EnableMarkInput(bool anyStudent)
+{
+    for (int i = 1; i <= MaxSections; ++i)
+        txtMESectMark(i)->setEnabled(anyStudent);
+    for (QWidget *w : {static_cast<QWidget *>(cboRemarks), static_cast<QWidget *>(cmdMEZero),
+                       static_cast<QWidget *>(cmdMEVoidel), static_cast<QWidget *>(cmdNotes),
+                       static_cast<QWidget *>(pnlLG)})
+        w->setEnabled(anyStudent);
+    // Flood is on for one-section entries only; nobody to flood turns it off as well.
+    if (!anyStudent)
+        cmdFlood->setEnabled(false);
 }
 
 void frmMarkEntry::Form_Activate()

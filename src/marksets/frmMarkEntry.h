@@ -168,6 +168,7 @@ private:
     void BuildClassListPanel();
     void BuildFloodPanel();
     void RebuildClassList();
+    void EnableMarkInput(bool anyStudent);
     void ClassListKeyDown(int &KeyCode);
     void EnterButtonMark(const QString &first);
     void MarkStored();

@@ -7,6 +7,7 @@
 #include "core/course_codes.h"
 #include "core/dates.h"
 
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "platform/application.h"
@@ -421,6 +422,23 @@ TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)
     ASSERT_EQ(rows.size(), 36); // the grid's top and 35 rows
     for (int r = 1; r <= 35; ++r)
         EXPECT_EQ(rows[r]->drawWidth, r % 5 == 0 || r == 35 ? ThickLineWidth : 1) << r;
+
+    // The heading keeps the plain form's top margin and ends above the grid; the legend of a full
+    // page ends above the footer.
+    const vb::PrintOp *school = textAt(page, SchoolName);
+    ASSERT_NE(school, nullptr);
+    EXPECT_NEAR(school->y1, 273.6, 1);
+    const vb::PrintOp *month = textAt(page, QStringLiteral("October 2006"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_LE(month->y2, rows[0]->y1);
+    const vb::PrintOp *legend = nullptr;
+    for (const vb::PrintOp *op : printed_page::texts(page))
+        if (op->text.startsWith(QStringLiteral("Type of Day:")))
+            legend = op;
+    const vb::PrintOp *footer = textAt(page, PageFooterText(1));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_LE(legend->y2, footer->y1);
 
     // The blank form has no codes, only the days without classes.
     int withoutClasses = 0;

@@ -224,7 +224,7 @@ TEST_F(ErcSpell, TheExportFileLineByLineInASingleAndACombinedMode)
             answerBoxes({vb::vbOK});
             ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
             // Without a word processor the box tells how to go on and the editor stays.
-            EXPECT_EQ(lastBox(), QStringLiteral("EXPORT TO SPELL CHECK|[SPELLCHK.TXT] has been saved to the path [") +
+            EXPECT_EQ(lastBox(), QStringLiteral("EXPORT TO SPELL CHECK|[SpellChk.txt] has been saved to the path [") +
                                      folder +
                                      QStringLiteral("].\n\nLoad this file into a word processor to check spelling and "
                                                     "grammar. DO NOT exit Tessolin!\n\nWhen finished, save the file as "
@@ -249,7 +249,7 @@ TEST_F(ErcSpell, TheExportFileLineByLineInASingleAndACombinedMode)
             QStringLiteral(" "),
             QStringLiteral("Do NOT change any of the index numbers above each comment."),
             QStringLiteral(" "),
-            QStringLiteral("Save this file as [SPELLCHK.TXT] in ASCII (TEXT) format in the path [") + folder +
+            QStringLiteral("Save this file as [SpellChk.txt] in ASCII (TEXT) format in the path [") + folder +
                 QStringLiteral("] when you are finished."),
             QStringLiteral(" "),
             QStringLiteral("WORDPERFECT users - be certain to SAVE the file as GENERIC WORD PROCESSOR TEXT (DOS or "

@@ -94,7 +94,7 @@ TEST_F(TransferSpell, ExportWritesBothFilesInTheTransferLayout)
         EXPECT_FALSE(enabled(w, "mnuSpellRestore"));
         answerBoxes({vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
-        EXPECT_EQ(lastBox(), QStringLiteral("EXPORT TO SPELL CHECK|[SPELLCHK.TXT] has been saved to the path [") +
+        EXPECT_EQ(lastBox(), QStringLiteral("EXPORT TO SPELL CHECK|[SpellChk.txt] has been saved to the path [") +
                                  vb::ShownPath(DataRoot) +
                                  QStringLiteral("].\n\nLoad this file into a word processor to check spelling and "
                                                 "grammar. DO NOT exit Tessolin!\n\nWhen finished, save the file as "

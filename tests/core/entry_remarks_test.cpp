@@ -44,7 +44,7 @@ TEST_F(EntryRemarksTest, BrokenAndMissingFiles)
     EXPECT_EQ(EntryRemarks[1 * StudentStride + 1], "Good work");
     EXPECT_EQ(shownBoxTitles().last(), "DATA FILE LOAD ERROR: Input past end of file Code: 62");
     EXPECT_EQ(shownBoxTexts().last(),
-              "The ENTRY REMARKS File for: [A17A.Y06] cannot be loaded.\n\nIt may be damaged. "
+              "The ENTRY REMARKS File for: [A17A.RMK] cannot be loaded.\n\nIt may be damaged. "
               "You might try using a backup file.");
 
     bytes = remarksFixture();

@@ -275,6 +275,27 @@ TEST_F(MarkEntryTest, LevelButtonsVoidelAndZero)
     EXPECT_EQ(notesStudent, student(f.ListPosition));
 }
 
+// A class whose list holds nobody: there is no student to hold a mark, so nothing can be typed
+// that a move would drop.
+TEST_F(MarkEntryTest, AnEmptyClassListTakesNoMark)
+{
+    openClass8C();
+    for (int s = 1; s <= StudentCount; ++s) {
+        StudentMembership[s] = 0;
+        StudentMembership[StudentStride + s] = 0;
+    }
+    BuildClassListOrders(1);
+    ASSERT_EQ(SetStudentCount, 0);
+    addEntry(10);
+    frmMarkEntry &f = open(1);
+    for (QWidget *w : {static_cast<QWidget *>(box(f)), static_cast<QWidget *>(f.cboRemarks),
+                       static_cast<QWidget *>(f.cmdMEZero), static_cast<QWidget *>(f.cmdMEVoidel),
+                       static_cast<QWidget *>(f.cmdNotes), static_cast<QWidget *>(f.cmdFlood),
+                       static_cast<QWidget *>(f.cmdLG(1))})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.cmdMEExit->isEnabled());
+}
+
 TEST_F(MarkEntryTest, FloodGivesTheCheckedStudentsOneValue)
 {
     openClass8C();
