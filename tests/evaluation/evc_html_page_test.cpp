@@ -186,6 +186,22 @@ protected:
 
 } // namespace
 
+TEST_F(EvcHtmlPage, TheSaveDialogOpensAtTheClassFolderThenTheLastFolder)
+{
+    classReport([this](frmEVC &w) {
+        showHtml(w, 0);
+        makePage(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, classFolder());
+        const QString elsewhere = dataPath(QStringLiteral("Pages"));
+        QDir().mkpath(elsewhere);
+        answerDialogs({vb::DialogAnswer::File(elsewhere + QStringLiteral("/EV_SCI.htm"))});
+        answerBoxes({vb::vbNo});
+        ui::Click(w.cmdMakeHTML);
+        makePage(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, elsewhere);
+    });
+}
+
 TEST_F(EvcHtmlPage, PercentPageOfAllEntriesLineByLine)
 {
     classReport([this](frmEVC &w) {
