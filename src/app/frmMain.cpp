@@ -305,7 +305,7 @@ void frmMain::InstallCoreHooks()
             lstMClass1->SetListIndex(k);
             lstMClass1->SetList(k, heading);
             if (k < ClassMenuCount && k < 10) {
-                mnuPrgCode[k + 1]->setText(heading);
+                mnuPrgCode[k + 1]->setText(vb::DataCaption(heading));
                 mnuPrgCode[k + 1]->setChecked(true);
             }
             break;

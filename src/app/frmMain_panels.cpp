@@ -231,7 +231,7 @@ void frmMain::RefreshClassPanel()
         if (MarkSetMenuRefresh >= 1) {
             ShowItem(QStringLiteral("mnuSFSep2"), true);
             for (int i = 1; i <= shown; ++i) {
-                mnuSF[i]->setText(MarkSetTable[2 * MarkSetStride + i]);
+                mnuSF[i]->setText(vb::DataCaption(MarkSetTable[2 * MarkSetStride + i]));
                 mnuSF[i]->setVisible(true);
                 mnuSF[i]->setEnabled(MarkSetLoadFailed[i] == 0);
             }

@@ -424,7 +424,7 @@ void frmLoadClass::AddMainClass(const QString &code, bool inMenu)
             list->AddItem(code);
     if (inMenu && ClassMenuCount >= 1 && ClassMenuCount <= 10) {
         if (QAction *item = main->findChild<QAction *>(QStringLiteral("mnuPrgCode(%1)").arg(ClassMenuCount))) {
-            item->setText(code);
+            item->setText(vb::DataCaption(code));
             item->setVisible(true);
             item->setEnabled(true);
         }

@@ -1,9 +1,13 @@
 #include "core/html_text.h"
 
+#include "core/class_tables.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/vberror.h"
+
+#include <QDir>
 
 namespace QZ07_98 {
 
@@ -54,6 +58,21 @@ QString HtmlMessageText(const QString &boxText)
     QString text = vb::Trim(boxText);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     return text;
+}
+
+QString HtmlFolderOf(const QString &path)
+{
+    const QString normal = vb::NormalPath(path);
+    const qsizetype cut = normal.lastIndexOf(u'/');
+    return cut >= 1 ? normal.left(cut) : QString();
+}
+
+QString HtmlSaveFolder(const QString &lastFolder)
+{
+    const QString folder = vb::ResolveExistingPath(vb::NormalPath(vb::Trim(lastFolder)));
+    if (!folder.isEmpty() && vb::FolderExists(folder))
+        return QDir::cleanPath(folder);
+    return QDir::cleanPath(vb::NormalPath(ClassFolderPath));
 }
 
 bool Chosen(vb::CommonDialog &dialog, void (vb::CommonDialog::*show)())

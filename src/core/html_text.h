@@ -36,4 +36,11 @@ QString HtmlMessageText(const QString &boxText);
 // error of the dialog rises.
 bool Chosen(vb::CommonDialog &dialog, void (vb::CommonDialog::*show)());
 
+// The folder a save dialog of web pages opens at: `lastFolder` (the folder last used for that
+// output) when it still exists, else the class folder, never the folder the program was started
+// from.
+QString HtmlSaveFolder(const QString &lastFolder);
+// The folder part of a path, without its last separator; empty when the path names no folder.
+QString HtmlFolderOf(const QString &path);
+
 } // namespace QZ07_98

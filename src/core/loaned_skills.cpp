@@ -95,10 +95,17 @@ void LoadLoanedItems()
 
 bool SaveLoanedItems()
 {
-    const int last = HighestTitledList();
-    if (LoanedFileName.isEmpty() || last < 0)
+    int last = HighestTitledList();
+    if (LoanedFileName.isEmpty())
         return true;
     const QString path = SideFilePath(LoanedFileName);
+    // With every title removed, a file on disk is written holding no titled list, so that the
+    // removed lists do not come back at the next load; without a file there is nothing to write.
+    if (last < 0) {
+        if (!vb::FileExists(path))
+            return true;
+        last = 0;
+    }
     if (!ConfirmSideFileOverwrite(SideFileShownPath(LoanedFileName)))
         return true;
     try {

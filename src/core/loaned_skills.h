@@ -33,7 +33,8 @@ void LoanedItemsFileName();
 // Empties the titles, publishers, values and both planes of LoanedItemIds.
 void ClearLoanedItemTables();
 void LoadLoanedItems();
-// Writes the lists up to the last titled one (nothing when none has a title). False only when
+// Writes the lists up to the last titled one. With no titled list, a file on disk is written
+// holding only an untitled first list (no file is made where there is none). False only when
 // the write failed (reported here); the user's No to replacing an unread file is no failure.
 bool SaveLoanedItems();
 // The note on the student's loaned items, in LoanedItemsNoteText; empty when no loaned items are

@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/course_codes.h"
 #include "core/html_settings.h"
+#include "core/html_text.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/validation.h"
@@ -14,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/shell.h"
 #include "platform/vberror.h"
@@ -171,7 +173,9 @@ bool HtmlCourseGiven(vb::TextBox *course)
 bool ChooseHtmlReportFolder(vb::CommonDialog *dialog, const QString &course, int student)
 {
     QString sample = SampleName(course, student);
-    if (!vb::Trim(HtmlReportFolder).isEmpty()) {
+    // The dialog opens at the folder the pages were last saved in, else at the class folder.
+    dialog->InitDir = HtmlSaveFolder(HtmlReportFolder);
+    if (!vb::Trim(HtmlReportFolder).isEmpty() && vb::FolderExists(vb::NormalPath(HtmlReportFolder))) {
         if (!HtmlReportFolder.endsWith(u'/') && !HtmlReportFolder.endsWith(u'\\'))
             HtmlReportFolder += QStringLiteral("/");
         sample = HtmlReportFolder + sample;

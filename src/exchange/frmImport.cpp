@@ -34,6 +34,8 @@ namespace {
 constexpr int FieldLabelStep = 210;
 constexpr int MaxGridHeight = 3435;
 constexpr int MaxRecordLines = 32767;
+// The second filter box's label while "Import If #2" is not matched.
+const QString kImportIf1Again = QStringLiteral("or Import If #1 contains");
 
 const char *const kUpdateFieldCaptions[12] = {"Last Name", "First Name",     "Gender",         "Program",
                                               "Home Form", "Date of Birth",  "Phone #1",       "Phone #2",
@@ -188,8 +190,9 @@ void frmImport::BuildPanels()
     Move(txtHFOnly2, 4860, 135, 1935, 345);
     lblImportIf1 = PlacedLabel(pnlImportIf, QStringLiteral("lblImportIf1"), QStringLiteral("Import If #1 contains"),
                                120, 615, 2175, 255);
-    lblImportIf2 = PlacedLabel(pnlImportIf, QStringLiteral("lblImportIf2"), QStringLiteral("Import If #1 contains"),
-                               120, 1035, 2175, 255);
+    // Until "Import If #2" is matched, the second box holds another text for the "Import If #1"
+    // field, which either text lets through.
+    lblImportIf2 = PlacedLabel(pnlImportIf, QStringLiteral("lblImportIf2"), kImportIf1Again, 120, 1035, 2175, 255);
     for (int i = 0; i <= 1; ++i) {
         auto *box = txtImportIf.Add(i, new vb::TextBox(pnlImportIf, QString()));
         Move(box, 2400, 555 + i * 420, 4395, 345);
@@ -575,7 +578,7 @@ void frmImport::cmdClearAll_Click()
     MatchedCount = 0;
     for (int n = 1; n <= ImportFieldNameCount; ++n)
         ShowNameAvailable(n, true);
-    lblImportIf2->SetCaption(QStringLiteral("Import If #1 contains"));
+    lblImportIf2->SetCaption(kImportIf1Again);
     optImportIf(1)->SetValue(true);
     optImportIf(0)->setEnabled(false);
     for (int row = 0; row < grdImport->Rows(); ++row)

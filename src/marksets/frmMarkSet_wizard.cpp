@@ -136,7 +136,7 @@ void frmMarkSet::AddClassToLists()
                     a->setChecked(false);
             ++ClassMenuCount;
             if (QAction *a = item(ClassMenuCount)) {
-                a->setText(ClassHeading);
+                a->setText(vb::DataCaption(ClassHeading));
                 a->setVisible(true);
                 a->setEnabled(true);
                 a->setChecked(true);

@@ -192,16 +192,13 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     }
     Font(10, false);
 
-    // The school block over the name column.
+    // The school block over the name column, each line fitted into it.
     top = 288;
-    Font(12, false);
-    PrintOverNames(top, SchoolName);
-    top += P().TextHeight(QStringLiteral("M"));
-    Font(14, true);
-    PrintOverNames(top, ClassHeading);
-    top += P().TextHeight(QStringLiteral("M"));
+    top = print_drawing::PrintFittedHeading(SchoolName, GridLeft, NameColumnWidth, top, 12, false);
+    top = print_drawing::PrintFittedHeading(ClassHeading, GridLeft, NameColumnWidth, top, 14, true);
+    print_drawing::PrintFittedHeading(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, GridLeft, NameColumnWidth,
+                                      top, 10, false);
     Font(10, false);
-    PrintOverNames(top, ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom);
 
     PrintPageFooter(1);
     P().EndDoc();

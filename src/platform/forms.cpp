@@ -295,7 +295,14 @@ void Form::PlaceForShowing()
         }
     }
     // Wholly on the screen: the frame's top left corner inside it, and as much of the rest as fits.
-    const QRect frame = frameGeometry();
+    // Before its first showing a window's frame is not known yet: the main window's frame stands
+    // for it, so that the title bar the window system adds does not push a window placed at the
+    // screen's foot (the transfer screen) over the edge.
+    QRect frame = frameGeometry();
+    if (frame == geometry() && owner && owner->windowHandle()) {
+        const QMargins m = owner->windowHandle()->frameMargins();
+        frame = QRect(pos(), size().grownBy(m));
+    }
     const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
     const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
     if (left != frame.left() || top != frame.top())
@@ -440,6 +447,53 @@ void Form::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     if (m_loaded && !m_unloading)
         RunHandler([this] { Form_Resize(); });
+}
+
+CommandButton *CancelButtonOf(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    // How many ancestors a button shares with the focus: the deeper, the nearer.
+    QWidget *focus = window->focusWidget();
+    auto shared = [focus](const QWidget *button) {
+        int depth = 0;
+        for (const QWidget *p = button->parentWidget(); p; p = p->parentWidget()) {
+            if (focus && p->isAncestorOf(focus)) {
+                for (const QWidget *q = p; q; q = q->parentWidget())
+                    ++depth;
+                break;
+            }
+        }
+        return depth;
+    };
+    CommandButton *best = nullptr;
+    int bestDepth = -1;
+    for (CommandButton *b : window->findChildren<CommandButton *>()) {
+        QString caption = b->Caption();
+        caption.remove(u'&');
+        if (caption.trimmed().compare(QLatin1String("Cancel"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!b->isVisibleTo(window) || !b->isEnabledTo(window) || b->window() != window)
+            continue;
+        const int depth = shared(b);
+        if (depth > bestDepth) {
+            best = b;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (CommandButton *cancel = CancelButtonOf(this)) {
+            e->accept();
+            cancel->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent *e)

@@ -75,6 +75,12 @@ void SetMouseIcon(QWidget *w, const QPixmap &icon);
 void SetScreenMousePointer(int pointer);
 int ScreenMousePointer();
 
+class CommandButton;
+// The button that Esc presses in a window: a shown, enabled button captioned "Cancel" (its
+// key letter aside). Of several shown at once (a pop-up panel over the window), the one that
+// shares the innermost panel with the control that has the focus. Null when there is none.
+CommandButton *CancelButtonOf(QWidget *window);
+
 // Sends keystrokes to the window that has the focus. Understands "{TAB}", "+{TAB}", "{ENTER}",
 // "~", "{ESC}", "{BACKSPACE}" and plain characters.
 void SendKeys(const QString &keys);
@@ -134,6 +140,9 @@ protected:
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Esc that no control took presses the window's Cancel button (CancelButtonOf); a window
+    // without one, whose way out is Back or Save, lets the key go.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     friend void RunFormLoad(Form *f);

@@ -208,14 +208,9 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
         p.FontSize = 10;
     }
 
-    // The heading block, each line centred over the number and name area.
-    auto centred = [&](const QString &text) {
-        return GridLeft + std::floor((nameWidth + reserved - p.TextWidth(text)) / 2);
-    };
+    // The heading block, each line centred over the number and name area and fitted into it.
     auto headingLine = [&](const QString &text, double points, bool bold) {
-        Font(points, bold);
-        PrintAt(centred(text), y, text);
-        y += p.TextHeight(QStringLiteral("M"));
+        y = print_drawing::PrintFittedHeading(text, GridLeft, nameWidth + reserved, y, points, bold);
     };
     y = HeadingTop;
     headingLine(ClassHeading, 14, true);

@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace QZ07_98::print_drawing {
 
@@ -51,6 +52,16 @@ inline void Rule(double x1, double y1, double x2, double y2, int width)
     p.Line(x1, y1, x2, y2);
     p.DrawWidth = 1;
 }
+
+// The lines a heading prints in, never cut: the whole text at `points` when it is narrower than
+// `width`, else at the largest size down to `smallest` at which it is, else at `smallest`
+// wrapped at its blanks (a word wider than the width broken between its characters). Leaves
+// the printer's font at the size taken, bold as asked.
+QStringList FitHeading(const QString &text, double width, double points, bool bold, double smallest = 8);
+
+// Prints the heading as FitHeading lays it out, each line centred in the span from `left`
+// `width` wide, from `top` down one line of its font at a time; returns the y under the last.
+double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold);
 
 // The row height factor of the class-list grids, by the length of the whole list: short lists
 // get taller rows, and every page of one list the same.

@@ -601,6 +601,27 @@ TEST_F(MainWindowTest, OpeningBannerAndTheLoaderProgress)
     EXPECT_FALSE(f.p3dLoading->isVisible()) << "showing the panels hides the banner";
 }
 
+TEST_F(MainWindowTest, AnAmpersandInAClassHeadingShowsInTheFileMenu)
+{
+    frmMain &f = loadMain();
+    for (const char *code : {"7B", "8C"}) {
+        f.lstMCCode->AddItem(QString::fromLatin1(code));
+        f.lstMClass1->AddItem(QString::fromLatin1(code));
+    }
+    ClassMenuCount = 2;
+    const QString heading = QStringLiteral("Grade 9 Mathematics & Co - Period 2");
+    ClassFileWindows.markLoadedClass(QStringLiteral("8C"), heading);
+    // The item shows the heading as it is, "&" and all, and marks no key with it.
+    EXPECT_EQ(f.mnuPrgCode[2]->iconText(), heading);
+    EXPECT_EQ(f.lstMClass1->List(1), heading);
+    // The mark sets' items in the Mark Sets menu alike.
+    openFixtureClass();
+    MarkSetTable[2 * MarkSetStride + 1] = QStringLiteral("Math & Science");
+    MarkSetMenuRefresh = 1;
+    f.RefreshClassPanel();
+    EXPECT_EQ(f.mnuSF[1]->iconText(), QStringLiteral("Math & Science"));
+}
+
 TEST_F(MainWindowTest, TheLoadedClassIsMarkedInTheClassMenuAndTheTitleOpensMoreClasses)
 {
     frmMain &f = loadMain();

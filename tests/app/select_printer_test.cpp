@@ -123,6 +123,21 @@ TEST_F(SelectPrinterTest, ClosingTheWindowIsCancel)
     EXPECT_NE(vb::LoadedForm<frmSelectPrinter>(), nullptr);
 }
 
+TEST_F(SelectPrinterTest, EscIsCancel)
+{
+    // Esc in the printer list, as the teacher would press it: the choice is cancelled and the
+    // printer stays as it was.
+    ui::WhenShown(QStringLiteral("frmSelectPrinter"), [](vb::Form &f) {
+        auto &dialog = static_cast<frmSelectPrinter &>(f);
+        ui::Pick(dialog.cboPrinterList, QStringLiteral("Inkjet B"));
+        ui::Key(dialog.cboPrinterList, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ConfirmPrinterChoice());
+    EXPECT_EQ(WorkIndex, PrintReplyCancel);
+    EXPECT_EQ(vb::Printer().DeviceName(), QStringLiteral("Laser A"));
+    EXPECT_FALSE(vb::FormOf<frmSelectPrinter>().isVisible());
+}
+
 TEST_F(SelectPrinterTest, SelectPrinterCommandsSeeApplyAndAFreshLoadAfterUnload)
 {
     // As the main window's "Select Printer": reply 1 first; the reply 111 is then not tested.

@@ -87,12 +87,27 @@ TEST_F(RecordsFilesTest, LoanedItemsRoundTripWritesEveryListUpToTheLastTitled)
     EXPECT_EQ(readBytes(classFile(QStringLiteral("A19A.TBK"))), written);
 }
 
-TEST_F(RecordsFilesTest, NoTitledListWritesNothing)
+TEST_F(RecordsFilesTest, RemovingEveryTitleKeepsTheListsFromComingBack)
 {
     LoanedItemsFileName();
-    writeBytes(classFile(QStringLiteral("A19A.TBK")), "older");
-    SaveLoanedItems();
-    EXPECT_EQ(readBytes(classFile(QStringLiteral("A19A.TBK"))), QByteArray("older"));
+    const QString file = classFile(QStringLiteral("A19A.TBK"));
+    // Without a file, no title makes no file.
+    EXPECT_TRUE(SaveLoanedItems());
+    EXPECT_FALSE(QFile::exists(file));
+
+    LoanedListTitles[0] = QStringLiteral("Textbook");
+    LoanedListTitles[2] = QStringLiteral("Atlas");
+    ASSERT_TRUE(SaveLoanedItems());
+    LoadLoanedItems();
+    ASSERT_EQ(LoanedListTitles[2], QStringLiteral("Atlas"));
+    LoanedListTitles[0].clear();
+    LoanedListTitles[2].clear();
+    EXPECT_TRUE(SaveLoanedItems());
+    LoadLoanedItems();
+    EXPECT_EQ(LoanedItemsLoaded, 1);
+    for (const QString &title : LoanedListTitles)
+        EXPECT_EQ(title, QString());
+    EXPECT_TRUE(readBytes(file).contains("[Loaned Items Data - DO NOT EDIT!!!]\r\n 0 \r\n\"\",\"\",\"0\"\r\n"));
 }
 
 TEST_F(RecordsFilesTest, OlderFormWithoutVersionHoldsListsZeroToTwo)

@@ -443,15 +443,16 @@ TEST_F(EvcClassPagesPrint, ComparisonBlendedNoteRealNamesAndNothingTicked)
         EXPECT_NEAR(verticalEnd(page, 4032), note->y2, 1);
         EXPECT_EQ(find(page, QStringLiteral("Overall")), nullptr);
         EXPECT_EQ(cells(page, Chen).size(), 2);
-        // Real names under code-name identification too, whole at 10 point; under real names a
-        // name too long for the column is shortened and shrinks as on every class printout.
+        // Code names, in code-name order, as every class printout names the students: BIRCH
+        // (Bell) first, MAPLE (Chen) third with Chen's result, no real name anywhere.
+        EXPECT_EQ(printed_page::lineOf(page, QStringLiteral("1. ")).value(1), StudentCodeNames[5]);
+        EXPECT_EQ(printed_page::lineOf(page, QStringLiteral("3. ")),
+                  QStringList({Chen, StudentCodeNames[3], w.EvcCompareCells[1][3]}));
+        for (const QString &real : {QStringLiteral("Chen, Lily"), QStringLiteral("Bell, Noah")})
+            EXPECT_EQ(find(page, real), nullptr) << real.toStdString();
+        // Under real names a name too long for the column is shortened and shrinks as on every
+        // class printout.
         StudentLastNames[2] = QStringLiteral("FITZGERALD-MOSS-WOLFENBUTTEL");
-        page = compared(w);
-        EXPECT_NE(find(page, QStringLiteral("Chen, Lily")), nullptr);
-        EXPECT_EQ(find(page, StudentCodeNames[3]), nullptr);
-        const vb::PrintOp *whole = find(page, QStringLiteral("FITZGERALD-MOSS-WOLFENBUTTEL, Katharine"));
-        ASSERT_NE(whole, nullptr);
-        EXPECT_EQ(whole->fontSize, 10);
         ClassReportIdentify = 0;
         page = compared(w);
         const vb::PrintOp *shortened = find(page, QStringLiteral("FITZGERALD-MOSS-WOLFENBUTTEL, K."));

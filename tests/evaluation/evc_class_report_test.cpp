@@ -204,6 +204,22 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
             EXPECT_TRUE(op->bold);
         }
 
+        // The class heading stays inside the box's left part, before its divider at 4032: a
+        // 36-character one shrinks, a longer one wraps; the box closes under it.
+        SchoolName = QStringLiteral("Riverbend School");
+        for (const QString &heading : {QStringLiteral("Grade 9 Mathematics & Co - Period 2"),
+                                       QStringLiteral("Grade 9 Mathematics & Computer Science with Applications - P2")}) {
+            ClassHeading = heading;
+            const vb::PrintPage page = print(w, [] {});
+            const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, heading);
+            ASSERT_FALSE(lines.isEmpty()) << heading.toStdString();
+            for (const vb::PrintOp *op : lines) {
+                EXPECT_GE(op->x1, 432);
+                EXPECT_LE(op->x2, 4032);
+                EXPECT_LE(op->y2, w.PrintY);
+            }
+        }
+
         // The description prints at 16 point while it fits with "MM" after it, then 14, then 12.
         QString at14 = QStringLiteral("Science");
         while (widthAt(at14 + QStringLiteral("MM"), 16, true) <= 3600)

@@ -186,6 +186,22 @@ protected:
 
 } // namespace
 
+TEST_F(EvcHtmlPage, TheSaveDialogOpensAtTheClassFolderThenTheLastFolder)
+{
+    classReport([this](frmEVC &w) {
+        showHtml(w, 0);
+        makePage(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, classFolder());
+        const QString elsewhere = dataPath(QStringLiteral("Pages"));
+        QDir().mkpath(elsewhere);
+        answerDialogs({vb::DialogAnswer::File(elsewhere + QStringLiteral("/EV_SCI.htm"))});
+        answerBoxes({vb::vbNo});
+        ui::Click(w.cmdMakeHTML);
+        makePage(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, elsewhere);
+    });
+}
+
 TEST_F(EvcHtmlPage, PercentPageOfAllEntriesLineByLine)
 {
     classReport([this](frmEVC &w) {
@@ -272,13 +288,14 @@ TEST_F(EvcHtmlPage, PercentPageOfAllEntriesLineByLine)
                  << blueHead + "<br>Category</CENTER></B></TD>" << blueHead + "Class<br>Average</CENTER></B></TD>"
                  << blueHead + "Weight<br>Factor</CENTER></B></TD>" << "</font>" << "" << "" << "";
         // Category weighting: the entry's share of its category times the category's share of
-        // all categories with selected entries (Tests 60, Assign 40, BONUS 10: 110).
-        expected << entryRow(1, "Sep. 8", "Unit 1 Test", "Tests", "60.0", "21.8")
-                 << entryRow(2, "Sep. 12", "Lab 1", "Assign", "70.0", "18.2")
-                 << entryRow(3, "Sep. 19", "Lab 2", "Assign", "73.3", "18.2")
-                 << entryRow(4, "Sep. 27", "Unit 2 Test", "Tests", "70.0", "21.8")
-                 << entryRow(6, "Oct. 5", "Science Fair", "BONUS", "75.0", "9.1")
-                 << entryRow(7, "Oct. 11", "Quiz", "Tests", "61.3", "10.9");
+        // the regular categories (Tests 60, Assign 40: 100), as the student reports give it; the
+        // BONUS entry's share of its 10 beside them.
+        expected << entryRow(1, "Sep. 8", "Unit 1 Test", "Tests", "60.0", "24")
+                 << entryRow(2, "Sep. 12", "Lab 1", "Assign", "70.0", "20")
+                 << entryRow(3, "Sep. 19", "Lab 2", "Assign", "73.3", "20")
+                 << entryRow(4, "Sep. 27", "Unit 2 Test", "Tests", "70.0", "24")
+                 << entryRow(6, "Oct. 5", "Science Fair", "BONUS", "75.0", "10")
+                 << entryRow(7, "Oct. 11", "Quiz", "Tests", "61.3", "12");
         QString site = MakerWebAddress;
         site.remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
         expected << "</TABLE>"

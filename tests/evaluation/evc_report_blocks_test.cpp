@@ -368,11 +368,11 @@ TEST_F(EvcReportBlocks, DescriptionsByMethodAndWeighting)
             for (int k = 0; k < 3; ++k)
                 EntryCategoryIndex[k + 1] = c.categories[k];
             // Category weighting: entry 1 weighs 10 of its category's 20 (as 2 of 4), the category
-            // 30 of 60.
+            // 30 of the regular categories' 60 (the 70 of all less the fixture's BONUS 10).
             CategoryWeightTotals[1] = 20;
             CategoryWeights[1] = 30;
             CategoryWeightTotals[2] = 0;
-            TotalCategoryWeight = 60;
+            TotalCategoryWeight = 70;
             const vb::PrintPage page = descriptions(w, 1, 3);
 
             QStringList line1, line2;
@@ -407,15 +407,15 @@ TEST_F(EvcReportBlocks, TheFixturesEntriesDescribed)
         expectFixtureSelection(w);
         w.EvcResultFormat = 0;
         // Category weighting: each entry's share of its category's weight times the category's
-        // share of the 110 of the categories with entries, BONUS's 10 among them; the bonus entry
-        // itself has none.
+        // share of the 100 of the regular categories (BONUS's 10 adds beyond them); the bonus
+        // entry itself has none.
         const QStringList expected[] = {
-            {"1. ", "Unit 1 Test", "Sep. 8", "T1", "Tests", "60.0", "21.8"},
-            {"2. ", "Lab 1", "Sep. 12", "t1 ", "Assign", "70.0", "18.2"},
-            {"3. ", "Lab 2", "Sep. 19", "T1", "Assign", "73.3", "18.2"},
-            {"4. ", "Unit 2 Test", "Sep. 27", "T2", "Tests", "70.0", "21.8"},
+            {"1. ", "Unit 1 Test", "Sep. 8", "T1", "Tests", "60.0", "24.0"},
+            {"2. ", "Lab 1", "Sep. 12", "t1 ", "Assign", "70.0", "20.0"},
+            {"3. ", "Lab 2", "Sep. 19", "T1", "Assign", "73.3", "20.0"},
+            {"4. ", "Unit 2 Test", "Sep. 27", "T2", "Tests", "70.0", "24.0"},
             {"6. ", "Science Fair", "Oct. 5", "T4", "BONUS", "75.0", "n/a  "},
-            {"7. ", "Quiz", "Oct. 11", "T2", "Tests", "61.3", "10.9"},
+            {"7. ", "Quiz", "Oct. 11", "T2", "Tests", "61.3", "12.0"},
         };
         const vb::PrintPage page = descriptions(w, 1, 6);
         for (const QStringList &row : expected)
@@ -585,11 +585,16 @@ TEST_F(EvcReportBlocks, CategorySummaryColumnsAndShares)
         expectFixtureSelection(w);
         const int16_t tests = w.EvcCategoryList[1], assign = w.EvcCategoryList[2];
         w.EvcResultFormat = 0;
-        // The fixture as calculated: category weighting, Tests 60 and Assign 40 of the 110 of the
-        // categories with entries.
+        // The fixture as calculated: category weighting, Tests 60 and Assign 40 of the 100 of the
+        // regular categories, as the student reports show them, and BONUS's 10 beside them on a
+        // row after the last category.
         const vb::PrintPage fixture = summary(w, 1, 2);
-        EXPECT_EQ(lineOf(fixture, QStringLiteral("Tests")), QStringList({"Tests", "3", "64.3", "54.5"}));
-        EXPECT_EQ(lineOf(fixture, QStringLiteral("Assign")), QStringList({"Assign", "2", "70.0", "36.4"}));
+        EXPECT_EQ(lineOf(fixture, QStringLiteral("Tests")), QStringList({"Tests", "3", "64.3", "60.0"}));
+        EXPECT_EQ(lineOf(fixture, QStringLiteral("Assign")), QStringList({"Assign", "2", "70.0", "40.0"}));
+        EXPECT_EQ(lineOf(fixture, QStringLiteral("BONUS")), QStringList({"BONUS", "1", "75.0", "10.0"}));
+        EXPECT_GT(find(fixture, QStringLiteral("BONUS"))->y1, find(fixture, QStringLiteral("Assign"))->y1);
+        // A page that does not hold the last category has no BONUS row.
+        EXPECT_EQ(find(summary(w, 1, 1), QStringLiteral("BONUS")), nullptr);
         for (const char *t : {"CATEGORY ANALYSIS", "OVERALL", "Number", "of Entries", "Class", "Average", "Percent",
                               "of SCI"})
             EXPECT_NE(find(fixture, QString::fromUtf8(t)), nullptr) << t;
@@ -606,13 +611,13 @@ TEST_F(EvcReportBlocks, CategorySummaryColumnsAndShares)
             {"median", 1, 0, 0, 5, 2, 7, 100, 5, {"Tests", "3", "64.3"}, {"Assign", "2", "70.0"}, 2},
             {"entry weighting", 0, 0, 0, 0.0035f, 0.8641f, 7, 100, 5,
              {"Tests", "3", "64.3", "0", "<0.1"}, {"Assign", "2", "70.0", "1", "12.3"}, 4},
-            {"category weighting, grade", 0, 1, 1, 5, 2, 7, 100, 5,
+            {"category weighting, grade", 0, 1, 1, 5, 2, 7, 110, 5,
              {"Tests", "3", "C", "60.0"}, {"Assign", "2", "B-", "40.0"}, 3},
             {"equal weighting", 4, 2, 0, 5, 2, 7, 100, 5,
              {"Tests", "3", "64.3", "60.0"}, {"Assign", "2", "70.0", "40.0"}, 3},
             {"entry total 0", 0, 0, 0, 5, 2, 0, 100, 5,
              {"Tests", "3", "64.3", "5", "n/a"}, {"Assign", "2", "70.0", "2", "n/a"}, 4},
-            {"category total 0", 0, 1, 0, 5, 2, 7, 0, 5,
+            {"only BONUS weighs", 0, 1, 0, 5, 2, 7, 10, 5,
              {"Tests", "3", "64.3", "n/a"}, {"Assign", "2", "70.0", "n/a"}, 3},
             {"no entries listed", 0, 2, 0, 5, 2, 7, 100, 0,
              {"Tests", "3", "64.3", "n/a"}, {"Assign", "2", "70.0", "n/a"}, 3},
@@ -659,7 +664,8 @@ TEST_F(EvcReportBlocks, CategorySummaryColumnsAndShares)
         const double sample = widthAt(QStringLiteral("88.8"), 10, true);
         const double heading = widthAt(QStringLiteral("Percent"), 10, true);
         EXPECT_EQ(w.ColumnRight[4], std::nearbyint(w.ColumnLeft[4] + std::floor((heading - sample) / 2) + sample));
-        EXPECT_EQ(w.PrintY, w.PrintColumns[3] + 40 + 2 * std::nearbyint(heightAt(10)));
+        // Tests, Assign and the BONUS row.
+        EXPECT_EQ(w.PrintY, w.PrintColumns[3] + 40 + 3 * std::nearbyint(heightAt(10)));
         EXPECT_EQ(verticalEnd(entry, 4032), w.PrintY);
     });
 }
@@ -682,7 +688,7 @@ TEST_F(EvcReportBlocks, EachBlockOnThePdfPrinter)
             {"entries", [&] { w.EVC_PrintEntriesPage(one, six, first, last); },
              {"ENTRIES", "Chen, Lily", "93.2", "Voidl", "NOTE: 'Voidel' (---) entries are NOT included"}},
             {"descriptions", [&] { w.EVC_PrintEntryDescriptions(one, six); },
-             {"ENTRY DESCRIPTIONS", "and ANALYSIS", "Unit 1 Test", "21.8", "Factor"}},
+             {"ENTRY DESCRIPTIONS", "and ANALYSIS", "Unit 1 Test", "24.0", "Factor"}},
             {"category analysis", [&] { w.EVC_PrintCategoryAnalysisPage(one, two, first, last); },
              {"CATEGORY ANALYSIS", "Bell, Noah", "82.0", "Voidel", "categories are NOT included"}},
             {"category summary", [&] { w.EVC_PrintCategorySummary(one, two); },

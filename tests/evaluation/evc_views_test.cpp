@@ -165,8 +165,8 @@ TEST_F(EvcViews, EntryDetailsShowTheSharesByWeightingAndMethod)
         bool change;    // entry 1 weighs 2000
         QString category, overall;
     } cases[] = {
-        // The bonus target is part of the category total: 2/5 × 60/110.
-        {"category weighting", 0, 1, "[ALL]", 1, false, "40% of [Tests]", "21.8% Overall"},
+        // Of the regular categories' 100, the bonus's 10 beyond them: 2/5 × 60/100.
+        {"category weighting", 0, 1, "[ALL]", 1, false, "40% of [Tests]", "24% Overall"},
         {"bonus", 0, 1, "[ALL]", 6, false, "100% of [BONUS]", "% Overall: n/a"},
         {"entry weighting", 0, 0, "T2", 7, false, "33.3% of [Tests]", "33.3% Overall"},
         {"a tiny share", 0, 0, "[ALL]", 2, true, "50% of [Assign]", "<0.1% Overall"},
@@ -256,10 +256,10 @@ TEST_F(EvcViews, CategoriesByStudentWithTheSummaryAndTheStudentsEntries)
         EXPECT_EQ(row(m, 0, 0, 3), QStringList({"CATEGORY" + LF + "SUMMARIES", "Nº of" + LF + "Ent.",
                                                   "Class" + LF + "Avg", "% of" + LF + "SCI"}));
         EXPECT_EQ(row(m, 1, 0, 1), QStringList({"Tests", "3 "}));
-        // Shares of the targets 60, 40 and the bonus's 10.
-        EXPECT_EQ(m->TextAt(1, 3), "54.5");
+        // Shares of the regular targets 60 and 40; the bonus's 10 adds beyond them.
+        EXPECT_EQ(m->TextAt(1, 3), "60.0");
         EXPECT_EQ(row(m, 2, 0, 1), QStringList({"Assign", "2 "}));
-        EXPECT_EQ(m->TextAt(2, 3), "36.4");
+        EXPECT_EQ(m->TextAt(2, 3), "40.0");
 
         // The first student's entries of the first category.
         EXPECT_TRUE(w.fraCatEntries->isVisible());

@@ -328,6 +328,26 @@ protected:
     QString m_out;
 };
 
+TEST_F(EviHtmlBatch, TheFolderDialogOpensAtTheClassFolderThenTheLastFolder)
+{
+    studentReport(Chen, [this](frmEVI &w) {
+        ready(w, {3}, {6});
+        w.optHCOne_Seq(0)->SetValue(true);
+        w.txtHTML_Course->SetText(QStringLiteral("MAT1"));
+        // Never saved before: at the class folder, never where the program was started.
+        run(w);
+        ASSERT_FALSE(vb::DialogScript::Shown().isEmpty());
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, classFolder());
+        EXPECT_EQ(vb::DialogScript::Shown().last().fileName, QStringLiteral("S104_MAT1.htm"));
+        // Then at the folder the pages went to; a folder gone since gives the class folder again.
+        run(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir + u'/', HtmlReportFolder);
+        HtmlReportFolder = dataPath(QStringLiteral("gone/"));
+        run(w);
+        EXPECT_EQ(vb::DialogScript::Shown().last().initDir, classFolder());
+    });
+}
+
 TEST_F(EviHtmlBatch, OneReportThenTheSummaryAndTheFolder)
 {
     studentReport(Chen, [this](frmEVI &w) {

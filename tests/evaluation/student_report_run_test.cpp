@@ -108,6 +108,31 @@ protected:
             EXPECT_TRUE(t.last()->text.startsWith(ProgramTitle)) << t.last()->text.toStdString();
         }
     }
+    // No page has anything but the footer below the footer's top.
+    static void expectNothingInTheFooter()
+    {
+        vb::PrinterDevice &p = vb::Printer();
+        p.FontName = PrinterFontName;
+        p.FontSize = 12;
+        p.FontBold = false;
+        const double footerTop = p.Height() - p.TextHeight(QStringLiteral("M"));
+        for (const vb::PrintedDoc &d : docs())
+            for (const vb::PrintPage &page : d.pages)
+                for (const vb::PrintOp &op : page) {
+                    if (op.kind == vb::PrintOp::Text && op.text.startsWith(ProgramTitle))
+                        continue;
+                    EXPECT_LE(std::max(op.y1, op.y2), footerTop + 0.5) << op.text.toStdString();
+                }
+    }
+    // How many pages hold the text.
+    static int pagesHolding(const QString &text)
+    {
+        int n = 0;
+        for (const vb::PrintedDoc &d : docs())
+            for (const vb::PrintPage &page : d.pages)
+                n += onPage(page, text) ? 1 : 0;
+        return n;
+    }
     // Replaces the mark set's entries with n entries of "Tests", each marked for every member
     // but Diaz, and recalculates.
     static void makeEntries(frmEVI &w, int n)
@@ -224,7 +249,8 @@ TEST_F(StudentReportRun, DetailedPagesOfFiftyRowsAndTheSummaryBlocks)
         const QList<Case> cases = {
             {"120 entries", 120, {3}, 0, 0, {50, 50, 20}, QStringLiteral("Entry 120")},
             {"120 entries and the Summary page", 120, {3, 4}, 0, 0, {50, 50, 20, 0}, QStringLiteral("CATEGORY ANALYSIS")},
-            {"45 entries, 9 summary lines: the blocks on a page of their own", 45, {3, 18}, 1, 9, {45, 0},
+            {"45 entries and a comment frame that fits after them", 45, {3, 18}, 1, 9, {45}, QStringLiteral("COMMENT")},
+            {"50 entries: the comment frame no longer fits, it goes on a page of its own", 50, {3, 18}, 1, 9, {50, 0},
              QStringLiteral("COMMENT")},
             {"45 entries, 5 summary lines: the blocks after the entries", 45, {3, 18, 30}, 0, 5, {45},
              QStringLiteral("LEARNING SKILLS")},
@@ -245,6 +271,78 @@ TEST_F(StudentReportRun, DetailedPagesOfFiftyRowsAndTheSummaryBlocks)
             EXPECT_TRUE(onPage(docs().last().pages[0], c.lastPageHolds));
             expectOnePageDocumentsWithFooter();
         }
+    });
+}
+
+TEST_F(StudentReportRun, EveryPageTheRunPrintsIsCountedInThePlan)
+{
+    studentReport(Bell, [this](frmEVI &w) {
+        // Detailed and Summary, the Summary page with every block and a long list of Zero!
+        // entries: more than a page of blocks, so that the last of them go on to a page of their
+        // own.
+        makeEntries(w, 40);
+        for (int e = 1; e <= 30; ++e) {
+            RawMarks[e * StudentStride + RecBell] = -1;
+            MarkPercents[e * StudentStride + RecBell] = -1;
+        }
+        RecalcEntryMeans = 1;
+        w.RecalculateSelection();
+        w.SelectStudent();
+        ready(w, {3, 4, 13, 15, 18, 19, 23, 30}, {6}, false, 1);
+        const int planned = w.EviPagesPerStudent;
+        EXPECT_GE(planned, 3);
+        EXPECT_EQ(w.lblPage1->Caption(), QStringLiteral("%1 pages").arg(planned));
+        QStringList statuses;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (statuses.isEmpty() || statuses.last() != w.lblEVIPrint->Caption())
+                statuses << w.lblEVIPrint->Caption();
+        });
+        watch.start();
+        print(w);
+        watch.stop();
+        ASSERT_EQ(docs().size(), planned);
+        QStringList labels;
+        for (int i = 1; i <= planned; ++i)
+            labels << QStringLiteral("Page: %1 of %2").arg(i).arg(planned);
+        EXPECT_EQ(pageLabels(), labels);
+        EXPECT_TRUE(statuses.contains(QStringLiteral("PRINTING REPORT for: Bell, Noah - Page: %1 of %1 (Summary)").arg(planned)))
+            << statuses.join(u'|').toStdString();
+        expectOnePageDocumentsWithFooter();
+        expectNothingInTheFooter();
+        for (const char *block : {"CATEGORY ANALYSIS", "COMMENT", "(Signature of Parent or Guardian)"})
+            EXPECT_EQ(pagesHolding(QString::fromLatin1(block)), 1) << block;
+
+        // A range counts each report's own pages: the question's total is what prints.
+        w.cboEVISeq(0)->SetListIndex(0);
+        w.cboEVISeq(1)->SetListIndex(2);
+        range(w, 1);
+        answerBoxes({vb::vbOK});
+        print(w);
+        const QString question = vb::BoxScript::Shown().value(0).text;
+        EXPECT_TRUE(question.contains(QStringLiteral(", a total of %1 pages will be printed.").arg(docs().size())))
+            << question.toStdString();
+        EXPECT_EQ(w.lblEVIPrint->Caption().startsWith(QStringLiteral("PRINT REPORTS for: ")), true);
+    });
+}
+
+TEST_F(StudentReportRun, BlocksFollowTheEntriesWhileTheyFit)
+{
+    studentReport(Bell, [this](frmEVI &w) {
+        // Five entries and blocks whose counted lines (more than the 45 left) once sent them
+        // all to a second page: the blocks that fit stay on the first.
+        makeEntries(w, 5);
+        ready(w, {3, 12, 15, 18, 19, 23, 30}, {6}, false, 1);
+        EXPECT_GT(w.EviSummaryLines, 45);
+        print(w);
+        ASSERT_FALSE(docs().isEmpty());
+        const vb::PrintPage &first = docs()[0].pages[0];
+        EXPECT_EQ(rowsOf(first), 5);
+        EXPECT_TRUE(onPage(first, QStringLiteral("CATEGORY ANALYSIS")));
+        EXPECT_TRUE(onPage(first, QStringLiteral("COMMENT")));
+        EXPECT_EQ(docs().size(), w.EviPagesPerStudent);
+        expectNothingInTheFooter();
     });
 }
 

@@ -137,7 +137,9 @@ TEST_F(StudentImportWindow, ANewClassIsMadeFromTheOfficeListThroughTheWizard)
         EXPECT_FALSE(f.lblFieldList(ifImportIf1)->isEnabled());
         EXPECT_TRUE(f.lblFieldList(ifImportIf2)->isEnabled());
         EXPECT_TRUE(f.lblFieldList(ifIgnore)->isEnabled());
-        EXPECT_EQ(ui::Caption(f.lblImportIf2), "Import If #1 contains");
+        // The second box holds another text for the "Import If #1" field; the two labels differ.
+        EXPECT_EQ(ui::Caption(f.lblImportIf1), "Import If #1 contains");
+        EXPECT_EQ(ui::Caption(f.lblImportIf2), "or Import If #1 contains");
         EXPECT_EQ(ui::Caption(f.lblMatched), "Matched: 7 of 7");
         // No position is left: a further name is not taken.
         ui::DblClick(f.lblFieldList(ifProgram));

@@ -141,6 +141,26 @@ TEST_F(LoanedItemsPrint, FiftyStudentsToAPageWithThreeEmptyRowsAfterTheLast)
     EXPECT_EQ(printed_page::find(docs()[1].pages[0], "51. Kid051, Pat")->fontSize, 10);
 }
 
+TEST_F(LoanedItemsPrint, ALongClassHeadingFitsOverTheNamesWhole)
+{
+    openClass();
+    BuildClassListOrders(0);
+    LoanedItemsFileName();
+    LoadLoanedItems();
+    ClassHeading = QStringLiteral("Grade 9 Mathematics & Co - Period 2");
+    vb::PrinterRecorder::Clear();
+    PrintLoanedItems(1, 5, lists({0}));
+    ASSERT_EQ(docs().size(), 1);
+    const vb::PrintPage &page = docs()[0].pages[0];
+    const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, ClassHeading);
+    ASSERT_EQ(lines.size(), 1);
+    // Within the name column's 3600 twips, smaller than 14 point, whole.
+    EXPECT_GE(lines[0]->x1, 432);
+    EXPECT_LE(lines[0]->x2, 432 + 3600);
+    EXPECT_LT(lines[0]->fontSize, 14);
+    EXPECT_TRUE(printed_page::find(page, QStringLiteral("Mrs. R. Okafor  -  Room: 204")));
+}
+
 TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
 {
     openClass();

@@ -74,6 +74,18 @@ public:
     }
 };
 
+// A window that places itself at the foot of the screen's free area before its first showing,
+// as the transfer screen does.
+class frmAtTheFoot : public Form {
+public:
+    frmAtTheFoot() : Form(QStringLiteral("frmAtTheFoot"))
+    {
+        SetFixedSizeTwips(6000, 3000);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        move(area.left() + 10, area.bottom() + 1 - height());
+    }
+};
+
 // A window whose focus handler reads a member, as the entry windows' handlers do. Its members
 // are gone once its own destructor has run, while Qt still deletes its boxes after that.
 class frmFocusProbe : public Form {
@@ -97,6 +109,52 @@ public:
     QString stored;
     static inline bool bodyGone = false;
     static inline int lostAfterDestruction = 0;
+};
+
+// A dialog with a Cancel button and a pop-up panel that has its own; each counts its presses.
+class frmCancelProbe : public Form {
+public:
+    frmCancelProbe() : Form(QStringLiteral("frmCancelProbe"))
+    {
+        SetFixedSizeTwips(6000, 4500);
+        txtA = new TextBox(this, QStringLiteral("txtA"));
+        Move(txtA, 120, 120, 2000, 300);
+        cmdCancel = new CommandButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+        Move(cmdCancel, 120, 3600, 1200, 375);
+        pnlPopUp = new Panel3D(this, QStringLiteral("pnlPopUp"));
+        Move(pnlPopUp, 2400, 120, 3000, 2000);
+        txtInPanel = new TextBox(pnlPopUp, QStringLiteral("txtInPanel"));
+        Move(txtInPanel, 120, 120, 2000, 300);
+        cmdPanelCancel = new CommandButton(pnlPopUp, QStringLiteral("cmdPanelCancel"), QStringLiteral("Cance&l"));
+        Move(cmdPanelCancel, 120, 1200, 1200, 375);
+        pnlPopUp->hide();
+        QObject::connect(cmdCancel, &CommandButton::Click, this, [this] { ++cancels; });
+        QObject::connect(cmdPanelCancel, &CommandButton::Click, this, [this] {
+            ++panelCancels;
+            pnlPopUp->hide();
+        });
+    }
+    TextBox *txtA, *txtInPanel;
+    CommandButton *cmdCancel, *cmdPanelCancel;
+    Panel3D *pnlPopUp;
+    int cancels = 0, panelCancels = 0;
+};
+
+// A window whose way out is Back.
+class frmBackProbe : public Form {
+public:
+    frmBackProbe() : Form(QStringLiteral("frmBackProbe"))
+    {
+        SetFixedSizeTwips(4000, 2000);
+        txtA = new TextBox(this, QStringLiteral("txtA"));
+        Move(txtA, 120, 120, 2000, 300);
+        cmdBack = new CommandButton(this, QStringLiteral("cmdBack"), QStringLiteral("< &Back"));
+        Move(cmdBack, 120, 1200, 1200, 375);
+        QObject::connect(cmdBack, &CommandButton::Click, this, [this] { ++backs; });
+    }
+    TextBox *txtA;
+    CommandButton *cmdBack;
+    int backs = 0;
 };
 
 class FormsTest : public TessolinTest {};
@@ -598,6 +656,13 @@ TEST_F(FormsTest, WindowsOpenCentredOnTheMainWindowThatOwnsThemAndWhollyOnTheScr
     placed.Show();
     ui::Settle();
     EXPECT_TRUE(screen.contains(placed.frameGeometry())) << placed.frameGeometry().x() << "," << placed.frameGeometry().y();
+    // At its first showing too, when its frame is not known yet: the frame the window system
+    // adds keeps within the screen's free area.
+    frmAtTheFoot &foot = FormOf<frmAtTheFoot>();
+    foot.Show();
+    ui::Settle();
+    EXPECT_TRUE(screen.contains(foot.frameGeometry()))
+        << foot.frameGeometry().bottom() << " below " << screen.bottom();
     Form::SetMainForm(nullptr);
 }
 
@@ -629,4 +694,40 @@ TEST_F(FormsTest, FocusHandlersDoNotRunOnAWindowThatIsGoingAway)
         EXPECT_TRUE(frmFocusProbe::bodyGone);
         EXPECT_EQ(frmFocusProbe::lostAfterDestruction, 0);
     }
+}
+
+TEST_F(FormsTest, EscPressesTheCancelButtonNearestTheFocus)
+{
+    frmCancelProbe &f = ui::Open<frmCancelProbe>();
+    ui::Enter(f.txtA);
+    ui::Key(f.txtA, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 1);
+
+    // A pop-up panel with its own Cancel: Esc in the panel closes the panel, not the window.
+    f.pnlPopUp->show();
+    ui::Enter(f.txtInPanel);
+    ui::Key(f.txtInPanel, Qt::Key_Escape);
+    EXPECT_EQ(f.panelCancels, 1);
+    EXPECT_EQ(f.cancels, 1);
+    EXPECT_FALSE(f.pnlPopUp->isVisible());
+
+    // A disabled Cancel is not pressed; a box that takes Esc itself keeps it.
+    f.cmdCancel->setEnabled(false);
+    ui::Key(f.txtA, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 1);
+    f.cmdCancel->setEnabled(true);
+    QObject::connect(On(f.txtA), &ControlEvents::KeyDown, [](int &KeyCode, int) {
+        if (KeyCode == vbKeyEscape)
+            KeyCode = 0;
+    });
+    ui::Key(f.txtA, Qt::Key_Escape);
+    EXPECT_EQ(f.cancels, 1);
+
+    // A window whose way out is Back keeps Esc to itself.
+    frmBackProbe &b = ui::Open<frmBackProbe>();
+    ui::Enter(b.txtA);
+    ui::Key(b.txtA, Qt::Key_Escape);
+    EXPECT_EQ(b.backs, 0);
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(CancelButtonOf(&b), nullptr);
 }

@@ -327,6 +327,36 @@ TEST_F(GridClassList, TheHeadingBlockLeavesOutAnEmptyHeadingAndNone)
     }
 }
 
+TEST_F(GridClassList, ALongClassHeadingFitsOverTheNamesWhole)
+{
+    makeList(3);
+    // 36 characters shrink into the 3600 twips over the number and name area; a longer heading
+    // wraps at its blanks; neither is cut.
+    const struct {
+        QString heading;
+        int lines;
+    } cases[] = {{QStringLiteral("Grade 9 Mathematics & Co - Period 2"), 1},
+                 {QStringLiteral("Grade 9 Mathematics & Computer Science with Applications - Period 2"), 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.heading.toStdString());
+        ClassHeading = c.heading;
+        const vb::PrintPage &p = page(1, 3, choice());
+        const QList<const vb::PrintOp *> lines = printed_page::headingLines(p, c.heading);
+        ASSERT_EQ(lines.size(), c.lines);
+        for (const vb::PrintOp *op : lines) {
+            EXPECT_GE(op->x1, 432);
+            EXPECT_LE(op->x2, 432 + 3600);
+            EXPECT_TRUE(op->bold);
+            EXPECT_LT(op->fontSize, 14);
+            EXPECT_GE(op->fontSize, 8);
+        }
+        // The teacher's line follows under the last line of the heading.
+        const vb::PrintOp *teacher = printed_page::find(p, QStringLiteral("Mr. D. Lee"));
+        ASSERT_NE(teacher, nullptr);
+        EXPECT_GE(teacher->y1, lines.last()->y2 - 1);
+    }
+}
+
 TEST_F(GridClassList, ALongNameIsShortenedAndMadeSmaller)
 {
     makeList(3);

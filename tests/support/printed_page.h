@@ -30,6 +30,32 @@ inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
     return nullptr;
 }
 
+// The texts that print `heading` whole: the one text that is it, or the lines it was wrapped
+// into (each a part of it, top down, joined by blanks to it); empty when the page does not hold
+// it whole.
+inline QList<const vb::PrintOp *> headingLines(const vb::PrintPage &page, const QString &heading)
+{
+    if (const vb::PrintOp *whole = find(page, heading))
+        return {whole};
+    QList<const vb::PrintOp *> parts;
+    for (const vb::PrintOp *op : texts(page))
+        if (op->text.trimmed().size() >= 2 && heading.contains(op->text))
+            parts << op;
+    std::sort(parts.begin(), parts.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+    // A run of lines, top down, that joins to the heading.
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString joined;
+        for (qsizetype j = i; j < parts.size(); ++j) {
+            joined += (j == i ? QString() : QStringLiteral(" ")) + parts[j]->text;
+            if (joined == heading)
+                return parts.mid(i, j - i + 1);
+            if (!heading.startsWith(joined))
+                break;
+        }
+    }
+    return {};
+}
+
 // The horizontal lines of a grid whose left edge is at x = left, top down as drawn (its top first,
 // then the line under each row).
 inline QList<const vb::PrintOp *> rowLines(const vb::PrintPage &page, double left = 432)

@@ -58,4 +58,12 @@ float EntryMedian = 0;
 // The engine's tables join the data module's reset wherever the engine is linked.
 [[maybe_unused]] const bool CalcDataKept = data_module::AddPart(&KeepCalcData);
 
+float RegularCategoryWeight()
+{
+    const int bonus = BonusCategoryIndex;
+    if (bonus < 1 || bonus >= CategoryRows || CategoryEntryCounts[bonus] == 0)
+        return TotalCategoryWeight;
+    return TotalCategoryWeight - EffectiveCategoryWeights[bonus];
+}
+
 } // namespace QZ07_98

@@ -28,6 +28,10 @@ extern int16_t SelectedEntryCount;  // entries selected by the filters
 extern int16_t BonusCategoryIndex;  // the BONUS category, 0 when none was met
 extern float TotalEntryWeight;      // effective weights of the selected entries outside BONUS
 extern float TotalCategoryWeight;   // effective weights of the categories with selected entries
+// The weight the categories' shares are taken of under category weighting: TotalCategoryWeight
+// without BONUS, which adds to the results beyond the regular categories (as TotalEntryWeight
+// leaves BONUS out under entry weighting).
+float RegularCategoryWeight();
 extern float EffectiveEntryWeights[MaxEntries + 1];
 extern float EffectiveCategoryWeights[CategoryRows];
 extern int16_t EntryValid[MaxEntries + 1];         // selected entries at 1..SelectedEntryCount

@@ -181,7 +181,8 @@ void frmEVC::EVC_FillCategorySummaryGrid()
                     share = vb::Format(float(CategoryEntryCounts[g]) / EvcCategoryEntryTotal * 100,
                                        QStringLiteral("##0.0"));
             } else {
-                const float total = WeightingMethod == 1 ? TotalCategoryWeight : TotalEntryWeight;
+                // Shares of the regular categories' weight: BONUS adds beyond it.
+                const float total = WeightingMethod == 1 ? RegularCategoryWeight() : TotalEntryWeight;
                 const float part = WeightingMethod == 1 ? CategoryWeights[g] : CategoryWeightTotals[g];
                 if (total > 0) {
                     const float d = part * 100 / total;

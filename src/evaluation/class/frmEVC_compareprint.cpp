@@ -92,15 +92,10 @@ void frmEVC::EVC_PrintCompareMethods(int16_t &first, int16_t &last, int16_t &cou
     SetFont(10, false);
     double y = y3 + 40;
     for (int position = first; position <= last; ++position) {
-        if (position < 1 || position > MaxStudents)
+        // Students are named and ordered by the identification chosen for the class printouts.
+        const int16_t s = EVC_StartStudentRow(int16_t(position), y);
+        if (s == 0)
             continue;
-        const int16_t s = StudentOrder[position];
-        EvcCurrentStudent = s;
-        if (!entry_print::IsSetMember(s))
-            continue;
-        // Students are named by their real names here, whatever the class printouts use.
-        StudentDisplayNameText = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
-        EVC_PrintStudentLabel(int16_t(position), y);
 
         if (withOverall) {
             SetFont(10, true);

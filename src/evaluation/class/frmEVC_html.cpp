@@ -212,6 +212,8 @@ void frmEVC::cmdMakeHTML_Click()
     CMDialog1->DefaultExt = QStringLiteral("htm");
     CMDialog1->Filter = QStringLiteral("HTML File (*.htm)|*.htm");
     CMDialog1->Flags = vb::cdlOFNOverwritePrompt | vb::cdlOFNPathMustExist;
+    // The folder of the class page last saved, else the class folder.
+    CMDialog1->InitDir = HtmlSaveFolder(HtmlFolderOf(HtmlClassPagePath));
     if (!Chosen(*CMDialog1, &vb::CommonDialog::ShowSave))
         return;
 

@@ -80,10 +80,13 @@ QString WeightFactorText(int entry)
     const float weight = EntryWeights[entry];
     float share = weight * 100 / CategoryWeightTotals[c];
     if (WeightingMethod == 1) {
-        // Without a category target in the total the share has no measure.
-        if (!(TotalCategoryWeight > 0))
+        // Shares of the regular categories' weight, as the student reports give them; a BONUS
+        // entry's share stands beside them. Without a category target in the total the share
+        // has no measure.
+        const float total = RegularCategoryWeight();
+        if (!(total > 0))
             return QStringLiteral("n/a");
-        share = weight / CategoryWeightTotals[c] * (CategoryWeights[c] / TotalCategoryWeight * 100);
+        share = weight / CategoryWeightTotals[c] * (CategoryWeights[c] / total * 100);
     } else if (TotalEntryWeight > 0) {
         share = weight * 100 / TotalEntryWeight;
     }

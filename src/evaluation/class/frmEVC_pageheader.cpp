@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -61,8 +62,9 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     while (p.TextWidth(SchoolName) >= NameColumnWidth && p.FontSize > 8)
         p.FontSize -= 1;
     centred(SchoolName);
-    p.FontSize = 12;
-    centred(ClassHeading);
+    // The class heading shrinks, and wraps when it must, inside the box's left part.
+    for (const QString &line : print_drawing::FitHeading(ClassHeading, NameColumnWidth, 12, true))
+        centred(line);
     p.FontSize = 16;
     if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
         p.FontSize = 14;

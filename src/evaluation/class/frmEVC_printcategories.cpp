@@ -35,7 +35,8 @@ int16_t ListedCategory(const int16_t *list, int position)
 }
 
 // A category's share of the mark set's weight in percent, as printed: "<0.1", one decimal, or
-// "n/a" when the total it is taken of is 0.
+// "n/a" when the total it is taken of is 0. The totals are those of the regular categories, as
+// the student reports take them: BONUS adds beyond them and gets its share beside them.
 QString ShareText(int16_t c, int16_t entryTotal)
 {
     float share = 0;
@@ -44,9 +45,10 @@ QString ShareText(int16_t c, int16_t entryTotal)
             return QStringLiteral("n/a");
         share = CategoryWeightTotals[c] * 100 / TotalEntryWeight;
     } else if (WeightingMethod == 1) {
-        if (TotalCategoryWeight == 0)
+        const float total = RegularCategoryWeight();
+        if (!(total > 0))
             return QStringLiteral("n/a");
-        share = CategoryWeights[c] * 100 / TotalCategoryWeight;
+        share = CategoryWeights[c] * 100 / total;
     } else {
         if (entryTotal == 0)
             return QStringLiteral("n/a");
@@ -243,12 +245,18 @@ void frmEVC::EVC_PrintCategorySummary(int16_t &first, int16_t &last)
         }
     }
 
-    // A row per category.
-    double y = d + 40;
+    // A row per category; BONUS, when it has selected entries, after the last one.
+    QList<int16_t> rows;
     for (int position = first; position <= last; ++position) {
         const int16_t k = ListedCategory(EvcCategoryList, position);
-        if (k < 1)
-            continue;
+        if (k >= 1)
+            rows << k;
+    }
+    const int16_t bonus = BonusCategoryIndex;
+    if (last >= EvcCategoryCount && bonus >= 1 && bonus <= MaxCategories && CategoryEntryCounts[bonus] > 0)
+        rows << bonus;
+    double y = d + 40;
+    for (const int16_t k : rows) {
         SetFont(10, true);
         PrintAt(LeftMargin + NumberIndent + (NameColumnWidth - Width(CategoryNames[k])) / 2, y, CategoryNames[k]);
         SetFont(10, false);

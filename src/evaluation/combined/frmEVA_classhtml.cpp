@@ -193,6 +193,8 @@ void frmEVA::cmdMakeHTML_Click()
     CMDialog1->DefaultExt = QStringLiteral("htm");
     CMDialog1->Filter = QStringLiteral("HTML File (*.htm)|*.htm");
     CMDialog1->Flags = 2050;
+    // The folder of the class page last saved, else the class folder.
+    CMDialog1->InitDir = HtmlSaveFolder(HtmlFolderOf(HtmlClassPagePath));
     if (!Chosen(*CMDialog1, &vb::CommonDialog::ShowSave))
         return;
     HtmlClassPagePath = CMDialog1->FileName;

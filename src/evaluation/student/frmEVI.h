@@ -43,6 +43,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace vb {
 class CommonDialog;
@@ -429,6 +430,8 @@ public:
     // ---- range of students and page plan (frmEVI_pages.cpp)
     void CountSummaryLines();
     void FitLastEntries();
+    // EviLastX, EviEntriesLeft and EviPagesPerStudent from the options; the pages are those the
+    // shown student's report prints (RehearseReportPages). Then ShowReportRange.
     void PlanReportPages();
     void ShowReportRange();
     void cboEVISeq_Click(int index);
@@ -661,11 +664,37 @@ private:
     void StartReportPage(bool summaryPage);
     void EndReportPage();
     void PrintClosingBlocks(bool summaryPage);
+    // The shown student's report page by page, from the layout in force. In a rehearsal nothing
+    // reaches the printer or the status line; it counts the pages and finds the blocks that
+    // move to a new page, which the printing pass then moves.
+    void PrintReportPages();
+    // One summary block below the last: on the page in hand when it ends above the page footer,
+    // else at the top of a new page (a block that would overrun a page of its own stays).
+    void PlaceReportBlock(bool summaryPage, const std::function<void()> &draw);
+    // The pages the shown student's report prints with the options in force, found by printing
+    // it in a rehearsal; the printer's open document, ReplyCode and the status line are left as
+    // they were.
+    int16_t RehearseReportPages();
+    // The pages the reports of the students at these list positions print, each with its own
+    // student (students without any mark left out when `skipNoMark`); the smallest and the
+    // largest count of one report in `fewest` and `most`. The shown student is shown again.
+    int PagesOfReports(const QList<int> &positions, bool skipNoMark, int &fewest, int &most);
+    // Where the page footer starts: no block may reach below it.
+    double ReportFooterTop() const;
+    // The comment section, its frame's room kept also for a student who gets no frame, so that
+    // a run prints the pages its plan counted whatever the blank-box answer.
+    void PrintCommentBlock();
     void CheckRangeComments(int first, int last);
     QString MarksRangeText() const;
     void PrintMiniRun(const QList<int> &positions, bool inSequence);
     void PrintMiniReport();
     bool m_reportRun = false;
+    // The page plan's rehearsal: under way, the blocks placed so far in the report, the blocks
+    // (by number) that go to a new page, and NextY under the heading of the page in hand.
+    bool m_rehearsal = false;
+    int m_blocksPlaced = 0;
+    QList<int> m_blocksOnNewPage;
+    int16_t m_pageTop = 0;
     bool m_applying = false; // option boxes being set by the program
     bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
 };

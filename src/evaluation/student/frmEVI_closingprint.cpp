@@ -263,6 +263,13 @@ void frmEVI::PrintCommentSection()
     p.FontName = PrinterFontName;
 }
 
+void frmEVI::PrintCommentBlock()
+{
+    const int16_t above = ReportLayout.NextY;
+    PrintCommentSection();
+    ReportLayout.NextY = std::max(ReportLayout.NextY, Twips(above + 200 + kCommentFrameHeight));
+}
+
 double frmEVI::SignatureFormTop() const
 {
     const StudentReportLayout &L = ReportLayout;

@@ -81,18 +81,13 @@ void frmEVI::FitLastEntries()
 
 void frmEVI::PlanReportPages()
 {
-    EviPagesPerStudent = 0;
-    if (EviOpt[3] == 1 || EviOpt[4] == 1) {
-        EviPagesPerStudent = 1;
-        if (EviOpt[3] == 1) {
-            const int wanted = EviEntryRange == 0 ? SelectedEntryCount : int(vb::Val(txtLastX->Text()));
-            EviLastX = int16_t(std::clamp(wanted, 1, 32767));
-            EviEntriesLeft = EviLastX;
-            EviPagesPerStudent = int16_t((EviLastX + EviSummaryLines - 1) / EviLinesPerPage + 1);
-            if (EviOpt[4] == 1)
-                ++EviPagesPerStudent;
-        }
+    if (EviOpt[3] == 1) {
+        const int wanted = EviEntryRange == 0 ? SelectedEntryCount : int(vb::Val(txtLastX->Text()));
+        EviLastX = int16_t(std::clamp(wanted, 1, 32767));
+        EviEntriesLeft = EviLastX;
     }
+    // The pages the shown student's report prints, every page a block moves to counted.
+    EviPagesPerStudent = EviOpt[3] == 1 || EviOpt[4] == 1 ? RehearseReportPages() : int16_t(0);
     ShowReportRange();
 }
 

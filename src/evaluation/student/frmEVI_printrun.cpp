@@ -19,6 +19,7 @@
 #include "core/student_report_state.h"
 #include "core/user_config.h"
 #include "core/line_break.h"
+#include "core/window_codes.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -36,10 +37,13 @@ const QString kNothingTitle = QStringLiteral("NO REPORTS TO PRINT");
 const QString kBlankBoxTitle = QStringLiteral("PRINT BLANK COMMENT BOX");
 const QString kCommentTitle = QStringLiteral("COMMENT CHECK");
 
-// The line that tells how many pages a run prints.
-QString PagesNote(int perStudent, int total)
+// The line that tells how many pages a run prints; reports of different lengths give the
+// range of their pages.
+QString PagesNote(int fewest, int most, int total)
 {
-    return QStringLiteral("NOTE:  At ") + QString::number(perStudent) + QStringLiteral(" per student, a total of ") +
+    const QString perStudent =
+        fewest == most ? QString::number(most) : QString::number(fewest) + QStringLiteral(" to ") + QString::number(most);
+    return QStringLiteral("NOTE:  At ") + perStudent + QStringLiteral(" per student, a total of ") +
            QString::number(total) + (total == 1 ? QStringLiteral(" page") : QStringLiteral(" pages")) +
            QStringLiteral(" will be printed.");
 }
@@ -222,8 +226,9 @@ void frmEVI::PrintReportSequence(const QList<int> &positions)
     const int first = positions.first();
     const int last = positions.last();
     const int skipped = NoMarkCount(positions);
-    const int total = int(positions.size() - skipped) * EviPagesPerStudent;
-    if (vb::MsgBox(SequenceQuestion(cboEVISeq(0), first, last, skipped) + LF + LF + PagesNote(EviPagesPerStudent, total),
+    int fewest = 0, most = 0;
+    const int total = PagesOfReports(positions, true, fewest, most);
+    if (vb::MsgBox(SequenceQuestion(cboEVISeq(0), first, last, skipped) + LF + LF + PagesNote(fewest, most, total),
                    vb::vbOKCancel | vb::vbQuestion, kReportsTitle) != vb::vbOK)
         return;
     if (CommentChoice() == 2) {
@@ -262,7 +267,9 @@ void frmEVI::PrintReportBand(const QList<int> &positions, bool byMarks)
     QString question = ReportCountText(n);
     if (byMarks)
         question += QStringLiteral(" with ") + MarksRangeText();
-    question += LF + LF + PagesNote(EviPagesPerStudent, n * EviPagesPerStudent);
+    int fewest = 0, most = 0;
+    const int total = PagesOfReports(positions, false, fewest, most);
+    question += LF + LF + PagesNote(fewest, most, total);
     if (vb::MsgBox(question, vb::vbOKCancel | vb::vbQuestion, kReportsTitle) != vb::vbOK)
         return;
     lblPage1->hide();
@@ -281,30 +288,56 @@ void frmEVI::PrintReportBand(const QList<int> &positions, bool byMarks)
 void frmEVI::StartReportPage(bool summaryPage)
 {
     ++PageNumber;
-    QString status = QStringLiteral("PRINTING REPORT for: ") + EviStudentName + QStringLiteral(" - Page: ") +
-                     QString::number(PageNumber) + QStringLiteral(" of ") + QString::number(EviPagesPerStudent);
-    if (summaryPage)
-        status += QStringLiteral(" (Summary)");
-    lblEVIPrint->SetCaption(status);
-    vb::DoEvents();
+    if (!m_rehearsal) {
+        QString status = QStringLiteral("PRINTING REPORT for: ") + EviStudentName + QStringLiteral(" - Page: ") +
+                         QString::number(PageNumber) + QStringLiteral(" of ") + QString::number(EviPagesPerStudent);
+        if (summaryPage)
+            status += QStringLiteral(" (Summary)");
+        lblEVIPrint->SetCaption(status);
+        vb::DoEvents();
+    }
     eviHC_PageSetup(ReportLayout);
     if (summaryPage)
         LayOutReportColumns();
     ReportLayout.PrintY = ReportLayout.TopMargin;
     PrintReportHeading();
+    m_pageTop = ReportLayout.NextY;
 }
 
 void frmEVI::EndReportPage()
 {
+    if (m_rehearsal) {
+        vb::Printer().KillDoc();
+        return;
+    }
     PrintPageFooter(0);
     vb::Printer().EndDoc();
 }
 
+double frmEVI::ReportFooterTop() const
+{
+    // As the footer measures it: one 12-point line of the report font above the page's bottom.
+    vb::PrinterDevice &p = vb::Printer();
+    const QString name = p.FontName;
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    p.FontName = PrinterFontName;
+    p.FontSize = 12;
+    p.FontBold = false;
+    const double top = p.Height() - p.TextHeight(QStringLiteral("M"));
+    p.FontName = name;
+    p.FontSize = size;
+    p.FontBold = bold;
+    return top;
+}
+
 bool frmEVI::eviHC_StudentReport()
 {
-    PlanReportPages();
     if (SkillsLoaded == 0)
         LoadLearningSkills();
+    // The plan rehearses this student's report, so that every page's "Page: x of y" counts the
+    // pages the report prints.
+    PlanReportPages();
     PageNumber = 0;
     LayOutReportColumns();
     if (Detailed() == 1 && ReplyCode > 0) {
@@ -315,35 +348,37 @@ bool frmEVI::eviHC_StudentReport()
                    vb::vbCritical | vb::vbOKOnly, QStringLiteral("DETAILED REPORT"));
         return false;
     }
+    PrintReportPages();
+    return true;
+}
 
+void frmEVI::PrintReportPages()
+{
+    PageNumber = 0;
+    m_blocksPlaced = 0;
+    EviEntriesLeft = EviLastX;
     const int n = SelectedEntryCount;
     if (Detailed() == 1 && n > 0) {
         // The listed entries stand at the end of the print order; a count above the selection
         // lists them all.
         int first = std::max(1, n - EviLastX + 1);
-        int linesLeft = 0;
         for (;;) {
             const int last = std::min(first + EviLinesPerPage - 1, n);
-            const int rows = last - first + 1;
             StartReportPage(false);
             PrintEntriesTable(int16_t(first), int16_t(last));
-            linesLeft = EviLinesPerPage - rows;
-            EviEntriesLeft = int16_t(EviEntriesLeft - rows);
+            EviEntriesLeft = int16_t(EviEntriesLeft - (last - first + 1));
             if (last >= n)
                 break;
             EndReportPage();
             first = last + 1;
         }
-        // Every block whose lines the plan reserved follows the entries.
+        // Every block whose lines the plan reserved follows the entries, each on the last
+        // entries page as long as it fits there.
         const bool blocks = CategoryAnalysis() == 1 || TrendsGraph() == 1 || SignatureSection() == 1 ||
                             CommentChoice() != 0 || ModalGraph() == 1 || LearningSkills() == 1;
         if (Summary() == 0 && blocks) {
-            if (linesLeft < EviSummaryLines) {
-                EndReportPage();
-                StartReportPage(false);
-            }
             if (CategoryAnalysis() == 1 && EviCategoryCount > 0)
-                PrintCategoryAnalysis();
+                PlaceReportBlock(false, [this] { PrintCategoryAnalysis(); });
             PrintClosingBlocks(false);
         }
         EndReportPage();
@@ -351,40 +386,111 @@ bool frmEVI::eviHC_StudentReport()
 
     if (Summary() == 1 && EviCategoryCount > 0) {
         StartReportPage(true);
-        PrintCategoryAnalysis();
+        PlaceReportBlock(true, [this] { PrintCategoryAnalysis(); });
         if (ZeroEntries() == 1) {
-            LayOutReportColumns(true);
-            PrintIncompleteEntries();
+            PlaceReportBlock(true, [this] {
+                LayOutReportColumns(true);
+                PrintIncompleteEntries();
+            });
         }
         PrintClosingBlocks(true);
         EndReportPage();
     }
-    return true;
+}
+
+void frmEVI::PlaceReportBlock(bool summaryPage, const std::function<void()> &draw)
+{
+    const int block = ++m_blocksPlaced;
+    if (!m_rehearsal) {
+        if (m_blocksOnNewPage.contains(block)) {
+            EndReportPage();
+            StartReportPage(summaryPage);
+        }
+        draw();
+        return;
+    }
+    // The rehearsal draws the block where it would go and looks where it ended.
+    const int16_t from = ReportLayout.NextY;
+    const int page = vb::Printer().Page();
+    draw();
+    const bool overran = vb::Printer().Page() != page || ReportLayout.NextY > ReportFooterTop();
+    if (overran && from > m_pageTop) {
+        m_blocksOnNewPage << block;
+        EndReportPage();
+        StartReportPage(summaryPage);
+        draw();
+    }
+}
+
+int16_t frmEVI::RehearseReportPages()
+{
+    // A document in hand is never thrown away for a plan: the last plan stands.
+    if (vb::Printer().DocumentOpen())
+        return EviPagesPerStudent;
+    // What the views read is left as it was: the rehearsal's trends list is the report's own.
+    const int16_t reply = ReplyCode;
+    const int16_t entriesLeft = EviEntriesLeft;
+    const int16_t pageNumber = PageNumber;
+    const QList<int16_t> graphEntries = GraphEntries;
+    const int16_t graphEntryCount = GraphEntryCount;
+    m_rehearsal = true;
+    m_blocksOnNewPage.clear();
+    int16_t pages = 0;
+    try {
+        LayOutReportColumns();
+        PrintReportPages();
+        pages = PageNumber;
+    } catch (...) {
+        vb::Printer().KillDoc();
+        m_rehearsal = false;
+        throw;
+    }
+    vb::Printer().KillDoc();
+    m_rehearsal = false;
+    ReplyCode = reply;
+    EviEntriesLeft = entriesLeft;
+    PageNumber = pageNumber;
+    GraphEntries = graphEntries;
+    GraphEntryCount = graphEntryCount;
+    return pages;
+}
+
+int frmEVI::PagesOfReports(const QList<int> &positions, bool skipNoMark, int &fewest, int &most)
+{
+    const int shown = CurrentStudentPos;
+    int total = 0;
+    fewest = most = 0;
+    bool first = true;
+    for (int position : positions) {
+        ShowStudentAt(position);
+        if (skipNoMark && HasNoMark(EviStudent))
+            continue;
+        const int pages = RehearseReportPages();
+        total += pages;
+        fewest = first ? pages : std::min(fewest, pages);
+        most = std::max(most, pages);
+        first = false;
+    }
+    if (shown >= 1 && shown <= SetStudentCount)
+        ShowStudentAt(shown);
+    return total;
 }
 
 void frmEVI::PrintClosingBlocks(bool summaryPage)
 {
     if (LearningSkills() == 1)
-        eviHC_LS();
+        PlaceReportBlock(summaryPage, [this] { eviHC_LS(); });
     evi_Graph_Setup();
     if (SelectedEntryCount > 1 && TrendsGraph() == 1 && GraphEntryCount > 1)
-        PrintTrendsGraph();
+        PlaceReportBlock(summaryPage, [this] { PrintTrendsGraph(); });
     if (ModalGraph() == 1)
-        EVIHC_Levels();
+        PlaceReportBlock(summaryPage, [this] { EVIHC_Levels(); });
     if (CommentChoice() != 0)
-        PrintCommentSection();
+        PlaceReportBlock(summaryPage, [this] { PrintCommentBlock(); });
     if (SignatureSection() == 1) {
-        // A form that would run into the footer goes to the foot of a new page.
-        vb::PrinterDevice &p = vb::Printer();
-        const double size = p.FontSize;
-        const bool bold = p.FontBold;
-        p.FontName = PrinterFontName;
-        p.FontSize = 12;
-        p.FontBold = false;
-        const double footerTop = p.Height() - p.TextHeight(QStringLiteral("M"));
-        p.FontSize = size;
-        p.FontBold = bold;
-        if (SignatureFormTop() + SignatureFormHeight() > footerTop) {
+        // The form stands low on the page; one that would run into the footer goes to the foot
+        // of a new page. Its place is known before it is drawn, so both passes find it alike.
+        if (SignatureFormTop() + SignatureFormHeight() > ReportFooterTop() && ReportLayout.NextY > m_pageTop) {
             EndReportPage();
             StartReportPage(summaryPage);
         }

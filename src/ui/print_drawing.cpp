@@ -1,0 +1,66 @@
+// Headings fitted into their box on the printed pages: shrunk, then wrapped, never cut.
+#include "ui/print_drawing.h"
+
+#include <cmath>
+
+namespace QZ07_98::print_drawing {
+
+namespace {
+
+double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+
+// The text in lines no wider than `width` in the font in force: words kept whole on a line while
+// they fit, a word too wide for any line cut between characters.
+QStringList Wrapped(const QString &text, double width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (Width(joined) < width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        // A word that no line holds goes over several, as many characters to each as fit.
+        while (Width(line) >= width && line.size() > 1) {
+            qsizetype n = 1;
+            while (n < line.size() && Width(line.left(n + 1)) < width)
+                ++n;
+            lines << line.left(n);
+            line = line.mid(n);
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
+QStringList FitHeading(const QString &text, double width, double points, bool bold, double smallest)
+{
+    double size = points;
+    Font(size, bold);
+    while (Width(text) >= width && size - 1 >= smallest) {
+        size -= 1;
+        Font(size, bold);
+    }
+    if (Width(text) < width)
+        return {text};
+    return Wrapped(text, width);
+}
+
+double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold)
+{
+    double y = top;
+    for (const QString &line : FitHeading(text, width, points, bold)) {
+        PrintAt(left + std::floor((width - Width(line)) / 2), y, line);
+        y += vb::Printer().TextHeight(QStringLiteral("M"));
+    }
+    return y;
+}
+
+} // namespace QZ07_98::print_drawing
