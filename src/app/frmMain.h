@@ -200,8 +200,7 @@ public:
     void DeleteMarkSet(int16_t set);
     void DeleteCurrentEntry();
     void SwitchHideDeletedEntries();
-    // Disables the commands whose window the program does not have yet, and sets the states
-    // that the commands themselves decide; the panel refreshes end with it.
+    // Sets the states that the commands themselves decide; the panel refreshes end with it.
     void UpdateCommandStates();
 
     void Check4QZTCFG();

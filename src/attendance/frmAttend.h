@@ -162,7 +162,7 @@ public:
     vb::ControlArray<vb::OptionButton> optATTFormat{QStringLiteral("optATTFormat")};
     vb::CheckBox *chkAttFloat;
     vb::Frame *fraATTRecordKeep;
-    // The bar-code settings' controls, laid out and off until the program prints bar-coded forms.
+    // The bar-code settings' controls.
     vb::Frame *fraBCAFont;
     vb::CommandButton *cmdBCAFont;
     vb::CommandButton *cmdBCAClear;

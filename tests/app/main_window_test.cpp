@@ -24,8 +24,8 @@ using namespace QZ07_98;
 
 namespace {
 
-// A window of the navigation tables that the program does not have yet: it records what the
-// main window set before showing it, and leaves as every such window does.
+// A stand-in for a window of the navigation tables: it records what the main window set before
+// showing it, and leaves as every such window does.
 struct NavSeen {
     QString window;
     int16_t screenCode = -1;
@@ -242,7 +242,6 @@ TEST_F(MainWindowTest, ShowsTheOpenedFixtureClass)
     EXPECT_TRUE(enabled(f, "mnuWODelete"));
 
     // Menus.
-    // (Items whose window the program does not have yet stay disabled; the command tests cover them.)
     for (const char *m : {"mnuCLM", "mnuSubjFile", "mnuWorkOn", "mnuEval", "mnuRmk", "mnuSetup", "mnuHelp",
                           "mnuSkorvane", "mnuSFDefault"})
         EXPECT_TRUE(enabled(f, m)) << m;

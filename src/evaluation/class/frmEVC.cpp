@@ -44,15 +44,6 @@ int PositionColumnWidth() { return SetStudentCount >= 10 ? 450 : 300; }
 
 using namespace evc;
 
-namespace {
-
-// The views whose content the program has; the button of any other view stays disabled.
-constexpr bool kViewBuilt[9] = {true, true, true, true, true, true, true, true, true};
-
-} // namespace
-
-bool frmEVC::ViewBuilt(int view) { return view >= 0 && view <= 8 && kViewBuilt[view]; }
-
 frmEVC::frmEVC() : vb::Form(QStringLiteral("frmEVC"))
 {
     vb::SetHelpPlace(this, QStringLiteral("evaluation.html"), QStringLiteral("class-evaluation"));
@@ -115,7 +106,6 @@ void frmEVC::BuildStrips()
     for (int i = 0; i <= 8; ++i) {
         auto *b = cmdEVC.Add(i, NewButton(this, QString(), captions[i], 1020 + i * 975, 1140, 975, 420));
         connect(b, &vb::CommandButton::Click, this, [this, i] { cmdEVC_Click(i); });
-        b->setEnabled(ViewBuilt(i));
     }
     cmdEVCAdjWt = NewButton(this, QStringLiteral("cmdEVCAdjWt"), QStringLiteral("&Weight"), 9840, 1140, 945, 420);
     cmdEVCNotes = NewButton(this, QStringLiteral("cmdEVCNotes"), QStringLiteral("&Notes"), 10830, 1140, 945, 420);
@@ -336,7 +326,7 @@ bool frmEVC::event(QEvent *e)
 
 void frmEVC::cmdEVC_Click(int index)
 {
-    if (index == EvcCurrentView || !ViewBuilt(index))
+    if (index == EvcCurrentView || index < 0 || index > EvcLastView)
         return;
     EvcCurrentView = int16_t(index);
     EVC_RefreshCurrentView();
@@ -351,7 +341,7 @@ void frmEVC::EVC_ShowViewPanel()
             continue;
         pnlEVC(i)->hide();
         vb::CommandButton *b = cmdEVC(i);
-        if (!ViewBuilt(i) || (i == 4 && SeatingLoaded == 0)) {
+        if (i == 4 && SeatingLoaded == 0) {
             vb::SetFontBold(b, false);
             b->setEnabled(false);
         } else if (!(i == 2 && SelectedCategory != All)) {
@@ -428,7 +418,7 @@ void frmEVC::EVC_RefreshCurrentView()
         vb::SetFontBold(cmdEVC(2), false);
         cmdEVC(2)->setEnabled(false);
     } else if (EvcCurrentView != 2) {
-        cmdEVC(2)->setEnabled(ViewBuilt(2));
+        cmdEVC(2)->setEnabled(true);
     }
     cboEVCCat->setEnabled(EvcCurrentView != 2 && CalcMethod <= 2);
     FormReady = 1;

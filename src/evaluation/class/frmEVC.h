@@ -10,8 +10,7 @@
 //
 // Views (pnlEVC(i), button cmdEVC(i)): 0 summary, 1 entries, 2 categories, 3 distribution,
 // 4 seating, 5 print options, 6 modal analysis, 7 web page options, 8 method comparison. Each
-// view lives in its own file frmEVC_<view>.cpp; a view whose content is not part of the program
-// yet keeps its button disabled (ViewBuilt).
+// view lives in its own file frmEVC_<view>.cpp.
 #include "core/table_limits.h"
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"
@@ -289,9 +288,6 @@ public:
     int16_t IncludeAge = 0;
     int16_t IdWithStudentNumber = 0;
     int16_t EvcPrintLayout = 0;
-
-    // True for the views whose content the program has; the other view buttons stay disabled.
-    static bool ViewBuilt(int view);
 
     // ---- the window (frmEVC.cpp)
     void EVC_ShowViewPanel();

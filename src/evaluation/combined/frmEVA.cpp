@@ -304,7 +304,7 @@ void frmEVA::Form_Load()
     CommentScreenMode = 0;
 
     for (int i = 0; i <= LastView; ++i)
-        cmdEVA(i)->setEnabled(ViewReady(i));
+        cmdEVA(i)->setEnabled(true);
 }
 
 void frmEVA::Form_Activate()
@@ -389,7 +389,7 @@ void frmEVA::evaControl()
         p3deva(i)->hide();
         vb::SetFontBold(cmdEVA(i), false);
         const bool seating = i != 2 || (SeatingLoaded == 1 && OneSeatingPlan == 1);
-        cmdEVA(i)->setEnabled(seating && ViewReady(i));
+        cmdEVA(i)->setEnabled(seating);
     }
     vb::SetFontBold(cmdEVA(CurrentView), true);
     vb::DoEvents();
@@ -441,8 +441,6 @@ void frmEVA::evaControl()
 
     p3deva(CurrentView)->show();
 }
-
-bool frmEVA::ViewReady(int view) const { return view >= 0 && view <= LastView; }
 
 void frmEVA::ShowListByOption()
 {

@@ -7,8 +7,7 @@
 //
 // Seven views share the window, one panel each (p3deva(n), button cmdEVA(n)): 0 Summary,
 // 1 Distribution, 2 Seating, 3 Set Weighting, 4 Student Report, 5 Modal Analysis, 6 Class Report.
-// Each view has its own file (frmEVA_<view>.cpp); a view whose file reports it not ready
-// (ViewReady) keeps its button disabled.
+// Each view has its own file (frmEVA_<view>.cpp).
 //
 // The main window opens it modally with ScreenCode 3; "< &Back" saves what changed and hides it,
 // showing the main window while ScreenCode is still 3. The comment screen and the notes window
@@ -346,7 +345,6 @@ public:
     QString GetReportName(int16_t position);
     void GetStudentName(int16_t position);
     void FindStudentRow();
-    bool ViewReady(int view) const;
 
     // ---- class figures and distribution counts
     void CalcCombinedClassStats();

@@ -267,18 +267,6 @@ void frmTTDisplay::Form_QueryUnload(int &Cancel, int UnloadMode)
 
 // ------------------------------------------------------------------ panel switch
 
-bool frmTTDisplay::PanelReady(int panel) const
-{
-    switch (panel) {
-    case 0: return true;
-    case 1: return SectionDataPanelReady();
-    case 2: return DistributionPanelReady();
-    case 3: return SeatingPanelReady();
-    case 4: return true;
-    default: return false;
-    }
-}
-
 void frmTTDisplay::TTDControl()
 {
     for (int i = 0; i <= LastPanel; ++i) {
@@ -286,7 +274,7 @@ void frmTTDisplay::TTDControl()
             continue;
         pnlTTD(i)->hide();
         const bool off = (i == 1 && SectionCount <= 1) || (i == 3 && SeatingLoaded == 0);
-        cmdTTD(i)->setEnabled(!off && PanelReady(i));
+        cmdTTD(i)->setEnabled(!off);
         vb::SetFontBold(cmdTTD(i), false);
     }
     vb::SetFontBold(cmdTTD(CurrentPanel), true);

@@ -11,8 +11,7 @@
 // The weighting editor, the notes and the single-mark update window are opened by name; when
 // they close, the activation recomputes everything.
 //
-// Each panel has its own file (frmTTDisplay_<panel>.cpp). A panel whose file reports it not
-// ready (PanelReady) keeps its button disabled.
+// Each panel has its own file (frmTTDisplay_<panel>.cpp).
 #include "platform/controls.h"
 #include "platform/folder_controls.h"
 #include "platform/forms.h"
@@ -190,7 +189,6 @@ public:
 
     // ---- the window
     void TTDControl();
-    bool PanelReady(int panel) const;
     void TT_ReadReportOptions();
     void TT_ApplyReportOptions();
     void TT_StudentListName(int16_t position);
@@ -308,9 +306,6 @@ private:
     void BuildSeatingPanel();
     void SetUpDistributionPanel();
     void SetUpSeatingPanel();
-    bool SectionDataPanelReady() const;
-    bool DistributionPanelReady() const;
-    bool SeatingPanelReady() const;
     void ChooseHighlightRule(int index);
     bool TakeThreshold(vb::TextBox *box, int16_t &threshold);
     void RefreshHighlights();

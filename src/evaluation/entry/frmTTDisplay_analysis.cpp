@@ -51,7 +51,7 @@ void frmTTDisplay::LoadEntryAnalysis()
     ShowEntryAverages();
     ShowEntryShare();
     if (SectionCount > 1) {
-        cmdTTD(1)->setEnabled(PanelReady(1));
+        cmdTTD(1)->setEnabled(true);
     } else {
         vb::SetFontBold(cmdTTD(1), false);
         cmdTTD(1)->setEnabled(false);

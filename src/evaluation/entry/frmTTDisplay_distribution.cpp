@@ -45,8 +45,6 @@ void frmTTDisplay::SetUpDistributionPanel()
     optDistribution(1)->SetCaption(ReportLevelCaption);
 }
 
-bool frmTTDisplay::DistributionPanelReady() const { return true; }
-
 void frmTTDisplay::TT_CountDistribution() { TT_CountDistribution(optDistribution(0)->Value() ? 0 : 1); }
 
 void frmTTDisplay::TT_CountDistribution(int16_t byLevel)

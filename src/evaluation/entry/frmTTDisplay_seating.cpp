@@ -128,8 +128,6 @@ void frmTTDisplay::SetUpSeatingPanel()
     optTTDSeat(ZeroMarks)->SetCaption(vb::Trim(ZeroMarkText));
 }
 
-bool frmTTDisplay::SeatingPanelReady() const { return true; }
-
 int frmTTDisplay::SeatView() const
 {
     for (int i = PercentAll; i <= ZeroMarks; ++i)

@@ -139,8 +139,6 @@ void frmTTDisplay::BuildSectionDataPanel()
                          3150);
 }
 
-bool frmTTDisplay::SectionDataPanelReady() const { return true; }
-
 void frmTTDisplay::RefreshSectionDataPanel()
 {
     txtTT_Trigger->SetText(QString::number(HighlightLow));
