@@ -194,9 +194,9 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
 
     // The school block over the name column, each line fitted into it.
     top = 288;
-    top = print_drawing::PrintFittedHeading(SchoolName, GridLeft, NameColumnWidth, top, 12, false);
-    top = print_drawing::PrintFittedHeading(ClassHeading, GridLeft, NameColumnWidth, top, 14, true);
-    print_drawing::PrintFittedHeading(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, GridLeft, NameColumnWidth,
+    top = print_drawing::PrintFittedHeading(SchoolName, PrintGridLeft, NameColumnWidth, top, 12, false);
+    top = print_drawing::PrintFittedHeading(ClassHeading, PrintGridLeft, NameColumnWidth, top, 14, true);
+    print_drawing::PrintFittedHeading(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, PrintGridLeft, NameColumnWidth,
                                       top, 10, false);
     Font(10, false);
 

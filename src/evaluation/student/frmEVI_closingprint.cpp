@@ -267,7 +267,7 @@ void frmEVI::PrintCommentBlock()
 {
     const int16_t above = ReportLayout.NextY;
     PrintCommentSection();
-    ReportLayout.NextY = std::max(ReportLayout.NextY, Twips(above + 200 + kCommentFrameHeight));
+    ReportLayout.NextY = std::max(ReportLayout.NextY, int16_t(std::nearbyint(above + 200 + kCommentFrameHeight)));
 }
 
 double frmEVI::SignatureFormTop() const
