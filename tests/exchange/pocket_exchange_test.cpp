@@ -242,7 +242,7 @@ TEST_F(PocketExchange, AnIdBeyondAnyNumberIsShownAsListedAndTheEntryIsMade)
     const char *id = "&HFFFFFFFFFFFFFFFF";
     writeList(ListLine(id, "Lab 9"));
     writeEntry(QString::fromLatin1(id),
-               EntryFile("Lab 9", "20061003", "10", "NUMBER", "S105,7,a,\"\"\r\nS106,5,\"Gorman, Pat\",\"\"\r\n"));
+               PocketEntryFile("Lab 9", "20061003", "10", "NUMBER", "S105,7,a,\"\"\r\nS106,5,\"Gorman, Pat\",\"\"\r\n"));
     frmHVLPocket &f = open();
     select(f, 1);
     import(f, {vb::vbOK, vb::vbOK});
