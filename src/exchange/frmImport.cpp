@@ -11,6 +11,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "ui/control_helpers.h"
 #include "platform/application.h"
 #include "platform/dragdrop.h"
 #include "platform/foreign_text.h"
@@ -680,5 +681,12 @@ void frmImport::cmdUpdClose_Click()
 }
 
 void frmImport::cmdExitImport_Click() { HideAndReturn(); }
+
+void frmImport::Form_QueryUnload(int &Cancel, int UnloadMode)
+{
+    // The close box leaves as Cancel does: back to the window that opened this one, with the
+    // update choices ticked kept for the teacher's settings.
+    CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] { cmdExitImport_Click(); });
+}
 
 } // namespace QZ07_98

@@ -101,6 +101,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
     void BuildPanels();

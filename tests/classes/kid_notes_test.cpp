@@ -185,6 +185,19 @@ TEST_F(KidNotesTest, RefusedTextKeepsTheStudentAndAFailedSaveKeepsTheWindow)
     EXPECT_EQ(StudentComments[3], "Tab here");
 }
 
+// The close box saves as Back does, the note still being typed included.
+TEST_F(KidNotesTest, TheCloseBoxSavesTheNoteBeingTyped)
+{
+    frmKidNotes &w = open(1);
+    ui::Type(w.txtKNotes, QStringLiteral("Reads aloud well."));
+    w.close();
+    ui::Settle();
+    EXPECT_FALSE(w.isVisible());
+    StudentComments[3].clear();
+    LoadStudentComments(QStringLiteral("8CNote.txt"), 2);
+    EXPECT_EQ(StudentComments[3], "Reads aloud well.");
+}
+
 TEST_F(KidNotesTest, ANotesFileThatCouldNotBeReadIsSaidAndNotReplacedUnasked)
 {
     const QByteArray header = "[Tessolin 2007]\r\n[Version 1.0]\r\n\"\"\r\n[This comment file belongs in folder...]\r\n"

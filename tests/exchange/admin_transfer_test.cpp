@@ -420,6 +420,22 @@ TEST_F(AdminTransferWindow, ChoosingASetSavesTheLoadedOneAndBackRestoresTheOpeni
     EXPECT_TRUE(readBytes(ProgramConfigFile).contains("\"/Admin/Files\"\r\n"));
 }
 
+// The close box leaves as Back does: the teacher ID still being typed is checked and kept in the
+// teacher's settings, and the mark set loaded when the window opened comes back.
+TEST_F(AdminTransferWindow, TheCloseBoxKeepsTheTeacherIdBeingTypedAndRestoresTheOpeningSet)
+{
+    frmAdmin &w = open([] { AdminTeacherId.clear(); });
+    ui::Pick(w.cboMkSet, QStringLiteral("History"));
+    ASSERT_EQ(CurrentMarkSet, 2);
+    ui::Type(w.txtTeacherID, QStringLiteral("xyz789"));
+    const QPointer<frmAdmin> left = &w;
+    w.close();
+    ui::Settle();
+    EXPECT_TRUE(!left || !left->isVisible());
+    EXPECT_EQ(CurrentMarkSet, 1);
+    EXPECT_TRUE(readBytes(UserConfigFile).contains("\"XYZ789\""));
+}
+
 TEST_F(AdminTransferWindow, OneMarkSetOrNoneLoaded)
 {
     frmAdmin &w = open([] { MarkSetCount = 1; });

@@ -334,6 +334,39 @@ TEST_F(ClassUpdateImport, CancelPutsTheClassBackAndKeepsUnsavedMarks)
     EXPECT_EQ(classOnDisk(), m_original);
 }
 
+// The close box leaves as Cancel does: the class stays as it was and the main window shows its
+// panels again; an update choice ticked is kept and reaches the teacher's settings with Exit.
+TEST_F(ClassUpdateImport, TheCloseBoxLeavesAsCancelAndKeepsTheUpdateChoices)
+{
+    LastImportPath = dataPath(QStringLiteral("revised.csv"));
+    writeBytes(LastImportPath, "S105,Abernathy-Quinn,Isabella\r\nS300,Nye,Cal\r\n");
+    ImportFieldMapTop = 0;
+    UpdateAddDeleteFlags[DeleteMissing] = 0;
+    UserConfigChanged = 0;
+    frmMain &main = *static_cast<frmMain *>(vb::FindForm(QStringLiteral("frmMain")));
+    ui::WhenShown(QStringLiteral("frmImport"), [](vb::Form &w) {
+        auto &f = static_cast<frmImport &>(w);
+        ui::Click(f.cmdUpdOptions);
+        ui::Click(f.chkCLUpd(DeleteMissing));
+        f.close();
+        ui::Settle();
+        EXPECT_FALSE(f.isVisible());
+    });
+    ui::ClickMenu(&main, QStringLiteral("mnuCLUpdate"));
+    ui::Settle();
+    EXPECT_EQ(ScreenCode, 0);
+    EXPECT_TRUE(main.p3dClass->isVisible());
+    EXPECT_EQ(StudentCount, 7);
+    EXPECT_EQ(classOnDisk(), m_original);
+    EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTitles().join(u'|').toStdString();
+
+    ui::ClickMenu(&main, QStringLiteral("mnuPrgExit"));
+    ui::Settle();
+    UpdateAddDeleteFlags[DeleteMissing] = 0;
+    LoadUserConfig();
+    EXPECT_EQ(UpdateAddDeleteFlags[DeleteMissing], 1);
+}
+
 TEST_F(ClassUpdateImport, EveryReportIsShownWithItsTitleAndTheClassIsSaved)
 {
     // Bell is missing, Gorman comes back, a new student arrives, Chen's number changed, and

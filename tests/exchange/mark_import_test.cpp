@@ -478,6 +478,23 @@ TEST_F(MarkImport, TheEntryBoxesRefuseWhatTheyCannotTake)
     close(f);
 }
 
+// The close box leaves as Back does: the choice to keep the marks of students the file lacks is
+// written to the teacher's settings.
+TEST_F(MarkImport, TheCloseBoxWritesTheChoiceMade)
+{
+    frmImportMarks &f = open(writeFile(QStringLiteral("Unit2.csv"), "Number,unit 2 test\r\nS105,32\r\n"));
+    ASSERT_TRUE(f.chkVoidel->isVisible());
+    ui::Click(f.chkVoidel);
+    ui::Settle();
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(UserConfigChanged, 0);
+    ImportKeepMarks = 1;
+    LoadUserConfig();
+    EXPECT_EQ(ImportKeepMarks, 0);
+}
+
 TEST_F(MarkImport, TheMenuTheHeadingEditorAndNextActionOpenTheWindow)
 {
     const QString path = writeFile(QStringLiteral("quiz.csv"), "Number,Quiz\r\nS105,5\r\n");

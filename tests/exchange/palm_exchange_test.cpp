@@ -607,4 +607,22 @@ TEST_F(PalmExchange, BackReturnsToTheWindowThatOpenedIt)
     EXPECT_EQ(UserConfigChanged, 0);
 }
 
+// The close box leaves as Back does: the summary for the handheld is written and the summary
+// option chosen reaches the teacher's settings.
+TEST_F(PalmExchange, TheCloseBoxWritesTheSummaryAndTheOptionChosen)
+{
+    makeFolder();
+    frmHVLPalm &f = open();
+    ui::Click(f.optHVLUpdate(1));
+    ui::Settle();
+    const QPointer<frmHVLPalm> left = &f;
+    f.close();
+    ui::Settle();
+    EXPECT_TRUE(!left || !left->isVisible());
+    EXPECT_TRUE(QFile::exists(hvl(QStringLiteral("PalmMarksEV06.XFR"))));
+    AutoSaveHandheldSummary = 0;
+    LoadUserConfig();
+    EXPECT_EQ(AutoSaveHandheldSummary, 1);
+}
+
 // --- Pictures ----------------------------------------------------------------------------------

@@ -393,6 +393,33 @@ TEST_F(MultiEntryTest, AnOutOfChangeWaitsForSave)
     EXPECT_FLOAT_EQ(percent(7, evans), 75);
 }
 
+// The close box asks as Cancel does once a mark was typed, the box still being typed in included:
+// No keeps the window and the mark, Yes leaves without writing and the mark set counts as unchanged.
+TEST_F(MultiEntryTest, TheCloseBoxAsksBeforeDroppingATypedMark)
+{
+    openClass8C();
+    const QByteArray before = readBytes(markFile());
+    frmMultiEntry &f = open(1);
+    heading(f, 0, QStringLiteral("Quiz A"), QStringLiteral("10"), QStringLiteral("1"));
+    ui::Type(f.txtMMark(0), QStringLiteral("7"));
+    answerBoxes({vb::vbNo});
+    f.close();
+    ui::Settle();
+    EXPECT_EQ(shownBoxTitles(), QStringList{"CONFIRM CANCEL"});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FLOAT_EQ(f.FrameMarks[adams], 7); // frame 0
+
+    answerBoxes({vb::vbYes});
+    f.close();
+    ui::Settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ui::PendingModalAnswers(), 0);
+    EXPECT_EQ(NewEntryMode, 0);
+    EXPECT_EQ(MarkSetChanged, 0);
+    EXPECT_EQ(EntryCount, 11);
+    EXPECT_EQ(readBytes(markFile()), before);
+}
+
 TEST_F(MultiEntryTest, OverallMarkAddsTheCheckedFrames)
 {
     openClass8C();

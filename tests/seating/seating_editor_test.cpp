@@ -60,6 +60,24 @@ TEST_F(SeatingEditor, OpensFromTheMainWindowAndBackSavesWhatReopens)
     });
 }
 
+// The close box leaves as Back does: the student placed is saved.
+TEST_F(SeatingEditor, TheCloseBoxSavesThePlanAsBackDoes)
+{
+    frmMain &main = openClass();
+    fromMain(main, [&](frmSeatingPlan &w) {
+        ui::DragTo(w.lstClass, w.p3dSeat(2), 0);
+        w.close();
+        ui::Settle();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n').toStdString();
+    EXPECT_EQ(SeatingChanged, 0);
+    ClearSeatingTables();
+    SeatingLoaded = 0;
+    LoadSeatingPlan();
+    EXPECT_EQ(seatOf(Diaz), 2);
+}
+
 TEST_F(SeatingEditor, BackAsksAboutUnplacedStudentsOnceAndSavesOnNo)
 {
     frmMain &main = openClass();
