@@ -24,6 +24,8 @@
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace QZ07_98 {
@@ -435,24 +437,19 @@ int16_t frmEVI::RehearseReportPages()
     const int16_t graphEntryCount = GraphEntryCount;
     m_rehearsal = true;
     m_blocksOnNewPage.clear();
-    int16_t pages = 0;
-    try {
-        LayOutReportColumns();
-        PrintReportPages();
-        pages = PageNumber;
-    } catch (...) {
+    // Whether the rehearsal ends or raises, its document goes and the views' state comes back.
+    const auto restore = qScopeGuard([&] {
         vb::Printer().KillDoc();
         m_rehearsal = false;
-        throw;
-    }
-    vb::Printer().KillDoc();
-    m_rehearsal = false;
-    ReplyCode = reply;
-    EviEntriesLeft = entriesLeft;
-    PageNumber = pageNumber;
-    GraphEntries = graphEntries;
-    GraphEntryCount = graphEntryCount;
-    return pages;
+        ReplyCode = reply;
+        EviEntriesLeft = entriesLeft;
+        PageNumber = pageNumber;
+        GraphEntries = graphEntries;
+        GraphEntryCount = graphEntryCount;
+    });
+    LayOutReportColumns();
+    PrintReportPages();
+    return PageNumber;
 }
 
 int frmEVI::PagesOfReports(const QList<int> &positions, bool skipNoMark, int &fewest, int &most)
