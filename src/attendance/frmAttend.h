@@ -407,8 +407,9 @@ private:
     // the closer the rows.
     static double PrintRowFactor(int students);
     // The title of the printed grids over their name area, from `top` down: the school's name
-    // (from 12 points down to no less than 8 while it is not narrower than nameWidth), the class
-    // in 14-point bold and `title` in bold at titleSize.
+    // at 12 points, the class in 14-point bold and `title` in bold at titleSize, each made
+    // smaller (to no less than 8 points), then wrapped, until it is narrower than its width:
+    // nameWidth for the school, the whole name area for the others.
     void PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize);
     // The text of a list entry of the single-day view for list position `position`.
     QString SingleDayEntry(int position, const QString &suffix) const;

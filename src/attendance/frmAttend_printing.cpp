@@ -68,23 +68,17 @@ void frmAttend::PrintFormTitle(double top, double nameWidth, const QString &titl
 {
     constexpr double leftMargin = 288, nameArea = 3024;
     vb::PrinterDevice &p = vb::Printer();
-    double size = 12;
-    Font(size, false);
-    while (p.TextWidth(SchoolName) >= nameWidth && size > 8) {
-        size -= 1;
-        Font(size, false);
-    }
-    // Centred over the name area; a line wider than the margin allows starts at the margin
-    // rather than off the paper.
-    auto line = [&](const QString &text) {
-        PrintAt(std::max(leftMargin, std::floor((nameArea - p.TextWidth(text)) / 2) + leftMargin), top, text);
-        top += p.TextHeight(text);
+    // Each line centred over the name area and never wider than `width`: a long school name or
+    // class heading prints smaller, then on two lines, rather than over the first columns.
+    auto lines = [&](const QString &text, double width, double points, bool bold) {
+        for (const QString &line : FitHeading(text, width, points, bold)) {
+            PrintAt(leftMargin + std::floor((nameArea - p.TextWidth(line)) / 2), top, line);
+            top += p.TextHeight(line);
+        }
     };
-    line(SchoolName);
-    Font(14, true);
-    line(ClassHeading);
-    Font(titleSize, true);
-    line(title);
+    lines(SchoolName, nameWidth, 12, false);
+    lines(ClassHeading, nameArea, 14, true);
+    lines(title, nameArea, titleSize, true);
 }
 
 // ------------------------------------------------------------------------ the month's form

@@ -194,17 +194,58 @@ TEST_F(AttendPrint, OctoberFormOnThePdfPrinterAndTheBlankForm)
         EXPECT_FALSE(w.imgATTHCIcon(0)->isVisible());
 
         // The blank form keeps the names and the days that count nothing, not the codes or figures.
-        // A class heading wider than the paper's left side allows starts at the margin.
         vb::SetCurrentPrinter(0);
         setCheck(w.chkBlank, true);
-        ClassHeading = QStringLiteral("Grade 10B - History and Civics, Room B12");
         ui::Click(w.cmdHCMonth);
         ASSERT_EQ(docs().size(), 1);
         EXPECT_EQ(lineOf(docs()[0].pages[0], Abernathy_),
                   QStringList({"1. ", Abernathy_, "~", "~", "~", Currency, "~", "~", "~", "~", "~", "~"}));
-        const vb::PrintOp *heading = find(docs()[0].pages[0], ClassHeading);
-        ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->x1, 288);
+    });
+}
+
+TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
+{
+    onPrintView([this](frmAttend &w) {
+        // The names area runs from the margin to the first day or month column.
+        const double namesLeft = 288, namesRight = 288 + 3024;
+        range(w, 0, 9);
+        setCheck(w.chkSNumber, true);
+        // 36 characters shrink into the names area; a longer heading wraps at its blanks.
+        const struct {
+            QString heading;
+            int lines;
+        } headings[] = {{QStringLiteral("Grade 9 Mathematics & Co. - Period 2"), 1},
+                        {QStringLiteral("Grade 10B - History and Civics with Geography, Room B12"), 2}};
+        const struct {
+            vb::CommandButton *command;
+            QString title;
+        } printouts[] = {{w.cmdHCMonth, w.cboMthName->Text()}, {w.cmdHCSummary, QStringLiteral("Attendance Summary")}};
+        for (const auto &h : headings)
+            for (const auto &printout : printouts) {
+                SCOPED_TRACE(h.heading.toStdString() + " / " + printout.title.toStdString());
+                ClassHeading = h.heading;
+                vb::PrinterRecorder::Clear();
+                ui::Click(printout.command);
+                ASSERT_EQ(docs().size(), 1);
+                const vb::PrintPage &page = docs()[0].pages[0];
+                const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, h.heading);
+                ASSERT_EQ(lines.size(), h.lines);
+                for (const vb::PrintOp *op : lines) {
+                    EXPECT_GE(op->x1, namesLeft);
+                    EXPECT_LE(op->x2, namesRight);
+                    EXPECT_TRUE(op->bold);
+                    EXPECT_LT(op->fontSize, 14);
+                    EXPECT_GE(op->fontSize, 8);
+                }
+                // The school above the heading, the title under it and above the grid.
+                const vb::PrintOp *school = find(page, QStringLiteral("Riverbend School"));
+                const vb::PrintOp *title = find(page, printout.title);
+                ASSERT_NE(school, nullptr);
+                ASSERT_NE(title, nullptr);
+                EXPECT_LE(school->y2, lines.first()->y1 + 1);
+                EXPECT_GE(title->y1, lines.last()->y2 - 1);
+                EXPECT_LE(title->y2, printed_page::rowLines(page, namesLeft).first()->y1);
+            }
     });
 }
 
