@@ -59,6 +59,10 @@ inline void Rule(double x1, double y1, double x2, double y2, int width)
 // the printer's font at the size taken, bold as asked.
 QStringList FitHeading(const QString &text, double width, double points, bool bold, double smallest = 8);
 
+// The room a heading printed in a ruled box keeps between itself and the box's rules on each
+// side, so that its first and last letters do not run into them.
+inline constexpr double BoxedHeadingClearance = 60;
+
 // Prints the heading as FitHeading lays it out, each line centred in the span from `left`
 // `width` wide, from `top` down one line of its font at a time; returns the y under the last.
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold);

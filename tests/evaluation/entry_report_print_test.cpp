@@ -172,6 +172,36 @@ TEST_F(EntryReportPrintTest, HeaderShowsTheEntryItsFiguresAndItsShares)
     });
 }
 
+TEST_F(EntryReportPrintTest, ALongClassHeadingStaysInsideItsBox)
+{
+    // The heading box's left part runs from the rule at 432 to the divider at 4032; a
+    // 36-character heading shrinks into it, a longer one wraps, clear of both rules.
+    frmMain &main = openOnTest1();
+    withWindow(main, [&](frmTTDisplay &f) {
+        showReportPanel(f);
+        for (const QString &heading : {QStringLiteral("Grade 10B - History and Civics & Law - P2"),
+                                       QStringLiteral("Grade 9 Mathematics & Computer Science with Applications - P2")}) {
+            SCOPED_TRACE(heading.toStdString());
+            ClassHeading = heading;
+            vb::PrinterRecorder::Clear();
+            ui::Click(f.cmdTTHC_Print);
+            ASSERT_EQ(docs().size(), 1);
+            const Page &page = docs()[0].pages.at(0);
+            const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, heading);
+            ASSERT_FALSE(lines.isEmpty());
+            for (const vb::PrintOp *op : lines) {
+                EXPECT_GE(op->x1, 432 + 60);
+                EXPECT_LE(op->x2, 4032 - 60);
+                EXPECT_TRUE(op->bold);
+            }
+            // The entry's title follows under the heading.
+            const vb::PrintOp *title = find(page, QStringLiteral("Test 1"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_GE(title->y1, lines.last()->y2 - 1);
+        }
+    });
+}
+
 TEST_F(EntryReportPrintTest, SummaryRowsShowMarksDifferencesAndTheChosenColumns)
 {
     frmMain &main = openOnTest1();

@@ -306,6 +306,36 @@ TEST_F(EvaClassReport, MarkSetListInTwoColumns)
     vb::Unload(&w);
 }
 
+TEST_F(EvaClassReport, ALongClassHeadingStaysInsideItsBox)
+{
+    // The name column's part of the heading box runs from the rule at 432 to the divider at
+    // 4032; a 36-character heading shrinks into it, a longer one wraps, clear of both rules.
+    frmEVA &w = classInMemory(2, 3);
+    setCombined(w, true);
+    for (const QString &heading : {QStringLiteral("Grade 10B - History and Civics & Law"),
+                                   QStringLiteral("Grade 9 Mathematics & Computer Science with Applications - P2")}) {
+        SCOPED_TRACE(heading.toStdString());
+        ClassHeading = heading;
+        vb::PrinterRecorder::Clear();
+        w.cmdEVAHC_Print_Click();
+        const Page &page = pageOf(0);
+        const QList<const vb::PrintOp *> lines = headingLines(page, heading);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const vb::PrintOp *op : lines) {
+            EXPECT_GE(op->x1, 432 + 60);
+            EXPECT_LE(op->x2, 4032 - 60);
+        }
+        // The title follows under the heading, and the box closes under the title.
+        const vb::PrintOp *title = find(page, QStringLiteral("COMBINED REPORT"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(title->y1, lines.last()->y2 - 1);
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const vb::PrintOp &op) {
+            return op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432 && op.y1 >= title->y2;
+        }));
+    }
+    vb::Unload(&w);
+}
+
 // ------------------------------------------------------------------ the fixture class
 
 TEST_F(EvaClassReport, HeaderSummaryAndDistributionOfTheFixtureClass)

@@ -204,18 +204,19 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
             EXPECT_TRUE(op->bold);
         }
 
-        // The class heading stays inside the box's left part, before its divider at 4032: a
-        // 36-character one shrinks, a longer one wraps; the box closes under it.
+        // The class heading stays inside the box's left part, clear of its rules at 432 and
+        // 4032: a 36-character one shrinks, a longer one wraps; the box closes under it.
         SchoolName = QStringLiteral("Riverbend School");
         for (const QString &heading : {QStringLiteral("Grade 9 Mathematics & Co - Period 2"),
+                                       QStringLiteral("Grade 10B - History and Civics & Law"),
                                        QStringLiteral("Grade 9 Mathematics & Computer Science with Applications - P2")}) {
             ClassHeading = heading;
             const vb::PrintPage page = print(w, [] {});
             const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, heading);
             ASSERT_FALSE(lines.isEmpty()) << heading.toStdString();
             for (const vb::PrintOp *op : lines) {
-                EXPECT_GE(op->x1, 432);
-                EXPECT_LE(op->x2, 4032);
+                EXPECT_GE(op->x1, 432 + 60) << heading.toStdString();
+                EXPECT_LE(op->x2, 4032 - 60) << heading.toStdString();
                 EXPECT_LE(op->y2, w.PrintY);
             }
         }

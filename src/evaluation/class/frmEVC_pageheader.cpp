@@ -62,8 +62,10 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     while (p.TextWidth(SchoolName) >= NameColumnWidth && p.FontSize > 8)
         p.FontSize -= 1;
     centred(SchoolName);
-    // The class heading shrinks, and wraps when it must, inside the box's left part.
-    for (const QString &line : print_drawing::FitHeading(ClassHeading, NameColumnWidth, 12, true))
+    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
+    // its rules.
+    for (const QString &line : print_drawing::FitHeading(
+             ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true))
         centred(line);
     p.FontSize = 16;
     if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)

@@ -196,8 +196,11 @@ void frmEVA::PrintCombinedHeader()
     while (NameColumnWidth - p.TextWidth(SchoolName) <= 0 && p.FontSize > 8)
         p.FontSize = p.FontSize - 1;
     PrintInNameColumn(PrintColumns[0], SchoolName);
-    p.FontSize = 12;
-    PrintInNameColumn(p.CurrentY, ClassHeading);
+    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
+    // its rules.
+    for (const QString &line : print_drawing::FitHeading(
+             ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true))
+        PrintInNameColumn(p.CurrentY, line);
     p.FontSize = 16;
     // The seating summary of one mark set is titled with the set's description.
     const bool seating = CurrentView == 2;

@@ -199,8 +199,11 @@ void frmTTDisplay::PrintEntryPageHeader()
     if (p.TextWidth(SchoolName) >= NameBlockWidth)
         p.FontSize = 8;
     titleLine(SchoolName);
-    p.FontSize = 10;
-    titleLine(ClassHeading);
+    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
+    // its rules.
+    for (const QString &line :
+         print_drawing::FitHeading(ClassHeading, NameBlockWidth - 2 * print_drawing::BoxedHeadingClearance, 10, true))
+        titleLine(line);
     p.FontSize = 14;
     if (p.TextWidth(QStringLiteral("MM") + EntryTitles[e]) > NameBlockWidth)
         p.FontSize = 12;
