@@ -182,17 +182,23 @@ void frmPrintClass::PrintListHeading(const QString &line1, const QString &line2)
     print_drawing::Rule(ListLeftMargin, ListRuleY, right, ListRuleY, ThickLineWidth);
 
     // Left: three lines centred in the name band; a teacher's name too wide at 12 points is
-    // printed at 10.
+    // printed at 10. The school, class or mark set too wide for the band prints smaller, down to
+    // 6 points, rather than past its edges: the three lines fill the space above the rule, so a
+    // line of its own is left for a heading that not even 6 points can hold.
     auto centred = [&](double y, const QString &text) {
         PrintAt(std::floor((ListNameWidth - Width(text)) / 2) + ListLeftMargin, y, text);
     };
     Font(12, false);
     const double h12 = LineHeight();
     double y = ListTopMargin;
-    centred(y, line1);
-    y += h12;
-    centred(y, line2);
-    y += h12;
+    for (const QString &text : {line1, line2}) {
+        const QStringList lines = print_drawing::FitHeading(text, ListNameWidth, 12, false, 6);
+        for (const QString &line : lines) {
+            centred(y, line);
+            y += lines.size() == 1 ? h12 : LineHeight();
+        }
+    }
+    Font(12, false);
     if (Width(ClassTeacher) > ListNameWidth)
         Font(10, false);
     centred(y, ClassTeacher);

@@ -72,6 +72,15 @@ protected:
                 out << op->text;
         return out;
     }
+    // Two students and one mark set, "Mathematics", that the first belongs to.
+    static void listWithMathematics()
+    {
+        makeList(2);
+        MarkSetCount = 1;
+        MarkSetTable[1 * MarkSetStride + 1] = QStringLiteral("MAT");
+        MarkSetTable[2 * MarkSetStride + 1] = QStringLiteral("Mathematics");
+        StudentMembership[1 * StudentStride + 1] = 1;
+    }
     static const vb::PrintOp *rule(const vb::PrintPage &page)
     {
         for (const vb::PrintOp &op : page)
@@ -310,11 +319,7 @@ TEST_F(ListClassList, NotesPrintAloneWholeAndSmallerWhenLong)
 
 TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkSet)
 {
-    makeList(2);
-    MarkSetCount = 1;
-    MarkSetTable[1 * MarkSetStride + 1] = QStringLiteral("MAT");
-    MarkSetTable[2 * MarkSetStride + 1] = QStringLiteral("Mathematics");
-    StudentMembership[1 * StudentStride + 1] = 1;
+    listWithMathematics();
     CourseCodes[1 * StudentStride + 1] = QStringLiteral("MPM1D-01");
     MarkSetCourseCode = QStringLiteral("MPM1D");
     SetRoom = QStringLiteral("204");
@@ -359,6 +364,39 @@ TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkS
         vb::Unload(&w);
         ui::Settle();
     }
+}
+
+TEST_F(ListClassList, ALongClassHeadingFitsOverTheNamesWhole)
+{
+    listWithMathematics();
+    // The class's line (the second for the whole class, the first for a mark set) shrinks into
+    // the 3600 twips of the name band: 36 characters to a size of 8 points or more, a longer one
+    // down to 6; the teacher's line keeps its place under it, above the rule.
+    const struct {
+        QString heading;
+        double smallest;
+    } headings[] = {{QStringLiteral("Grade 10B - History and Civics & Law"), 8},
+                    {QStringLiteral("Grade 10B - History and Civics & Law with Geography - P2"), 6}};
+    for (const auto &h : headings)
+        for (int set : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << h.heading.toStdString() << ", set " << set);
+            ClassHeading = h.heading;
+            frmPrintClass &w = openList({});
+            w.cboMarkSet->SetListIndex(set);
+            const vb::PrintPage &p = onlyPage(w);
+            const vb::PrintOp *heading = find(p, h.heading);
+            ASSERT_NE(heading, nullptr);
+            EXPECT_GE(heading->x1, 432);
+            EXPECT_LE(heading->x2, 432 + 3600);
+            EXPECT_LT(heading->fontSize, 12);
+            EXPECT_GE(heading->fontSize, h.smallest);
+            const vb::PrintOp *teacher = find(p, ClassTeacher);
+            ASSERT_NE(teacher, nullptr);
+            EXPECT_GE(teacher->y1, heading->y2 - 1);
+            EXPECT_LE(teacher->y2, rule(p)->y1);
+            vb::Unload(&w);
+            ui::Settle();
+        }
 }
 
 TEST_F(ListClassList, CancelAnEmptyGroupAndAFailingPrinterLeaveTheWindowUsable)
