@@ -1,7 +1,7 @@
 // The update of an open class from a revised class list: the evaluation fixture class QZEV06
 // (tests/evaluation/fixtures/QZEV06.md; six active students S101 to S105 and S107, Gorman S106
 // deleted) updated from hand-written staged rows, with the teacher's answers scripted.
-#include "fixture_records.h"
+#include "qzev06_records.h"
 #include "opened_class_fixture.h"
 
 #include "classes/frmCLEdit.h"

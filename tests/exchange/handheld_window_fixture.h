@@ -4,6 +4,7 @@
 // S105, S101, S104, S102, S103 active in it, S106 deleted, S107 active outside Science) opened
 // in the main window, and the window opened, its entries pressed and imported.
 #include "opened_class_fixture.h"
+#include "qzev06_records.h"
 
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
@@ -14,9 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-
-// The fixture's students by their records.
-enum HandheldStudent { Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7 };
 
 template <class Form>
 class HandheldWindowFixture : public OpenedClassFixture {

@@ -1,7 +1,7 @@
 // The import marks window on the evaluation fixture class QZEV06
 // (tests/evaluation/fixtures/QZEV06.md): mark set Science with seven single-section entries, six
 // active students S101 to S105 and S107; small comma files written by each test.
-#include "fixture_records.h"
+#include "qzev06_records.h"
 #include "opened_class_fixture.h"
 
 #include "core/class_tables.h"

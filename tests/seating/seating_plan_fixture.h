@@ -4,6 +4,7 @@
 // Diaz not placed; Gorman deleted). One plan serves all mark sets, so the list holds the six
 // active students: 1 Abernathy-Quinn, 2 Bell, 3 Chen, 4 Diaz, 5 Evans, 6 Fitzgerald-Moss.
 #include "opened_class_fixture.h"
+#include "qzev06_records.h"
 
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
@@ -26,8 +27,6 @@
 #include <vector>
 
 using namespace QZ07_98;
-
-constexpr int Abernathy = 1, Fitzgerald = 2, Chen = 3, Diaz = 4, Bell = 5, Gorman = 6, Evans = 7;
 
 class SeatingEditor : public OpenedClassFixture {
 protected:

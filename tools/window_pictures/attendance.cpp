@@ -10,11 +10,10 @@
 #include "platform/printer.h"
 
 using namespace QZ07_98;
-using namespace attend_fixture;
 
 namespace {
 
-class AttendancePictures : public AttendWindow {
+class AttendancePictures : public attend_fixture::AttendWindow {
 protected:
     static void click(QWidget *control)
     {

@@ -11,17 +11,17 @@ using namespace QZ07_98;
 namespace {
 
 // Summary grid rows of the class's students, and its columns of Voidel, Zero! and absences.
-enum Pos { Abernathy = 1, Bell };
-enum Col { ZeroCol = 7, AbsentCol = 8 };
+enum SummaryRow { AbernathyRow = 1, BellRow };
+enum SummaryCol { ZeroCol = 7, AbsentCol = 8 };
 
 using ClassReportPictures = EvcPrintFixture;
 
 TEST_F(ClassReportPictures, PopupsOverTheSummary)
 {
     classReport([](frmEVC &w) {
-        ui::ClickCell(w.grdEVCSummary, Abernathy, AbsentCol);
+        ui::ClickCell(w.grdEVCSummary, AbernathyRow, AbsentCol);
         pictures::Save(&w, QStringLiteral("evc_attendance"));
-        ui::ClickCell(w.grdEVCSummary, Bell, ZeroCol);
+        ui::ClickCell(w.grdEVCSummary, BellRow, ZeroCol);
         pictures::Save(&w, QStringLiteral("evc_voidel_zero"));
         ui::DblClick(w.lblEvalMode);
         pictures::Save(&w, QStringLiteral("evc_method"));
