@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStringEncoder>
 
 using namespace QZ07_98;
@@ -486,9 +487,11 @@ TEST_F(MarkImport, TheCloseBoxWritesTheChoiceMade)
     ASSERT_TRUE(f.chkVoidel->isVisible());
     ui::Click(f.chkVoidel);
     ui::Settle();
+    const QPointer<frmImportMarks> left = &f;
     f.close();
     ui::Settle();
-    EXPECT_FALSE(f.isVisible());
+    // The close box leaves as Back does, which unloads the window.
+    EXPECT_TRUE(!left || !left->isVisible());
     EXPECT_EQ(UserConfigChanged, 0);
     ImportKeepMarks = 1;
     LoadUserConfig();
