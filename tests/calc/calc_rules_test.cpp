@@ -266,6 +266,15 @@ TEST_F(CalcRulesTest, WeightedMedians)
         {0, {60, 90}, {1, 1}, 75},            {0, {60, 90}, {1, 3}, 90},
         {0, {60, 90}, {3, 1}, 60},            {0, {60, Z, 70}, {1, 1, 1}, 60},
         {1, {60, 70, 90}, {1, 1, 3}, 90},     {0, {80}, {4}, 80},
+        // All marks alike, whatever their weights.
+        {0, {70, 70, 70}, {1, 2, 3}, 70},     {2, {70, 70, 70, 70}, {1, 1, 1, 1}, 70},
+        // An entry of weight 0 counts nowhere: two equal weights left.
+        {0, {60, 95, 70}, {1, 0, 1}, 65},
+        // The running share lands on 50 exactly inside a tie (the mean of two alike), and
+        // exactly where the value changes (the mean of the two values).
+        {0, {70, 60, 90, 70}, {1, 1, 1, 1}, 70}, {0, {90, 70, 60, 80}, {4, 1, 2, 1}, 85},
+        // Only Zero! marks.
+        {0, {Z, Z}, {1, 3}, 0.001f},
     };
     for (const auto &c : cases) {
         MarkSet m(1);

@@ -93,8 +93,11 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
     std::fill(std::begin(CategoryMarkCounts), std::end(CategoryMarkCounts), int16_t(0));
     std::fill(std::begin(ZeroCounts), std::end(ZeroCounts), int16_t(0));
     std::fill(std::begin(VoidelCounts), std::end(VoidelCounts), int16_t(0));
-    std::fill(std::begin(WorkPercents), std::end(WorkPercents), 0.0f);
-    std::fill(std::begin(WorkRawMarks), std::end(WorkRawMarks), 0.0f);
+    // The working copies: every cell of the entries' rows is written below, the rest cleared here.
+    std::fill(WorkPercents, WorkPercents + StudentStride, 0.0f);
+    std::fill(WorkRawMarks, WorkRawMarks + StudentStride, 0.0f);
+    std::fill(WorkPercents + (entries + 1) * StudentStride, std::end(WorkPercents), 0.0f);
+    std::fill(WorkRawMarks + (entries + 1) * StudentStride, std::end(WorkRawMarks), 0.0f);
     std::fill(std::begin(HasRealMark), std::end(HasRealMark), int16_t(0));
     std::fill(std::begin(BlendedResults), std::end(BlendedResults), 0.0f);
     std::fill(std::begin(BlendedClassMeans), std::end(BlendedClassMeans), 0.0f);
@@ -113,16 +116,15 @@ void CalcAverages(const QString &term, const QString &category, CalcKeys &keys)
             w = 0;
         EffectiveEntryWeights[e] = w;
         const int row = e * StudentStride;
+        WorkPercents[row] = 0;
+        WorkRawMarks[row] = 0;
         for (int s = 1; s <= students; ++s) {
             const float p = MarkPercents[row + s];
-            if (p > 0) {
-                WorkPercents[row + s] = p;
-                WorkRawMarks[row + s] = RawMarks[row + s];
-            } else if (p < 0) {
-                WorkPercents[row + s] = ZeroResult;
-                WorkRawMarks[row + s] = ZeroResult;
-            }
+            WorkPercents[row + s] = p > 0 ? p : p < 0 ? ZeroResult : 0.0f;
+            WorkRawMarks[row + s] = p > 0 ? RawMarks[row + s] : p < 0 ? ZeroResult : 0.0f;
         }
+        std::fill(WorkPercents + row + students + 1, WorkPercents + row + StudentStride, 0.0f);
+        std::fill(WorkRawMarks + row + students + 1, WorkRawMarks + row + StudentStride, 0.0f);
     }
 
     // Category weights.

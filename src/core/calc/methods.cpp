@@ -200,19 +200,19 @@ int16_t ChooseModeLevel(const float *tallies, float total, int s)
     return level;
 }
 
-// Sorts positions 1.. of a list of students' medians ascending. Only the values are used, and
-// equal values are alike (all of them are 0 or above 0), so any sort gives the same list.
-void SortClassValues(QList<float> &list) { std::sort(list.begin() + 1, list.end()); }
-
-// Median of a list sorted from the highest to the lowest (positions 1..m of an ascending list).
-float MiddleOfSorted(const QList<float> &ascending, int m, bool roundEven)
+// The median of positions 1..m of a list of students' medians, as the middle of the list sorted
+// from the highest to the lowest. Only the values are used, and equal values are alike (all of
+// them are 0 or above 0), so the middle values are selected rather than the whole list sorted.
+float MiddleOf(QList<float> &list, int m, bool roundEven)
 {
-    auto fromTop = [&](int i) { return ascending[m - i + 1]; };
-    if (m == 1)
-        return fromTop(1);
+    float *first = list.data() + 1;
+    float *last = first + m;
+    // From the top, position i is the (m - i + 1)-th lowest.
+    const int upper = m / 2; // the (m / 2 + 1)-th lowest, from 0
+    std::nth_element(first, first + upper, last);
     if (m % 2 == 1)
-        return fromTop(m / 2 + 1);
-    const float mean = (fromTop(m / 2) + fromTop(m / 2 + 1)) / 2;
+        return first[upper];
+    const float mean = (first[upper] + *std::max_element(first, first + upper)) / 2;
     return roundEven ? RoundOneDecimal(mean) : mean;
 }
 
@@ -276,11 +276,13 @@ void CalcModes(const QString &category, const CalcKeys &keys)
     bool categoriesDone = false;
     static std::vector<float> categoryTallies; // one thread: kept from one calculation to the next
     static std::vector<float> categoryTotals;
+    // A category's tallies: the levels in use, level x StudentStride + student.
+    const int levelRows = (ModeTop() + 1) * StudentStride;
     if (categoryWeights > 0) {
         const bool byCategory = category == AllCategoriesFilter && CategoryTalliesInOnePass(keys);
         if (byCategory) {
-            categoryTallies.assign(size_t(CategoryRows) * (ModeTallyTop + 1) * StudentStride, 0.0f);
-            categoryTotals.assign(CategoryTableSize, 0.0f);
+            categoryTallies.assign(size_t(Categories() + 1) * size_t(levelRows), 0.0f);
+            categoryTotals.assign(size_t(Categories() + 1) * StudentStride, 0.0f);
         }
         const MarkLevels levels;
         ModeShares shares;
@@ -299,7 +301,7 @@ void CalcModes(const QString &category, const CalcKeys &keys)
                 continue;
             Tallies to{ModeLevelTallies, ModeTallyTotals};
             if (byCategory && EffectiveCategoryWeights[c] > 0) {
-                to.ownTallies = categoryTallies.data() + size_t(c) * (ModeTallyTop + 1) * StudentStride;
+                to.ownTallies = categoryTallies.data() + size_t(c) * size_t(levelRows);
                 to.ownTotals = categoryTotals.data() + c * StudentStride;
             }
             TallyEntry(e, shares.of(EffectiveEntryWeights[e], c), levels, attached, to);
@@ -322,7 +324,7 @@ void CalcModes(const QString &category, const CalcKeys &keys)
     std::fill(std::begin(CategoryModeLevels), std::end(CategoryModeLevels), int16_t(0));
     for (int k = 1; k <= Categories(); ++k) {
         if (EffectiveCategoryWeights[k] > 0)
-            SetCategoryModeLevels(k, categoryTallies.data() + size_t(k) * (ModeTallyTop + 1) * StudentStride,
+            SetCategoryModeLevels(k, categoryTallies.data() + size_t(k) * size_t(levelRows),
                                   categoryTotals.data() + k * StudentStride);
     }
 }
@@ -503,9 +505,25 @@ bool MedianOfSorted(Marks marks, const std::vector<const float *> &rowOf, int s,
 // the entries carried along, and takes the median in that order.
 bool MedianInQuickSortOrder(Marks sorted, const std::vector<const float *> &rowOf, int s, float &median)
 {
+    // Back in entry order: each entry holds at most one mark of the student.
     static std::vector<Mark> marks; // one thread: reused
-    marks.assign(sorted.begin(), sorted.end());
-    std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) { return a.entry < b.entry; });
+    static std::vector<float> valueOf;
+    static std::vector<char> listed;
+    listed.assign(size_t(MaxEntries) + 1, 0);
+    valueOf.resize(size_t(MaxEntries) + 1);
+    int first = MaxEntries;
+    int last = 0;
+    for (const Mark &mark : sorted) {
+        listed[size_t(mark.entry)] = 1;
+        valueOf[size_t(mark.entry)] = mark.value;
+        first = std::min<int>(first, mark.entry);
+        last = std::max<int>(last, mark.entry);
+    }
+    marks.clear();
+    for (int e = first; e <= last; ++e) {
+        if (listed[size_t(e)])
+            marks.push_back({valueOf[size_t(e)], int16_t(e)});
+    }
     Mark *m = marks.data();
     // Positions 1..n, as the program's routine sorts them.
     QuickSortPositions(
@@ -809,8 +827,7 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
     }
     int m = static_cast<int>(list.size()) - 1;
     if (m > 0) {
-        SortClassValues(list);
-        MedianClassMedians[0] = MiddleOfSorted(list, m, true);
+        MedianClassMedians[0] = MiddleOf(list, m, true);
         BlendedClassMeans[0] = MedianClassMedians[0];
     }
 
@@ -838,8 +855,7 @@ void CalcMedians(const QString &category, const CalcKeys &keys)
         if (m > 0) {
             MedianClassMeans[k] = sum / m;
             BlendedClassMeans[k] = MedianClassMeans[k];
-            SortClassValues(list);
-            MedianClassMedians[k] = MiddleOfSorted(list, m, false);
+            MedianClassMedians[k] = MiddleOf(list, m, false);
         }
     }
 }
