@@ -318,12 +318,20 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         p.CurrentY = 434;
         p.Print(QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] +
                 u')');
-        Font(12, true);
         const double teacherTop = p.CurrentY + 40;
-        PrintAt(studentLeft, teacherTop, ClassTeacher + QStringLiteral(" - ") + ClassHeading);
         Font(10, true);
         FormatToday(DateFormat);
-        PrintAt(frameRight - p.TextWidth(FormattedDate + QStringLiteral("  ")), teacherTop + 40, FormattedDate);
+        const double dateLeft = frameRight - p.TextWidth(FormattedDate + QStringLiteral("  "));
+        // The teacher and the class end short of the date: a long line prints smaller, down to
+        // 6 points, where two lines still fit in the frame.
+        double y = teacherTop;
+        for (const QString &line : FitHeading(ClassTeacher + QStringLiteral(" - ") + ClassHeading,
+                                              dateLeft - 144 - studentLeft, 12, true, 6)) {
+            PrintAt(studentLeft, y, line);
+            y += p.TextHeight(line);
+        }
+        Font(10, true);
+        PrintAt(dateLeft, teacherTop + 40, FormattedDate);
         return headerBottom;
     };
 

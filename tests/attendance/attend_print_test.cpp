@@ -454,6 +454,52 @@ TEST_F(AttendPrint, IndividualReportListsEveryRecordOfTheRange)
     });
 }
 
+TEST_F(AttendPrint, AReportsTeacherAndClassEndShortOfTheDate)
+{
+    onPrintView([this](frmAttend &w) {
+        range(w, 0, 1);
+        ui::Pick(w.cboSummaryClassList, 1);
+        ui::Pick(w.cboSummaryClassList, 0);
+        ClassTeacher = QStringLiteral("Ms. R. Alvarez");
+        // The line prints at 12 points when it fits, else smaller, and on two lines of 6 points
+        // when nothing smaller holds it; always short of the date and inside the frame.
+        const struct {
+            QString heading;
+            int lines;
+            bool whole; // at 12 points
+        } cases[] = {{QStringLiteral("9B Science"), 1, true},
+                     {QStringLiteral("Grade 10B - History and Civics & Law"), 1, false},
+                     {QStringLiteral("Grade 10B - History and Civics & Law with Geography and Economics - Period 2 - "
+                                     "Room B12 - Semester 1"),
+                      2, false}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.heading.toStdString());
+            ClassHeading = c.heading;
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCSummary);
+            ASSERT_EQ(docs().size(), 1);
+            const vb::PrintPage &page = docs()[0].pages[0];
+            const QList<const vb::PrintOp *> lines =
+                printed_page::headingLines(page, ClassTeacher + QStringLiteral(" - ") + c.heading);
+            ASSERT_EQ(lines.size(), c.lines);
+            FormatToday(DateFormat);
+            const vb::PrintOp *date = find(page, FormattedDate);
+            ASSERT_NE(date, nullptr);
+            // The frame's bottom rule: the highest rule from the left edge below the title.
+            double frameBottom = 1e9;
+            for (const vb::PrintOp &op : page)
+                if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 288 && op.y1 > 400)
+                    frameBottom = std::min(frameBottom, op.y1);
+            for (const vb::PrintOp *op : lines) {
+                EXPECT_LE(op->x2, date->x1 - 100) << "a blank's width at least before the date";
+                EXPECT_LE(op->y2, frameBottom);
+                EXPECT_EQ(op->fontSize == 12, c.whole);
+                EXPECT_GE(op->fontSize, 6);
+            }
+        }
+    });
+}
+
 TEST_F(AttendPrint, AReportTooLongForAPageGoesOnUnderItsHeading)
 {
     onPrintView([this](frmAttend &w) {
