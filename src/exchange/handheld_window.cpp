@@ -330,7 +330,12 @@ void HandheldExchangeForm::ShowEntryRows(const QList<ListedEntry> &rows)
         const QString two = QStringLiteral("0");
         const QString mm = month.size() < 2 ? two + month : month;
         const QString dd = day.size() < 2 ? two + day : day;
-        const QString year = vb::Val(mm) >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
+        // The month is the companion's text: only a whole number picks the school year, and a
+        // damaged one (a long "&H" number, a word) leaves the date cell empty rather than raising
+        // while the list is shown.
+        bool isNumber = false;
+        const int monthNumber = mm.toInt(&isNumber);
+        const QString year = isNumber && monthNumber >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
         FormattedDate.clear();
         FormatDateForDisplay(year + u' ' + mm + u' ' + dd, 1);
         g->SetTextAt(n, 0, QString::number(n));

@@ -112,6 +112,33 @@ TEST_F(PalmExchange, TheListShowsValidRecordsNumberedFromOne)
     EXPECT_EQ(f.ListedEntryIds[5], 106);
 }
 
+TEST_F(PalmExchange, AnIndexMonthThatIsNoMonthListsTheEntryWithoutADateAndItImportsWhole)
+{
+    // The month field holds 15 characters of the companion's: the longest "&H" number it holds,
+    // a month beyond 12, a word and nothing; the entry's own file gives the date it is stored with.
+    const char *const months[] = {"&HFFFFFFFFFFFFF", "13", "Sept", ""};
+    for (const char *month : months) {
+        SCOPED_TRACE(month);
+        vb::UnloadByName(QStringLiteral("frmHVLPalm"));
+        restoreMarkFile();
+        writeIndex(IndexRecord(3, "Lab 3", month, "5"));
+        writeEntry(3, EntryFile("Lab 3", "9", "10", "NUMBER", "\"S105\",\"6\",\"a\",\"\"\r\n"));
+        // Listing shows no box: a box the test does not answer fails it.
+        frmHVLPalm &f = open();
+        ASSERT_EQ(f.ListedEntryCount, 1);
+        EXPECT_EQ(f.grdPalmStatus->TextAt(1, 1), " Lab 3");
+        EXPECT_EQ(f.grdPalmStatus->TextAt(1, 2), " ");
+        select(f, 1);
+        import(f, {vb::vbOK});
+        EXPECT_EQ(shownBoxTitles(), QStringList({"Import from HVL"}));
+        LoadMarkFile(1);
+        ASSERT_EQ(EntryCount, 8);
+        EXPECT_EQ(EntryTitles[8], "Lab 3");
+        EXPECT_EQ(EntryDates[8], "2006 09 05");
+        EXPECT_FLOAT_EQ(Raw(8, Abernathy), 6);
+    }
+}
+
 // --- The choices -----------------------------------------------------------------------------
 
 TEST_F(PalmExchange, TheTitleProposesTheLastSingleSectionEntry)
