@@ -66,11 +66,21 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     text = u'(' + skillName(0) + u')';
     PrintAt(centredInNames(text), y, text);
     y += P().TextHeight(text) + 80;
+    // The class heading: a heading too wide for the name column at 12 points prints at 10, and
+    // one too wide at 10 prints smaller still, down to 6 points, or on two lines, rather than
+    // into the skill columns.
     Font(12, false);
-    if (P().TextWidth(ClassHeading) > NameColumn)
-        Font(10, false);
-    double bottom = y; // B: the lowest of the class heading's top and the key columns' feet
-    PrintAt(centredInNames(ClassHeading), y, ClassHeading);
+    const QStringList headingLines = P().TextWidth(ClassHeading) > NameColumn
+                                         ? print_drawing::FitHeading(ClassHeading, NameColumn, 10, false, 6)
+                                         : QStringList{ClassHeading};
+    double bottom = y; // B: the lowest of the class heading's last line's top and the key columns' feet
+    for (qsizetype i = 0; i < headingLines.size(); ++i) {
+        if (i > 0) {
+            y += P().TextHeight(headingLines[i - 1]);
+            bottom = y;
+        }
+        PrintAt(centredInNames(headingLines[i]), y, headingLines[i]);
+    }
 
     // The key of the skills in up to three columns.
     Font(6, false);

@@ -767,15 +767,43 @@ TEST_F(LearningSkillsSheetTest, RowsFollowTheChosenIdentification)
     }
 }
 
-TEST_F(LearningSkillsSheetTest, AWideClassHeadingPrintsSmaller)
+TEST_F(LearningSkillsSheetTest, AWideClassHeadingPrintsSmallerOrWrappedInsideTheNameColumn)
 {
-    ClassHeading = QStringLiteral("Grade 9B Science and History - Period 3 Afternoon");
-    PrintSkillsSheetPage(1, SetStudentCount, SheetNames::RealName);
-    vb::Printer().EndDoc();
-    const vb::PrintOp *heading = printed_page::find(docs()[0].pages[0], ClassHeading);
-    ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->fontSize, 10);
-    EXPECT_LE(heading->x1, 432 + 100);
+    // The name column runs from 432 to 4032; the skill columns start at 4176.
+    const struct {
+        QString heading;
+        double points;
+        int lines;
+    } cases[] = {
+        {QStringLiteral("Grade 9B Science - Period 3 Afternoon"), 10, 1},
+        {QStringLiteral("Grade 9B Science and History - Period 3 Afternoon"), 8, 1},
+        {QStringLiteral("Grade 9B Science, History, Geography and Civics - Period 3 Afternoon, Section B"), 6, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.heading.toStdString());
+        vb::PrinterRecorder::Clear();
+        ClassHeading = c.heading;
+        PrintSkillsSheetPage(1, SetStudentCount, SheetNames::RealName);
+        vb::Printer().EndDoc();
+        const vb::PrintPage &page = docs()[0].pages[0];
+        QList<const vb::PrintOp *> heading;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (!op->bold && op->text.size() > 3 && c.heading.contains(op->text))
+                heading << op;
+        ASSERT_EQ(heading.size(), c.lines);
+        QStringList words;
+        for (const vb::PrintOp *op : heading) {
+            words << op->text.trimmed();
+            EXPECT_LE(op->fontSize, c.points);
+            EXPECT_GE(op->x1, 432);
+            EXPECT_LE(op->x2, 4032);
+        }
+        EXPECT_EQ(words.join(u' '), c.heading);
+        // The rows begin under the heading's last line.
+        const QStringList r = rows(page);
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_GE(printed_page::find(page, r.first())->y1, heading.last()->y2);
+    }
 }
 
 TEST_F(LearningSkillsSheetTest, NoActiveStudentPrintsOnePageWithTheFooterOnly)
