@@ -786,19 +786,15 @@ TEST_F(LearningSkillsSheetTest, AWideClassHeadingPrintsSmallerOrWrappedInsideThe
         PrintSkillsSheetPage(1, SetStudentCount, SheetNames::RealName);
         vb::Printer().EndDoc();
         const vb::PrintPage &page = docs()[0].pages[0];
-        QList<const vb::PrintOp *> heading;
-        for (const vb::PrintOp *op : printed_page::texts(page))
-            if (!op->bold && op->text.size() > 3 && c.heading.contains(op->text))
-                heading << op;
+        // The lines that print the heading whole, top down.
+        const QList<const vb::PrintOp *> heading = printed_page::headingLines(page, c.heading);
         ASSERT_EQ(heading.size(), c.lines);
-        QStringList words;
         for (const vb::PrintOp *op : heading) {
-            words << op->text.trimmed();
+            EXPECT_FALSE(op->bold);
             EXPECT_LE(op->fontSize, c.points);
             EXPECT_GE(op->x1, 432);
             EXPECT_LE(op->x2, 4032);
         }
-        EXPECT_EQ(words.join(u' '), c.heading);
         // The rows begin under the heading's last line.
         const QStringList r = rows(page);
         ASSERT_FALSE(r.isEmpty());
