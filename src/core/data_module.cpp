@@ -380,6 +380,7 @@ std::vector<Kept> KeepCore()
         Keep(UserConfigFile),
         Keep(UserConfigLoaded),
         Keep(UserConfigChanged),
+        Keep(UserConfigDamaged),
         Keep(DefaultBlockTitle),
         Keep(DefaultCalcMethod),
         Keep(DefaultWeighting),

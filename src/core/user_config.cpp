@@ -27,6 +27,7 @@ const QString UserConfigFileName = QStringLiteral("VORQ9USR.CFG");
 QString UserConfigFile;
 int16_t UserConfigLoaded = 0;
 int16_t UserConfigChanged = 0;
+int16_t UserConfigDamaged = 0;
 // ---------------------------------------------------------------- core part
 QString DefaultBlockTitle;
 int16_t DefaultCalcMethod = 0;
@@ -1113,6 +1114,7 @@ void LoadUserConfig()
     EsmtpPasswordStored.clear();
     PasswordCheckNumber = 0;
     PasswordStored.clear();
+    UserConfigDamaged = 0;
 
     UserConfigFile = UserConfigPath();
     QByteArray bytes;
@@ -1131,8 +1133,10 @@ void LoadUserConfig()
             KnownFiles().remove(KnownKey(UserConfigFile));
         SetDefaultSettings();
         ApplySettings();
-        if (!UserConfigFile.isEmpty() && vb::FileExists(UserConfigFile))
+        if (!UserConfigFile.isEmpty() && vb::FileExists(UserConfigFile)) {
+            UserConfigDamaged = 1;
             ReportDamagedUserConfig(readStored, readCheck);
+        }
         return;
     }
     RememberFile(UserConfigFile, bytes);

@@ -16,6 +16,7 @@ extern const QString UserConfigFileName; // "VORQ9USR.CFG"
 extern QString UserConfigFile;           // full path, DataRoot + "\" + UserConfigFileName
 extern int16_t UserConfigLoaded;         // 1 once read for the current data folder
 extern int16_t UserConfigChanged;        // a window changed a setting
+extern int16_t UserConfigDamaged;        // 1 while the file exists but did not read to its end
 constexpr int UserConfigGroupCount = 51; // optional groups written after the core part
 
 // ---------------------------------------------------------------- core part

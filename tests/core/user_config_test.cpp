@@ -275,8 +275,10 @@ TEST_F(UserConfigTest, NoFileGivesTheDefaultsSilently)
 {
     DefaultBlockTitle = QStringLiteral("changed");
     ReturnEmailAddress = QStringLiteral("kept@example.org");
+    UserConfigDamaged = 1;
     LoadUserConfig();
     EXPECT_EQ(UserConfigLoaded, 0);
+    EXPECT_EQ(UserConfigDamaged, 0);
     EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit"));
     EXPECT_EQ(BlockHeading, QStringLiteral("Unit"));
     EXPECT_EQ(ReturnEmailAddress, QStringLiteral("kept@example.org"));
@@ -607,6 +609,7 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         answerBoxes({1});
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 0) << c.what;
+        EXPECT_EQ(UserConfigDamaged, 1) << c.what;
         EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << c.what;
         ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")})
             << c.what;
