@@ -295,7 +295,8 @@ public:
     void PrintClassAttendanceSummary(int16_t first, int16_t last);
     // The attendance report of one student (a record, not a list position) over the summary range,
     // as a print job of its own, each page under the report's heading; a student without an absence
-    // or a late joins PerfectAttendanceList, or NoSchoolDayList without a school day in the range.
+    // or a late joins PerfectAttendanceList, or NoSchoolDayList without a school day in the range;
+    // one who left before the range gets the report of the stop alone.
     void PrintStudentAttendanceReport(int16_t student);
     // InputLine := the description of an absent or late code, "? Code" for any other.
     void LookUpCodeDescription(const QString &code);

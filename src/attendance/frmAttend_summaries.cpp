@@ -44,20 +44,49 @@ QString SummaryFigure(float value, float days, bool absence)
     return text == QStringLiteral("0") ? QString() : text;
 }
 
-// The summary line of one column of the report: the term and the sum, or the ratio and its percent.
+// The summary line of one column of the report: the term and the sum, or the ratio and its percent
+// (a range without a counted day has no percent).
 QString ReportSummaryLine(float value, float days, bool absence)
 {
     const QString term = absence ? AbsentDescriptions[0] : LateDescriptions[0];
     if (AttendanceDisplay == 0)
         return term + QStringLiteral(": ") + FormatHalves(value);
+    QString line;
     if (AttendanceDisplay == 2 && absence) {
         RatioCount = days - value;
         RatioTotal = days;
         AttendanceRatioText(RatioCount, RatioTotal);
-        return PresentTerm + QStringLiteral(": ") + InputLine + QStringLiteral(" = ") + WorkText + u'%';
+        line = PresentTerm + QStringLiteral(": ") + InputLine;
+    } else {
+        AttendanceRatioText(value, days);
+        line = term + QStringLiteral(": ") + InputLine;
     }
-    AttendanceRatioText(value, days);
-    return term + QStringLiteral(": ") + InputLine + QStringLiteral(" = ") + WorkText + u'%';
+    return WorkText.isEmpty() ? line : line + QStringLiteral(" = ") + WorkText + u'%';
+}
+
+// A student whose last stop lies before the range that begins with `firstMonth` has no record in
+// it; the stop itself is the report's one line, with its code and value, so that the report says
+// when the student left.
+bool ListStopBeforeRange(int16_t student, int firstMonth)
+{
+    const QString year = firstMonth >= SchoolYearStartMonth ? SchoolYearFirstText : SchoolYearSecondText;
+    const QString rangeStart = year + QString::number(firstMonth).rightJustified(2, u'0') + QStringLiteral("01");
+    const QString &stop = StopDates[student];
+    if (stop.size() != 8 || stop >= rangeStart)
+        return false;
+    const int month = stop.mid(4, 2).toInt(), day = stop.mid(6, 2).toInt();
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    const QString &days = AttendanceDays[month * StudentStride + student];
+    const QString code = days.mid(day - 1, 1);
+    const qsizetype at = AbsentChars.indexOf(code) + 1;
+    if (code.isEmpty() || at < 1)
+        return false;
+    AbsenceRecordCount = 1;
+    AbsenceRecordDates[1] = stop.left(4) + u'/' + stop.mid(4, 2) + u'/' + stop.mid(6, 2);
+    AbsenceRecordCodes[1] = code;
+    AbsenceRecordValues[1] = at <= 50 ? AbsentValues[at] : 0.0f;
+    return true;
 }
 
 } // namespace
@@ -265,7 +294,7 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
 {
     CalcAttendanceStats(student, SummaryToday8(), SummaryFirstMonth, SummaryLastMonth);
     const QString name = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student];
-    if (AbsenceRecordCount + LateRecordCount == 0) {
+    if (AbsenceRecordCount + LateRecordCount == 0 && !ListStopBeforeRange(student, SummaryFirstMonth)) {
         // Start and stop dates that leave the student no school day in the range leave no
         // attendance there to call perfect.
         if (AttendanceCounts[2 * AttendanceKindStride + student] == 0)

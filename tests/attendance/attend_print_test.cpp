@@ -568,28 +568,40 @@ TEST_F(AttendPrint, SequentialRunSkipsPerfectAttendanceAndNamesIt)
     });
 }
 
-TEST_F(AttendPrint, AStudentWhoLeftBeforeTheRangeIsNotCalledPerfect)
+TEST_F(AttendPrint, AStudentWhoLeftBeforeTheRangeGetsTheStopLine)
 {
     onPrintView([this](frmAttend &w) {
-        // Evans leaves on Friday 29 Sep: her absence of 2 Oct falls after her stop.
+        // Evans leaves on Friday 29 Sep: her absence of 2 Oct falls after her stop. Bell starts
+        // only on 1 Nov, after the range: his late of 4 Oct does not count.
         AttendanceDays[9 * StudentStride + EvansRec][28] = u'<';
+        const int16_t bell = StudentOrder[Bell];
+        AttendanceDays[9 * StudentStride + bell][4] = u'.';
+        AttendanceDays[11 * StudentStride + bell] = QStringLiteral(">") + QString(30, u'.');
         range(w, 1, 1);
         ui::Click(w.cmdHCSummary);
         ASSERT_EQ(docs().size(), 1);
         EXPECT_EQ(lineOf(docs()[0].pages[0], QStringLiteral("Evans, Ruth")), QStringList({"5. ", "Evans, Ruth"}));
 
         vb::PrinterRecorder::Clear();
+        ui::Click(w.optATTRepHC(1)); // percent absent: no counted day, no percent
         ui::Click(w.optATTSummary(2)); // the whole list in sequence
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdHCSummary);
         ui::Settle();
-        EXPECT_EQ(docs().size(), 4);
+        ASSERT_EQ(docs().size(), 4);
+        const vb::PrintPage &page = docs()[2].pages[0];
+        ASSERT_NE(find(page, QStringLiteral("Evans, Ruth")), nullptr);
+        FormatDateForDisplay(QStringLiteral("2006/09/29"), 0);
+        EXPECT_EQ(lineOf(page, QStringLiteral("Stop")),
+                  QStringList({FormattedDate + QStringLiteral("   (Fri)"), QStringLiteral("Stop"), QStringLiteral("0")}));
+        EXPECT_NE(find(page, QStringLiteral("Absent: 0/0")), nullptr);
+        EXPECT_NE(find(page, QStringLiteral("Late: 0/0")), nullptr);
         ASSERT_EQ(shownBoxTitles(), QStringList({"ATTENDANCE SUMMARY"}));
         EXPECT_EQ(shownBoxTexts()[0],
                   QStringLiteral("A summary was not printed for the following student(s) with perfect attendance from "
                                  "Oct. '06 to Oct. '06.\n\nChen, Lily\n\nA summary was not printed for the following "
                                  "student(s), who had no school day between their start and stop dates from Oct. '06 "
-                                 "to Oct. '06.\n\nEvans, Ruth\n"));
+                                 "to Oct. '06.\n\nBell, Noah\n"));
     });
 }
 
