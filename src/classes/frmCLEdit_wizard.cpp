@@ -183,6 +183,19 @@ void frmCLEdit::cmdWizAddMore_Click()
 
 void frmCLEdit::cmdImport_Click()
 {
+    // The import replaces the whole class list: students already entered go only when the
+    // teacher says so.
+    if (ActiveStudentCount > 0) {
+        const QString held = ActiveStudentCount == 1
+                                 ? QStringLiteral("1 student")
+                                 : QString::number(ActiveStudentCount) + QStringLiteral(" students");
+        if (vb::MsgBox(QStringLiteral("The class list already holds ") + held +
+                           QStringLiteral(".\n\nImporting students replaces the whole class list with the students "
+                                          "of the import file.\n\nDo you want to import students anyway?"),
+                       vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
+                       QStringLiteral("IMPORT STUDENTS")) != vb::vbYes)
+            return;
+    }
     if (FirstRunState > 0)
         StoreDescriptionDefaults();
     // The import window takes the students into the new class while the wizard runs, and returns

@@ -3,10 +3,17 @@
 #include "class_editor_support.h"
 
 #include "core/program_config.h"
+#include "ui/window_table.h"
 
 using namespace QZ07_98;
 
 namespace {
+
+class ImportStandIn : public vb::Form {
+public:
+    ImportStandIn() : vb::Form(QStringLiteral("frmImport")) {}
+};
+vb::Form *LoadImportStandIn() { return &vb::FormOf<ImportStandIn>(); }
 
 class NewClassEditorTest : public ClassEditorTest {
 protected:
@@ -174,6 +181,40 @@ TEST_F(NewClassEditorTest, FirstRunTakesTheDescriptionAsDefaultsAndRefusesDuplic
     EXPECT_EQ(DefaultSchoolName, "Lakeview");
     EXPECT_EQ(OneAttendanceFileDefault, 1);
     EXPECT_TRUE(dataFolderEmpty());
+}
+
+TEST_F(NewClassEditorTest, ImportStudentsAsksBeforeItReplacesTheStudentsEntered)
+{
+    RegisterWindow(QStringLiteral("frmImport"), &LoadImportStandIn);
+    int imports = 0;
+    auto expectImport = [&imports] {
+        ui::WhenShown(QStringLiteral("frmImport"), [&imports](vb::Form &w) {
+            ++imports;
+            w.Hide();
+        });
+    };
+    frmCLEdit &f = openStep(3);
+    // An empty list: the import opens at once.
+    expectImport();
+    ui::Click(f.cmdImport);
+    EXPECT_EQ(imports, 1);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+    // A student entered: No keeps the list and opens nothing, Yes goes on to the import.
+    enterStudent(f, QStringLiteral("Ames"), QStringLiteral("101"));
+    answerBoxes({vb::vbNo});
+    ui::Click(f.cmdImport);
+    EXPECT_EQ(lastBoxTitle(), "IMPORT STUDENTS");
+    EXPECT_EQ(lastBoxText(), "The class list already holds 1 student.\n\nImporting students replaces the whole class "
+                             "list with the students of the import file.\n\nDo you want to import students anyway?");
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(ActiveStudentCount, 1);
+    EXPECT_EQ(StudentLastNames[1], "Ames");
+    expectImport();
+    answerBoxes({vb::vbYes});
+    ui::Click(f.cmdImport);
+    EXPECT_EQ(imports, 2);
+    EXPECT_EQ(shownBoxTitles().size(), 2);
 }
 
 TEST_F(NewClassEditorTest, BackFromStepTwoReturnsToTheFirstStep)
