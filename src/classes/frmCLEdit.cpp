@@ -54,6 +54,10 @@ const char *const kPanelCaptions[8] = {nullptr,
                                        " EMAIL - ",
                                        " TIMETABLES / LOCKERS - "};
 
+// The manual's section of each mode's page (modes 0 and 1 share the names page).
+const char *const kPageSections[8] = {"class-list", "class-list", "description", "restore",
+                                      "attach",     "birthdays",  "email",       "timetable"};
+
 // A round warning light.
 QPixmap Light(const QColor &color)
 {
@@ -99,12 +103,10 @@ void frmCLEdit::BuildFrame()
 {
     using vb::Move;
     // F1 in a panel opens the manual's section of that panel.
-    static const char *const sections[8] = {nullptr,    "class-list", "description", "restore",
-                                            "attach",   "birthdays",  "email",       "timetable"};
     for (int i = 1; i <= 7; ++i) {
         auto *panel = pnlClass.Add(i, new vb::Panel3D(this, QString()));
         panel->SetAlignment(0);
-        vb::SetHelpPlace(panel, QStringLiteral("classlist.html"), QString::fromLatin1(sections[i]));
+        vb::SetHelpPlace(panel, QStringLiteral("classlist.html"), QString::fromLatin1(kPageSections[i]));
     }
     for (int i = 0; i <= 7; ++i) {
         auto *b = cmdClass.Add(i, new vb::CommandButton(this, QString(), QString::fromUtf8(kModeButtons[i].caption)));
@@ -321,6 +323,9 @@ void frmCLEdit::ShowEditMode()
     vb::Panel3D *panel = pnlClass(mode == 0 ? 1 : mode);
     panel->show();
     panel->raise();
+    // F1 from a control beside the pages (a mode button that keeps the focus after its click,
+    // Back) opens the section of the page on view.
+    vb::SetHelpPlace(this, QStringLiteral("classlist.html"), QString::fromLatin1(kPageSections[mode]));
 }
 
 void frmCLEdit::UpdateEditorButtons()

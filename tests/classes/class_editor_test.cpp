@@ -5,6 +5,11 @@
 
 #include "app/frmMain.h"
 #include "ui/window_table.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+
+#include <QTest>
+#include <QUrl>
 
 using namespace QZ07_98;
 
@@ -275,6 +280,33 @@ TEST_F(ClassEditorTest, OtherWindowsOpenAfterTheClassIsSaved)
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
+
+TEST_F(ClassEditorTest, F1OpensTheSectionOfThePageOnView)
+{
+    QDir(programFolder()).mkdir(QStringLiteral("Manuals"));
+    for (const char *page : {"index.html", "classlist.html"})
+        writeBytes(vb::JoinPath(programFolder(), QStringLiteral("Manuals/") + QLatin1String(page)), "<html></html>");
+    auto pressF1 = [](frmCLEdit &f) {
+        QTest::keyClick(f.focusWidget() ? f.focusWidget() : static_cast<QWidget *>(&f), Qt::Key_F1);
+        return QUrl(vb::ShellRecorder::Calls().last().target).fragment();
+    };
+    openFixtureClass();
+    // A page reached by its mode button, which keeps the focus after the click.
+    const struct {
+        int mode;
+        const char *section;
+    } pages[] = {{3, "restore"}, {4, "attach"}, {5, "birthdays"}, {6, "email"}, {7, "timetable"}, {1, "class-list"}};
+    frmCLEdit &f = openEditor(2);
+    for (const auto &page : pages) {
+        ui::Click(f.cmdClass(page.mode));
+        ASSERT_EQ(ClassEditMode, page.mode);
+        EXPECT_EQ(pressF1(f), QString::fromLatin1(page.section)) << page.mode;
+    }
+    closeEditor();
+    // The main window's e-mail command opens the editor on its page.
+    frmCLEdit &g = openEditor(6);
+    EXPECT_EQ(pressF1(g), QStringLiteral("email"));
+}
 
 TEST_F(ClassEditorTest, ButtonStatesFollowTheClassCounts)
 {
