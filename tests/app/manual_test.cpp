@@ -326,3 +326,16 @@ TEST_F(ManualTest, TheGuidesTheProgramOpensAreInstalled)
     // No "file is not available" box anywhere.
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
+
+TEST_F(ManualTest, TheNewClassSectionSaysHowLongAClassCodeMayBe)
+{
+    frmLoadClass &w = vb::FormOf<frmLoadClass>();
+    const int longest = w.txtCode->maxLength();
+    const auto *note = w.findChild<vb::Label *>(QStringLiteral("lblCodeMax"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Caption(), QStringLiteral("(%1 characters max.)").arg(longest));
+    const QString text =
+        SectionText(ReadText(programFolder() + QStringLiteral("/Manuals/start.html")), QStringLiteral("new-class"));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("class code of up to %1 characters").arg(longest)))
+        << text.toStdString();
+}
