@@ -611,6 +611,9 @@ bool frmAttend::StoreSetupIfWanted()
         return false;
     StoreAttendanceSetup();
     StoreBarCodeSetup();
+    // The kept setup refills the lists (ATT_Load), which ticks the print view's boxes from the
+    // choices kept for the run: "Blank Form" keeps what the teacher chose on the print view.
+    AttendanceBlankForm = int16_t(chkBlank->Value());
     // The teaching weekdays may have changed: the next view sets the month calendar up again.
     MonthKey = 99;
     return true;

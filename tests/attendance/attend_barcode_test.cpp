@@ -302,6 +302,9 @@ TEST_F(AttendBarCode, AFontChosenOnTheSetupViewServesThePrintViewAtOnce)
     attendance([this](frmAttend &w) {
         ui::Click(w.cmdAttend(2));
         EXPECT_FALSE(w.chkBarCode->isEnabled());
+        // "Blank Form" unticked by the teacher stays so through the saved setup.
+        ASSERT_EQ(w.chkBlank->Value(), vb::vbChecked);
+        ui::Click(w.chkBlank);
         ui::Click(w.cmdAttend(4));
         w.tabAttSetup->SetTab(2);
         chooseFont(w, Code39);
@@ -311,6 +314,7 @@ TEST_F(AttendBarCode, AFontChosenOnTheSetupViewServesThePrintViewAtOnce)
         ui::Settle();
         ASSERT_TRUE(w.chkBarCode->isEnabled());
         EXPECT_EQ(w.chkBarCode->Value(), vb::vbChecked);
+        EXPECT_EQ(w.chkBlank->Value(), vb::vbUnchecked);
         vb::SetCurrentPrinter(0);
         ui::Click(w.cmdHCMonth);
         ui::Settle();
