@@ -79,8 +79,8 @@ public:
     void ShowUpdateOptions();
     // Brings the open class in line with the staged students by student number, as the update
     // check boxes ask, reports the changes and saves the class or puts it back as it was.
-    // `skipped`: the nameless records of the file, told of with the changes.
-    void UpdateClassFromImport(int skipped = 0);
+    // `skips`: what the run skipped or refused, told of with the changes.
+    void UpdateClassFromImport(const ImportSkips &skips = ImportSkips());
 
     // ---- events
     void cmdOpen_Click();

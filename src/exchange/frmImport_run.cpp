@@ -79,8 +79,7 @@ bool frmImport::RunImport(bool skipHeader)
     ShowProgress(true);
     repaint();
     int recordsRead = 0;
-    int refusedBirthDates = 0;
-    int nameless = 0;
+    ImportSkips skips;
     QString rawRecord;
     bool limitCancelled = false;
     try {
@@ -100,15 +99,23 @@ bool frmImport::RunImport(bool skipHeader)
             SplitImportRecord(line);
             for (int i = 1; i <= ImportFieldCount; ++i)
                 ImportFieldValues[i] = CleanImportField(ImportFieldValues[i]);
-            // A blank line names nobody: it never becomes a student.
+            // A line whose fields cannot be told apart, or a blank line, names nobody: it never
+            // becomes a student.
+            if (ImportRecordUnseparated(MatchedCount)) {
+                const QString text = vb::Trim(line);
+                skips.unseparatedLines.add(QStringLiteral("  -> line ") +
+                                           QString::number(recordsRead + (skipHeader ? 1 : 0)) + QStringLiteral(": ") +
+                                           (text.size() > 50 ? text.left(50) + QStringLiteral("...") : text));
+                continue;
+            }
             if (ImportRecordNameless(choices)) {
-                ++nameless;
+                ++skips.blankLines;
                 continue;
             }
             if (!ImportRecordIncluded(choices))
                 continue;
             ++ImportedCount;
-            StageImportedRecord(choices, ImportedCount, refusedBirthDates);
+            StageImportedRecord(choices, ImportedCount, skips);
             lblRecordCount->SetCaption(QStringLiteral("Found: ") + QString::number(ImportedCount));
             repaint();
             if (ImportedCount >= MaxImportedStudents) {
@@ -137,7 +144,7 @@ bool frmImport::RunImport(bool skipHeader)
             return false;
         }
         ShowProgress(false);
-        UpdateClassFromImport(nameless);
+        UpdateClassFromImport(skips);
         SaveProgramConfig();
         if (UserConfigChanged > 0)
             SaveUserConfig();
@@ -173,13 +180,9 @@ bool frmImport::RunImport(bool skipHeader)
             summary << QStringLiteral("  -> a student number incremented as imported");
         summary << QString() << QStringLiteral("Please edit the class list as needed.");
     }
-    if (refusedBirthDates > 0)
-        summary << QString()
-                << QString::number(refusedBirthDates) +
-                       QStringLiteral(" Birth Date(s) were not accepted. They may be missing or there is a format "
-                                      "mis-match.");
-    if (nameless > 0)
-        summary << QString() << NamelessRecordsLine(nameless);
+    const QString skipped = ImportSkipsText(skips);
+    if (!skipped.isEmpty())
+        summary << QString() << skipped;
     summary << QString() << QStringLiteral("To import students using different parameters, click [Cancel].");
     if (vb::MsgBox(summary.join(LF) + LF, vb::vbInformation | vb::vbOKCancel, QStringLiteral("IMPORT STUDENTS")) ==
         vb::vbCancel) {

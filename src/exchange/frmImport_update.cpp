@@ -90,7 +90,7 @@ QString LoanNote(int s)
 class ClassUpdate {
 public:
     ClassUpdate(const int fieldColumn[], bool addNew, bool reactivate, bool deleteMissing, bool confirm,
-                const bool fieldChecked[], int skipped)
+                const bool fieldChecked[], const QString &skipped)
         : m_addNew(addNew), m_reactivate(reactivate), m_deleteMissing(deleteMissing), m_confirm(confirm),
           m_skipped(skipped)
     {
@@ -296,7 +296,7 @@ private:
 
     void Ending()
     {
-        const QString skipped = m_skipped > 0 ? LF + LF + NamelessRecordsLine(m_skipped) : QString();
+        const QString skipped = m_skipped.isEmpty() ? QString() : LF + LF + m_skipped;
         if (m_changes == 0) {
             vb::MsgBox(QStringLiteral("There are no changes to ") + ClassHeading + skipped, vb::vbInformation,
                        ClassHeading + QStringLiteral(" - NO UPDATES"));
@@ -342,7 +342,7 @@ private:
     const ClassListSnapshot m_before;
     const int16_t m_classChanged = ClassChanged;
     bool m_addNew, m_reactivate, m_deleteMissing, m_confirm;
-    int m_skipped;
+    QString m_skipped;
     bool m_fieldOn[FieldCount] = {};
     QString m_reports[ReportCount];
     int m_changes = 0;
@@ -352,7 +352,7 @@ private:
 
 } // namespace
 
-void frmImport::UpdateClassFromImport(int skipped)
+void frmImport::UpdateClassFromImport(const ImportSkips &skips)
 {
     ImportChoices choices;
     BuildFieldColumns(choices, MatchedFieldNames, MatchedCount);
@@ -360,7 +360,9 @@ void frmImport::UpdateClassFromImport(int skipped)
     for (int f = 0; f < FieldCount; ++f)
         fieldChecked[f] = chkCLUpdFields(f)->Value() == vb::vbChecked;
     auto checked = [this](int i) { return chkCLUpd(i)->Value() == vb::vbChecked; };
-    ClassUpdate(choices.fieldColumn, checked(0), checked(1), checked(2), checked(3), fieldChecked, skipped).Run();
+    ClassUpdate(choices.fieldColumn, checked(0), checked(1), checked(2), checked(3), fieldChecked,
+                ImportSkipsText(skips))
+        .Run();
 }
 
 } // namespace QZ07_98

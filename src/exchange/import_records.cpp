@@ -232,11 +232,39 @@ bool ImportRecordNameless(const ImportChoices &choices)
            ImportField(choices.fieldColumn[ifFirstName]).isEmpty();
 }
 
+bool ImportRecordUnseparated(int matchedCount)
+{
+    return matchedCount > 1 && ImportDelimiter.isEmpty() && ImportFieldCount == 1 && !ImportFieldValues[1].isEmpty();
+}
+
 QString NamelessRecordsLine(int count)
 {
     return QString::number(count) +
            (count == 1 ? QStringLiteral(" record without a last or first name (a blank line) was skipped.")
                        : QStringLiteral(" records without a last or first name (blank lines) were skipped."));
+}
+
+QString ImportSkipsText(const ImportSkips &skips)
+{
+    QStringList paragraphs;
+    if (!skips.refusedBirthDates.isEmpty())
+        paragraphs << QString::number(skips.refusedBirthDates.count()) +
+                          QStringLiteral(" Birth Date(s) were not accepted. They may be missing or there is a format "
+                                         "mis-match.") +
+                          LF + skips.refusedBirthDates.joined(LF);
+    QStringList skipped;
+    if (skips.blankLines > 0)
+        skipped << NamelessRecordsLine(skips.blankLines);
+    if (!skips.unseparatedLines.isEmpty()) {
+        const bool one = skips.unseparatedLines.count() == 1;
+        skipped << QString::number(skips.unseparatedLines.count()) +
+                       (one ? QStringLiteral(" line without a comma or TAB between its fields was skipped:")
+                            : QStringLiteral(" lines without a comma or TAB between their fields were skipped:")) +
+                       LF + skips.unseparatedLines.joined(LF);
+    }
+    if (!skipped.isEmpty())
+        paragraphs << skipped.join(LF);
+    return paragraphs.join(LF + LF);
 }
 
 void ReportNotTextFile(const QString &path)
@@ -359,7 +387,7 @@ void ClearImportedStudents()
     ImportedCount = 0;
 }
 
-void StageImportedRecord(const ImportChoices &choices, int row, int &refusedBirthDates)
+void StageImportedRecord(const ImportChoices &choices, int row, ImportSkips &skips)
 {
     const int *col = choices.fieldColumn;
     const auto field = [&](int name) { return ImportField(col[name]); };
@@ -378,7 +406,8 @@ void StageImportedRecord(const ImportChoices &choices, int row, int &refusedBirt
     if (col[ifBirthDate] > 0) {
         s.birthDate = ConvertImportBirthDate(field(ifBirthDate), choices.dobFormat);
         if (s.birthDate.isEmpty())
-            ++refusedBirthDates;
+            skips.refusedBirthDates.add(QStringLiteral("  -> ") + s.firstName + u' ' + s.lastName +
+                                        QStringLiteral(" [") + field(ifBirthDate) + u']');
     }
     s.program = field(ifProgram);
     s.phone1 = field(ifPhone1);

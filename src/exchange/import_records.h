@@ -3,6 +3,8 @@
 // cleaning them, the Home Form and "Import If" filters, the birth-date formats, turning a record
 // into a staged student and adding staged students to the class, and the update preset file
 // "UpdField.cfg" that may lie beside the import file.
+#include "core/message_list.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -61,6 +63,17 @@ QString ImportField(int position);
 QString CleanImportField(const QString &field);
 // The summary's line on the nameless records skipped.
 QString NamelessRecordsLine(int count);
+
+// What a run skipped or could not take, told of with its result: blank lines, lines that hold no
+// field separator, and the students staged without the birth date their file gave.
+struct ImportSkips {
+    int blankLines = 0;
+    MessageList unseparatedLines;  // "  -> line n: " and the line's text
+    MessageList refusedBirthDates; // "  -> First Last [" the file's value "]"
+};
+// The paragraphs of a summary on what was skipped or refused, separated by an empty line; ""
+// when nothing was.
+QString ImportSkipsText(const ImportSkips &skips);
 // The box for an import file that holds NUL characters: no text file does, so it is refused.
 void ReportNotTextFile(const QString &path);
 
@@ -80,6 +93,10 @@ bool ImportRecordIncluded(const ImportChoices &choices);
 // True when the record last split (cleaned) names nobody: its last and first name fields are
 // both empty, as a blank line of the file is. Such a record is skipped and counted.
 bool ImportRecordNameless(const ImportChoices &choices);
+// True when the record last split is a line of text without a TAB or a comma while the matching
+// takes more than one field: its fields cannot be told apart, so it is no student. Such a line
+// is skipped and listed.
+bool ImportRecordUnseparated(int matchedCount);
 // "M" or "F" from the first letter of the value, else the default.
 QString ImportGender(const QString &value, bool defaultMale);
 // The birth date "yyyymmdd" of a field in the format; "" when refused.
@@ -95,8 +112,8 @@ extern int16_t ImportedCount;
 // Empties the staged rows.
 void ClearImportedStudents();
 // Fills staged row `row` from the record last split (cleaned); a refused or empty birth date of a
-// matched "DOB" field counts in refusedBirthDates.
-void StageImportedRecord(const ImportChoices &choices, int row, int &refusedBirthDates);
+// matched "DOB" field lists the student in skips.refusedBirthDates.
+void StageImportedRecord(const ImportChoices &choices, int row, ImportSkips &skips);
 // Appends staged row `row` to the class as an active member of every mark set; refuses with
 // "CLASS LIMIT" when the class holds 300 records.
 void AddImportedStudent(int row);

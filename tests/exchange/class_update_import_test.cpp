@@ -113,6 +113,19 @@ protected:
         return f;
     }
 
+    // The update choices of a list that may add students and change names, nothing else.
+    static void addNewAndNamesOnly()
+    {
+        UpdateAddDeleteFlags[AddNew] = 1;
+        UpdateAddDeleteFlags[Reactivate] = 0;
+        UpdateAddDeleteFlags[DeleteMissing] = 0;
+        UpdateAddDeleteFlags[ConfirmDeletions] = 0;
+        for (int16_t &flag : UpdateFieldFlags)
+            flag = 0;
+        UpdateFieldFlags[fLast] = 1;
+        UpdateFieldFlags[fFirst] = 1;
+    }
+
     QByteArray classOnDisk() const { return readBytes(classFile(QStringLiteral("CLEV.Y06"))); }
     static bool active(int s) { return StudentMembership[s] == 1; }
 
@@ -459,14 +472,7 @@ TEST_F(ClassUpdateImport, AListSavedAsUnicodeChangesNoNameAndItsBlankLinesAddNoO
     QString text = QStringLiteral("Number,Last,First\r\n");
     for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans})
         text += StudentNumbers[s] + u',' + StudentLastNames[s] + u',' + StudentFirstNames[s] + QStringLiteral("\r\n\r\n");
-    UpdateAddDeleteFlags[AddNew] = 1;
-    UpdateAddDeleteFlags[Reactivate] = 0;
-    UpdateAddDeleteFlags[DeleteMissing] = 0;
-    UpdateAddDeleteFlags[ConfirmDeletions] = 0;
-    for (int16_t &flag : UpdateFieldFlags)
-        flag = 0;
-    UpdateFieldFlags[fLast] = 1;
-    UpdateFieldFlags[fFirst] = 1;
+    addNewAndNamesOnly();
     for (QStringConverter::Encoding encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE}) {
         SCOPED_TRACE(encoding);
         vb::BoxScript::ClearShown();
@@ -492,6 +498,42 @@ TEST_F(ClassUpdateImport, AListSavedAsUnicodeChangesNoNameAndItsBlankLinesAddNoO
         vb::UnloadByName(QStringLiteral("frmImport"));
         ui::Settle();
     }
+}
+
+// A line of the revised list without a comma or TAB is no student: it adds no one and is listed
+// with the blank lines; the students whose birth dates were refused are named.
+TEST_F(ClassUpdateImport, ALineWithoutASeparatorAddsNoOneAndIsListed)
+{
+    QByteArray text = "Number,Last,First,Born\r\n";
+    for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans})
+        text += (StudentNumbers[s] + u',' + StudentLastNames[s] + u',' + StudentFirstNames[s] + u',' +
+                 (s == Evans ? QStringLiteral("1995-02-30") : QStringLiteral("1995-05-05")) + QStringLiteral("\r\n"))
+                    .toLatin1();
+    text += "S108 Nye Tom\r\n\r\n";
+    addNewAndNamesOnly();
+    LastImportPath = dataPath(QStringLiteral("revised.csv"));
+    writeBytes(LastImportPath, text);
+    ImportFieldMapTop = 4;
+    ImportFieldMap[0] = QStringLiteral("0");
+    ImportFieldMap[1] = QStringLiteral("Student Number");
+    ImportFieldMap[2] = QStringLiteral("Last Name");
+    ImportFieldMap[3] = QStringLiteral("First Name");
+    ImportFieldMap[4] = QStringLiteral("DOB (Year/Mth/Day)");
+    frmImport &f = ui::Open<frmImport>();
+    f.chkSkip1->SetValue(vb::vbChecked);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdFinish);
+    ASSERT_EQ(shownBoxTitles(), QStringList{ClassHeading + " - NO UPDATES"});
+    EXPECT_EQ(shownBoxTexts().value(0),
+              "There are no changes to " + ClassHeading +
+                  "\n\n1 Birth Date(s) were not accepted. They may be missing or there is a format mis-match.\n"
+                  "  -> Ruth Evans [1995-02-30]\n\n"
+                  "1 record without a last or first name (a blank line) was skipped.\n"
+                  "1 line without a comma or TAB between its fields was skipped:\n  -> line 8: S108 Nye Tom");
+    EXPECT_EQ(StudentCount, 7);
+    EXPECT_EQ(classOnDisk(), m_original);
+    vb::UnloadByName(QStringLiteral("frmImport"));
+    ui::Settle();
 }
 
 TEST_F(ClassUpdateImport, TheClassMenuAndTheClassListEditorOpenTheUpdate)

@@ -181,13 +181,14 @@ TEST_F(StudentImportRecords, StagedStudentsGetDefaultsAndDistinctCodeNames)
     choices.defaultMale = false;
     const QStringList lines = {"mcdonald,ANNA,x,1990-3-4,555", "ames,kim,male,,", "bell,lee,F,1990-3-44,",
                                "cole,jo,M,1991-1-1,", "dunn,al,f,1992-2-2,", "eady,bo,,1993-3-3,"};
-    int refused = 0;
+    ImportSkips skips;
     for (int row = 1; row <= lines.size(); ++row) {
         SplitImportRecord(lines[row - 1]);
-        StageImportedRecord(choices, row, refused);
+        StageImportedRecord(choices, row, skips);
     }
     ImportedCount = int16_t(lines.size());
-    EXPECT_EQ(refused, 2); // an empty date and a day 44
+    // An empty date and a day 44, each named with what the file gave.
+    EXPECT_EQ(skips.refusedBirthDates.lines(), "  -> Kim Ames []\n  -> Lee Bell [1990-3-44]\n");
     const ImportedStudent &first = ImportedStudents[1];
     EXPECT_EQ(first.lastName, "McDonald");
     EXPECT_EQ(first.firstName, "Anna");

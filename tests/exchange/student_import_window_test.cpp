@@ -163,7 +163,8 @@ TEST_F(StudentImportWindow, ANewClassIsMadeFromTheOfficeListThroughTheWizard)
                   "  -> [M] was used as the gender for all\n"
                   "  -> a student number incremented as imported\n\n"
                   "Please edit the class list as needed.\n\n"
-                  "1 Birth Date(s) were not accepted. They may be missing or there is a format mis-match.\n\n"
+                  "1 Birth Date(s) were not accepted. They may be missing or there is a format mis-match.\n"
+                  "  -> Al Dunn [1992-13-01]\n\n"
                   "To import students using different parameters, click [Cancel].\n");
         // Turned down: the new class keeps no student of the file.
         EXPECT_EQ(StudentCount, 0);
@@ -439,6 +440,54 @@ TEST_F(StudentImportWindow, BlankLinesAreSkippedAndControlCharactersCleaned)
     ASSERT_EQ(StudentCount, 3);
     EXPECT_EQ(StudentLastNames[2], "Bell");
     EXPECT_EQ(StudentNumbers[3], "10 04");
+}
+
+// A line without a comma or TAB cannot be split into the matched fields: it makes no student
+// named after the whole line, and the summary lists it with the blank lines.
+TEST_F(StudentImportWindow, LinesWithoutAFieldSeparatorAreSkippedAndListed)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        bool header;
+        QStringList lastNames;
+        QString skipped; // the summary's paragraph on skipped lines
+    };
+    const Case cases[] = {
+        {"a page title within the list", "Ames,Kim,1001\r\nGrade 9 - Page 2\r\nBell,Lee,1002\r\n", false,
+         {"Ames", "Bell"},
+         "1 line without a comma or TAB between its fields was skipped:\n  -> line 2: Grade 9 - Page 2"},
+        {"a name typed without commas, after the header", "Last,First,Number\r\nAmes,Kim,1001\r\nBell Lee 1002\r\n",
+         true, {"Ames"}, "1 line without a comma or TAB between its fields was skipped:\n  -> line 3: Bell Lee 1002"},
+        {"tab separated, with a blank line and a long one",
+         "Ames\tKim\t1001\r\n\r\n" + QByteArray(60, 'x') + "\r\nCole Jo\r\n", false, {"Ames"},
+         "1 record without a last or first name (a blank line) was skipped.\n"
+         "2 lines without a comma or TAB between their fields were skipped:\n"
+         "  -> line 3: " + QString(50, u'x') + "...\n  -> line 4: Cole Jo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vb::BoxScript::ClearShown();
+        StudentCount = 0;
+        LastImportPath = writeList(QStringLiteral("list.txt"), c.file);
+        ImportFieldMapTop = 3;
+        ImportFieldMap[1] = QStringLiteral("Last Name");
+        ImportFieldMap[2] = QStringLiteral("First Name");
+        ImportFieldMap[3] = QStringLiteral("Student Number");
+        frmImport &f = ui::Open<frmImport>();
+        f.chkSkip1->SetValue(c.header ? vb::vbChecked : vb::vbUnchecked);
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdFinish);
+        ASSERT_EQ(shownBoxTitles(), QStringList{"IMPORT STUDENTS"});
+        EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral("\n\n") + c.skipped + QStringLiteral("\n\n")))
+            << shownBoxTexts().value(0).toStdString();
+        QStringList lastNames;
+        for (int s = 1; s <= StudentCount; ++s)
+            lastNames << StudentLastNames[s];
+        EXPECT_EQ(lastNames, c.lastNames);
+        vb::UnloadByName(QStringLiteral("frmImport"));
+        ui::Settle();
+    }
 }
 
 TEST_F(StudentImportWindow, TheUpdateOptionsShowAndKeepTheTeachersChoices)
