@@ -116,7 +116,18 @@ int MailBatch::Connect(const QString &sender)
         vb::seeStringParam(0, vb::SEE_SET_ACCOUNT, EsmtpAccount);
     }
     Status(QStringLiteral("Connecting to server ") + SmtpHost);
-    const int result = m_stopped && m_stopped() ? int(vb::SEE_CANCELLED) : vb::seeSmtpConnect(0, SmtpHost, sender, QString());
+    int result = Stopped() ? int(vb::SEE_CANCELLED) : vb::seeSmtpConnect(0, SmtpHost, sender, QString());
+    // Only a server that offers no encryption or refuses it may get the messages in clear, and
+    // only when the teacher says so; a failed handshake or certificate check never asks.
+    if (result == vb::SEE_NO_STARTTLS && !Stopped()) {
+        if (AllowUnencrypted()) {
+            vb::seeIntegerParam(0, vb::SEE_ALLOW_UNENCRYPTED, 1);
+            Status(QStringLiteral("Connecting to server ") + SmtpHost);
+            result = Stopped() ? int(vb::SEE_CANCELLED) : vb::seeSmtpConnect(0, SmtpHost, sender, QString());
+        } else {
+            result = vb::SEE_CANCELLED;
+        }
+    }
     if (result < 0) {
         // The text goes with the library's channel: it is taken before the library stops.
         m_connectionError = ErrorText(result);
@@ -128,6 +139,15 @@ int MailBatch::Connect(const QString &sender)
     Status(QStringLiteral("Connected to server IP ") + ip.left(std::max(n, 0)));
     m_connected = true;
     return 0;
+}
+
+bool MailBatch::AllowUnencrypted() const
+{
+    QString question = QStringLiteral("The server offers no encryption: send these messages unencrypted?");
+    if (EsmtpAuthType > 0)
+        question += LF + LF + QStringLiteral("Your ESMTP account name and password would go to the server unencrypted too.");
+    return vb::MsgBox(question, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                      QStringLiteral("NO ENCRYPTION")) == vb::vbYes;
 }
 
 void MailBatch::ShowConnectionError() const

@@ -47,6 +47,9 @@ public:
     // With EsmtpAuthType above 0: the status "Attempting ESMTP Connection - " and the kind's
     // name, and the log-in parameters (the kind, EsmtpPassword, EsmtpAccount). Then the status
     // "Connecting to server " + SmtpHost and the connection from `sender` with no reply address.
+    // A server that offers no encryption or refuses it brings the question whether to send
+    // unencrypted (No by default; with a log-in it says the password goes unencrypted too): Yes
+    // connects again without encryption for the rest of the run, No sends nothing, as a stop does.
     // Returns 0 once connected, with the status "Connected to server IP " and the server's
     // address. A refused connection keeps the library's text for ShowConnectionError, stops the
     // library and returns the error code; a stop before the connection returns vb::SEE_CANCELLED.
@@ -96,6 +99,8 @@ public:
 
 private:
     void Status(const QString &text) const;
+    // The teacher's answer to sending without encryption.
+    bool AllowUnencrypted() const;
     std::function<void(const QString &)> m_status;
     std::function<bool()> m_stopped;
     std::function<void()> m_ending;

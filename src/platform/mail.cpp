@@ -35,6 +35,7 @@ const QByteArray CRLF = QByteArrayLiteral("\r\n");
 struct Channel {
     CURL *curl = nullptr;
     bool login = false;
+    bool unencrypted = false; // STARTTLS left out, as the caller allowed
     long methods = 0;
     QString password;
     QString account;
@@ -495,7 +496,10 @@ int TransferError(Channel &c, CURLcode rc)
     case CURLE_OPERATION_TIMEDOUT:
         return Fail(c, SEE_CANNOT_CONNECT, QStringLiteral("Cannot connect to ") + c.hostPort + u'.');
     case CURLE_ABORTED_BY_CALLBACK: return Fail(c, SEE_CANCELLED);
-    case CURLE_USE_SSL_FAILED: return Fail(c, SEE_NO_STARTTLS);
+    case CURLE_USE_SSL_FAILED:
+        if (c.lastVerb == "STARTTLS")
+            return Fail(c, SEE_NO_STARTTLS, QStringLiteral("The server refused encryption (STARTTLS): nothing was sent."));
+        return Fail(c, SEE_NO_STARTTLS);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
@@ -688,6 +692,9 @@ int seeIntegerParam(int chan, int param, long value)
     case SEE_ENABLE_ESMTP:
         c->login = value != 0;
         return 0;
+    case SEE_ALLOW_UNENCRYPTED:
+        c->unencrypted = value != 0;
+        return 0;
     case SEE_AUTHENTICATE:
         if (value < 0 || value > 7)
             return Fail(*c, SEE_BAD_ARGUMENT);
@@ -754,8 +761,9 @@ int seeSmtpConnect(int chan, const QString &server, const QString &from, const Q
     curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
-    // Nothing goes out in clear, with a log-in or without: messages carry students' marks.
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    // Nothing goes out in clear, with a log-in or without, unless the caller allowed it for a
+    // server without encryption: messages carry students' marks.
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(c.unencrypted ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = QFile::encodeName(Lib().trustedCertificates);

@@ -2,9 +2,10 @@
 // The SMTP library the program sends its e-mail through: channels, parameters, one connection to
 // the server per channel, text and HTML messages with attachments, and error texts. It speaks
 // SMTP through libcurl: STARTTLS with the certificate and host name checked against the system's
-// certificates, required for every connection (a server without it gets no message at all); every
-// header value and address is checked for line breaks, so that nothing from class data can add a
-// header or a recipient.
+// certificates, required for every connection unless the caller allows a channel to go without
+// encryption (SEE_ALLOW_UNENCRYPTED, after the server offered no STARTTLS or refused it); a failed
+// handshake or certificate check always ends the connection. Every header value and address is
+// checked for line breaks, so that nothing from class data can add a header or a recipient.
 //
 // Results below 0 are error codes; seeErrorText turns one into its text. An empty text argument
 // (the callers' "empty text") means "none".
@@ -23,6 +24,9 @@ enum SeeParam : int {
     SEE_SET_PASSWORD = 57,
     SEE_SET_ACCOUNT = 58,
     SEE_GET_SERVER_IP = 25,  // seeDebug: the connected server's IP address
+    // 1: the channel's connections go without STARTTLS, the log-in included (until seeAttach
+    // starts the library again); 0, the start: STARTTLS is required.
+    SEE_ALLOW_UNENCRYPTED = 100,
 };
 enum SeeAuthMethod : int { SEE_AUTH_CRAM_MD5 = 1, SEE_AUTH_LOGIN = 2, SEE_AUTH_PLAIN = 4 };
 
@@ -33,7 +37,7 @@ enum SeeError : int {
     SEE_NOT_CONNECTED = -3,      // a send without seeSmtpConnect
     SEE_BAD_HOST = -4,           // the server is not "name" or "name:port"
     SEE_CANNOT_CONNECT = -5,     // no answer from the server
-    SEE_NO_STARTTLS = -6,        // the server offers no STARTTLS: nothing is sent in clear
+    SEE_NO_STARTTLS = -6,        // the server offers no STARTTLS or refuses it: nothing was sent
     SEE_TLS_FAILED = -7,         // the TLS handshake or the certificate check failed
     SEE_LOGIN_FAILED = -8,       // the server refused the account or password
     SEE_NO_AUTH_METHOD = -9,     // the server offers none of the chosen login methods

@@ -220,19 +220,83 @@ TEST_F(ClassEmailTest, LoginAndConnectionFailures)
     ui::Click(f.cmdEMail);
     EXPECT_EQ(lastBoxTitle(), QStringLiteral("SMTP CONNECTION ERROR"));
     EXPECT_EQ(lastBoxText(), QStringLiteral("Cannot connect to ") + server.address() + u'.');
+}
 
-    // A server that offers no encryption is told nothing, with a log-in or without.
-    SmtpServerOptions plain;
-    plain.tls = false;
-    SmtpTestServer clear(dataPath(QStringLiteral("smtp-clear")), plain);
-    ASSERT_GT(clear.port(), 0);
-    SmtpHost = clear.address();
-    EsmtpAuthType = 0;
-    answerBoxes({vb::vbOK});
-    ui::Click(f.cmdEMail);
-    EXPECT_EQ(lastBoxTitle(), QStringLiteral("SMTP CONNECTION ERROR"));
-    EXPECT_EQ(lastBoxText(), QStringLiteral("The server offers no encryption (STARTTLS): nothing was sent."));
-    EXPECT_TRUE(clear.messages().isEmpty());
+TEST_F(ClassEmailTest, AServerWithoutEncryptionGetsTheMessagesOnlyWhenTheTeacherSaysSo)
+{
+    const QString question = QStringLiteral("The server offers no encryption: send these messages unencrypted?");
+    const QString withLogin =
+        question + QStringLiteral("\n\nYour ESMTP account name and password would go to the server unencrypted too.");
+    using StartTls = SmtpServerOptions::StartTls;
+    struct Case {
+        const char *name;
+        bool tls;
+        StartTls startTls;
+        bool login;
+        std::initializer_list<int> answers;
+        QStringList titles; // the boxes shown
+        int sent;
+    };
+    const QStringList asked{QStringLiteral("NO ENCRYPTION"), QStringLiteral("EMAIL MESSAGE")};
+    const QStringList refused{QStringLiteral("SMTP CONNECTION ERROR")};
+    const Case cases[] = {
+        {"no STARTTLS offered, Yes", false, StartTls::Take, false, {vb::vbYes, vb::vbOK}, asked, 5},
+        {"STARTTLS refused, with a log-in, Yes", true, StartTls::Refuse, true, {vb::vbYes, vb::vbOK}, asked, 5},
+        {"no STARTTLS offered, No", false, StartTls::Take, false, {vb::vbNo}, {QStringLiteral("NO ENCRYPTION")}, 0},
+        // A failed handshake or certificate check is never followed by the question.
+        {"certificate not trusted", true, StartTls::Take, false, {vb::vbOK}, refused, 0},
+        {"no TLS handshake", true, StartTls::Break, true, {vb::vbOK}, refused, 0},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpServerOptions options;
+        options.tls = c.tls;
+        options.startTls = c.startTls;
+        options.loginInClear = true;
+        options.user = QStringLiteral("lee");
+        options.password = QStringLiteral("pa ss");
+        SmtpTestServer server(dataPath(QStringLiteral("smtp") + QString::number(++n)), options);
+        ASSERT_GT(server.port(), 0);
+        if (c.tls && c.startTls == StartTls::Take)
+            vb::SetMailTrustedCertificates(dataPath(QStringLiteral("none.pem")));
+        writeBytes(dataPath(QStringLiteral("none.pem")), QByteArray());
+        EsmtpAuthType = c.login ? 1 : 0;
+        EsmtpAccount = QStringLiteral("lee");
+        EsmtpPassword = QStringLiteral("pa ss");
+        frmCLEdit &f = readyToSend(server);
+        vb::BoxScript::ClearShown();
+        answerBoxes(c.answers);
+        ui::Click(f.cmdEMail);
+
+        EXPECT_EQ(shownBoxTitles(), c.titles);
+        EXPECT_EQ(server.messages().size(), c.sent);
+        EXPECT_EQ(server.authCommands().size(), c.sent > 0 && c.login ? 1 : 0);
+        for (const QString &text : shownBoxTexts())
+            EXPECT_FALSE(text.contains(QStringLiteral("pa ss")));
+        if (c.titles.first() == QStringLiteral("NO ENCRYPTION")) {
+            const vb::ShownBox &box = vb::BoxScript::Shown().first();
+            EXPECT_EQ(box.text, c.login ? withLogin : question);
+            EXPECT_EQ(box.buttons, int(vb::vbYesNo));
+            EXPECT_EQ(box.defaultButton, int(vb::vbDefaultButton2)) << "No is the default";
+        }
+        if (c.sent == 0) {
+            EXPECT_TRUE(ui::Caption(f.lblEmailAction) != QStringLiteral("Ready"));
+        } else {
+            EXPECT_EQ(server.startTlsCommands(), c.startTls == StartTls::Refuse ? 1 : 0)
+                << "after Yes the run asks the server for no encryption";
+            // The next run asks again.
+            vb::BoxScript::ClearShown();
+            answerBoxes({vb::vbNo});
+            ui::Click(f.cmdEMail);
+            EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("NO ENCRYPTION")});
+            EXPECT_EQ(ui::Caption(f.lblEmailAction), QStringLiteral("Sending cancelled: nothing was sent."));
+            EXPECT_EQ(server.messages().size(), c.sent);
+        }
+        EXPECT_TRUE(f.cmdEMail->isEnabled());
+        closeEditor();
+        vb::SetMailTrustedCertificates(QString());
+    }
 }
 
 TEST_F(ClassEmailTest, CannotSendWithoutRecipientsTextsOrSettings)

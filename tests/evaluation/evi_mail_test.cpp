@@ -353,6 +353,45 @@ TEST_F(EviMail, SettingsChecksAndConnectionFailures)
     });
 }
 
+TEST_F(EviMail, AServerWithoutEncryptionGetsTheReportsOnlyWhenTheTeacherSaysSo)
+{
+    SmtpServerOptions options;
+    options.tls = false;
+    options.loginInClear = true;
+    options.user = QStringLiteral("lee");
+    options.password = QStringLiteral("pa ss");
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")), options);
+    ASSERT_GT(server.port(), 0);
+    SmtpHost = server.address();
+    EsmtpAuthType = 2;
+    EsmtpAccount = QStringLiteral("lee");
+    EsmtpPassword = QStringLiteral("pa ss");
+    addresses();
+    studentReport(Chen, [&](frmEVI &w) {
+        everyone(w);
+        // No, the default: nothing goes out, and the command stays on for another try.
+        answerBoxes({vb::vbNo});
+        ui::Click(w.cmdEmail);
+        ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("NO ENCRYPTION")});
+        EXPECT_EQ(shownBoxTexts()[0],
+                  QStringLiteral("The server offers no encryption: send these messages unencrypted?\n\nYour ESMTP "
+                                 "account name and password would go to the server unencrypted too."));
+        EXPECT_EQ(vb::BoxScript::Shown()[0].defaultButton, int(vb::vbDefaultButton2));
+        EXPECT_EQ(w.lblEVIEmail->text(), QStringLiteral("Sending cancelled: nothing was sent."));
+        EXPECT_TRUE(server.messages().isEmpty());
+        EXPECT_TRUE(server.authCommands().isEmpty());
+        EXPECT_TRUE(w.cmdEmail->isEnabled());
+
+        // Yes: the log-in and every report of the run go unencrypted.
+        answerBoxes({vb::vbYes, vb::vbOK});
+        ui::Click(w.cmdEmail);
+        EXPECT_EQ(shownBoxTitles().mid(1), QStringList({QStringLiteral("NO ENCRYPTION"), QStringLiteral("EMAIL REPORTS")}));
+        EXPECT_TRUE(shownBoxTexts().last().startsWith(Done3)) << shownBoxTexts().last().toStdString();
+        EXPECT_EQ(server.messages().size(), 3);
+        EXPECT_EQ(server.authCommands(), QStringList{QStringLiteral("LOGIN")});
+    });
+}
+
 TEST_F(EviMail, PlainLoginOverStartTlsWithThePasswordKeptAsSetupKeepsIt)
 {
     SmtpServerOptions options;

@@ -37,10 +37,13 @@ protected:
     }
     QString folder(const char *name) const { return dataPath(QString::fromLatin1(name)); }
 
-    // Attaches one channel, sets the login (when `method` is above 0) and connects.
-    static int connect(const SmtpTestServer &server, int method = 0, const QString &password = QString())
+    // Attaches one channel (unless `attach` is false), sets the login (when `method` is above 0)
+    // and connects.
+    static int connect(const SmtpTestServer &server, int method = 0, const QString &password = QString(),
+                       bool attach = true)
     {
-        EXPECT_EQ(seeAttach(1, 0), 1);
+        if (attach)
+            EXPECT_EQ(seeAttach(1, 0), 1);
         if (method > 0) {
             seeIntegerParam(0, SEE_ENABLE_ESMTP, 1);
             seeIntegerParam(0, SEE_AUTHENTICATE, method);
@@ -175,35 +178,54 @@ TEST_F(MailTest, MessagesArriveAsSentOverOneConnection)
     EXPECT_EQ(server.connections(), 1) << "every message logged in again";
 }
 
-TEST_F(MailTest, NothingGoesOutWithoutCheckedTlsAndLoginOnlyInside)
+TEST_F(MailTest, NothingGoesOutWithoutCheckedTlsUnlessAllowedAndLoginOnlyInside)
 {
     const QString password = QStringLiteral("s3cret pass");
+    using StartTls = SmtpServerOptions::StartTls;
     struct Case {
         const char *name;
         bool tls;
+        StartTls startTls;
         bool trusted;
+        bool allowed; // SEE_ALLOW_UNENCRYPTED set
         int method;
         const char *typed;
         int result;
         QStringList auth; // AUTH commands the server saw
+        const char *text; // the error's text, where it matters
     };
+    const QStringList none;
     const Case cases[] = {
-        {"PLAIN", true, true, SEE_AUTH_PLAIN, "s3cret pass", 0, {"PLAIN"}},
-        {"LOGIN", true, true, SEE_AUTH_LOGIN, "s3cret pass", 0, {"LOGIN"}},
-        {"CRAM-MD5", true, true, SEE_AUTH_CRAM_MD5, "s3cret pass", 0, {"CRAM-MD5"}},
-        {"wrong password", true, true, SEE_AUTH_PLAIN, "guess", SEE_LOGIN_FAILED, {"PLAIN"}},
-        {"no STARTTLS offered", false, true, SEE_AUTH_PLAIN, "s3cret pass", SEE_NO_STARTTLS, {}},
-        {"certificate not trusted", true, false, SEE_AUTH_PLAIN, "s3cret pass", SEE_TLS_FAILED, {}},
-        // Without a log-in the marks still never travel in clear.
-        {"no log-in over TLS", true, true, 0, "", 0, {}},
-        {"no log-in, no STARTTLS offered", false, true, 0, "", SEE_NO_STARTTLS, {}},
-        {"no log-in, certificate not trusted", true, false, 0, "", SEE_TLS_FAILED, {}},
+        {"PLAIN", true, StartTls::Take, true, false, SEE_AUTH_PLAIN, "s3cret pass", 0, {"PLAIN"}, nullptr},
+        {"LOGIN", true, StartTls::Take, true, false, SEE_AUTH_LOGIN, "s3cret pass", 0, {"LOGIN"}, nullptr},
+        {"CRAM-MD5", true, StartTls::Take, true, false, SEE_AUTH_CRAM_MD5, "s3cret pass", 0, {"CRAM-MD5"}, nullptr},
+        {"wrong password", true, StartTls::Take, true, false, SEE_AUTH_PLAIN, "guess", SEE_LOGIN_FAILED, {"PLAIN"},
+         nullptr},
+        {"no STARTTLS offered", false, StartTls::Take, true, false, SEE_AUTH_PLAIN, "s3cret pass", SEE_NO_STARTTLS,
+         none, "The server offers no encryption (STARTTLS): nothing was sent."},
+        {"STARTTLS refused", true, StartTls::Refuse, true, false, SEE_AUTH_PLAIN, "s3cret pass", SEE_NO_STARTTLS,
+         none, "The server refused encryption (STARTTLS): nothing was sent."},
+        {"certificate not trusted", true, StartTls::Take, false, false, SEE_AUTH_PLAIN, "s3cret pass",
+         SEE_TLS_FAILED, none, nullptr},
+        {"no TLS handshake", true, StartTls::Break, true, false, SEE_AUTH_PLAIN, "s3cret pass", SEE_TLS_FAILED, none,
+         nullptr},
+        // Without a log-in the marks still never travel in clear unless allowed.
+        {"no log-in over TLS", true, StartTls::Take, true, false, 0, "", 0, none, nullptr},
+        {"no log-in, no STARTTLS offered", false, StartTls::Take, true, false, 0, "", SEE_NO_STARTTLS, none, nullptr},
+        {"no log-in, STARTTLS refused", true, StartTls::Refuse, true, false, 0, "", SEE_NO_STARTTLS, none, nullptr},
+        {"no log-in, certificate not trusted", true, StartTls::Take, false, false, 0, "", SEE_TLS_FAILED, none,
+         nullptr},
+        {"allowed: no STARTTLS offered, log-in in clear", false, StartTls::Take, true, true, SEE_AUTH_PLAIN,
+         "s3cret pass", 0, {"PLAIN"}, nullptr},
+        {"allowed: STARTTLS refused, no log-in", true, StartTls::Refuse, true, true, 0, "", 0, none, nullptr},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SmtpServerOptions options;
         options.tls = c.tls;
+        options.startTls = c.startTls;
+        options.loginInClear = c.allowed;
         options.user = QStringLiteral("lee");
         options.password = password;
         SmtpTestServer server(folder("smtp") + QString::number(++n), options);
@@ -212,20 +234,25 @@ TEST_F(MailTest, NothingGoesOutWithoutCheckedTlsAndLoginOnlyInside)
         if (!c.trusted)
             writeBytes(dataPath(QStringLiteral("none.pem")), QByteArray());
         const QString typed = QString::fromUtf8(c.typed);
-        const int result = connect(server, c.method, typed);
+        ASSERT_EQ(seeAttach(1, 0), 1);
+        if (c.allowed)
+            ASSERT_EQ(seeIntegerParam(0, SEE_ALLOW_UNENCRYPTED, 1), 0);
+        const int result = connect(server, c.method, typed, false);
         EXPECT_EQ(result, c.result) << ErrorOf(result).toStdString();
         if (result == 0) {
             EXPECT_EQ(seeSendEmail(0, QStringLiteral("a@home.example"), QString(), QString(), QStringLiteral("Hi"),
                                    QStringLiteral("Body"), QString()),
                       0);
             EXPECT_EQ(server.messages().size(), 1);
+            if (c.allowed)
+                EXPECT_EQ(server.startTlsCommands(), 0);
         } else {
             const QString text = ErrorOf(result);
             EXPECT_LE(text.size(), 80);
             if (!typed.isEmpty())
                 EXPECT_FALSE(text.contains(typed)) << text.toStdString();
-            if (c.result == SEE_NO_STARTTLS)
-                EXPECT_EQ(text, QStringLiteral("The server offers no encryption (STARTTLS): nothing was sent."));
+            if (c.text)
+                EXPECT_EQ(text, QString::fromUtf8(c.text));
             if (c.result == SEE_LOGIN_FAILED)
                 EXPECT_TRUE(text.contains(QStringLiteral("535"))) << "the server's own text is shown";
             EXPECT_EQ(seeSendEmail(0, QStringLiteral("a@home.example"), QString(), QString(), QStringLiteral("Hi"),
@@ -236,6 +263,15 @@ TEST_F(MailTest, NothingGoesOutWithoutCheckedTlsAndLoginOnlyInside)
         EXPECT_EQ(server.authCommands(), c.auth);
         seeRelease();
     }
+    // A new start of the library requires STARTTLS again.
+    SmtpServerOptions clear;
+    clear.tls = false;
+    SmtpTestServer server(folder("smtp-again"), clear);
+    ASSERT_GT(server.port(), 0);
+    ASSERT_EQ(seeAttach(1, 0), 1);
+    seeIntegerParam(0, SEE_ALLOW_UNENCRYPTED, 1);
+    ASSERT_EQ(seeAttach(1, 0), 1);
+    EXPECT_EQ(connect(server, 0, QString(), false), SEE_NO_STARTTLS);
 }
 
 TEST_F(MailTest, RefusedMessagesSendNothingAndTheConnectionGoesOn)

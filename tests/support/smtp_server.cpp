@@ -44,6 +44,12 @@ SmtpTestServer::SmtpTestServer(const QString &folder, const SmtpServerOptions &o
              << m_folder + QStringLiteral("/key.pem");
         vb::SetMailTrustedCertificates(certificate());
     }
+    if (options.startTls == SmtpServerOptions::StartTls::Refuse)
+        args << QStringLiteral("--starttls") << QStringLiteral("refuse");
+    else if (options.startTls == SmtpServerOptions::StartTls::Break)
+        args << QStringLiteral("--starttls") << QStringLiteral("break");
+    if (options.loginInClear)
+        args << QStringLiteral("--login-in-clear");
     if (!options.user.isEmpty())
         args << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;
     for (const QString &r : options.refuse)
@@ -114,6 +120,11 @@ QList<SmtpTestServer::Message> SmtpTestServer::messages() const
 }
 
 QStringList SmtpTestServer::authCommands() const { return Lines(m_folder + QStringLiteral("/messages/auth.log")); }
+
+int SmtpTestServer::startTlsCommands() const
+{
+    return int(Lines(m_folder + QStringLiteral("/messages/starttls.log")).size());
+}
 
 int SmtpTestServer::connections() const
 {

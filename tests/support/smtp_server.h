@@ -11,6 +11,10 @@
 
 struct SmtpServerOptions {
     bool tls = true;         // offer STARTTLS with a certificate made for 127.0.0.1
+    // What the server does with STARTTLS when tls is on: takes it, answers 454, or answers 220 and
+    // then sends text in place of the TLS handshake.
+    enum class StartTls { Take, Refuse, Break } startTls = StartTls::Take;
+    bool loginInClear = false; // offer the log-in without TLS too
     QString user;            // log-in account; empty: no login offered
     QString password;
     QStringList refuse;      // recipients answered with 550
@@ -48,8 +52,9 @@ public:
     };
     // The messages received so far, in order.
     QList<Message> messages() const;
-    // The mechanisms of the AUTH commands received, and the connections made.
+    // The mechanisms of the AUTH commands received, the STARTTLS commands and the connections made.
     QStringList authCommands() const;
+    int startTlsCommands() const;
     int connections() const;
 
     void stop();

@@ -6,9 +6,11 @@ accepts is written to the folder as NNN.eml (the raw bytes) and NNN.json (envelo
 recipients, the decoded headers and the decoded parts). Optional: STARTTLS with a certificate,
 login (PLAIN, LOGIN and CRAM-MD5) with one account, recipients it refuses, and recipients whose
 messages it mishandles: no answer to the recipient (--stall-rcpt), no answer after taking the whole
-message (--stall-data), or the connection closed in the middle of the message (--close-data). A
-message it did not answer is not saved. Every AUTH command is
-noted in auth.log and every connection in connections.log. The server stops when its standard
+message (--stall-data), or the connection closed in the middle of the message (--close-data).
+With --starttls refuse it offers STARTTLS and answers it with 454; with --starttls break it answers
+220 and then meets the client's TLS handshake with a line of text and closes. --login-in-clear offers the login
+without TLS too. A message it did not answer is not saved. Every AUTH command is noted in auth.log,
+every STARTTLS in starttls.log and every connection in connections.log. The server stops when its standard
 input closes, on SIGTERM, or after --lifetime seconds.
 """
 import argparse
@@ -40,6 +42,8 @@ def parse_args():
     p.add_argument("--stall-rcpt", action="append", default=[])
     p.add_argument("--stall-data", action="append", default=[])
     p.add_argument("--close-data", action="append", default=[])
+    p.add_argument("--starttls", choices=["offer", "refuse", "break"], default="offer")
+    p.add_argument("--login-in-clear", action="store_true")
     p.add_argument("--lifetime", type=float, default=300)
     return p.parse_args()
 
@@ -107,9 +111,10 @@ class Handler:
 
 
 class LoggingSMTP(SMTP):
-    def __init__(self, folder, close_data, *a, **kw):
+    def __init__(self, folder, close_data, starttls, *a, **kw):
         self._folder = folder
         self._close_data = close_data
+        self._starttls = starttls
         super().__init__(*a, **kw)
 
     def connection_made(self, transport):
@@ -125,6 +130,21 @@ class LoggingSMTP(SMTP):
             self.transport.close()
             return
         return await super().smtp_DATA(arg)
+
+    async def smtp_STARTTLS(self, arg):
+        append(self._folder, "starttls.log", "STARTTLS")
+        if not arg and self._starttls == "refuse":
+            await self.push("454 4.7.0 TLS not available due to temporary reason")
+            return
+        if not arg and self._starttls == "break":
+            await self.push("220 Ready to start TLS")
+            # The client's first handshake bytes are awaited, so that the text reaches it as the
+            # answer to its handshake and not as a second reply to STARTTLS.
+            await self._reader.read(1)
+            self.transport.write(b"this is no TLS handshake\r\n")
+            self.transport.close()
+            return
+        return await super().smtp_STARTTLS(arg)
 
     async def smtp_AUTH(self, arg):
         append(self._folder, "auth.log", (arg or "").split(" ")[0])
@@ -148,12 +168,12 @@ def main():
     asyncio.set_event_loop(loop)
 
     def factory():
-        kw = dict(hostname="localhost", tls_context=tls, auth_require_tls=True, loop=loop)
+        kw = dict(hostname="localhost", tls_context=tls, auth_require_tls=not args.login_in_clear, loop=loop)
         if args.user is not None:
             kw["authenticator"] = authenticator
         else:
             kw["auth_exclude_mechanism"] = ["PLAIN", "LOGIN", "CRAM-MD5"]
-        return LoggingSMTP(args.folder, args.close_data, handler, **kw)
+        return LoggingSMTP(args.folder, args.close_data, args.starttls, handler, **kw)
 
     server = loop.run_until_complete(loop.create_server(factory, host="127.0.0.1", port=0))
     print(server.sockets[0].getsockname()[1], flush=True)
