@@ -1,11 +1,13 @@
 #pragma once
 // The backup window: copies the general files of the data folder (comment banks, scheme files,
-// heading templates, the teacher's configuration, dictionaries, seating patterns) and the chosen
-// class folders of the current school year to a destination folder, and keeps the date of the
-// last backup and the reminder days that the main window reads.
+// heading templates, the teacher's configuration and the copies kept of it when it was found
+// damaged, dictionaries, seating patterns) and the chosen class folders of the current school
+// year to a destination folder, and keeps the date of the last backup and the reminder days that
+// the main window reads.
 //
 // A class is copied into a new folder beside its earlier backup, which takes the earlier folder's
-// place only when every file is in: a Stop or an error leaves the earlier backup as it was.
+// place only when every file is in: a Stop or an error leaves the earlier backup as it was. The
+// run never writes through a link on the destination, and a run that left anything out says what.
 //
 // The main window sets ScreenCode 22 and shows it modally.
 #include "platform/controls.h"
@@ -97,14 +99,24 @@ protected:
 private:
     void Log(const QString &line, bool toAction = true);
     void ShowFile(const QString &name);
+    // Names a class or general file that this run did not back up, and why, for the closing box.
+    void NotBackedUp(const QString &what, const QString &why);
+    // When one of the places lies behind a link, reports it, names `what` as not backed up and
+    // returns true: the backup never writes through a link on the destination.
+    bool LinkInTheWay(const QString &what, const QStringList &places);
     void CopyGeneralFiles();
+    void BackUpClass(const QString &code);
     // Copies one class into a new folder beside its backup and puts it in the backup's place.
     // False when the run was stopped while the class was copied (the earlier backup stays).
     bool CopyClass(const QString &folderName);
+    // The box that ends a run which left something out, naming each part.
+    void ShowWhatWasNotBackedUp(bool stopped, bool failed);
     void EndRun();
 
     int m_classesShown = 0;
     bool m_running = false;
+    QString m_destination;     // the destination of the run under way
+    QStringList m_notBackedUp; // "what: why", in the order met
 };
 
 } // namespace QZ07_98

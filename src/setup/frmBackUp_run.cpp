@@ -1,7 +1,9 @@
 // The backup run: the general files of the data folder, then each checked class folder. A class
 // is copied into a new folder beside its earlier backup and takes that folder's place only when
 // every file is in and read back, so a Stop or an error never leaves a backup that mixes old and
-// new files; the earlier backup is kept beside it as the previous generation.
+// new files; the earlier backup is kept beside it as the previous generation. The run never writes
+// through a link on the destination, and a run that left anything out names it and keeps the date
+// of the last backup.
 #include "setup/frmBackUp.h"
 
 #include "core/class_lock.h"
@@ -37,6 +39,24 @@ QStringList FilesOf(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
 }
 
+// A symbolic link or junction at the name, whether or not it leads anywhere.
+bool IsLink(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymbolicLink() || info.isJunction();
+}
+
+// Lines of a box that lists items, the first `shown` of them, each set in by three blanks.
+QString ListedLines(const QStringList &items, qsizetype shown)
+{
+    QString list;
+    for (qsizetype i = 0; i < items.size() && i < shown; ++i)
+        list += QStringLiteral("   ") + items[i] + u'\n';
+    if (items.size() > shown)
+        list += QStringLiteral("   ... and ") + QString::number(items.size() - shown) + QStringLiteral(" more\n");
+    return list;
+}
+
 void RemoveFolder(const QString &path)
 {
     if (QFileInfo(path).isDir())
@@ -68,7 +88,8 @@ void PutInPlace(const QString &copy, const QString &backup)
     if (MarkedReadOnly(backup))
         vb::Raise(vb::errPermissionDenied);
     for (const QString &name : FilesOf(backup)) {
-        if (MarkedReadOnly(vb::JoinPath(backup, name)))
+        const QString path = vb::JoinPath(backup, name);
+        if (!IsLink(path) && MarkedReadOnly(path))
             vb::Raise(vb::errPermissionDenied);
     }
     // The earlier backup stays beside the new one as the previous generation, in place of the
@@ -87,38 +108,86 @@ void PutInPlace(const QString &copy, const QString &backup)
 
 // The files of `names` whose copy in the destination folder is newer than the file that would
 // replace it: a later backup, or a file changed on the backup drive. Some drives keep times to
-// two seconds only, so a smaller difference is no difference.
+// two seconds only, so a smaller difference is no difference; a copy with the same bytes as its
+// source is no newer whatever its time (a copy made by hand takes the time it was made), and a
+// link on the destination is not followed.
 QStringList NewerOnDestination(const QString &sourceFolder, const QString &destinationFolder,
                                const QStringList &names)
 {
     constexpr qint64 ClockSlackNs = qint64(2) * 1000 * 1000 * 1000;
     QStringList newer;
     for (const QString &name : names) {
-        const vb::FileStamp there = vb::StampOf(vb::ResolveExistingPath(vb::JoinPath(destinationFolder, name)));
-        const vb::FileStamp here = vb::StampOf(vb::ResolveExistingPath(vb::JoinPath(sourceFolder, name)));
-        if (there.exists && here.exists && there.modified - here.modified > ClockSlackNs)
-            newer << name;
+        const QString therePath = vb::ResolveExistingPath(vb::JoinPath(destinationFolder, name));
+        const QString herePath = vb::ResolveExistingPath(vb::JoinPath(sourceFolder, name));
+        if (IsLink(therePath))
+            continue;
+        const vb::FileStamp there = vb::StampOf(therePath);
+        const vb::FileStamp here = vb::StampOf(herePath);
+        if (!there.exists || !here.exists || there.modified - here.modified <= ClockSlackNs)
+            continue;
+        if (there.size == here.size) {
+            try {
+                if (vb::ReadWholeFile(therePath) == vb::ReadWholeFile(herePath))
+                    continue;
+            } catch (const vb::VbError &) {
+                // A file that cannot be read counts as different; its copy reports the error.
+            }
+        }
+        newer << name;
     }
     return newer;
 }
 
 // Asks before files of the destination that are newer than their sources are replaced, naming
-// them; asked whatever the replace option says. True on Yes.
-bool ReplaceNewerFiles(const QString &destinationFolder, const QStringList &newer)
+// them and saying where Yes leaves them; asked whatever the replace option says. True on Yes.
+bool ReplaceNewerFiles(const QString &destinationFolder, const QStringList &newer, const QString &whatYesDoes)
 {
-    constexpr int ShownNames = 10;
-    QString list;
-    for (int i = 0; i < newer.size() && i < ShownNames; ++i)
-        list += QStringLiteral("   ") + vb::ShownPath(vb::JoinPath(destinationFolder, newer[i])) + u'\n';
-    if (newer.size() > ShownNames)
-        list += QStringLiteral("   ... and ") + QString::number(newer.size() - ShownNames) +
-                QStringLiteral(" more\n");
+    QStringList shown;
+    for (const QString &name : newer)
+        shown << vb::ShownPath(vb::JoinPath(destinationFolder, name));
     const int answer = vb::MsgBox(
         QStringLiteral("The DESTINATION holds files that are newer than the files that would replace "
                        "them:\n\n") +
-            list + QStringLiteral("\nDo you want to replace them?"),
+            ListedLines(shown, 10) + u'\n' + whatYesDoes + QStringLiteral("\n\nDo you want to replace them?"),
         vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("NEWER FILES ON THE DESTINATION"));
     return answer == vb::vbYes;
+}
+
+// Asks before the destination's copy of the teacher's configuration is replaced by a file that
+// did not read to its end. True on Yes; No is the default.
+bool ReplaceWithDamagedConfig(const QString &source, const QString &destination)
+{
+    const QString twoLines = QStringLiteral("\n\n");
+    const int answer = vb::MsgBox(
+        QStringLiteral("The configuration file") + twoLines + vb::ShownPath(source) + twoLines +
+            QStringLiteral("could not be read to its end: it may be damaged. The DESTINATION holds a copy of it:") +
+            twoLines + vb::ShownPath(destination) + twoLines +
+            QStringLiteral("Do you want to replace that copy with the damaged file? No keeps the copy on the "
+                           "DESTINATION."),
+        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("DAMAGED CONFIGURATION FILE"));
+    return answer == vb::vbYes;
+}
+
+// A copy kept of the teacher's configuration when it was found damaged: the file's name followed
+// by ".damaged", and a number from 2 on for the later ones. `upper` is in capitals.
+bool IsDamagedConfigCopy(const QString &upper)
+{
+    const QString start = UserConfigFileName.toUpper() + QStringLiteral(".DAMAGED");
+    if (!upper.startsWith(start))
+        return false;
+    for (qsizetype i = start.size(); i < upper.size(); ++i) {
+        if (!upper[i].isDigit())
+            return false;
+    }
+    return true;
+}
+
+// The teacher's configuration and the copies kept of it hold the password hash and the e-mail
+// account: only their owner may read their backups.
+bool HoldsSettings(const QString &name)
+{
+    const QString upper = name.toUpper();
+    return upper.endsWith(QStringLiteral("USR.CFG")) || IsDamagedConfigCopy(upper);
 }
 
 // The files of a class folder that a backup copies.
@@ -142,7 +211,8 @@ bool frmBackUp::IsGeneralFile(const QString &name, bool includeBanks)
         return includeBanks;
     return upper.endsWith(QStringLiteral(".SCM")) || upper == QStringLiteral("TEMPLATE.DAT") ||
            upper.endsWith(QStringLiteral("USR.CFG")) || upper.endsWith(QStringLiteral(".CUD")) ||
-           upper.endsWith(QStringLiteral(".MTP")) || upper.endsWith(QStringLiteral(".SPX"));
+           upper.endsWith(QStringLiteral(".MTP")) || upper.endsWith(QStringLiteral(".SPX")) ||
+           IsDamagedConfigCopy(upper);
 }
 
 void frmBackUp::Log(const QString &line, bool toAction)
@@ -159,6 +229,30 @@ void frmBackUp::ShowFile(const QString &name)
     vb::DoEvents();
 }
 
+void frmBackUp::NotBackedUp(const QString &what, const QString &why)
+{
+    m_notBackedUp << what + QStringLiteral(": ") + why;
+}
+
+bool frmBackUp::LinkInTheWay(const QString &what, const QStringList &places)
+{
+    for (const QString &place : places) {
+        if (!IsLink(place))
+            continue;
+        const QString name = QFileInfo(place).fileName();
+        Log(QStringLiteral("  - not copied: ") + name + QStringLiteral(" is a link"));
+        NotBackedUp(what, name + QStringLiteral(" on the DESTINATION is a link"));
+        vb::MsgBox(QStringLiteral("The DESTINATION holds a link where the backup would write:\n\n   ") +
+                       vb::ShownPath(place) + QStringLiteral("\n\nThe backup never writes through a link, so ") +
+                       what +
+                       QStringLiteral(" was not backed up. Rename or remove the link, then start the backup "
+                                      "again."),
+                   vb::vbCritical, QStringLiteral("BACKUP ERROR"));
+        return true;
+    }
+    return false;
+}
+
 void frmBackUp::BackUp()
 {
     BackupStopRequested = 0;
@@ -173,77 +267,67 @@ void frmBackUp::BackUp()
     cmdStop->setEnabled(true);
     lstAction->Clear();
     lstPhantom->Clear();
-    const QString destination = BackupFolder;
+    m_destination = BackupFolder;
+    m_notBackedUp.clear();
 
+    // The first row of the class list that the run has not begun.
+    int nextRow = 0;
+    bool failed = false;
     try {
         Log(QStringLiteral("Backing up general files - see above"));
         CopyGeneralFiles();
-        for (int row = 0; row < lstClasses->ListCount() && BackupStopRequested == 0; ++row) {
-            if (!lstClasses->Selected(row))
-                continue;
-            const QString code = lstClasses->List(row);
-            const QString folderName = QStringLiteral("QZ") + code + SchoolYearShort;
-            ++m_classesShown;
-            lstAction->AddItem(QString());
-            if (m_classesShown >= 3) {
-                lstAction->Clear();
-                m_classesShown = 0;
-            }
-            lstAction->AddItem(QStringLiteral("Backing up: ") + code);
-            lstAction->AddItem(QStringLiteral("  - creating folder: ") + folderName);
-            lstPhantom->AddItem(QString());
-            lstPhantom->AddItem(QStringLiteral("Backing up: ") + code);
-            lstPhantom->AddItem(QStringLiteral("  - creating folder: ") + folderName);
-
-            const QString backup = vb::JoinPath(destination, folderName);
-            const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
-            const QStringList newer = NewerOnDestination(source, backup, ClassFiles(source));
-            if (!newer.isEmpty()) {
-                if (!ReplaceNewerFiles(backup, newer)) {
-                    Log(QStringLiteral("  - did not replace backup ") + folderName);
-                    continue;
-                }
-            } else if (QFileInfo(backup).isDir() && chkOverwrite->Value() == vb::vbChecked) {
-                const int answer = vb::MsgBox(
-                    QStringLiteral("The DESTINATION already has a folder for ") + code +
-                        QStringLiteral("\n\nDo you want to replace the files in that folder?"),
-                    vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
-                    QStringLiteral("A FOLDER EXISTS for ") + code);
-                if (answer == vb::vbNo) {
-                    Log(QStringLiteral("  - did not replace backup ") + folderName);
-                    continue;
-                }
-            }
-            Log(QStringLiteral("  - copying files - see above"));
-            if (!CopyClass(folderName))
-                break;
-            Log(QStringLiteral("  - finished"));
+        while (nextRow < lstClasses->ListCount() && BackupStopRequested == 0) {
+            const int row = nextRow++;
+            if (lstClasses->Selected(row))
+                BackUpClass(lstClasses->List(row));
         }
         Log(QString());
     } catch (const vb::VbError &e) {
         vb::MsgBox(QStringLiteral("An unexpected ") + e.description() + QStringLiteral(" error has occurred."),
                    vb::vbCritical, QStringLiteral("BACKUP ERROR"));
-        EndRun();
-        return;
+        failed = true;
+    }
+    const bool stopped = !failed && BackupStopRequested != 0;
+    if (stopped || failed) {
+        for (int row = nextRow; row < lstClasses->ListCount(); ++row) {
+            if (lstClasses->Selected(row))
+                NotBackedUp(QStringLiteral("class ") + lstClasses->List(row), QStringLiteral("not reached"));
+        }
     }
 
-    if (BackupStopRequested != 0) {
+    if (stopped) {
         lstAction->AddItem(QStringLiteral("Backup stopped."));
-    } else {
-        lstPhantom->AddItem(QStringLiteral("Finished"));
+    } else if (!failed) {
+        const bool complete = m_notBackedUp.isEmpty();
+        lstPhantom->AddItem(complete ? QStringLiteral("Finished") : QStringLiteral("Backup not complete."));
         lstAction->Clear();
         for (int i = 0; i < lstPhantom->ListCount(); ++i)
             lstAction->AddItem(lstPhantom->List(i));
-        vb::MsgBox(QStringLiteral("Backup is complete.\n\nTo open a class from the Backup Path, click on 'Open a "
-                                  "Class' in the File Menu."),
-                   vb::vbInformation, ProgramTitle + QStringLiteral(" - BACKUP"));
-        LastBackupDate = vb::Today().toString(QStringLiteral("yyyy MM dd"));
+        if (complete) {
+            vb::MsgBox(QStringLiteral("Backup is complete.\n\nTo open a class from the Backup Path, click on 'Open "
+                                      "a Class' in the File Menu."),
+                       vb::vbInformation, ProgramTitle + QStringLiteral(" - BACKUP"));
+            LastBackupDate = vb::Today().toString(QStringLiteral("yyyy MM dd"));
+        }
         BackupAskBeforeReplace = int16_t(chkOverwrite->Value() == vb::vbChecked ? 1 : 0);
         BackupIncludeBanks = int16_t(chkBanks->Value() == vb::vbChecked ? 1 : 0);
         LastBackup();
     }
+    if (!m_notBackedUp.isEmpty())
+        ShowWhatWasNotBackedUp(stopped, failed);
     EndRun();
-    UserConfigChanged = 1;
+    if (!failed)
+        UserConfigChanged = 1;
+}
+
+void frmBackUp::ShowWhatWasNotBackedUp(bool stopped, bool failed)
+{
+    const QString start = stopped  ? QStringLiteral("The backup was stopped: it is not complete.")
+                          : failed ? QStringLiteral("The backup ended at an error: it is not complete.")
+                                   : QStringLiteral("The backup is not complete.");
+    vb::MsgBox(start + QStringLiteral("\n\nNot backed up:\n") + ListedLines(m_notBackedUp, 15) +
+                   QStringLiteral("\nThe date of the most recent backup was not changed."),
+               vb::vbExclamation, ProgramTitle + QStringLiteral(" - BACKUP"));
 }
 
 void frmBackUp::EndRun()
@@ -258,30 +342,108 @@ void frmBackUp::CopyGeneralFiles()
 {
     QStringList names;
     for (const QString &name : FilesOf(DataRoot)) {
-        if (IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
-            names << name;
+        if (!IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
+            continue;
+        const QString there = vb::JoinPath(m_destination, name);
+        if (LinkInTheWay(name, {there}))
+            continue;
+        // A configuration that did not read whole replaces the destination's copy only on Yes.
+        if (UserConfigDamaged == 1 && name.compare(UserConfigFileName, Qt::CaseInsensitive) == 0 &&
+            QFileInfo(there).isFile() && !ReplaceWithDamagedConfig(vb::JoinPath(DataRoot, name), there)) {
+            Log(QStringLiteral("  - did not replace ") + name);
+            NotBackedUp(name, QStringLiteral("it is damaged; the copy on the DESTINATION was kept"));
+            continue;
+        }
+        names << name;
     }
     // Newer files of the destination are kept unless the user answers Yes.
-    const QStringList newer = NewerOnDestination(DataRoot, BackupFolder, names);
-    const bool replaceNewer = newer.isEmpty() || ReplaceNewerFiles(BackupFolder, newer);
-    for (const QString &name : std::as_const(names)) {
+    const QStringList newer = NewerOnDestination(DataRoot, m_destination, names);
+    const bool replaceNewer =
+        newer.isEmpty() ||
+        ReplaceNewerFiles(m_destination, newer,
+                          QStringLiteral("If you answer Yes, the newer files are replaced and not kept."));
+    const auto notReachedAfter = [&](qsizetype i) {
+        for (qsizetype rest = i + 1; rest < names.size(); ++rest)
+            NotBackedUp(names[rest], QStringLiteral("not reached"));
+    };
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
         if (!replaceNewer && newer.contains(name)) {
             Log(QStringLiteral("  - did not replace ") + name);
+            NotBackedUp(name, QStringLiteral("a newer copy on the DESTINATION was kept"));
             continue;
         }
         ShowFile(name);
-        // The teacher's configuration holds the password hash and the e-mail account.
-        vb::BackupCopy(vb::JoinPath(DataRoot, name), vb::JoinPath(BackupFolder, name),
-                       name.toUpper().endsWith(QStringLiteral("USR.CFG")));
-        if (BackupStopRequested != 0)
+        try {
+            vb::BackupCopy(vb::JoinPath(DataRoot, name), vb::JoinPath(m_destination, name), HoldsSettings(name));
+        } catch (const vb::VbError &e) {
+            NotBackedUp(name, e.description() + QStringLiteral(" error"));
+            notReachedAfter(i);
+            throw;
+        }
+        if (BackupStopRequested != 0) {
+            notReachedAfter(i);
             break;
+        }
+    }
+}
+
+void frmBackUp::BackUpClass(const QString &code)
+{
+    const QString folderName = QStringLiteral("QZ") + code + SchoolYearShort;
+    ++m_classesShown;
+    lstAction->AddItem(QString());
+    if (m_classesShown >= 3) {
+        lstAction->Clear();
+        m_classesShown = 0;
+    }
+    lstAction->AddItem(QStringLiteral("Backing up: ") + code);
+    lstAction->AddItem(QStringLiteral("  - creating folder: ") + folderName);
+    lstPhantom->AddItem(QString());
+    lstPhantom->AddItem(QStringLiteral("Backing up: ") + code);
+    lstPhantom->AddItem(QStringLiteral("  - creating folder: ") + folderName);
+
+    const QString what = QStringLiteral("class ") + code;
+    const QString backup = vb::JoinPath(m_destination, folderName);
+    try {
+        if (LinkInTheWay(what, {backup, backup + NewCopySuffix, backup + EarlierCopySuffix}))
+            return;
+        const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
+        const QStringList newer = NewerOnDestination(source, backup, ClassFiles(source));
+        if (!newer.isEmpty()) {
+            const QString whatYesDoes = QStringLiteral("If you answer Yes, the newer files are kept in ") + folderName +
+                                        EarlierCopySuffix + QStringLiteral(" only until the next backup.");
+            if (!ReplaceNewerFiles(backup, newer, whatYesDoes)) {
+                Log(QStringLiteral("  - did not replace backup ") + folderName);
+                NotBackedUp(what, QStringLiteral("newer files on the DESTINATION were kept"));
+                return;
+            }
+        } else if (QFileInfo(backup).isDir() && chkOverwrite->Value() == vb::vbChecked) {
+            const int answer = vb::MsgBox(
+                QStringLiteral("The DESTINATION already has a folder for ") + code +
+                    QStringLiteral("\n\nDo you want to replace the files in that folder?"),
+                vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("A FOLDER EXISTS for ") + code);
+            if (answer == vb::vbNo) {
+                Log(QStringLiteral("  - did not replace backup ") + folderName);
+                return;
+            }
+        }
+        Log(QStringLiteral("  - copying files - see above"));
+        if (!CopyClass(folderName)) {
+            NotBackedUp(what, QStringLiteral("stopped while copying"));
+            return;
+        }
+        Log(QStringLiteral("  - finished"));
+    } catch (const vb::VbError &e) {
+        NotBackedUp(what, e.description() + QStringLiteral(" error"));
+        throw;
     }
 }
 
 bool frmBackUp::CopyClass(const QString &folderName)
 {
     const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
-    const QString backup = vb::JoinPath(BackupFolder, folderName);
+    const QString backup = vb::JoinPath(m_destination, folderName);
     const QString copy = backup + NewCopySuffix;
     const QString keptLine = QStringLiteral("  - stopped: ") + folderName + QStringLiteral(" left as it was");
     RemoveFolder(copy); // left by a run that did not end
@@ -302,11 +464,13 @@ bool frmBackUp::CopyClass(const QString &folderName)
             Log(keptLine);
             return false;
         }
-        // Files of the earlier backup that the class no longer has stay in the backup.
+        // Files of the earlier backup that the class no longer has stay in the backup; a link
+        // there is not followed and stays with the earlier backup only.
         if (QFileInfo(backup).isDir()) {
             for (const QString &name : FilesOf(backup)) {
-                if (!copied.contains(name, Qt::CaseInsensitive) && !IsLockFile(name))
-                    vb::BackupCopy(vb::JoinPath(backup, name), vb::JoinPath(copy, name), false);
+                const QString kept = vb::JoinPath(backup, name);
+                if (!copied.contains(name, Qt::CaseInsensitive) && !IsLockFile(name) && !IsLink(kept))
+                    vb::BackupCopy(kept, vb::JoinPath(copy, name), false);
             }
         }
         PutInPlace(copy, backup);

@@ -10,6 +10,8 @@
 #include "platform/paths.h"
 #include "setup/frmBackUp.h"
 
+#include "qstring_printer.h"
+
 #include <QAbstractItemModel>
 #include <QDirIterator>
 #include <QMap>
@@ -45,16 +47,41 @@ QStringList Lines(const vb::ListBox *list)
 const QString Complete = QStringLiteral(
     "Backup is complete.\n\nTo open a class from the Backup Path, click on 'Open a Class' in the File Menu.");
 
+// The box that ends a run which left something out, from its first line and the parts it names.
+QString NotComplete(const char *start, const QStringList &parts)
+{
+    QString text = QString::fromLatin1(start) + QStringLiteral("\n\nNot backed up:\n");
+    for (const QString &part : parts)
+        text += QStringLiteral("   ") + part + u'\n';
+    return text + QStringLiteral("\nThe date of the most recent backup was not changed.");
+}
+
+// A temporary folder whose path does not hold the class-folder prefix by chance: the backup
+// refuses such a destination.
+std::unique_ptr<QTemporaryDir> FolderWithoutPrefix()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    for (int tries = 0; tries < 20 && folder->path().contains(QStringLiteral("qz"), Qt::CaseInsensitive); ++tries)
+        folder = std::make_unique<QTemporaryDir>();
+    return folder;
+}
+
+// Gives a file a modification time an hour later than the files just written, as a file changed
+// on the backup drive after the backup has.
+void MakeLater(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+}
+
 class BackupWindowTest : public SetupFixture {
 protected:
     void SetUp() override
     {
         SetupFixture::SetUp();
-        // The destination's path must not hold the class-folder prefix by chance.
-        for (int tries = 0; tries < 20 && (!m_backup || m_backup->path().contains(QStringLiteral("qz"), Qt::CaseInsensitive));
-             ++tries)
-            m_backup = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(m_backup && m_backup->isValid());
+        m_backup = FolderWithoutPrefix();
+        ASSERT_TRUE(m_backup->isValid());
 
         openClass();
         writeBytes(classFile(QString::fromLatin1(ClassLockFileName)), "running\n");
@@ -88,6 +115,7 @@ protected:
     {
         answerBoxes({vb::vbOK});
         ui::Click(f.cmdBackUp);
+        ASSERT_FALSE(shownBoxTexts().isEmpty());
         EXPECT_EQ(shownBoxTexts().last(), Complete);
         vb::BoxScript::ClearShown();
     }
@@ -216,29 +244,53 @@ TEST_F(BackupWindowTest, ANewRunAsksBeforeReplacingAndKeepsFilesTheClassNoLonger
     EXPECT_EQ(BackupAskBeforeReplace, 1);
 }
 
-TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOneGenerationIsKept)
+// A class and a general file changed on the backup drive after the backup, whatever the
+// replace option says.
+TEST_F(BackupWindowTest, ABackupAnsweredNoNamesWhatWasNotCopiedAndKeepsTheDate)
 {
     frmBackUp &f = openBackup();
     runToEnd(f);
-    // Files changed on the backup drive after the backup, whatever the replace option says.
     ASSERT_EQ(f.chkOverwrite->Value(), vb::vbUnchecked);
+    LastBackupDate = QStringLiteral("2006 09 30");
     const QString drivesClass = backupOf(QStringLiteral("QZ9B06/CL9B.Y06"));
     const QString drivesConfig = backupOf(QStringLiteral("VORQ9USR.CFG"));
     for (const QString &path : {drivesClass, drivesConfig}) {
         writeBytes(path, "edited on the drive\r\n");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+        MakeLater(path);
     }
-    answerBoxes({vb::vbNo, vb::vbNo});
-    runToEnd(f);
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
+    answerBoxes({vb::vbNo, vb::vbNo, vb::vbOK});
+    ui::Click(f.cmdBackUp);
+
     EXPECT_EQ(readBytes(drivesClass), "edited on the drive\r\n");
     EXPECT_EQ(readBytes(drivesConfig), "edited on the drive\r\n");
     EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ9B06~old"))));
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))), "changed 8C\r\n");
+    ASSERT_EQ(shownBoxTexts().size(), 3);
+    EXPECT_EQ(shownBoxTexts().last(),
+              NotComplete("The backup is not complete.",
+                          {QStringLiteral("VORQ9USR.CFG: a newer copy on the DESTINATION was kept"),
+                           QStringLiteral("class 9B: newer files on the DESTINATION were kept")}));
+    EXPECT_EQ(shownBoxTitles().last(), ProgramTitle + QStringLiteral(" - BACKUP"));
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
     const QStringList log = Lines(f.lstPhantom);
     EXPECT_TRUE(log.contains(QStringLiteral("  - did not replace VORQ9USR.CFG")));
     EXPECT_TRUE(log.contains(QStringLiteral("  - did not replace backup QZ9B06")));
+    EXPECT_EQ(log.last(), "Backup not complete.");
+    EXPECT_EQ(Lines(f.lstAction), log);
+    EXPECT_TRUE(f.cmdBackUp->isEnabled() && f.cmdCancel->isEnabled() && !f.cmdStop->isEnabled());
+}
 
+TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOneGenerationIsKept)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const QString drivesClass = backupOf(QStringLiteral("QZ9B06/CL9B.Y06"));
+    const QString drivesConfig = backupOf(QStringLiteral("VORQ9USR.CFG"));
+    for (const QString &path : {drivesClass, drivesConfig}) {
+        writeBytes(path, "edited on the drive\r\n");
+        MakeLater(path);
+    }
     answerBoxes({vb::vbYes, vb::vbYes, vb::vbOK});
     ui::Click(f.cmdBackUp);
     const QStringList titles = shownBoxTitles();
@@ -247,6 +299,11 @@ TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOne
     EXPECT_TRUE(shownBoxTexts()[0].contains(vb::ShownPath(drivesConfig)));
     EXPECT_TRUE(shownBoxTexts()[1].contains(vb::ShownPath(drivesClass)));
     EXPECT_FALSE(shownBoxTexts()[1].contains(QStringLiteral("M19B.Y06")));
+    // Each question says where Yes leaves the newer files.
+    EXPECT_TRUE(
+        shownBoxTexts()[0].contains(QStringLiteral("If you answer Yes, the newer files are replaced and not kept.")));
+    EXPECT_TRUE(shownBoxTexts()[1].contains(
+        QStringLiteral("If you answer Yes, the newer files are kept in QZ9B06~old only until the next backup.")));
     vb::BoxScript::ClearShown();
     Tree tree = TreeOf(destination());
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
@@ -276,12 +333,18 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
 
     // Stop after the class's first file.
     const auto stopper = stopAfterLine(f, QStringLiteral("  - copying files - see above"));
+    answerBoxes({vb::vbOK});
     ui::Click(f.cmdBackUp);
     QObject::disconnect(stopper);
     EXPECT_EQ(TreeOf(destination()), earlier);
     const QStringList log = Lines(f.lstAction);
     EXPECT_EQ(log.mid(log.size() - 3),
               QStringList({"  - stopped: QZ8C06 left as it was", "", "Backup stopped."}));
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts().last(),
+              NotComplete("The backup was stopped: it is not complete.",
+                          {QStringLiteral("class 8C: stopped while copying"),
+                           QStringLiteral("class 9B: not reached")}));
     EXPECT_EQ(LastBackupDate, "2006 09 30");
     EXPECT_TRUE(f.cmdBackUp->isEnabled() && f.cmdCancel->isEnabled() && !f.cmdStop->isEnabled());
 
@@ -294,10 +357,15 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
         ASSERT_TRUE(big.resize(vb::MaxReadFileSize + 1)); // sparse: takes no room on the disk
     }
     frmBackUp &g = openBackup();
-    answerBoxes({vb::vbOK});
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbOK, vb::vbOK});
     ui::Click(g.cmdBackUp);
-    EXPECT_EQ(shownBoxTitles().last(), "BACKUP ERROR");
-    EXPECT_EQ(shownBoxTexts().last(), "An unexpected Out of memory error has occurred.");
+    ASSERT_EQ(shownBoxTexts().size(), 2);
+    EXPECT_EQ(shownBoxTitles().first(), "BACKUP ERROR");
+    EXPECT_EQ(shownBoxTexts().first(), "An unexpected Out of memory error has occurred.");
+    EXPECT_EQ(shownBoxTexts().last(),
+              NotComplete("The backup ended at an error: it is not complete.",
+                          {QStringLiteral("class 8C: Out of memory error"), QStringLiteral("class 9B: not reached")}));
     EXPECT_EQ(TreeOf(destination()), earlier);
     EXPECT_TRUE(Lines(g.lstPhantom).contains(QStringLiteral("  - stopped: QZ8C06 left as it was")));
     EXPECT_EQ(LastBackupDate, "2006 09 30");
@@ -308,12 +376,146 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
     const QString kept = backupOf(QStringLiteral("QZ8C06/CL8C.Y06"));
     const auto rights = QFile::permissions(kept);
     ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadUser));
-    answerBoxes({vb::vbOK});
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbOK, vb::vbOK});
     ui::Click(g.cmdBackUp);
     QFile::setPermissions(kept, rights);
-    EXPECT_EQ(shownBoxTexts().last(), "An unexpected Permission denied error has occurred.");
+    ASSERT_EQ(shownBoxTexts().size(), 2);
+    EXPECT_EQ(shownBoxTexts().first(), "An unexpected Permission denied error has occurred.");
+    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("   class 8C: Permission denied error\n")));
     EXPECT_EQ(TreeOf(destination()), earlier);
     EXPECT_EQ(LastBackupDate, "2006 09 30");
+}
+
+// A link planted on the destination where the run would write: a class's backup folder, the copy
+// made beside it, the earlier backup, a general file. The run names it and goes on with the
+// rest, and the link's target stays as it was.
+TEST_F(BackupWindowTest, ALinkOnTheDestinationIsNamedAndItsTargetIsUntouched)
+{
+    struct Case {
+        const char *link;
+        const char *part; // as the closing box names it
+        bool toFile;      // the link leads to a file, else to a folder
+    };
+    const Case cases[] = {
+        {"QZ9B06~new", "class 9B", false},
+        {"QZ9B06~old", "class 9B", false},
+        {"QZ9B06", "class 9B", false},
+        {"VORQ9USR.CFG", "VORQ9USR.CFG", true},
+    };
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeBytes(outside.filePath(QStringLiteral("CL9B.Y06")), "outside\r\n");
+    writeBytes(outside.filePath(QStringLiteral("keep.txt")), "outside\r\n");
+    const Tree outsideBefore = TreeOf(outside.path());
+    frmBackUp &f = openBackup();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.link);
+        m_backup = FolderWithoutPrefix();
+        f.dirHDir->SetPath(destination());
+        runToEnd(f);
+        const QString link = backupOf(QString::fromLatin1(c.link));
+        if (QFileInfo(link).isDir())
+            QDir(link).removeRecursively();
+        else
+            QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.toFile ? outside.filePath(QStringLiteral("keep.txt")) : outside.path(), link));
+        writeBytes(classFile(QStringLiteral("CL8C.Y06")), QByteArray("8C before ") + c.link + "\r\n");
+        LastBackupDate = QStringLiteral("2006 09 30");
+        vb::BoxScript::ClearShown();
+
+        answerBoxes({vb::vbOK, vb::vbOK});
+        ui::Click(f.cmdBackUp);
+        EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_EQ(shownBoxTexts().size(), 2);
+        EXPECT_EQ(shownBoxTitles().first(), "BACKUP ERROR");
+        EXPECT_TRUE(shownBoxTexts().first().contains(vb::ShownPath(link))) << shownBoxTexts().first().toStdString();
+        EXPECT_TRUE(
+            shownBoxTexts().first().contains(QString::fromLatin1(c.part) + QStringLiteral(" was not backed up")));
+        EXPECT_EQ(shownBoxTexts().last(),
+                  NotComplete("The backup is not complete.",
+                              {QString::fromLatin1(c.part) + QStringLiteral(": ") + QString::fromLatin1(c.link) +
+                               QStringLiteral(" on the DESTINATION is a link")}));
+        EXPECT_TRUE(Lines(f.lstPhantom)
+                        .contains(QStringLiteral("  - not copied: ") + QString::fromLatin1(c.link) +
+                                  QStringLiteral(" is a link")));
+        EXPECT_EQ(LastBackupDate, "2006 09 30");
+        // The other parts are backed up.
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))),
+                  readBytes(classFile(QStringLiteral("CL8C.Y06"))));
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("General.scm"))), "General.scm\r\n");
+    }
+
+    // The folder chosen may itself be a link: it is the destination, and the backup completes.
+    m_backup = FolderWithoutPrefix();
+    const std::unique_ptr<QTemporaryDir> elsewhere = FolderWithoutPrefix();
+    const QString chosen = elsewhere->filePath(QStringLiteral("Backups"));
+    ASSERT_TRUE(QFile::link(destination(), chosen));
+    f.dirHDir->SetPath(chosen);
+    vb::BoxScript::ClearShown();
+    runToEnd(f);
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06"))), "class 9B\r\n");
+    EXPECT_EQ(LastBackupDate, "2006 10 16");
+    EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
+}
+
+// Copies made before copies kept their times are as late as the day they were made: the same
+// bytes are no newer files, and the run asks nothing.
+TEST_F(BackupWindowTest, ACopyWithTheSameBytesAsItsSourceIsNotNewer)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    for (const QString &name : TreeOf(destination()).keys())
+        MakeLater(backupOf(name));
+    runToEnd(f);
+    EXPECT_EQ(TreeOf(destination()).value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
+}
+
+// While the teacher's configuration does not read whole, the drive's copy is replaced only after
+// Yes, and the copies kept of the damaged file go beside it.
+TEST_F(BackupWindowTest, ADamagedConfigurationReplacesTheDrivesCopyOnlyAfterYes)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const QString drivesConfig = backupOf(QStringLiteral("VORQ9USR.CFG"));
+    const QByteArray drives = readBytes(drivesConfig);
+    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG")), "damaged\r\n");
+    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG.damaged")), "first damaged\r\n");
+    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG.damaged2")), "second damaged\r\n");
+    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG.damagedX")), "not a kept copy\r\n");
+    UserConfigDamaged = 1;
+    LastBackupDate = QStringLiteral("2006 09 30");
+
+    answerBoxes({vb::vbNo, vb::vbOK});
+    ui::Click(f.cmdBackUp);
+    ASSERT_EQ(vb::BoxScript::Shown().size(), 2);
+    const vb::ShownBox &question = vb::BoxScript::Shown().first();
+    EXPECT_EQ(question.title, "DAMAGED CONFIGURATION FILE");
+    EXPECT_EQ(question.buttons, vb::vbYesNo);
+    EXPECT_EQ(question.defaultButton, vb::vbDefaultButton2);
+    EXPECT_TRUE(question.text.contains(vb::ShownPath(drivesConfig)));
+    EXPECT_EQ(shownBoxTexts().last(),
+              NotComplete("The backup is not complete.",
+                          {QStringLiteral("VORQ9USR.CFG: it is damaged; the copy on the DESTINATION was kept")}));
+    EXPECT_EQ(readBytes(drivesConfig), drives);
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("VORQ9USR.CFG.damaged"))), "first damaged\r\n");
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("VORQ9USR.CFG.damaged2"))), "second damaged\r\n");
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("VORQ9USR.CFG.damagedX"))));
+    for (const char *name : {"VORQ9USR.CFG.damaged", "VORQ9USR.CFG.damaged2"})
+        EXPECT_EQ(QFile::permissions(backupOf(QString::fromLatin1(name))) & (QFile::ReadGroup | QFile::ReadOther), 0)
+            << name;
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
+    vb::BoxScript::ClearShown();
+
+    answerBoxes({vb::vbYes});
+    runToEnd(f);
+    EXPECT_EQ(readBytes(drivesConfig), "damaged\r\n");
+
+    // A drive without the file gets it without a question.
+    QFile::remove(drivesConfig);
+    runToEnd(f);
+    EXPECT_EQ(readBytes(drivesConfig), "damaged\r\n");
 }
 
 TEST_F(BackupWindowTest, WithFiveClassesTheProgressListStartsAgainAtTheThird)
