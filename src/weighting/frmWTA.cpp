@@ -214,6 +214,16 @@ bool frmWTA::IsBonus(int category) const
     return vb::UCase(CategoryNames[category]) == QLatin1String("BONUS");
 }
 
+// A category's share of the overall mark in percent, unrounded: under category weighting the
+// share the reports give (of the regular categories' targets, BONUS beside them), 0 for a category
+// without weighted entries; otherwise its entries' weight over that of all entries outside BONUS.
+float frmWTA::CategoryShare(int category) const
+{
+    if (WeightingMethod == 1 && RegularCategoryWeight() > 0)
+        return CatWeightSum[category] > 0 && CatEntryCount[category] > 0 ? CategoryTargetShare(category) : 0;
+    return CatWeightSum[category] * 100 / AllEntryWeight;
+}
+
 // Highlights a grid row from column 1 to the last column.
 void frmWTA::HighlightRow(vb::MSGrid *grid, int row)
 {
@@ -484,14 +494,9 @@ void frmWTA::CalcActualShares()
     if (!(AllEntryWeight > 0))
         return;
     for (int c = 1; c <= CategoryCount; ++c) {
-        float s = 0;
-        if (TotalCategoryWeight > 0 && WeightingMethod == 1)
-            s = CatWeightSum[c] > 0 && CatEntryCount[c] > 0 ? CategoryWeights[c] * 100 / TotalCategoryWeight : 0;
-        else
-            s = CatWeightSum[c] * 100 / AllEntryWeight;
         if (IsBonus(c))
             continue;
-        ActualPct[c] = RoundOneDecimal(s);
+        ActualPct[c] = RoundOneDecimal(CategoryShare(c));
         ++PieCount;
         PieSlot[c] = PieCount;
         PieValues[PieCount] = ActualPct[c];

@@ -166,6 +166,7 @@ private:
 
     QString Word(int form) const;
     bool IsBonus(int category) const;
+    float CategoryShare(int category) const;
     static void ShowOnTop(QWidget *picture);
 
     int m_catRow = 1, m_catCol = 0, m_catBoxRow = -1;

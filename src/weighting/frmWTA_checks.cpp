@@ -2,7 +2,6 @@
 // about an entry or a category that carries a very large share.
 #include "weighting/frmWTA.h"
 
-#include "core/calc/calc_results.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
@@ -153,9 +152,11 @@ void frmWTA::CheckLargeEntryShares(int16_t &mode)
     if (!(AllEntryWeight > 0))
         return;
     const QString lowerWord = vb::LCase(Word(0));
+    // The shares of the regular categories make up the overall mark; BONUS adds beyond it, so it
+    // is neither counted here nor reported as a large share below.
     int j = 0;
     for (int c = 1; c <= CategoryCount; ++c)
-        if (CatEntryCount[c] > 0)
+        if (CatEntryCount[c] > 0 && !IsBonus(c))
             ++j;
 
     QList<int> largeEntry(MaxCategories + 1, 0);
@@ -181,11 +182,9 @@ void frmWTA::CheckLargeEntryShares(int16_t &mode)
                          QStringLiteral("% of ") + CategoryNames[c] + u')' + LF;
             ++entriesReported;
         }
-        float s = 0;
-        if (TotalCategoryWeight > 0 && WeightingMethod == 1)
-            s = CatWeightSum[c] > 0 && CatEntryCount[c] > 0 ? CategoryWeights[c] * 100 / TotalCategoryWeight : 0;
-        else
-            s = CatWeightSum[c] * 100 / AllEntryWeight;
+        if (IsBonus(c))
+            continue;
+        const float s = CategoryShare(c);
         if ((j >= 3 && s > 79.9f) || (j == 2 && s > 89.9f))
             categoryText = QStringLiteral("The ") + lowerWord + QStringLiteral(", ") + CategoryNames[c] +
                            QStringLiteral(", represents ") + vb::Format(s, QStringLiteral("##0.0")) +

@@ -327,16 +327,17 @@ TEST_F(WeightEditorTest, CategoryPanelShowsTargetsSharesBonusAndPie)
     EXPECT_EQ(column(f.grdAllCat, 0), QStringList({"BONUS", "Homework", "Quizzes", "Tests"}));
     EXPECT_EQ(column(f.grdAllCat, 1), QStringList({"1", "1", "---", "2"}));
     EXPECT_EQ(column(f.grdAllCat, 2), QStringList({"+5.0" + B7, "40.0" + B7, "20.0" + B7, "60.0" + B7}));
-    EXPECT_EQ(column(f.grdAllCat, 3), QStringList({"+5.0" + B7, "38.1" + B7, "0.0" + B7, "57.1" + B7}));
+    // Shares of the regular categories' targets with entries (40 + 60); BONUS stands beside them.
+    EXPECT_EQ(column(f.grdAllCat, 3), QStringList({"+5.0" + B7, "40.0" + B7, "0.0" + B7, "60.0" + B7}));
     EXPECT_EQ(ui::Caption(&f, "lblTargetVal"), QStringLiteral("120.0"));
     EXPECT_EQ(ui::Caption(&f, "lblBonus"), QStringLiteral("Bonus: +5.0%"));
     EXPECT_TRUE(ui::IsShown(&f, "lblBonus"));
     const vb::PieProperties &pie = f.pieALLCat->Drawn();
     ASSERT_EQ(pie.Points, 3);
     EXPECT_EQ(pie.PointLabels.value(0), QStringLiteral("Homework"));
-    EXPECT_NEAR(pie.XData.value(0, 0), 38.1, 1e-4);
+    EXPECT_NEAR(pie.XData.value(0, 0), 40.0, 1e-4);
     EXPECT_NEAR(pie.XData.value(0, 1), 0.0, 1e-9);
-    EXPECT_NEAR(pie.XData.value(0, 2), 57.1, 1e-4);
+    EXPECT_NEAR(pie.XData.value(0, 2), 60.0, 1e-4);
     EXPECT_EQ(pie.GroupingPercent, 4);
 
     // All targets outside BONUS at 0: Entry weighting with its grid layout, the option disabled.
@@ -505,7 +506,7 @@ TEST_F(WeightEditorTest, EntryGridShowsSharesOfTheCategoryAndTheOverallMark)
 
     ui::Click(f.optEVMode(1)); // Category weighting keeps the entries panel
     EXPECT_TRUE(ui::IsShown(&f, "p3dWeight(1)"));
-    EXPECT_EQ(f.grdOneCat->TextAt(0, 1), QStringLiteral("Total Weight in [Tests]: 100\n(Target = 60.0 - Actual% = 57.1)"));
+    EXPECT_EQ(f.grdOneCat->TextAt(0, 1), QStringLiteral("Total Weight in [Tests]: 100\n(Target = 60.0 - Actual% = 60.0)"));
     ui::Pick(&f, "cboOneCat", QStringLiteral("Bonus"));
     EXPECT_EQ(f.grdOneCat->TextAt(0, 1), QString());
     EXPECT_EQ(column(f.grdOneCat, 4), QStringList({"n/a"}));
@@ -624,6 +625,20 @@ TEST_F(WeightEditorTest, LargeCategoryShareIsAWarningOfTheCheck)
               QStringLiteral("The following entry represents a very large percentage of its category.\n\n"
                              "  --> Entry: 1 - Lab (80.0% of A)\n\nThe category, A, represents 90.0% of the overall "
                              "mark!\n\nPlease check to be certain that this is what you intend."));
+}
+
+// BONUS adds beyond the overall mark: it is no share of it, and one regular category beside it is
+// the whole mark, as a single category is.
+TEST_F(WeightEditorTest, BonusIsNoLargeShareOfTheOverallMark)
+{
+    calctest::MarkSet set(1);
+    set.category("A", 0).category("Bonus", 0);
+    set.entry("A", "1", 10, 10, {5}).entry("Bonus", "1", 100, 10, {5});
+    WeightingMethod = 0;
+    frmWTA &f = open();
+    ui::Click(&f, "cmdSave"); // no "WEIGHT CHECK" question
+    EXPECT_EQ(shownBoxTitles(), QStringList());
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(WeightEditorTest, WeightTablesDivideByTheTotalsAtTheWeightOffered)

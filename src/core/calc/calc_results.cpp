@@ -1,5 +1,6 @@
 #include "core/calc/calc_results.h"
 #include "core/calc/calc_data_module.h"
+#include "core/markset_tables.h"
 
 namespace QZ07_98 {
 
@@ -64,6 +65,14 @@ float RegularCategoryWeight()
     if (bonus < 1 || bonus >= CategoryRows || CategoryEntryCounts[bonus] == 0)
         return TotalCategoryWeight;
     return TotalCategoryWeight - EffectiveCategoryWeights[bonus];
+}
+
+float CategoryTargetShare(int c)
+{
+    const float total = RegularCategoryWeight();
+    if (!(total > 0) || c < 1 || c > MaxCategories)
+        return 0;
+    return CategoryWeights[c] / total * 100;
 }
 
 } // namespace QZ07_98

@@ -32,6 +32,11 @@ extern float TotalCategoryWeight;   // effective weights of the categories with 
 // without BONUS, which adds to the results beyond the regular categories (as TotalEntryWeight
 // leaves BONUS out under entry weighting).
 float RegularCategoryWeight();
+// The share of the overall result that category c's target carries under category weighting, in
+// percent of RegularCategoryWeight(), as the student reports give it; BONUS gets its share beside
+// the regular categories'. Every window and printout that shows a category's share under
+// category weighting takes it here. 0 when no regular category counts.
+float CategoryTargetShare(int c);
 extern float EffectiveEntryWeights[MaxEntries + 1];
 extern float EffectiveCategoryWeights[CategoryRows];
 extern int16_t EntryValid[MaxEntries + 1];         // selected entries at 1..SelectedEntryCount

@@ -181,11 +181,10 @@ void frmEVC::EVC_FillCategorySummaryGrid()
                     share = vb::Format(float(CategoryEntryCounts[g]) / EvcCategoryEntryTotal * 100,
                                        QStringLiteral("##0.0"));
             } else {
-                // Shares of the regular categories' weight: BONUS adds beyond it.
                 const float total = WeightingMethod == 1 ? RegularCategoryWeight() : TotalEntryWeight;
-                const float part = WeightingMethod == 1 ? CategoryWeights[g] : CategoryWeightTotals[g];
                 if (total > 0) {
-                    const float d = part * 100 / total;
+                    const float d =
+                        WeightingMethod == 1 ? CategoryTargetShare(g) : CategoryWeightTotals[g] * 100 / total;
                     share = d < 0.1f ? QStringLiteral("<0.1") : vb::Format(RoundOneDecimal(d), QStringLiteral("##0.0"));
                 }
             }

@@ -308,9 +308,8 @@ void frmEVC::EVC_ShowEntryDetails()
         categoryText = ShareText(s1) + QStringLiteral("% of [") + CategoryNames[c] + QStringLiteral("]");
         float s2 = 0;
         if (EffectiveWeighting == 1) {
-            // Shares of the regular categories' weight: BONUS adds beyond it.
-            if (const float total = RegularCategoryWeight(); total > 0) {
-                s2 = (w / categoryTotal) * (CategoryWeights[c] / total * 100);
+            if (RegularCategoryWeight() > 0) {
+                s2 = w / categoryTotal * CategoryTargetShare(c);
                 hasShare2 = true;
             }
         } else if (TotalEntryWeight > 0) {

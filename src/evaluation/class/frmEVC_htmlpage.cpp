@@ -80,13 +80,10 @@ QString WeightFactorText(int entry)
     const float weight = EntryWeights[entry];
     float share = weight * 100 / CategoryWeightTotals[c];
     if (WeightingMethod == 1) {
-        // Shares of the regular categories' weight, as the student reports give them; a BONUS
-        // entry's share stands beside them. Without a category target in the total the share
-        // has no measure.
-        const float total = RegularCategoryWeight();
-        if (!(total > 0))
+        // Without a category target in the total the share has no measure.
+        if (!(RegularCategoryWeight() > 0))
             return QStringLiteral("n/a");
-        share = weight / CategoryWeightTotals[c] * (CategoryWeights[c] / total * 100);
+        share = weight / CategoryWeightTotals[c] * CategoryTargetShare(c);
     } else if (TotalEntryWeight > 0) {
         share = weight * 100 / TotalEntryWeight;
     }

@@ -45,10 +45,9 @@ QString ShareText(int16_t c, int16_t entryTotal)
             return QStringLiteral("n/a");
         share = CategoryWeightTotals[c] * 100 / TotalEntryWeight;
     } else if (WeightingMethod == 1) {
-        const float total = RegularCategoryWeight();
-        if (!(total > 0))
+        if (!(RegularCategoryWeight() > 0))
             return QStringLiteral("n/a");
-        share = CategoryWeights[c] * 100 / total;
+        share = CategoryTargetShare(c);
     } else {
         if (entryTotal == 0)
             return QStringLiteral("n/a");

@@ -42,10 +42,8 @@ float WeightFactor(int16_t e)
     const int16_t c = EntryCategoryIndex[e];
     if (WeightingMethod == 0)
         return TotalEntryWeight > 0 ? EntryWeights[e] * 100 / TotalEntryWeight : 0;
-    // Shares of the regular categories' weight: BONUS adds beyond it.
-    const float total = RegularCategoryWeight();
-    if (total > 0 && c >= 1 && c <= MaxCategories && CategoryWeightTotals[c] > 0)
-        return (EntryWeights[e] / CategoryWeightTotals[c]) * (CategoryWeights[c] / total * 100);
+    if (c >= 1 && c <= MaxCategories && CategoryWeightTotals[c] > 0)
+        return EntryWeights[e] / CategoryWeightTotals[c] * CategoryTargetShare(c);
     return 0;
 }
 

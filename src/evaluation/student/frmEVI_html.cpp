@@ -66,7 +66,7 @@ QString frmEVI::HtmlWeightFactor(int e, int s, const QString &blank, bool percen
     if (CategoryWeightTotals[c] > 0) {
         haveK = true;
         if (WeightingMethod == 1)
-            k = EntryWeights[e] / CategoryWeightTotals[c] * (CategoryWeights[c] / TotalCategoryWeight * 100);
+            k = EntryWeights[e] / CategoryWeightTotals[c] * CategoryTargetShare(c);
         else if (TotalEntryWeight > 0)
             k = double(EntryWeights[e]) * 100 / TotalEntryWeight;
         else
