@@ -9,6 +9,7 @@
 #include "ui/control_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/textfile.h"
 #include "platform/vberror.h"
 
 #include <cctype>
@@ -135,6 +136,24 @@ void ReportMarksNotImported(const QString &lines)
                    QStringLiteral("A mark is a number up to 999 (or up to the Out Of when it is larger), NM or "
                                   "nothing for no mark, or 0 or the Zero! code for a mark of zero."),
                vb::vbCritical, QStringLiteral("MARKS NOT IMPORTED"));
+}
+
+void NoteMarkAboveOutOf(MarksAboveOutOf &marks, int student, double mark, float outOf, const QString &line)
+{
+    marks.removeIf([student](const std::pair<int, QString> &m) { return m.first == student; });
+    if (outOf > 0 && mark > outOf)
+        marks.append({student, line});
+}
+
+QString MarksAboveOutOfText(const MarksAboveOutOf &marks, float outOf)
+{
+    if (marks.isEmpty())
+        return QString();
+    MessageList lines;
+    for (const auto &m : marks)
+        lines.add(m.second);
+    return LF + LF + QStringLiteral("These marks are above the Out Of (") + vb::NumberText(outOf) +
+           QStringLiteral(") and were imported as they stand:") + LF + lines.joined(LF);
 }
 
 } // namespace QZ07_98

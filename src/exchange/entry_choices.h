@@ -2,9 +2,13 @@
 // The choices of an entry that a window outside the heading editor describes before it brings
 // marks in: the block box's check, the weight box's checks and colours, the warning on a
 // category of weight 0 and the question before an entry of weight 0 is made.
+#include "core/message_list.h"
 #include "platform/controls.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace QZ07_98 {
 
@@ -38,5 +42,15 @@ bool MarkWithinEntryRange(double mark, float outOf);
 // The box listing the marks of a file that were not imported ("  -> " lines with what the file
 // held), each student keeping the mark the entry had.
 void ReportMarksNotImported(const QString &lines);
+// The marks of an import above the entry's out-of, each student once: the line of the record
+// whose mark the student keeps.
+using MarksAboveOutOf = QList<std::pair<int, QString>>; // student, line
+// Notes the mark a record gives the student: listed when above an out-of above 0, and the line of
+// an earlier record for that student taken back.
+void NoteMarkAboveOutOf(MarksAboveOutOf &marks, int student, double mark, float outOf, const QString &line);
+// The paragraph a completed import adds to its box on the marks above the entry's out-of that it
+// imported as they stand ("  -> " lines with what the file held), after an empty line; "" when
+// there are none. A long list shows its first lines and the number of the others.
+QString MarksAboveOutOfText(const MarksAboveOutOf &marks, float outOf);
 
 } // namespace QZ07_98

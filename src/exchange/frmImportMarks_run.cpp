@@ -119,6 +119,9 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
     QSet<int> matched;
     QSet<int> refusedStudents;
     MessageList missing, ambiguous, refused;
+    // A mark above the out-of is imported as it stands and listed, once for each student with the
+    // record that gave the mark kept.
+    QList<std::pair<int, QString>> aboveOutOf; // student, line
     const float outOf = float(vb::Val(txtOutOf->Text()));
     const int keyColumn = cboSIDField_File->ListIndex() + 1;
     const int marksColumn = cboEntryField->ListIndex() + 1;
@@ -175,6 +178,7 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
             } else {
                 ImportedMarks[found] = value;
                 matched.insert(found);
+                NoteMarkAboveOutOf(aboveOutOf, found, value, outOf, QStringLiteral("  -> ") + key + QStringLiteral(": ") + cell);
             }
         } while (!in.atEnd());
         if (!missing.isEmpty() || !ambiguous.isEmpty()) {
@@ -238,7 +242,8 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
         if (saved) {
             vb::MsgBox(QStringLiteral("Marks have been imported for ") + QString::number(matched.size()) +
                            QStringLiteral(" students in:") + LF + LF + QStringLiteral("  -->  Entry: ") +
-                           QString::number(e) + QStringLiteral(" - ") + EntryTitles[e],
+                           QString::number(e) + QStringLiteral(" - ") + EntryTitles[e] +
+                           MarksAboveOutOfText(aboveOutOf, EntryOutOf[e]),
                        vb::vbInformation, QStringLiteral("Import Marks"));
             ReplyCode = 0;
         } else {

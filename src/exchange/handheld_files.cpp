@@ -214,6 +214,7 @@ HandheldEntryProblems StoreHandheldEntry(const HandheldEntry &staged, int entry)
                 continue;
             }
             mark = float(value);
+            NoteMarkAboveOutOf(problems.aboveOutOf, s, value, outOf, who + QStringLiteral(": ") + vb::Trim(r.mark));
         } else if (!LevelCodeMark(m, mark)) {
             mark = 0;
             if (!unknownCodes.contains(m)) {

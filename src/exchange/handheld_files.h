@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 namespace vb {
 class TextReader;
@@ -68,6 +69,9 @@ struct HandheldEntryProblems {
     MessageList missing;      // "  -> name (number)" lines of students the class does not know
     MessageList unknownCodes; // grade codes no report level has, each once
     MessageList refusedMarks; // "  -> name (number): mark" lines of marks the entry cannot hold
+    // Student and "  -> name (number): mark" line of the marks above the out-of, stored as they
+    // stand (exchange/entry_choices.h, NoteMarkAboveOutOf).
+    QList<std::pair<int, QString>> aboveOutOf;
 };
 
 // How marking an entry imported in the companion's index went: marked, the record at the list
@@ -85,7 +89,8 @@ float HandheldOutOf(const QString &text);
 // does not list keep what they have. A grade code of a LETTER or LEVEL entry becomes its report
 // level's value out of 100; a level whose value comes out 0 is stored as a mark of zero (−1), so
 // that the lowest grade is never lost as "no mark". A mark the entry cannot hold (not finite, or
-// beyond MarkWithinEntryRange) is listed and its student's record not imported. A date that is no
+// beyond MarkWithinEntryRange) is listed and its student's record not imported; a number above the
+// out-of is stored and listed. A date that is no
 // day of the calendar (month 13, day 99) or an out-of that is no finite number leaves the entry
 // untouched and the problems `damaged`. Heading fields the window chooses (category, block,
 // weight, sections) are not touched.

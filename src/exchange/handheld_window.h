@@ -148,7 +148,8 @@ protected:
     };
     void ShowEntryRows(const QList<ListedEntry> &rows);
     // Stores a completely read entry into entry CurrentEntry with the window's choices, tells of
-    // missing students and unknown codes, and computes the entry.
+    // missing students and unknown codes, and computes the entry. The marks above the out-of it
+    // stored are kept for the completion box.
     void StoreStagedEntry(const HandheldEntry &staged);
     // The failure of reading the selected entry: the box, and the entry count as it was.
     void ReportUnreadableEntry();
@@ -158,6 +159,9 @@ protected:
     const HandheldWindowTexts m_texts;
 
 private:
+    // The marks above the out-of of the entry last stored (StoreStagedEntry).
+    QList<std::pair<int, QString>> m_aboveOutOf;
+
     void BuildControls();
     void FillMarkSetList();
     // The entry of the loaded mark set that title, block and category match; 0 none.

@@ -93,6 +93,7 @@ bool HandheldExchangeForm::RunImport(bool &zeroWeightAsked)
     imgSave->raise();
     repaint();
 
+    m_aboveOutOf.clear();
     ReadSelectedEntry();
     if (ReplyCode != 0) {
         imgSave->hide();
@@ -110,7 +111,7 @@ bool HandheldExchangeForm::RunImport(bool &zeroWeightAsked)
     vb::MsgBox(SelectedTitle + QStringLiteral(" has been ") +
                    (target == 0 ? QStringLiteral("created.") : QStringLiteral("updated.")) + LF + LF +
                    QStringLiteral("   Mark Set: ") + CurrentSetDescription + LF + QStringLiteral("   Entry: ") +
-                   QString::number(CurrentEntry),
+                   QString::number(CurrentEntry) + MarksAboveOutOfText(m_aboveOutOf, EntryOutOf[CurrentEntry]),
                vb::vbInformation, QStringLiteral("Import from HVL"));
 
     switch (MarkSelectedImported()) {
@@ -167,6 +168,7 @@ void HandheldExchangeForm::StoreStagedEntry(const HandheldEntry &staged)
                    vb::vbCritical, QStringLiteral("MISSING NAMES"));
     if (!problems.refusedMarks.isEmpty())
         ReportMarksNotImported(problems.refusedMarks.lines());
+    m_aboveOutOf = problems.aboveOutOf;
     if (!problems.unknownCodes.isEmpty())
         vb::MsgBox(QStringLiteral("Codes for grades or levels were found in this file that do not match the ones "
                                   "you're currently using in Tessolin. When this happens a Voidel is assigned to the "

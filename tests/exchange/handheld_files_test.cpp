@@ -113,6 +113,32 @@ TEST_F(HandheldFiles, MarksTheEntryCannotHoldAreListedAndRemarksCleaned)
     EXPECT_FLOAT_EQ(RawMarks[3 * StudentStride + 5], -2);
 }
 
+TEST_F(HandheldFiles, NumbersAboveTheOutOfAreStoredAndListed)
+{
+    struct Case {
+        const char *type;
+        const char *mark;
+        float stored;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"NUMBER", "40.5", 40.5f, true}, {"NUMBER", "999", 999, true},  {"NUMBER", "40", 40, false},
+        {"NUMBER", "Z!", -1, false},     {"number", "41", 41, true},    {"LETTER", "NM", 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mark);
+        HandheldEntry staged = entry("", "9", "5", "40");
+        staged.type = QString::fromLatin1(c.type);
+        staged.records = {{QStringLiteral("S2"), QString::fromLatin1(c.mark), QStringLiteral("Bell, L."), QString()}};
+        const HandheldEntryProblems problems = StoreHandheldEntry(staged, 3);
+        EXPECT_FLOAT_EQ(RawMarks[3 * StudentStride + 2], c.stored);
+        ASSERT_EQ(problems.aboveOutOf.size(), c.listed ? 1 : 0);
+        if (c.listed)
+            EXPECT_EQ(problems.aboveOutOf[0],
+                      std::make_pair(2, QStringLiteral("  -> Bell, L. (S2): ") + QString::fromLatin1(c.mark)));
+    }
+}
+
 TEST_F(HandheldFiles, AFileOfManyUnknownRecordsListsTheFirstOnes)
 {
     HandheldEntry staged = entry("", "9", "5", "40");

@@ -124,8 +124,12 @@ TEST_F(MarkImport, CellsBecomeMarksOfTheNewEntry)
         ASSERT_EQ(EntryCount, e);
         EXPECT_EQ(shownBoxTexts().value(0), QStringLiteral("Marks have been imported for 6 students in:\n\n"
                                                            "  -->  Entry: %1 - Quiz %2")
-                                                .arg(e)
-                                                .arg(k + 1));
+                                                    .arg(e)
+                                                    .arg(k + 1) +
+                                                (k == 0 ? QStringLiteral("\n\nThese marks are above the Out Of (100) "
+                                                                         "and were imported as they stand:\n"
+                                                                         "  -> S107: 120")
+                                                        : QString()));
         for (const Case &c : files[k]) {
             SCOPED_TRACE(c.cell);
             EXPECT_FLOAT_EQ(Raw(e, c.student), c.mark);
@@ -295,6 +299,50 @@ TEST_F(MarkImport, CellsThatHoldNoMarkOfTheEntryAreListedAndLeaveTheMark)
     int k = 0;
     for (int s : {Fitzgerald, Chen, Diaz, Bell, Evans})
         EXPECT_FLOAT_EQ(Raw(4, s), before[k++]) << "student " << s;
+}
+
+// A mark above the out-of is imported as it stands (a mark box takes one too, after asking), and
+// the summary lists it.
+TEST_F(MarkImport, MarksAboveTheOutOfAreImportedAndListed)
+{
+    struct Case {
+        const char *name;
+        QByteArray rows; // "number,mark" lines
+        const char *listed;
+    };
+    const Case cases[] = {
+        {"above by a half and by five", "S105,10.5\r\nS101,15\r\nS104,10\r\n",
+         "  -> S105: 10.5\n  -> S101: 15"},
+        {"the largest a mark box takes", "S102,999\r\nS103,0\r\n", "  -> S102: 999"},
+        {"a later row of the student decides", "S107,15\r\nS103,8\r\nS107,9\r\nS103,12\r\n",
+         "  -> S103: 12"},
+        {"none above", "S105,10\r\nS101,NM\r\nS104,z!\r\n", nullptr},
+    };
+    int e = EntryCount;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each file heads its own new entry.
+        frmImportMarks &f = open(writeFile(QStringLiteral("quiz.csv"), "Number,Quiz " + QByteArray::number(e) + "\r\n" + c.rows));
+        ui::Enter(f.txtOutOf);
+        f.txtOutOf->SetText(QStringLiteral("10"));
+        ui::Leave(f.txtOutOf);
+        import(f, {vb::vbOK});
+        ASSERT_EQ(shownBoxTitles(), QStringList{"Import Marks"});
+        ASSERT_EQ(EntryCount, ++e);
+        EXPECT_EQ(EntryOutOf[e], 10);
+        const QString text = shownBoxTexts().value(0);
+        const QString paragraph = QStringLiteral("\n\nThese marks are above the Out Of (10) and were imported as "
+                                                 "they stand:\n");
+        if (c.listed)
+            EXPECT_TRUE(text.endsWith(paragraph + QString::fromLatin1(c.listed))) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral("above"))) << text.toStdString();
+        close(f);
+    }
+    // Imported as they stand.
+    EXPECT_FLOAT_EQ(Raw(e - 3, Abernathy), 10.5f);
+    EXPECT_FLOAT_EQ(Percent(e - 3, Fitzgerald), 150);
+    EXPECT_FLOAT_EQ(Raw(e - 1, Bell), 12);
 }
 
 TEST_F(MarkImport, FilesSavedAsUnicodeAreReadAndBinaryFilesRefused)

@@ -441,7 +441,8 @@ TEST_F(PalmExchange, DamagedEntriesAndWeeksChangeNothingAndMarksNoEntryHoldsAreL
     writeIndex(IndexRecord(8, "Lab 8") + IndexRecord(9, "Lab 9"));
     writeEntry(8, EntryFile("Lab 8", "13", "50", "NUMBER", "\"S105\",\"1\",\"a\",\"\"\r\n"));
     writeEntry(9, EntryFile("Lab 9", "9", "50", "NUMBER",
-                            "\"S105\",\"1E+40\",\"Abernathy-Quinn, I.\",\"\"\r\n\"S101\",\"41\",\"b\",\"\"\r\n"));
+                            "\"S105\",\"1E+40\",\"Abernathy-Quinn, I.\",\"\"\r\n\"S101\",\"41\",\"b\",\"\"\r\n"
+                            "\"S104\",\"55\",\"Chen, L.\",\"\"\r\n"));
     // A week of 400 days is no week.
     writeBytes(hvl(QStringLiteral("EV-att.dat")), "\"06/09/11\",\"New\"\r\n");
     writeBytes(hvl(QStringLiteral("EV-att-06-09-11.dat")),
@@ -458,10 +459,16 @@ TEST_F(PalmExchange, DamagedEntriesAndWeeksChangeNothingAndMarksNoEntryHoldsAreL
     import(f, {vb::vbOK, vb::vbOK});
     EXPECT_EQ(shownBoxTitles(), QStringList({"MARKS NOT IMPORTED", "Import from HVL"}));
     EXPECT_TRUE(shownBoxTexts().value(0).contains(QStringLiteral("\n  -> Abernathy-Quinn, I. (S105): 1E+40\n")));
+    // A mark above the out-of is taken as it stands and named in the completion box.
+    EXPECT_TRUE(shownBoxTexts().value(1).endsWith(
+        QStringLiteral("\n\nThese marks are above the Out Of (50) and were imported as they stand:\n"
+                       "  -> Chen, L. (S104): 55")))
+        << shownBoxTexts().value(1).toStdString();
     LoadMarkFile(1);
     ASSERT_EQ(EntryCount, 8);
     EXPECT_FLOAT_EQ(Raw(8, Abernathy), 0);
     EXPECT_FLOAT_EQ(Raw(8, Fitzgerald), 41);
+    EXPECT_FLOAT_EQ(Raw(8, Chen), 55);
 
     // The week is refused, naming its file.
     const QString september = AttendanceDays[9 * StudentStride + Fitzgerald];
