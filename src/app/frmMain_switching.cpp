@@ -4,10 +4,8 @@
 // menus; and writing what the open class holds unsaved before it is closed or the program ends.
 #include "app/frmMain.h"
 
-#include "core/attendance_file.h"
 #include "core/class_file.h"
 #include "core/class_tables.h"
-#include "core/mark_file.h"
 #include "core/markset_tables.h"
 #include "core/open_class_changes.h"
 #include "core/shared_values.h"
@@ -16,18 +14,6 @@
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
-
-namespace {
-
-bool OpenClassHoldsChanges()
-{
-    if (ClassCode.isEmpty() || NewClassInProgress == 1)
-        return false;
-    return ClassChanged > 0 || (MarkSetChanged > 0 && CurrentMarkSet > 0) || AttendanceChanges > 0 ||
-           SeatingChanged > 0;
-}
-
-} // namespace
 
 bool frmMain::SaveBeforeClosingClass()
 {

@@ -1,4 +1,4 @@
-// Writing what the open class holds unsaved before the program ends.
+// Whether the open class holds unsaved changes, and writing them before it closes or the program ends.
 #include "core/open_class_changes.h"
 
 #include "core/attendance_file.h"
@@ -13,11 +13,18 @@
 
 namespace QZ07_98 {
 
-void SaveOpenClassChanges()
+bool OpenClassHoldsChanges()
 {
     // A class being created by the wizard has no files to write into yet.
-    const bool classOpen = !ClassCode.isEmpty() && NewClassInProgress != 1;
-    if (classOpen) {
+    if (ClassCode.isEmpty() || NewClassInProgress == 1)
+        return false;
+    return ClassChanged > 0 || (MarkSetChanged > 0 && CurrentMarkSet > 0) || AttendanceChanges > 0 ||
+           SeatingChanged > 0;
+}
+
+void SaveOpenClassChanges()
+{
+    if (OpenClassHoldsChanges()) {
         if (ClassChanged > 0)
             SaveClassFile();
         if (MarkSetChanged > 0 && CurrentMarkSet > 0)

@@ -1,8 +1,13 @@
 #pragma once
-// Writing what the open class holds unsaved, for the ways out of the program that do not pass
-// through the windows' own saving (the program ending after a third wrong password).
+// Whether the open class holds unsaved changes, and writing them, for the ways out of a class or
+// of the program that do not pass through the windows' own saving (closing the class, the program
+// ending after a third wrong password).
 
 namespace QZ07_98 {
+
+// True when a class is open (not one the new-class wizard is still creating) and its class file,
+// loaded mark set, attendance or seating plan holds changes not yet written.
+bool OpenClassHoldsChanges();
 
 // Writes, when their changed flags are set, the class file, the loaded mark set, its attendance
 // and its seating plan, then the installation-wide and the teacher's configuration. Each file is
