@@ -5,7 +5,6 @@
 #include "exchange/entry_choices.h"
 
 #include "core/attendance_file.h"
-#include "core/attendance_stats.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/level_tables.h"
@@ -236,8 +235,10 @@ bool PlaceWeekCodes(const HandheldWeek &week)
     for (const HandheldWeekRecord &r : week.records) {
         if (r.codes.size() > HandheldWeekDays)
             return false;
+        // A code that no table holds is taken: the attendance counts it as "? Code". A quotation
+        // mark or a control character could not be written back into the attendance file.
         for (QChar code : r.codes)
-            if (code != u'.' && !AbsentChars.contains(code) && !LateChars.contains(code))
+            if (code == u'"' || code.category() == QChar::Other_Control)
                 return false;
     }
     auto monthText = [](int month, int s) -> QString & {

@@ -103,9 +103,9 @@ constexpr int HandheldWeekDays = 7;
 // name (by student number without regard to case, deleted students included): day by day from
 // the first day, into the next month (December runs into January) past a month's last day, an
 // empty month first filled with 31 dots. Days holding a start or stop code (">" "»" "<" "«")
-// keep it. Students the file does not name are not touched. False, placing nothing, when a
-// record holds more codes than the days of a week, or a code that is neither "." nor one of the
-// absent, late, start and stop codes in use (AbsentChars, LateChars): the week file is damaged.
+// keep it. Students the file does not name are not touched. Any other character is placed as it
+// stands, also a code that is not in use. False, placing nothing, when a record holds more codes
+// than the days of a week, a quotation mark or a control character: the week file is damaged.
 bool PlaceWeekCodes(const HandheldWeek &week);
 
 } // namespace QZ07_98

@@ -150,7 +150,9 @@ TEST_F(HandheldFiles, AFileOfManyUnknownRecordsListsTheFirstOnes)
     EXPECT_TRUE(lines.endsWith(QStringLiteral("  ->  ()\n  \u2026 and 199980 more\n")));
 }
 
-TEST_F(HandheldFiles, AWeekOfMoreDaysOrOfCodesNotInUseIsPlacedNowhere)
+// A code no table holds is placed as it stands (the attendance counts it as "? Code"); a week of
+// more days, or with a character the attendance file cannot hold, is damaged.
+TEST_F(HandheldFiles, AWeekOfMoreDaysOrOfCharactersNoAttendanceFileHoldsIsPlacedNowhere)
 {
     const QString dots(31, u'.');
     struct Case {
@@ -162,9 +164,14 @@ TEST_F(HandheldFiles, AWeekOfMoreDaysOrOfCodesNotInUseIsPlacedNowhere)
         {"a week of codes and dots", QStringLiteral("ALA..>"), true},
         {"eight days", QStringLiteral("AAAAAAAA"), false},
         {"400 days", QString(400, u'A'), false},
-        {"a code not in use", QStringLiteral("AQ"), false},
+        {"a code not in use", QStringLiteral("AQ"), true},
+        {"a lower-case letter, a digit and a question mark", QStringLiteral("a7?"), true},
+        {"a blank and a letter of the code page", QStringLiteral(" \u00e9"), true},
         {"a quotation mark", QStringLiteral("A\""), false},
         {"a NUL character", QStringLiteral("A") + QChar(0), false},
+        {"a TAB", QStringLiteral("A\t"), false},
+        {"DEL", QStringLiteral("A") + QChar(0x7f), false},
+        {"a control character beyond DEL", QStringLiteral("A") + QChar(0x81), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
