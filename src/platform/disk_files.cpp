@@ -112,14 +112,20 @@ FileStamp StampOf(const QString &path)
 
 int RemoveLeftOverReplacements(const QString &folder, qint64 before)
 {
-    static const QRegularExpression leftOver(QStringLiteral("^\\..+\\.[0-9a-z]+\\.new$"));
+    // ".NAME.xxxx.new", xxxx the random 32-bit number ReplacementFile gives it, in base 36.
+    static const QRegularExpression leftOver(QStringLiteral("^\\.(.+)\\.([0-9a-z]{1,7})\\.new$"));
     int removed = 0;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!leftOver.match(name).hasMatch())
+        const QRegularExpressionMatch m = leftOver.match(name);
+        if (!m.hasMatch() || m.captured(2).toULongLong(nullptr, 36) > 0xFFFFFFFFull)
             continue;
         const QString path = folder + u'/' + name;
         struct stat st {};
+        // A save only writes beside the file it replaces: a name whose file is not in the folder
+        // is not a save's, but a file of the teacher's own.
+        if (::lstat(NativeName(folder + u'/' + m.captured(1)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
         // Only plain files that were last written before the time given; a link is left alone.
         if (::lstat(NativeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;

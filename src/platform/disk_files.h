@@ -30,8 +30,10 @@ struct FileStamp {
 FileStamp StampOf(const QString &path);
 
 // Removes the new files that saves left in a folder when they were stopped before they put them
-// in place (".NAME.xxxx.new"), when they were last written before `before` (nanoseconds since
-// the epoch, as FileStamp::modified). Returns how many were removed.
+// in place (".NAME.xxxx.new", as ReplacementFile names them, beside a file NAME that is in the
+// folder), when they were last written before `before` (nanoseconds since the epoch, as
+// FileStamp::modified). Other names, a teacher's own ".notes.v2.new" among them, stay. Returns
+// how many were removed.
 int RemoveLeftOverReplacements(const QString &folder, qint64 before);
 
 // A file being written in place of the file of its name.

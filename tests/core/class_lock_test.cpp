@@ -211,6 +211,12 @@ TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpenin
         {".CL9A.Y06.k3x9a.new.keep", 3600, false}, // not a save's new file
         {"CL9A.Y06.new", 3600, false},             // not hidden: the teacher's own
         {".CL9A.Y06.q7.new", -3600, false},        // written after the opening began
+        // The teacher's own hidden files: no file of the name in the folder, or no number a
+        // save gives its new file.
+        {".notes.v2.new", 3600, false},
+        {".CL9B.Y06.k3x9a.new", 3600, false},
+        {".CL9A.Y06.K3X9A.new", 3600, false},
+        {".CL9A.Y06.zzzzzzz.new", 3600, false},
     };
     const QString folder = dataPath(QStringLiteral("QZ9A06"));
     for (const Case &c : cases) {
