@@ -330,6 +330,7 @@ void frmMarkEntry::Form_Load()
     SetCaption(ProgramTitle + QStringLiteral(" - UPDATE - ") + ClassHeading + QStringLiteral(" - ") +
                CurrentSetDescription);
 
+    m_newEntry = NewEntryMode > 0 && OpenMarksAfterHeading <= 0;
     if (NewEntryMode <= 0)
         cmdMEExit->SetCaption(QStringLiteral("< &Back"));
     else if (OpenMarksAfterHeading <= 0)

@@ -180,6 +180,8 @@ private:
     bool OneSection() const;
 
     bool m_filling = false;
+    // Opened for a new entry that the heading editor made (Back reads "Cancel").
+    bool m_newEntry = false;
 };
 
 } // namespace QZ07_98

@@ -282,7 +282,10 @@ void frmMarkEntry::cmdMEExit_Click()
             return;
     }
 
-    if (unmarked == SetStudentCount && e >= 1) {
+    // With nobody in the list, nobody was left without a mark: an entry of the mark set stays
+    // as it was, and only a new entry, whose button cancels it, is dropped.
+    const bool withoutMarks = unmarked == SetStudentCount && (SetStudentCount > 0 || m_newEntry);
+    if (withoutMarks && e >= 1) {
         EntryWeights[e] = 0;
         // Students who left the mark set keep their marks in the entry: it is removed only when
         // no record at all has one.

@@ -515,6 +515,61 @@ TEST_F(MarkEntryTest, AnEntryNobodyHasAMarkInIsRemovedOrSetToWeightZero)
     }
 }
 
+TEST_F(MarkEntryTest, WithNobodyInTheListBackLeavesAnEntryAsItWas)
+{
+    struct Case {
+        const char *name;
+        int entry;
+        bool newEntry; // made by the heading editor: Back reads "Cancel"
+        QStringList titles;
+        int entriesAfter;
+    };
+    const Case cases[] = {
+        {"entry in the middle, with marks of students who left", 5, false, {}, 11},
+        {"last entry, without marks", 11, false, {}, 11},
+        {"a new entry", 12, true, {"DELETE ENTRY"}, 11},
+    };
+    for (const Case &c : cases) {
+        openClass8C();
+        if (c.entry == 11) {
+            for (int s = 1; s <= StudentCount; ++s) {
+                RawMarks[11 * StudentStride + s] = 0;
+                MarkPercents[11 * StudentStride + s] = 0;
+            }
+            MarkSetChanged = 1;
+            SaveMarkFile();
+        }
+        for (int s = 1; s <= StudentCount; ++s)
+            StudentMembership[StudentStride + s] = 0;
+        BuildClassListOrders(1);
+        ASSERT_EQ(SetStudentCount, 0);
+        if (c.newEntry) {
+            addEntry(10);
+        } else {
+            CurrentEntry = int16_t(c.entry);
+            LoadEntrySections(CurrentEntry);
+        }
+        const float weight = EntryWeights[c.entry];
+        const float mark = raw(c.entry, 1);
+        const QByteArray file = readBytes(markFile());
+        frmMarkEntry &f = open(c.newEntry ? 1 : 0);
+        EXPECT_EQ(f.cmdMEExit->Caption(), c.newEntry ? "&Cancel" : "< &Back") << c.name;
+        vb::BoxScript::ClearShown();
+        if (!c.titles.isEmpty())
+            answerBoxes({vb::vbOK});
+        ui::Click(f.cmdMEExit);
+        EXPECT_EQ(shownBoxTitles(), c.titles) << c.name;
+        EXPECT_EQ(EntryCount, c.entriesAfter) << c.name;
+        if (!c.newEntry) {
+            EXPECT_EQ(readBytes(markFile()), file) << c.name;
+            EXPECT_FLOAT_EQ(EntryWeights[c.entry], weight) << c.name;
+            EXPECT_FLOAT_EQ(raw(c.entry, 1), mark) << c.name;
+        }
+        vb::Unload<frmMarkEntry>();
+        ui::Settle();
+    }
+}
+
 TEST_F(MarkEntryTest, CategoryAndWeightOfTheEntry)
 {
     struct Case {
