@@ -59,6 +59,9 @@ inline void Rule(double x1, double y1, double x2, double y2, int width)
 // the printer's font at the size taken, bold as asked.
 QStringList FitHeading(const QString &text, double width, double points, bool bold, double smallest = 8);
 
+// The least room between two texts printed side by side on one line.
+inline constexpr double TextGap = 20;
+
 // The room a heading printed in a ruled box keeps between itself and the box's rules on each
 // side, so that its first and last letters do not run into them.
 inline constexpr double BoxedHeadingClearance = 60;

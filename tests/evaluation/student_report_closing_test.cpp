@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/comment_fit.h"
 #include "core/comment_tables.h"
+#include "core/dates.h"
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
@@ -509,33 +510,58 @@ TEST_F(StudentReportClosingBlocks, SignatureFormResultAndShrinking)
         }
 
         // The class line drops to 10 point when it reaches the page's width; the name line steps
-        // down from 22 point, to 14 at the smallest.
+        // down from 22 point, to 14 at the smallest. Lines that still leave the form's width
+        // (432 twips in from both edges, centred as they are) shrink further, down to 6 point,
+        // and then wrap.
         choose(w, {4, 19}, {});
-        const double room = kPageWidth - 360;
+        const double formWidth = kPageWidth - 360 - 2 * 432;
         auto nameFor = [&](double fitsAt) {
             QString name = QStringLiteral("N");
-            while (width(name + ": ", fitsAt, true) < room - 200)
+            while (width(name + "n: ", fitsAt, true) < formWidth)
                 name += u'n';
             return name;
         };
+        const auto onTheForm = [](const vb::PrintOp *op) { return op->x1 >= 432 - 0.5 && op->x2 <= kRightEdge + 0.5; };
         struct Shrink {
             QString name;
             double size;
         };
-        const Shrink shrinks[] = {{QStringLiteral("Short"), 22}, {nameFor(20), 20}, {nameFor(16), 16},
-                                  {nameFor(14), 14}, {QString(200, u'W'), 14}};
-        SchoolName = QString(120, u'S');
+        const Shrink shrinks[] = {{QStringLiteral("Short"), 22}, {nameFor(20), 20}, {nameFor(16), 16}, {nameFor(14), 14}};
+        FormatToday(DateFormat);
+        const QString rest = " - " + ClassHeading + " - " + CurrentSetDescription + " - " + ClassTeacher + " - " +
+                             FormattedDate;
+        SchoolName = QStringLiteral("S");
+        while (width(SchoolName + rest, 12, true) + 360 < kPageWidth)
+            SchoolName += u'S';
         for (const Shrink &s : shrinks) {
             w.EviStudentName = s.name;
             const vb::PrintPage page = block(w, [&w] { w.PrintSignatureForm(); });
             const vb::PrintOp *line = find(page, s.name + ": ");
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->fontSize, s.size) << s.name.size();
-            EXPECT_TRUE(line->text.size() > 100 || width(line->text, s.size, true) + 360 < kPageWidth);
+            EXPECT_TRUE(onTheForm(line)) << s.name.size();
             const vb::PrintOp *school = printed_page::texts(page).value(1);
-            EXPECT_TRUE(school->text.startsWith(SchoolName));
+            EXPECT_EQ(school->text, SchoolName + rest);
             EXPECT_EQ(school->fontSize, 10);
         }
+
+        // Too long for the form at 10 and at 14 point: smaller, and the name on lines of its own.
+        SchoolName = QString(60, u'S');
+        w.EviStudentName = QString(200, u'W');
+        const vb::PrintPage page = block(w, [&w] { w.PrintSignatureForm(); });
+        const vb::PrintOp *school = printed_page::texts(page).value(1);
+        EXPECT_EQ(school->text, SchoolName + rest);
+        EXPECT_LT(school->fontSize, 10);
+        EXPECT_TRUE(onTheForm(school));
+        QString name;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->text.startsWith(u'W') || op->text.startsWith(u':')) {
+                name += op->text;
+                EXPECT_EQ(op->fontSize, 6);
+                EXPECT_TRUE(onTheForm(op)) << op->text.toStdString();
+            }
+        EXPECT_EQ(name, w.EviStudentName + ":");
+
         SchoolName = QStringLiteral("Riverbend School");
         const vb::PrintPage normal = block(w, [&w] { w.PrintSignatureForm(); });
         EXPECT_EQ(printed_page::texts(normal).value(1)->fontSize, 12);

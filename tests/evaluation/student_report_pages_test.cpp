@@ -328,7 +328,7 @@ TEST_F(StudentReportPages, RangeLineAndNote)
         };
         const auto note = [](const vb::PrintPage &page) {
             const vb::PrintOp *last = printed_page::texts(page).value(printed_page::texts(page).size() - 1);
-            return last && last->fontSize == 8 ? last->text : QString();
+            return last && last->fontSize <= 8 && !last->bold ? last->text : QString();
         };
         const QString method = QStringLiteral("CALCULATION METHOD: ") + CalcMethodCaption;
         const QString voidel = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations  -  ");
@@ -341,6 +341,10 @@ TEST_F(StudentReportPages, RangeLineAndNote)
         const vb::PrintOp *noteOp = find(page, voidel + method);
         ASSERT_NE(noteOp, nullptr);
         EXPECT_NEAR(noteOp->x2, 12240 - 504, 0.5);
+        // The note with the Voidel warning would reach the name column's rule at 8 point: it
+        // prints smaller, clear of the rule.
+        EXPECT_LT(noteOp->fontSize, 8);
+        EXPECT_GT(noteOp->x1, 360 + 3240 + 20);
 
         w.cboEVISort->SetListIndex(3);
         choose(w, {3, 5, 24}, {6});
@@ -474,8 +478,20 @@ TEST_F(StudentReportPages, ShrinkRulesOfTheHeading)
         EXPECT_TRUE(ids->bold);
         EXPECT_NEAR(ids->x1, name->x2, 0.5);
         EXPECT_EQ(ids->y1, name->y1 + 140);
-        EXPECT_EQ(find(page, "Science and Technology Studies")->fontSize, 12);
-        EXPECT_EQ(find(page, "9B Science and History of the Northern Valley - Oct. 16, 2006")->fontSize, 6);
+        // Too wide for the name column even at 12 point, the mark set prints smaller.
+        const vb::PrintOp *set = find(page, "Science and Technology Studies");
+        ASSERT_NE(set, nullptr);
+        EXPECT_LT(set->fontSize, 12);
+        EXPECT_GT(set->x1, 360 + 20);
+        // At 6 point the class line is still wider than the name column: it wraps there.
+        const QList<const vb::PrintOp *> classLines =
+            printed_page::headingLines(page, QStringLiteral("9B Science and History of the Northern Valley - Oct. 16, 2006"));
+        ASSERT_EQ(classLines.size(), 2);
+        for (const vb::PrintOp *line : classLines) {
+            EXPECT_EQ(line->fontSize, 6);
+            EXPECT_GT(line->x1, 360 + 20);
+            EXPECT_LT(line->x2, 360 + 3240 - 20);
+        }
     });
 }
 

@@ -1,5 +1,5 @@
-// The evaluation printouts of the fit check: the class report's method comparison and the entry
-// report's seat print.
+// The evaluation printouts of the fit check: the student reports, the class report's method
+// comparison and the entry report's seat print.
 #include "printouts_fit.h"
 #include "../evaluation/when_drawn.h"
 
@@ -8,7 +8,9 @@
 #include "core/shared_values.h"
 #include "evaluation/class/frmEVC.h"
 #include "evaluation/entry/frmTTDisplay.h"
+#include "evaluation/student/frmEVI.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 
 #include <QPointer>
 #include <functional>
@@ -18,6 +20,14 @@ using fit_check::Governed;
 using fit_check::Span;
 
 namespace {
+
+// The student reports' geometry: the name column from the left margin, the box to 432 twips
+// in from the paper's right edge, and the sign-and-return form below the blocks, never higher
+// than the top margin plus 12816.
+constexpr double ReportLeft = 360;
+constexpr double NameColumnRight = 360 + 3240;
+constexpr double ReportTableLeft = 3744;
+constexpr double SignatureFormTop = 360 + 12816;
 
 // Opens the window from its button in the main window and runs the steps once it is drawn;
 // the window's own exit button closes it afterwards unless the steps did.
@@ -42,6 +52,83 @@ void InWindow(const QString &formName, QWidget *opener, vb::CommandButton *Windo
     ui::Settle();
     EXPECT_TRUE(ran) << formName.toStdString() << " was not shown";
 }
+
+// ---- student reports
+
+struct StudentChoice {
+    QList<int> boxes; // report option slots: 3 Detailed, 4 Summary, 12 category analysis, ...
+    QList<int> heads; // heading items: 1 class average, 4 grade, 6 mark, 7 missing entries
+    bool mini = false;
+    int comment = 0;  // 0 none, 1 an empty frame
+};
+
+// Prints the report of each renamed student (list positions 4 and 5 once renamed) as a single
+// report.
+void StudentReports(PrintoutsFit &f, const StudentChoice &c)
+{
+    frmMain &main = f.openClass();
+    SelectedTerm = QStringLiteral("[ALL]");
+    SelectedCategory = QStringLiteral("[ALL]");
+    ActiveEvaluationView = 0;
+    main.lstCLMain->SetListIndex(0);
+    InWindow<frmEVI>(QStringLiteral("frmEVI"), main.cmdEVI, &frmEVI::cmdEVIExit, [&](frmEVI &w) {
+        ui::Click(w.cmdEVI(3));
+        w.optComment(c.comment)->SetValue(true);
+        w.optLastX(0)->SetValue(true);
+        for (int slot = 1; slot <= 31; ++slot)
+            if (slot != 29)
+                w.c3dEVIHC(slot)->SetValue(c.boxes.contains(slot) ? 1 : 0);
+        w.chkMiniReport->SetValue(c.mini ? 1 : 0);
+        for (int i = 1; i <= 8; ++i)
+            w.c3dHCHead(i)->SetValue(c.heads.contains(i) ? 1 : 0);
+        w.EVI_ReadReportOptions();
+        w.optHCOne_Seq(0)->SetValue(true);
+        if (c.mini) {
+            // Mini reports print the whole class, several to a page, after a question.
+            vb::BoxScript::Answer(vb::vbOK);
+            ui::Click(w.cmdEVIHC);
+            return;
+        }
+        for (int position : {4, 5}) {
+            w.cboEVIClass->SetListIndex(position - 1);
+            ui::Click(w.cmdEVIHC);
+        }
+    });
+}
+
+QList<Span> StudentReportSpans(const vb::PrintedDoc &)
+{
+    return {
+        // The class line in the heading box's name column; the form's school and class line.
+        {Governed::Heading, ReportLeft, NameColumnRight, 0, SignatureFormTop},
+        {Governed::Heading, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        // The banner above the box, and the form's line.
+        {Governed::School, ReportLeft, -504, 0, SignatureFormTop},
+        {Governed::School, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        {Governed::Teacher, ReportLeft, -504, 0, SignatureFormTop},
+        {Governed::Teacher, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        // The name in the box's right compartment, and on the form.
+        {Governed::Name, ReportTableLeft, -432, 0, SignatureFormTop},
+        {Governed::Name, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+    };
+}
+
+QList<Span> MiniReportSpans(const vb::PrintedDoc &)
+{
+    return {
+        {Governed::Heading, ReportLeft, NameColumnRight},
+        {Governed::School, ReportLeft, NameColumnRight},
+        {Governed::Teacher, ReportLeft, NameColumnRight},
+        {Governed::Name, ReportTableLeft, -432},
+    };
+}
+
+const StudentChoice Detailed{{1, 2, 3, 5, 6, 7, 10, 18, 20, 31}, {1, 4, 6, 7}};
+const StudentChoice Summary{{4, 12, 13, 18, 30}, {1, 2, 6, 8}, false, 1};
+const StudentChoice SignAndReturn{{3, 19, 21}, {6}};
+const StudentChoice GraphsAndAnalysis{{4, 12, 15, 23}, {5, 6}};
+const StudentChoice Mini{{1, 2, 18}, {4, 6}, true};
+
 
 // ---- class evaluation
 
@@ -111,6 +198,13 @@ void EntrySeatPrint(PrintoutsFit &f)
 const Printout EvaluationRows[] = {
     {"MethodComparison", "QZEV06", "EV", MethodComparison, ClassPageSpans},
     {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, EntryPageSpans},
+    {"StudentDetailed", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Detailed); }, StudentReportSpans},
+    {"StudentSummary", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Summary); }, StudentReportSpans},
+    {"StudentSignAndReturn", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, SignAndReturn); },
+     StudentReportSpans},
+    {"StudentGraphsAndAnalysis", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, GraphsAndAnalysis); },
+     StudentReportSpans},
+    {"StudentMini", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Mini); }, MiniReportSpans},
 };
 
 } // namespace

@@ -105,7 +105,18 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         SchoolName + dash + ClassHeading + dash + CurrentSetDescription + dash + ClassTeacher + dash + FormattedDate;
     if (ClosingWidth(classLine) + L.LeftMargin >= pageWidth)
         p.FontSize = 10;
-    centredLine(classLine);
+    // Centred as they are, the form's lines stay 432 twips clear of the paper's edges only
+    // while they are this wide; a wider one shrinks, down to 6 points, then wraps.
+    const double formWidth = pageWidth - L.LeftMargin - 2 * (L.GapWide - L.GapNarrow);
+    const auto fittedLines = [&](const QString &text) {
+        if (ClosingWidth(text) <= formWidth) {
+            centredLine(text);
+            return;
+        }
+        for (const QString &part : print_drawing::FitHeading(text, formWidth, p.FontSize, p.FontBold, 6))
+            centredLine(part);
+    };
+    fittedLines(classLine);
 
     y += 80;
     Font(22, true);
@@ -122,7 +133,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
             break;
         p.FontSize = smaller;
     }
-    centredLine(nameLine);
+    fittedLines(nameLine);
 
     p.FontSize = 10;
     if (w.EviZeroCount > 0 && w.ZeroCount() == 1 && (w.ZeroEntries() == 1 || w.Detailed() == 1)) {

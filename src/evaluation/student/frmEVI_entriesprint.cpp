@@ -13,6 +13,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -282,8 +283,17 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
         if (VoidelCounts[s] > 0)
             note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations  -  ") + note;
     }
-    PrintAt(p.Width() - L.GapWide - Width(note), y, note);
-    const double belowNote = y + p.TextHeight(QStringLiteral("M"));
+    // Right-aligned under the rows; a note that would reach the name column's rule, which runs
+    // down beside it, shrinks (down to 6 points) and wraps clear of it.
+    const double noteRight = p.Width() - L.GapWide;
+    const double noteRoom = noteRight - (L.LeftMargin + L.NameColumnWidth) - print_drawing::TextGap;
+    const QStringList noteLines =
+        Width(note) < noteRoom ? QStringList{note} : print_drawing::FitHeading(note, noteRoom, 8, false, 6);
+    double belowNote = y;
+    for (const QString &line : noteLines) {
+        PrintAt(noteRight - Width(line), belowNote, line);
+        belowNote += p.TextHeight(QStringLiteral("M"));
+    }
     p.DrawWidth = ThickLineWidth;
     p.Line(right, L.PrintY, right, L.NextY);
     p.Line(L.LeftMargin, L.PrintY, L.LeftMargin, L.NextY);

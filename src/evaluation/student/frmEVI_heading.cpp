@@ -15,6 +15,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -132,15 +133,27 @@ void frmEVI::PrintReportHeading()
 
     // The school banner above the box, on full reports.
     if (SchoolBanner() == 1 && !mini) {
-        HeadingSetFont(24, true);
-        const double top = L.PrintY;
-        HeadingPrintAt(L.LeftMargin, top, SchoolName);
-        L.PrintY = Twips(top + LineHeight() + 100);
         HeadingSetFont(10, true);
-        HeadingPrintAt(bannerRight - HeadingWidth(ClassTeacher), top + 40, ClassTeacher, true);
+        const double teacherLeft = bannerRight - HeadingWidth(ClassTeacher);
         HeadingSetFont(10, false);
         const QString phone = QStringLiteral("  ") + SchoolPhone;
-        p.CurrentX = bannerRight - HeadingWidth(phone);
+        const double phoneLeft = bannerRight - HeadingWidth(phone);
+        // The school at 24 points, smaller (or on more lines) only where it would run into the
+        // teacher and phone printed beside it.
+        HeadingSetFont(24, true);
+        const double top = L.PrintY;
+        const double bannerLine = LineHeight();
+        const double room = std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - L.LeftMargin;
+        double schoolY = top;
+        for (const QString &line : print_drawing::FitHeading(SchoolName, room, 24, true, 6)) {
+            HeadingPrintAt(L.LeftMargin, schoolY, line);
+            schoolY += LineHeight();
+        }
+        L.PrintY = Twips(top + bannerLine + 100);
+        HeadingSetFont(10, true);
+        HeadingPrintAt(teacherLeft, top + 40, ClassTeacher, true);
+        HeadingSetFont(10, false);
+        p.CurrentX = phoneLeft;
         p.Print(phone);
     }
 
@@ -164,9 +177,11 @@ void frmEVI::PrintReportHeading()
         p.Print(text);
     };
     p.CurrentY = PrintColumns[0];
+    // A line of the name column too wide to stay clear of the column's rules is fitted to it.
+    const double columnRoom = L.NameColumnWidth - 2 * print_drawing::TextGap;
     if (miniBanner) {
-        HeadingSetFont(8, true);
-        centredLine(SchoolName);
+        for (const QString &line : print_drawing::FitHeading(SchoolName, columnRoom, 8, true, 6))
+            centredLine(line);
         HeadingSetFont(4, true);
         centredLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone);
     }
@@ -177,7 +192,12 @@ void frmEVI::PrintReportHeading()
     } else if (HeadingWidth(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
         HeadingSetFont(12, true);
     }
-    centredLine(CurrentSetDescription);
+    if (HeadingWidth(CurrentSetDescription) < columnRoom) {
+        centredLine(CurrentSetDescription);
+    } else {
+        for (const QString &line : print_drawing::FitHeading(CurrentSetDescription, columnRoom, p.FontSize, true, 6))
+            centredLine(line);
+    }
     FormatToday(DateFormat);
     const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
     const double dateSize = miniBanner ? 6 : 8;
@@ -186,7 +206,17 @@ void frmEVI::PrintReportHeading()
     HeadingSetFont(dateSize, miniBanner);
     if (HeadingWidth(classAndDate) > L.NameColumnWidth)
         HeadingSetFont(dateSize - 2, miniBanner);
-    centredLine(classAndDate);
+    if (HeadingWidth(classAndDate) < columnRoom) {
+        centredLine(classAndDate);
+    } else {
+        // Still too wide at the smaller size: it wraps there, its last line where the single
+        // line would stand.
+        const double size = p.FontSize;
+        const QStringList lines = print_drawing::FitHeading(classAndDate, columnRoom, size, miniBanner, size);
+        p.CurrentY -= (lines.size() - 1) * LineHeight();
+        for (const QString &line : lines)
+            centredLine(line);
+    }
 
     // The rows of the right compartment: the name row and the strip's two rows.
     HeadingSetFont(10, miniBanner);
@@ -201,20 +231,40 @@ void frmEVI::PrintReportHeading()
     QString name = EviStudentName;
     if (HeadingWidth(EviStudentName + StudentIdLine) > L.UsableWidth - HeadingWidth(QStringLiteral("888.8%")))
         name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + QStringLiteral(".");
-    HeadingSetFont(16, true);
-    HeadingPrintAt(L.TableLeft, row0, name);
-    if (!StudentIdLine.isEmpty()) {
-        HeadingSetFont(8, true);
-        p.CurrentY = row0 + 140;
-        p.Print(StudentIdLine, false);
-    }
-
     // The overall result and the grade or mode, at the right end of the name row.
     HeadingSetFont(16, true);
     L.BlockValueX[10] = Twips(L.UsableWidth + L.TableLeft - HeadingWidth(QStringLiteral("88")));
     L.BlockValueX[9] = Twips(L.BlockValueX[10] - HeadingWidth(QStringLiteral("8888% ")));
     const bool gradeOrMode = HeadGrade() == 1 || HeadMode() == 1;
     const double resultX = gradeOrMode ? L.BlockValueX[9] : L.BlockValueX[10];
+
+    // The name ends clear of the result, grade or mode beside it (else of the box's right
+    // rule): a name too long for that room at 16 points shrinks, down to 6 points, and its
+    // identification with it.
+    double nameRight = boxRight - print_drawing::TextGap;
+    if (HeadMarkPercent() == 1)
+        nameRight = resultX - HeadingWidth(lblEVIAvg100Val->text()) / 2 - print_drawing::TextGap;
+    if (CategoryClassMeans[s] > 0 && gradeOrMode)
+        nameRight = std::min(nameRight, L.BlockValueX[10] - HeadingWidth(HeadGrade() == 1 ? lblEVISuggGradeVal->text()
+                                                                                           : lblEVIModeVal->text()) / 2 -
+                                             print_drawing::TextGap);
+    const auto nameWidth = [&](double size) {
+        HeadingSetFont(std::min(size, 8.0), true);
+        const double id = HeadingWidth(StudentIdLine);
+        HeadingSetFont(size, true);
+        return HeadingWidth(name) + id;
+    };
+    double nameSize = 16;
+    while (nameSize > 6 && L.TableLeft + nameWidth(nameSize) > nameRight)
+        nameSize -= 1;
+    HeadingSetFont(nameSize, true);
+    HeadingPrintAt(L.TableLeft, row0, name);
+    if (!StudentIdLine.isEmpty()) {
+        HeadingSetFont(std::min(nameSize, 8.0), true);
+        p.CurrentY = row0 + 140;
+        p.Print(StudentIdLine, false);
+    }
+    HeadingSetFont(16, true);
     if (HeadMarkPercent() == 1) {
         QString under = ReportMethodWord();
         if (HeadRank() == 1) {
