@@ -138,12 +138,15 @@ bool frmCommEdit::SaveBank(bool announce)
     repaint();
     StoreEditorBank();
     BankFitPreset = cboFit->ListIndex() >= 0 ? cboFit->Text() : ProductName;
-    SaveCommentBank(BankFilePath);
+    const bool written = SaveCommentBank(BankFilePath);
     SetBankFileName = BankFileName;
     p3dGenComm->SetCaption(caption);
-    // A failed write leaves the changes marked, so that leaving asks again and Save As can follow.
-    if (BankLoaded == 0)
+    // A failed or refused write leaves the changes marked, so that leaving asks again and Save As
+    // can follow.
+    if (!written || BankLoaded == 0) {
+        ReplyCode = 1;
         return false;
+    }
     BankChanged = 0;
     if (announce)
         vb::MsgBox(QStringLiteral("The Comment Bank (") + BankFileName + QStringLiteral(") has been updated"),
@@ -171,13 +174,13 @@ bool frmCommEdit::SaveBankAs()
     }
     BankFilePath = chosen;
     SplitBankPath(BankFilePath, BankFolder, BankFileName);
-    SaveCommentBank(BankFilePath);
+    const bool written = SaveCommentBank(BankFilePath);
     SetBankFileName = BankFileName;
     SetWindowCaptionFor(BankFileName);
     ShowListCaption();
     Menu(QStringLiteral("mnuDflt"))->setText(QStringLiteral("&Make ") + BankFileName + QStringLiteral(" the Default Comment Bank"));
     Menu(QStringLiteral("mnuPrintComm"))->setText(QStringLiteral("&Print [") + BankFileName + QStringLiteral("]"));
-    if (BankLoaded == 0)
+    if (!written || BankLoaded == 0)
         return false;
     BankChanged = 0;
     return true;
@@ -200,10 +203,14 @@ void frmCommEdit::mnuDflt_Click()
         if (answer == vb::vbCancel)
             return;
     }
+    const QString target = vb::ResolveExistingPath(vb::JoinPath(DataRoot, BankFileName));
+    // A bank left unwritten (the file there kept at the teacher's No, or the write failed) is
+    // neither made the default nor announced.
+    if (!SaveCommentBank(target))
+        return;
     CommentsFileCodeDefault = BankFileName;
     BankFolder = DataRoot;
-    BankFilePath = vb::ResolveExistingPath(vb::JoinPath(DataRoot, BankFileName));
-    SaveCommentBank(BankFilePath);
+    BankFilePath = target;
     SetBankFileName = BankFileName;
     SaveUserConfig();
     ShowListCaption();

@@ -183,7 +183,17 @@ void frmCommEdit::ImportBankSpellCheck()
                               QString::number(n) + QStringLiteral(".");
                     break;
                 }
-                texts[size_t(n)] = in.readItem();
+                // The text stands between its two quotation marks: without its opening mark it
+                // would come back with the closing one, and a mark within it would cut it short.
+                try {
+                    texts[size_t(n)] = in.readQuotedItem(true, true);
+                } catch (const vb::VbError &e) {
+                    if (e.number() != vb::errInvalidFileFormat)
+                        throw;
+                    problem = QStringLiteral("Comment #") + QString::number(n) +
+                              QStringLiteral(" has a quotation mark missing or one too many.");
+                    break;
+                }
                 if (texts[size_t(n)].contains(u'\r') || texts[size_t(n)].contains(u'\n')) {
                     problem = QStringLiteral("Comment #") + QString::number(n) + QStringLiteral(" is more than one paragraph.");
                     break;

@@ -82,6 +82,10 @@ void LoadCommentBank(const QString &path)
                 BankFitPreset = vb::Trim(InputLine.mid(colon + 1));
                 continue;
             }
+            // A comment's field never holds a quotation mark: one that does lost its opening mark,
+            // and would be taken with the closing one and sorted out of its place.
+            if (type.contains(u'"') || level.contains(u'"') || InputLine.contains(u'"'))
+                vb::Raise(vb::errInvalidFileFormat);
             if (type.size() > MaxCodeLength || level.size() > MaxCodeLength) {
                 if (!AskToCutCodes(type, level, InputLine))
                     break;
@@ -118,12 +122,12 @@ void LoadCommentBank(const QString &path)
         GuardSideFile(path);
 }
 
-void SaveCommentBank(const QString &path)
+bool SaveCommentBank(const QString &path)
 {
     if (path.isEmpty() || vb::UCase(vb::Right(path, 4)) != QStringLiteral(".BNK"))
-        return;
+        return false;
     if (!ConfirmSideFileOverwrite(vb::ShownPath(path)))
-        return;
+        return false;
     try {
         vb::TextWriter out(path);
         for (LoopIndex = 1; LoopIndex <= BankCount && LoopIndex <= MaxBankComments; ++LoopIndex) {
@@ -136,12 +140,14 @@ void SaveCommentBank(const QString &path)
         out.commit();
         BankLoaded = 1;
         ReleaseSideFile(path);
+        return true;
     } catch (const vb::VbError &) {
         vb::MsgBox(QStringLiteral("An error occurred while saving the General Comments file (") + vb::ShownPath(path) +
                        QStringLiteral(")."),
                    vb::vbCritical, QStringLiteral("GENERAL COMMENT SAVE ERROR"));
         BankLoaded = 0;
     }
+    return false;
 }
 
 void SortCommentBank()

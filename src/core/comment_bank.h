@@ -29,12 +29,17 @@ extern const QString BankTrailerText;
 // (OK cuts it, Cancel stops reading). A closing line anywhere sets BankFitPreset and is not
 // counted. A missing file, or a failure before two comments were read, leaves BankLoaded 0
 // without a message; a later failure shows "GENERAL COMMENT LOAD ERROR" and keeps the comments
-// read, unsorted. A file read only in part is marked, so that saving over it asks first.
+// read, unsorted. A record that is not one line, or whose field holds a quotation mark (one
+// mark of a pair missing), is such a failure, said even before two comments were read. A file
+// read only in part is marked (core/side_files.h), so that saving over it asks first.
 void LoadCommentBank(const QString &path);
 // Writes rows 1..BankCount and the closing line to path; does nothing unless the name ends in
-// ".BNK" (any case). BankLoaded = 1 after a whole write; a failure shows "GENERAL COMMENT SAVE
-// ERROR", keeps the old file and sets BankLoaded 0. ReplyCode is left alone.
-void SaveCommentBank(const QString &path);
+// ".BNK" (any case). A file marked as read only in part, or changed on the disk since it was
+// read, is replaced only after the user's Yes to "REPLACE FILE?" (No writes nothing and leaves
+// BankLoaded as it was). BankLoaded = 1 after a whole write; a failure shows "GENERAL COMMENT
+// SAVE ERROR", keeps the old file and sets BankLoaded 0. True only when the file was written.
+// ReplyCode is left alone.
+bool SaveCommentBank(const QString &path);
 // Orders rows 1..BankCount by the type upper-cased, the level and the text upper-cased, joined
 // without a separator.
 void SortCommentBank();

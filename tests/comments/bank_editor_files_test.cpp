@@ -321,6 +321,11 @@ TEST_F(BankEditorSpelling, ABadFileIsRefusedWithItsProblemsAndTheBankStays)
          "QUIT IMPORTING CORRECTIONS", "Comment #2 is more than one paragraph."},
         {"stamp of another run", [](QStringList &l) { l[2].replace(Stamp, QStringLiteral("2006 10 15 08 00 00")); },
          "QUIT IMPORTING CORRECTIONS", "This file was not saved during this editing session."},
+        // A text's quotation marks out of pairs would bring it back with a mark, or cut short.
+        {"opening quotation mark removed", [](QStringList &l) { l[20] = QStringLiteral("$ is a careful painter.\""); },
+         "QUIT IMPORTING CORRECTIONS", "Comment #2 has a quotation mark missing or one too many."},
+        {"a quotation mark within", [](QStringList &l) { l[23] = QStringLiteral("\"$ mixes \"bold\" colours.\""); },
+         "QUIT IMPORTING CORRECTIONS", "Comment #3 has a quotation mark missing or one too many."},
         {"cut short", [](QStringList &l) { l = l.mid(0, 30); }, "GENERAL COMMENT SAVE ERROR",
          "An error occurred while importing the Spell Check file [SPELLCHK.TXT]."},
         // The comment screens' own layout: their header does not match.
@@ -407,6 +412,50 @@ TEST_F(BankEditorFaults, ThePrinterChoiceClosingKeepsTheWorkingCopyAndTheOpenBan
         EXPECT_EQ(BankFilePath, bankPath(QStringLiteral("OTHER.BNK")));
     }));
     EXPECT_EQ(bankLines().size(), 12);
+}
+
+// A bank that was read only in part (a quotation mark missing) is replaced only at the teacher's
+// Yes; No keeps the file, the changes and the window, for Save As.
+TEST_F(BankEditorFaults, ABankReadInPartIsReplacedOnlyOnYesAndNoKeepsTheChanges)
+{
+    QFile::remove(bankPath());
+    QFile::copy(fixturePath(QStringLiteral("missing_quote.BNK")), bankPath());
+    const QByteArray before = readBytes(bankPath());
+    answerBoxes({vb::vbOK});
+    EXPECT_TRUE(editor([this, &before](frmCommEdit &w) {
+        EXPECT_EQ(shownBoxTitles(), QStringList({"GENERAL COMMENT LOAD ERROR"}));
+        EXPECT_EQ(w.EditorCount, 2);
+        fill(w, QStringLiteral("$ paints boldly."), QStringLiteral("ART"), QStringLiteral("1"));
+        ui::Click(w.cmdAdd);
+
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbNo});
+        ui::ClickMenu(&w, QStringLiteral("mnuSave"));
+        EXPECT_EQ(shownBoxTitles(), QStringList({"REPLACE FILE?"}));
+        EXPECT_EQ(w.BankChanged, 1);
+
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbYes, vb::vbNo});
+        ui::ClickMenu(&w, QStringLiteral("mnuExit"));
+        EXPECT_EQ(shownBoxTitles(), QStringList({"SAVE CHANGES", "REPLACE FILE?"}));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(readBytes(bankPath()), before);
+
+        // Made the default, the bank is not written over the file kept, nor announced.
+        vb::BoxScript::ClearShown();
+        CommentsFileCodeDefault.clear();
+        answerBoxes({vb::vbNo});
+        w.mnuDflt_Click();
+        EXPECT_EQ(shownBoxTitles(), QStringList({"REPLACE FILE?"}));
+        EXPECT_EQ(CommentsFileCodeDefault, QString());
+
+        vb::BoxScript::ClearShown();
+        answerDialogs({vb::DialogAnswer::File(bankPath(QStringLiteral("SAFE.BNK")))});
+        ui::ClickMenu(&w, QStringLiteral("mnuSaveAs"));
+        EXPECT_EQ(w.BankChanged, 0);
+    }));
+    EXPECT_EQ(readBytes(bankPath()), before);
+    EXPECT_EQ(bankLines(QStringLiteral("SAFE.BNK")).size(), 3);
 }
 
 TEST_F(BankEditorFaults, AFailedWriteKeepsTheChangesAndTheWindowForSaveAs)

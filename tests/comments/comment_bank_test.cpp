@@ -81,6 +81,17 @@ TEST_F(CommentBankTest, ReadingHandMadeBanks)
         {"an opening quotation mark missing",
          "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\",a,b,c,d\"\r\n", {vb::vbOK}, 1,
          {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        // A field that lost its opening quotation mark would keep the closing one and be sorted
+        // out of its place: said at once, with the comments before it kept in file order.
+        {"the type's opening quotation mark missing",
+         "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\nC\",\"1\",\"third\"\r\n", {vb::vbOK}, 1,
+         {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"the level's", "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",1\",\"third\"\r\n", {vb::vbOK}, 1,
+         {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"the text's", "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\",third\"\r\n", {vb::vbOK}, 1,
+         {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"the text's, in the first comment", "\"B\",\"1\",second\"\r\n\"A\",\"1\",\"first\"\r\n", {vb::vbOK}, 0,
+         {}, 0, "previous", {loadError}},
         {"line ends CR only", "\"B\",\"1\",\"second\"\r\"A\",\"1\",\"first\"\r", {}, 1, {"A|1|first", "B|1|second"}, 2,
          "previous", {}},
         // The joined key: type «AB» comes between two comments of type «A».
@@ -197,7 +208,8 @@ TEST_F(CommentBankTest, ABankReadOnlyInPartIsReplacedOnlyOnYes)
         const char *fixture;
         int answer; // to the question of the load
     };
-    for (const Case &c : {Case{"long_code.BNK", vb::vbCancel}, Case{"empty_line_end.BNK", vb::vbOK}}) {
+    for (const Case &c : {Case{"long_code.BNK", vb::vbCancel}, Case{"empty_line_end.BNK", vb::vbOK},
+                          Case{"missing_quote.BNK", vb::vbOK}}) {
         const QString path = dataPath(QStringLiteral("COMMENT.BNK"));
         QFile::remove(path);
         QFile::copy(fixturePath(QString::fromLatin1(c.fixture)), path);
