@@ -5,6 +5,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_orders.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
@@ -51,6 +52,11 @@ QString CodeEntry(const QString &code, const QString &description, float value)
 }
 
 } // namespace
+
+QString frmAttend::ShownYearDate(int month, int day) const
+{
+    return ShownYear + QString::number(month).rightJustified(2, u'0') + QString::number(day).rightJustified(2, u'0');
+}
 
 bool frmAttend::ViewAvailable(int view)
 {
@@ -516,7 +522,7 @@ void frmAttend::HideClickSeq()
 
 void frmAttend::FutureWarn()
 {
-    const bool future = ChosenDate > vb::Today().toString(QStringLiteral("yyyyMMdd"));
+    const bool future = ChosenDate > Today8();
     lblFuture->setVisible(future);
     imgFuture->setVisible(future);
 }

@@ -412,6 +412,8 @@ private:
     // smaller (to no less than 8 points), then wrapped, until it is narrower than its width:
     // nameWidth for the school, the whole name area for the others.
     void PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize);
+    // The date "yyyymmdd" of a day of the shown year.
+    QString ShownYearDate(int month, int day) const;
     // The text of a list entry of the single-day view for list position `position`.
     QString SingleDayEntry(int position, const QString &suffix) const;
     // The seating view's text of a member, in a cell or a row of the "Not placed" list, for the

@@ -5,6 +5,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -26,9 +27,6 @@ namespace {
 
 const QString WeekdayLetters = QStringLiteral("SMTWTFS");
 constexpr int kHeaderHeight = 30 * vb::TwipsPerPixel;
-
-QString Two(int n) { return QString::number(n).rightJustified(2, u'0'); }
-QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The type of day (index into the type-of-day tables) of a calendar character; "." and a
 // character that is no type of day give the default type 0.
@@ -239,7 +237,7 @@ void frmAttend::FillMonthGrid()
     const QString today = Today8();
     int weekday = MonthFirstWeekday >= 1 && MonthFirstWeekday <= 7 ? MonthFirstWeekday : 1;
     for (int day = 1; day <= 31; ++day) {
-        const QString date = ShownYear + Two(ShownMonth) + Two(day);
+        const QString date = ShownYearDate(ShownMonth, day);
         QString shown;
         if (day > ShownMonthDays || TeachingWeekdays[weekday] != 1) {
             shown = QStringLiteral("~");
@@ -335,7 +333,7 @@ void frmAttend::grdAttend_MouseUp()
         return;
     const int16_t d = int16_t(ClickedCol - 5);
     const int16_t s = StudentOrder[ClickedRow];
-    ChosenDate = ShownYear + Two(ShownMonth) + Two(d);
+    ChosenDate = ShownYearDate(ShownMonth, d);
 
     const QString start = StartDates[s];
     if ((!start.isEmpty() && start > ChosenDate) || (ChosenDate <= Today8() && DayValues[d] == 0)) {

@@ -5,6 +5,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -30,8 +31,6 @@ namespace QZ07_98 {
 using namespace print_drawing;
 
 namespace {
-
-QString PrintingToday8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // Weekday (1 Sunday .. 7 Saturday) of day `day` of a month whose first day falls on `first`.
 int WeekdayOf(int first, int day) { return (std::clamp(first, 1, 7) - 1 + day - 1) % 7 + 1; }
@@ -93,7 +92,7 @@ void frmAttend::cmdHCMonth_Click()
 
     // The month's figures come from a tally over the school year: a summary printed before may
     // have tallied from a later month, which leaves the earlier months empty.
-    const QString today = PrintingToday8();
+    const QString today = Today8();
     for (int i = 1; i <= SetStudentCount; ++i)
         CalcAttendanceStats(StudentOrder[i], today, SchoolYearStartMonth, SchoolYearEndMonth);
 

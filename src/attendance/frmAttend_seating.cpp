@@ -6,6 +6,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -32,9 +33,6 @@ namespace {
 // The ranges of the view (optATTSeatRange) and its show filters (optATTSeatShow).
 enum Range { DayRange = 0, MonthRange = 1, SummaryRange = 2 };
 enum Show { AllNames = 0, AbsentOrLate = 1, AbsentOnly = 2, LateOnly = 3 };
-
-QString Pad2(int n) { return QString::number(n).rightJustified(2, u'0'); }
-QString TodayText() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The plan as drawn: 1..10 rows of 1..10 seats.
 int PlanRows() { return std::clamp<int>(SeatRows, 1, 10); }
@@ -173,7 +171,7 @@ QString frmAttend::SeatEntry(int16_t s, bool cell, bool &shown)
 
     // The month or the summary: the student's tally over it, as counts or percents.
     const bool summary = range == SummaryRange;
-    CalcAttendanceStats(s, TodayText(), summary ? SummaryFirstMonth : ShownMonth,
+    CalcAttendanceStats(s, Today8(), summary ? SummaryFirstMonth : ShownMonth,
                         summary ? SummaryLastMonth : ShownMonth);
     const int row = summary ? 0 : ShownMonth;
     const float absent = TallyOf(0, row, s);
@@ -338,9 +336,9 @@ void frmAttend::ShowSeatAttendance()
     lblSeat_XDay->hide();
     cboSeat_TypeOfDay->setEnabled(dayRange && haveDay);
     if (dayRange && haveDay) {
-        ChosenDate = ShownYear + Pad2(ShownMonth) + Pad2(SingleDayNumber);
+        ChosenDate = ShownYearDate(ShownMonth, SingleDayNumber);
         FutureWarn();
-        const QString today = TodayText();
+        const QString today = Today8();
         if (ChosenDate > today || DayValues[SingleDayNumber] == 0 || DayTypeValues[ChosenDayType] == 0) {
             FormatDateForDisplay(ChosenDate, 0);
             const QString chosen = FormattedDate;
@@ -411,7 +409,7 @@ void frmAttend::grdATTSeat_MouseUp(int Button, int Shift, float X, float Y)
     if (s <= 0 || SeatDay < 1)
         return;
 
-    ChosenDate = ShownYear + Pad2(ShownMonth) + Pad2(SeatDay);
+    ChosenDate = ShownYearDate(ShownMonth, SeatDay);
     const QString start = StartDates[s];
     if (!start.isEmpty() && start > ChosenDate) {
         FormatDateForDisplay(ChosenDate, 0);
@@ -485,7 +483,7 @@ void frmAttend::cboSeatFloat_LostFocus()
     const QString code = index >= 0 && size_t(index) < CodeChars.size() ? CodeChars[size_t(index)] : QString();
     DayText(s)[SeatDay - 1] = code.isEmpty() ? QChar(u'.') : code.at(0);
     ++AttendanceChanges;
-    CalcAttendanceStats(s, TodayText(), SchoolYearStartMonth, SchoolYearEndMonth);
+    CalcAttendanceStats(s, Today8(), SchoolYearStartMonth, SchoolYearEndMonth);
     WarnNoStartDate(s, ShownMonth, 1);
     ShowSeatAttendance();
     cmdATTExit->SetCaption(QStringLiteral("&Save"));
@@ -539,7 +537,7 @@ void frmAttend::ShowDetailsOf(int16_t s)
     const bool summary = optATTSeatRange(SummaryRange)->Value();
     const int16_t from = summary ? SummaryMonth(cboSumMth(0)->ListIndex()) : ShownMonth;
     const int16_t to = summary ? SummaryMonth(cboSumMth(1)->ListIndex()) : ShownMonth;
-    CalcAttendanceStats(s, TodayText(), from, to);
+    CalcAttendanceStats(s, Today8(), from, to);
     if (AttendanceDetailsPanel::HasRecords())
         OpenAttendanceDetails(s);
     else

@@ -4,6 +4,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -17,13 +18,6 @@
 #include <algorithm>
 
 namespace QZ07_98 {
-
-namespace {
-
-QString Two(int n) { return QString::number(n).rightJustified(2, u'0'); }
-QString Today8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
-
-} // namespace
 
 void frmAttend::BuildSingleDayView()
 {
@@ -141,7 +135,7 @@ void frmAttend::SD_ClassList()
     DateNames(ShownYear + u'/' + QString::number(m) + u'/' + QString::number(day));
     lblSD_Date->SetCaption(MonthNameResult + u':');
     const QString weekday = WeekdayNameResult;
-    ChosenDate = ShownYear + Two(m) + Two(day);
+    ChosenDate = ShownYearDate(m, day);
     FutureWarn();
 
     const bool future = ChosenDate > Today8();
@@ -191,7 +185,7 @@ void frmAttend::cmdSD_All_Click()
     if (cboSD_Date->ListCount() == 0 || ShownMonth < 1 || ShownMonth > 12)
         return;
     SingleDayNumber = int16_t(std::clamp(cboSD_Date->Text().toInt(), 1, 31));
-    FormatDateForDisplay(ShownYear + Two(ShownMonth) + Two(SingleDayNumber), 0);
+    FormatDateForDisplay(ShownYearDate(ShownMonth, SingleDayNumber), 0);
     const QString entry = cboSD_AbLate->Text();
     const int answer = vb::MsgBox(QStringLiteral("You are about to apply the code [") + entry +
                                       QStringLiteral("] to all students who do not already have an attendance "

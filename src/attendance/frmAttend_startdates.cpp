@@ -5,6 +5,7 @@
 
 #include "core/attendance_file.h"
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/user_config.h"
@@ -20,8 +21,6 @@ namespace QZ07_98 {
 
 namespace {
 
-QString TodayYmd() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
-
 // The character of the default first-click code, as the start and stop codes name it.
 QString FirstClickChar()
 {
@@ -34,7 +33,7 @@ void frmAttend::NSDScan()
 {
     NoStartDateNames.clear();
     NoStartDateCount = 0;
-    const QString today = TodayYmd();
+    const QString today = Today8();
     for (int i = 1; i <= SetStudentCount; ++i) {
         const int16_t s = StudentOrder[i];
         CalcAttendanceStats(s, today, SchoolYearStartMonth, SchoolYearEndMonth);

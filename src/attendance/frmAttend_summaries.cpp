@@ -4,6 +4,7 @@
 #include "attendance/frmAttend.h"
 
 #include "core/attendance_stats.h"
+#include "core/calc/offered_filters.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
@@ -24,8 +25,6 @@ namespace QZ07_98 {
 using namespace print_drawing;
 
 namespace {
-
-QString SummaryToday8() { return vb::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // The figure of one absent or late cell in the report method: the sum with halves, or the percent
 // of the counted days (present days for absences in method 2). "0" and a percent of no days show
@@ -104,7 +103,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     constexpr double titleTop = 360, leftMargin = 288, gridTop = 1296, rightMargin = 504, nameArea = 3024;
     constexpr double figuresLeft = leftMargin + nameArea;
     const int thick = ThickLineWidth;
-    const QString today = SummaryToday8();
+    const QString today = Today8();
     auto belongs = [this](int s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
 
     int rows = last - first + 1;
@@ -292,7 +291,7 @@ void frmAttend::LookUpCodeDescription(const QString &code)
 
 void frmAttend::PrintStudentAttendanceReport(int16_t student)
 {
-    CalcAttendanceStats(student, SummaryToday8(), SummaryFirstMonth, SummaryLastMonth);
+    CalcAttendanceStats(student, Today8(), SummaryFirstMonth, SummaryLastMonth);
     const QString name = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student];
     if (AbsenceRecordCount + LateRecordCount == 0 && !ListStopBeforeRange(student, SummaryFirstMonth)) {
         // Start and stop dates that leave the student no school day in the range leave no
