@@ -3,6 +3,7 @@
 // student's attendance report with every absence and late of the range, its heading on every page.
 #include "attendance/frmAttend.h"
 
+#include "core/attendance_file.h"
 #include "core/attendance_stats.h"
 #include "core/calc/offered_filters.h"
 #include "core/class_tables.h"

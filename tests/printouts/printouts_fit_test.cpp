@@ -5,6 +5,7 @@
 #include "core/class_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "platform/printer.h"
 
 #include <QFile>
