@@ -27,6 +27,9 @@ QString CategoryWordForm(int form);
 // longer than `limit` characters. False for another identification.
 bool StudentNames(int16_t identify, int16_t student, int limit, QString &name, QString &shortName);
 
+// 1 when the box is ticked, else 0: the report settings keep their choices so.
+int16_t Ticked(const vb::CheckBox *box);
+
 // Width of the list-position column of the student grids: 300 twips hold one digit and its
 // blank; from 10 students on the column is wide enough for three digits.
 int PositionColumnWidth();

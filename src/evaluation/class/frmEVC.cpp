@@ -38,6 +38,8 @@ QString CategoryWordForm(int form)
     return WeightingNames[word][form];
 }
 
+int16_t Ticked(const vb::CheckBox *box) { return box->Value() == 1 ? 1 : 0; }
+
 int PositionColumnWidth() { return SetStudentCount >= 10 ? 450 : 300; }
 
 } // namespace evc

@@ -25,8 +25,6 @@ using namespace evc;
 
 namespace {
 
-int16_t TickedFlag(const vb::CheckBox *box) { return box->Value() == 1 ? 1 : 0; }
-
 void Tick(vb::CheckBox *box, int16_t slot) { box->SetValue(slot != 0 ? 1 : 0); }
 
 // The number a threshold box holds, 0 when it holds none.
@@ -147,18 +145,18 @@ void frmEVC::BuildPrintView()
 
 void frmEVC::EVC_ReadPrintOptions()
 {
-    IncludeRank = TickedFlag(chkEVCHC_Rank);
-    IncludeOverall = TickedFlag(chkEVCHC_Mark);
-    IncludeMissing = TickedFlag(chkEVCHC_Missing);
-    IncludeEntries = TickedFlag(chkEVCHC_MarkFile);
-    IncludeCategoryAnalysis = TickedFlag(chkEVCHC_CatAnal);
-    IncludeSummary = TickedFlag(chkEVCHC_Summary);
-    IncludeModalAnalysis = TickedFlag(chkEVCHC_Levels);
-    IncludeClassAvgMedian = TickedFlag(chkEVCHC_Avg);
-    RankLowestEntries = TickedFlag(chkEVCHC_Low);
-    LastTenState = SelectedEntryCount > 10 && TickedFlag(chkEVCHC_Last10) ? 1 : 0;
-    IncludeAttendance = TickedFlag(chkEVCHC_Attend) == 1 && AttendanceLoaded == 1 ? 1 : 0;
-    IncludeAge = TickedFlag(chkEVCHC_Age) == 1 && AverageAgeYears > 0 ? 1 : 0;
+    IncludeRank = Ticked(chkEVCHC_Rank);
+    IncludeOverall = Ticked(chkEVCHC_Mark);
+    IncludeMissing = Ticked(chkEVCHC_Missing);
+    IncludeEntries = Ticked(chkEVCHC_MarkFile);
+    IncludeCategoryAnalysis = Ticked(chkEVCHC_CatAnal);
+    IncludeSummary = Ticked(chkEVCHC_Summary);
+    IncludeModalAnalysis = Ticked(chkEVCHC_Levels);
+    IncludeClassAvgMedian = Ticked(chkEVCHC_Avg);
+    RankLowestEntries = Ticked(chkEVCHC_Low);
+    LastTenState = SelectedEntryCount > 10 && Ticked(chkEVCHC_Last10) ? 1 : 0;
+    IncludeAttendance = Ticked(chkEVCHC_Attend) == 1 && AttendanceLoaded == 1 ? 1 : 0;
+    IncludeAge = Ticked(chkEVCHC_Age) == 1 && AverageAgeYears > 0 ? 1 : 0;
     const int id = std::max(0, SelectedOption(optEVCHCKid));
     ClassReportIdentify = id == 3 ? int16_t(0) : int16_t(id);
     IdWithStudentNumber = id == 3 ? int16_t(3) : int16_t(0);
@@ -172,7 +170,7 @@ void frmEVC::EVC_ReadPrintOptions()
     slot[3] = IncludeEntries;
     slot[4] = IncludeCategoryAnalysis;
     if (SelectedEntryCount > 10)
-        slot[5] = TickedFlag(chkEVCHC_Last10);
+        slot[5] = Ticked(chkEVCHC_Last10);
     slot[6] = IncludeSummary;
     slot[7] = IncludeModalAnalysis;
     slot[8] = IncludeAttendance;

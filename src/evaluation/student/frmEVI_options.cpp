@@ -78,8 +78,6 @@ const char *const kHeadCaptions[9] = {"",      "Class Average", "Class Median", 
                                       "Grade", "Mode *",        "Mark (%)",     "Number of Missing Entries",
                                       "w/ Rank"};
 
-int16_t Ticked(const vb::CheckBox *box) { return box->Value() == 1 ? 1 : 0; }
-
 } // namespace
 
 void frmEVI::BuildPrintView()
