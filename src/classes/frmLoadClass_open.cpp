@@ -33,6 +33,13 @@ void frmLoadClass::CheckPasswordThenOpen()
     vb::SetBackColor(pnlPassword, vb::vbRed);
     LoadUserConfig();
     LoadSchemeFiles();
+    // A password that could not be read can check nothing: no prompt, and no class opens or is
+    // made. The configuration's box has said why and what brings the classes back.
+    if (UserConfigPasswordUnreadable == 1) {
+        NewClassInProgress = 0;
+        ReturnToChoosing(!cboClassCode->Text().isEmpty());
+        return;
+    }
     if (!PasswordStored.isEmpty()) {
         ShowPasswordPrompt(p3dOpenClass);
         return;

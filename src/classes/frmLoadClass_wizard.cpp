@@ -341,6 +341,11 @@ void frmLoadClass::cmdWizNext_Click()
     if (FirstRunState == 0 && vb::NormalPath(DataRoot) != vb::NormalPath(m_checkedFolder)) {
         LoadUserConfig();
         LoadSchemeFiles();
+        // No class is made in a folder whose password could not be read.
+        if (UserConfigPasswordUnreadable == 1) {
+            vb::SetFocus(txtCode);
+            return;
+        }
         if (!PasswordStored.isEmpty()) {
             m_promptForNext = true;
             ShowPasswordPrompt(p3dNewClass);

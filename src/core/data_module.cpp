@@ -42,7 +42,7 @@ std::vector<std::vector<Kept> (*)()> &Parts()
 
 std::vector<Kept> KeepCore()
 {
-    return {
+    std::vector<Kept> kept = {
         // core/adjusted_results.h
         Keep(AdjustMode),
         Keep(AdjustedValues),
@@ -231,18 +231,6 @@ std::vector<Kept> KeepCore()
         Keep(EdlineReportTitle),
         Keep(EdlineSaveOption),
         Keep(EdlineSettingsLoaded),
-        // core/level_tables.h
-        Keep(ReportLevelCount),
-        Keep(ReportLevelCodes),
-        Keep(ReportLevelCutOffs),
-        Keep(ReportLevelCaption),
-        Keep(ModeLevelCount),
-        Keep(ModeLevelCodes),
-        Keep(ModeLevelCutOffs),
-        Keep(LevelCodeResult),
-        Keep(ModeLevelIndex),
-        Keep(ModePercent),
-        Keep(DifferenceValue),
         // core/loaned_skills.h
         Keep(LoanedListTitles),
         Keep(LoanedListPublishers),
@@ -365,6 +353,70 @@ std::vector<Kept> KeepCore()
         Keep(VersionText),
         Keep(UpdatedStamp),
         Keep(CommentWorkText),
+        // core/student_report_state.h
+        Keep(ShowMarkPercent),
+        Keep(BlankBoxReply),
+        // core/window_codes.h
+        Keep(NextAction),
+        Keep(ScreenCode),
+        Keep(MainLoadedMarker),
+        Keep(ClassEditMode),
+        Keep(MarkSetEditMode),
+        Keep(SetupPage),
+        Keep(CommentScreenMode),
+        Keep(NewEntryMode),
+        Keep(OpenMarksAfterHeading),
+        Keep(LearningSkillsPage),
+        Keep(AttendanceOpenMode),
+        Keep(AboutPanel),
+        Keep(NewClassInProgress),
+        Keep(InsideClassFolder),
+        Keep(CurrentStudentPosition),
+        Keep(CurrentStudent),
+        Keep(CurrentStudentPos),
+        Keep(SelectedStudent),
+        Keep(SelectedStudentRow),
+        Keep(SelectedTerm),
+        Keep(SelectedCategory),
+        Keep(ActiveEvaluationView),
+        Keep(EditStudent),
+        Keep(FormReady),
+        Keep(ResultsAdjusted),
+        Keep(PageFirstStudent),
+        Keep(PageLastStudent),
+        Keep(PrintColumns),
+        Keep(IdentifyBy),
+        Keep(HandheldName),
+        Keep(HelpFilePath),
+        Keep(LastRunDate),
+        Keep(CurrentBarCodeMode),
+        Keep(CheckMaxMarks),
+        Keep(DistributionLabels),
+        Keep(WeightingNamesLocal),
+        Keep(AttendancePrintRequest),
+    };
+    std::vector<Kept> settings = KeepUserSettings();
+    kept.insert(kept.end(), settings.begin(), settings.end());
+    return kept;
+}
+
+} // namespace
+
+std::vector<Kept> KeepUserSettings()
+{
+    return {
+        // core/level_tables.h
+        Keep(ReportLevelCount),
+        Keep(ReportLevelCodes),
+        Keep(ReportLevelCutOffs),
+        Keep(ReportLevelCaption),
+        Keep(ModeLevelCount),
+        Keep(ModeLevelCodes),
+        Keep(ModeLevelCutOffs),
+        Keep(LevelCodeResult),
+        Keep(ModeLevelIndex),
+        Keep(ModePercent),
+        Keep(DifferenceValue),
         // core/stored_passwords.h
         Keep(PasswordStored),
         Keep(PasswordCheckNumber),
@@ -373,14 +425,12 @@ std::vector<Kept> KeepCore()
         Keep(EsmtpPassword),
         Keep(EsmtpPasswordStored),
         Keep(PasswordTries),
-        // core/student_report_state.h
-        Keep(ShowMarkPercent),
-        Keep(BlankBoxReply),
         // core/user_config.h
         Keep(UserConfigFile),
         Keep(UserConfigLoaded),
         Keep(UserConfigChanged),
         Keep(UserConfigDamaged),
+        Keep(UserConfigPasswordUnreadable),
         Keep(DefaultBlockTitle),
         Keep(DefaultCalcMethod),
         Keep(DefaultWeighting),
@@ -558,48 +608,8 @@ std::vector<Kept> KeepCore()
         Keep(PrintOrientation),
         Keep(AttendanceBlankForm),
         Keep(BankFitPreset),
-        // core/window_codes.h
-        Keep(NextAction),
-        Keep(ScreenCode),
-        Keep(MainLoadedMarker),
-        Keep(ClassEditMode),
-        Keep(MarkSetEditMode),
-        Keep(SetupPage),
-        Keep(CommentScreenMode),
-        Keep(NewEntryMode),
-        Keep(OpenMarksAfterHeading),
-        Keep(LearningSkillsPage),
-        Keep(AttendanceOpenMode),
-        Keep(AboutPanel),
-        Keep(NewClassInProgress),
-        Keep(InsideClassFolder),
-        Keep(CurrentStudentPosition),
-        Keep(CurrentStudent),
-        Keep(CurrentStudentPos),
-        Keep(SelectedStudent),
-        Keep(SelectedStudentRow),
-        Keep(SelectedTerm),
-        Keep(SelectedCategory),
-        Keep(ActiveEvaluationView),
-        Keep(EditStudent),
-        Keep(FormReady),
-        Keep(ResultsAdjusted),
-        Keep(PageFirstStudent),
-        Keep(PageLastStudent),
-        Keep(PrintColumns),
-        Keep(IdentifyBy),
-        Keep(HandheldName),
-        Keep(HelpFilePath),
-        Keep(LastRunDate),
-        Keep(CurrentBarCodeMode),
-        Keep(CheckMaxMarks),
-        Keep(DistributionLabels),
-        Keep(WeightingNamesLocal),
-        Keep(AttendancePrintRequest),
     };
 }
-
-} // namespace
 
 bool AddPart(std::vector<Kept> (*keep)())
 {

@@ -42,6 +42,10 @@ Kept Keep(T &global)
     }
 }
 
+// The teacher's settings (the user configuration, the level tables and the stored passwords) as
+// they are now; running each restore puts them back, so a read can be undone.
+std::vector<Kept> KeepUserSettings();
+
 // A library above the core adds the globals it owns; `keep` runs once, at the first reset.
 // Returns true, so that a namespace-scope constant of the library's own tables file can call it.
 bool AddPart(std::vector<Kept> (*keep)());

@@ -58,15 +58,7 @@ bool ConfirmChangedFileOverwrite(const QString &key, const QString &path)
     const vb::FileStamp now = vb::StampOf(key);
     if (!now.exists || now == *noted)
         return true;
-    const int answer = vb::MsgBox(
-        QStringLiteral("The file") + QStringLiteral("\n\n") + vb::ShownPath(path) + QStringLiteral("\n\n") +
-            QStringLiteral("was changed on the disk since ") + ProductName +
-            QStringLiteral(" read it (by another copy of ") + ProductName +
-            QStringLiteral(" or by another program). Saving now replaces those changes with the data in "
-                           "memory.") +
-            QStringLiteral("\n\n") + QStringLiteral("Do you want to replace the file?"),
-        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("FILE CHANGED ON DISK"));
-    if (answer != vb::vbYes)
+    if (!AskReplaceChangedFile(path))
         return false;
     NotedStamps().insert(key, now);
     return true;
@@ -79,6 +71,19 @@ bool InGuardedFolder(const QString &key)
 }
 
 } // namespace
+
+bool AskReplaceChangedFile(const QString &path)
+{
+    const int answer = vb::MsgBox(
+        QStringLiteral("The file") + QStringLiteral("\n\n") + vb::ShownPath(path) + QStringLiteral("\n\n") +
+            QStringLiteral("was changed on the disk since ") + ProductName +
+            QStringLiteral(" read it (by another copy of ") + ProductName +
+            QStringLiteral(" or by another program). Saving now replaces those changes with the data in "
+                           "memory.") +
+            QStringLiteral("\n\n") + QStringLiteral("Do you want to replace the file?"),
+        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("FILE CHANGED ON DISK"));
+    return answer == vb::vbYes;
+}
 
 QString SideFilePath(const QString &name) { return vb::JoinPath(ClassFolderPath, name); }
 

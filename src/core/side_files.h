@@ -65,5 +65,8 @@ void NoteFileOnDisk(const QString &path);
 // the disk since (by another copy of the program, or another program) is likewise replaced only
 // after the user's Yes.
 bool ConfirmSideFileOverwrite(const QString &path);
+// Asks whether a file (full path) that was changed on the disk since this copy read it may be
+// replaced with the data in memory ("FILE CHANGED ON DISK"); true on Yes.
+bool AskReplaceChangedFile(const QString &path);
 
 } // namespace QZ07_98

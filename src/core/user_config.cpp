@@ -2,6 +2,7 @@
 
 #include "core/level_tables.h"
 #include "core/class_tables.h"
+#include "core/data_module.h"
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
@@ -15,10 +16,15 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <optional>
 
 namespace QZ07_98 {
 
@@ -28,6 +34,7 @@ QString UserConfigFile;
 int16_t UserConfigLoaded = 0;
 int16_t UserConfigChanged = 0;
 int16_t UserConfigDamaged = 0;
+int16_t UserConfigPasswordUnreadable = 0;
 // ---------------------------------------------------------------- core part
 QString DefaultBlockTitle;
 int16_t DefaultCalcMethod = 0;
@@ -224,6 +231,8 @@ public:
 
     void skip(int count = 1) { m_in.skipItems(count); }
     QString text() { return m_in.readItem(); }
+    // True when every field of the file was read.
+    bool nothingLeft() const { return m_in.nothingLeft(); }
     // A 16-bit number; a field that is not a number, or is out of range, fails the load.
     int16_t number()
     {
@@ -480,6 +489,9 @@ QString GroupKey(int k)
     return QString::fromUtf8(keys[k]);
 }
 
+// The two groups whose key is written quoted, like a text.
+bool QuotedKey(int k) { return k == 39 || k == 40; }
+
 QString SecondKey(int k)
 {
     switch (k) {
@@ -527,7 +539,9 @@ void WriteCodeRows(FieldWriter &out, int16_t count, int top, const QString *code
         out.line({codes[i], descriptions[i], vb::CInt(double(values[i]) * 10.0)});
 }
 
-void ReadGroup(FieldReader &in, int k)
+// Reads optional group k. A quiet read (a check made while the file is locked) neither shows the
+// bump error nor asks the secret store for the e-mail password.
+void ReadGroup(FieldReader &in, int k, bool quiet)
 {
     in.skip(k == 19 || k == 5 ? 3 : 2);
     switch (k) {
@@ -650,7 +664,7 @@ void ReadGroup(FieldReader &in, int k)
         EsmtpAuthType = in.number();
         EsmtpAccount = in.text();
         EsmtpPasswordStored = in.text();
-        if (!EsmtpPasswordStored.isEmpty())
+        if (!EsmtpPasswordStored.isEmpty() && !quiet)
             DecodeStoredPassword();
         break;
     case 33: AutoSaveHandheldSummary = in.number(); break;
@@ -663,7 +677,8 @@ void ReadGroup(FieldReader &in, int k)
         for (int16_t *v : {&BumpUp, &BumpDown, &BumpOverallOnly, &BumpUpLow, &BumpUpHigh,
                            &BumpDownLow, &BumpDownHigh, &BumpNines})
             *v = in.number();
-        CheckBumpSettings();
+        if (!quiet)
+            CheckBumpSettings();
         break;
     case 36: StudentReportSortOrder = in.number(); break;
     case 37:
@@ -752,7 +767,7 @@ void PointInMasterCategories()
 
 void WriteGroup(FieldWriter &out, int k)
 {
-    if (k == 39 || k == 40) {
+    if (QuotedKey(k)) {
         out.separator();
         out.line({GroupKey(k)});
     } else {
@@ -897,64 +912,61 @@ void WriteGroup(FieldWriter &out, int k)
     }
 }
 
+// ---------------------------------------------------------------- reading
+
+// True when the program password and its check number cannot belong together: a stored password
+// goes with the check number of its hash, no password with 0.
 bool PasswordPairDisagrees()
 {
-    return (!PasswordStored.isEmpty() && PasswordCheckNumber == 0) ||
-           (PasswordStored.isEmpty() && PasswordCheckNumber > 0);
+    if (PasswordStored.isEmpty())
+        return PasswordCheckNumber != 0;
+    const int16_t check = StoredPasswordCheckNumber(PasswordStored);
+    return check == 0 || check != PasswordCheckNumber;
 }
 
-// The text of the "[Password]" section of a file that could not be read through; empty when the
-// file has none.
-QString PasswordSectionText(const QByteArray &bytes)
-{
-    vb::TextReader in = vb::TextReader::fromBytes(bytes);
-    try {
-        while (!in.atEnd()) {
-            if (vb::Trim(in.readLine()) == SecondKey(16))
-                return vb::Trim(in.readItem());
-        }
-    } catch (const vb::VbError &) {
-        // The section is cut off: no password text.
-    }
-    return QString();
-}
-
-// The program password of a damaged file: the one read before the fault, else the text of its
-// password section. A file that held a password that cannot be taken back stays locked: the
-// password is asked for and no typed text matches.
-void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, int16_t readCheck)
-{
-    QString stored = readStored;
-    if (stored.isEmpty())
-        stored = PasswordSectionText(bytes);
-    if (stored.isEmpty() && readCheck <= 0)
-        return;
-    if (stored.isEmpty())
-        stored = QStringLiteral("locked: the configuration file could not be read");
-    const int16_t check = StoredPasswordCheckNumber(stored);
-    PasswordStored = stored;
-    PasswordCheckNumber = check > 0 ? check : std::max<int16_t>(readCheck, 1);
-}
-
-// Reads the file's bytes by position into the settings; raises at the first fault.
-void ReadSettings(const QByteArray &bytes)
+// Reads the file's bytes by position into the settings; raises at the first fault. A file that
+// reads to its end is damaged all the same when fields follow the groups its count announces (a
+// damaged line that read as a smaller count) or when its password and check number disagree.
+void ReadSettings(const QByteArray &bytes, bool quiet = false)
 {
     FieldReader in(bytes);
     ReadCorePart(in);
     const int16_t groups = in.number();
     for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
-        ReadGroup(in, k);
+        ReadGroup(in, k, quiet);
+    if (groups < UserConfigGroupCount && !in.nothingLeft())
+        vb::Raise(vb::errInvalidFileFormat);
+    if (PasswordPairDisagrees())
+        vb::Raise(vb::errInvalidFileFormat);
+}
+
+// Reads bytes into the settings quietly and keeps them only when they read whole; otherwise the
+// settings are put back as they were. True when they were taken.
+bool TakeSettingsReadWhole(const QByteArray &bytes)
+{
+    std::vector<data_module::Kept> before = data_module::KeepUserSettings();
+    for (auto *global : {&DateFormat, &TwoDigitYear, &OneSeatingPlan, &HtmlUseIndividualCodes})
+        before.push_back(data_module::Keep(*global));
+    try {
+        ReadSettings(bytes, true);
+        return true;
+    } catch (const vb::VbError &) {
+        for (const data_module::Kept &k : before)
+            k.restore();
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------- two copies of the program
 //
 // Another copy of the program may save the file while this one runs. The bytes this copy last
 // read or wrote are kept, so that a save over a file changed since can keep the other copy's
-// changes: each line (and within a line each field) that this copy left as it was takes the
-// file's text now, each that this copy changed takes its own.
+// changes. Every save reads, merges and writes the file under a lock that the other copies wait
+// for, and shows no box while it holds it.
 
 struct KnownFile {
-    vb::FileStamp stamp;
+    bool exists = false;    // false: the file was missing when this copy looked
+    bool mergeable = false; // false: the bytes did not read whole, so no merge is made with them
     QByteArray bytes;
 };
 
@@ -969,9 +981,82 @@ QString KnownKey(const QString &path)
     return QFileInfo(vb::ResolveExistingPath(vb::NormalPath(path))).absoluteFilePath();
 }
 
-void RememberFile(const QString &path, const QByteArray &bytes)
+void RememberFile(const QString &path, const KnownFile &state)
 {
-    KnownFiles().insert(KnownKey(path), KnownFile{vb::StampOf(KnownKey(path)), bytes});
+    KnownFiles().insert(KnownKey(path), state);
+}
+
+// The lock of the configuration file, a lock file beside it. A copy waits this long for it.
+constexpr int ConfigLockWaitMs = 5000;
+constexpr int ConfigLockPollMs = 10;
+
+class ConfigFileLock {
+public:
+    // Raises a save error when another copy holds the lock for longer than the wait, or when no
+    // lock can be made beside the file.
+    explicit ConfigFileLock(const QString &path) : m_lock(KnownKey(path) + QStringLiteral(".lock"))
+    {
+        QElapsedTimer waited;
+        waited.start();
+        // Short, even steps: a copy that saves again and again cannot keep this one waiting.
+        while (!m_lock.tryLock(0)) {
+            if (m_lock.error() != QLockFile::LockFailedError)
+                vb::Raise(vb::errPathFileAccess);
+            if (waited.elapsed() >= ConfigLockWaitMs)
+                vb::Raise(vb::errFileAlreadyOpen, QStringLiteral("File already open: another copy of ") +
+                                                      ProductName + QStringLiteral(" is saving it"));
+            QThread::msleep(ConfigLockPollMs);
+        }
+    }
+
+private:
+    QLockFile m_lock; // unlocked when the lock goes
+};
+
+// Whether a line is a key line: the title and version lines come first and are none.
+bool IsKeyLine(const QByteArray &text)
+{
+    static const QSet<QByteArray> quoted = [] {
+        QSet<QByteArray> keys;
+        for (int k = 1; k <= UserConfigGroupCount; ++k)
+            if (QuotedKey(k))
+                keys.insert(vb::Item(GroupKey(k)).text().toLatin1());
+        return keys;
+    }();
+    return text.startsWith('[') || quoted.contains(text);
+}
+
+QByteArray WithoutLineEnd(const QByteArray &line)
+{
+    qsizetype n = line.size();
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
+        --n;
+    return line.left(n);
+}
+
+// The file cut into sections: the head (the title and version lines and what follows them up to
+// the first key), then each key line with the lines up to the next key line. Lines keep their
+// line ends.
+struct Section {
+    QByteArray key;
+    QList<QByteArray> lines;
+};
+
+QList<Section> Sections(const QByteArray &bytes)
+{
+    QList<Section> sections{Section{}};
+    qsizetype start = 0;
+    for (int n = 0; start < bytes.size(); ++n) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        const QByteArray line = bytes.mid(start, end - start);
+        const QByteArray text = WithoutLineEnd(line);
+        if (n >= 2 && IsKeyLine(text))
+            sections.append(Section{text, {}});
+        sections.last().lines.append(line);
+        start = end;
+    }
+    return sections;
 }
 
 // The fields of a written line: commas inside quotation marks belong to their field.
@@ -1000,89 +1085,178 @@ const QByteArray &MergedPiece(const QByteArray &base, const QByteArray &mine, co
     return mine == base ? theirs : mine;
 }
 
-// The three-way merge of the file; false when the versions do not have the same lines (a list
-// grew or shrank), where no line can be matched safely.
-bool MergeLines(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs,
-                QByteArray &merged)
+// One line that both copies may have changed: field by field where the fields line up, this
+// copy's field winning where both changed it; this copy's line where they do not line up.
+QByteArray MergedLine(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs)
 {
-    const QList<QByteArray> b = base.split('\n'), m = mine.split('\n'), t = theirs.split('\n');
+    if (mine == base || theirs == base)
+        return MergedPiece(base, mine, theirs);
+    const QList<QByteArray> bf = LineFields(WithoutLineEnd(base)), mf = LineFields(WithoutLineEnd(mine)),
+                            tf = LineFields(WithoutLineEnd(theirs));
+    if (bf.size() != mf.size() || bf.size() != tf.size())
+        return mine;
+    QList<QByteArray> fields;
+    for (qsizetype k = 0; k < bf.size(); ++k)
+        fields << MergedPiece(bf[k], mf[k], tf[k]);
+    return fields.join(',') + mine.mid(WithoutLineEnd(mine).size());
+}
+
+// The three-way merge of the file, section by section: a section only one copy changed comes
+// whole from that copy; one both changed is merged line by line when it kept its number of lines
+// in both. False when the versions have other sections, or both changed a section whose number
+// of lines changed (a list grew or shrank): no line of it can be matched safely.
+bool MergeSections(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs,
+                   QByteArray &merged)
+{
+    const QList<Section> b = Sections(base), m = Sections(mine), t = Sections(theirs);
     if (b.size() != m.size() || b.size() != t.size())
         return false;
     merged.clear();
     for (qsizetype i = 0; i < b.size(); ++i) {
-        if (i > 0)
-            merged += '\n';
-        if (b[i] == m[i] || b[i] == t[i]) {
-            merged += MergedPiece(b[i], m[i], t[i]);
+        if (b[i].key != m[i].key || b[i].key != t[i].key)
+            return false;
+        const QList<QByteArray> &bl = b[i].lines, &ml = m[i].lines, &tl = t[i].lines;
+        if (ml == bl || tl == bl || tl == ml) {
+            for (const QByteArray &line : ml == bl ? tl : ml)
+                merged += line;
             continue;
         }
-        // Both copies changed the line: field by field where the fields line up.
-        const QList<QByteArray> bf = LineFields(b[i]), mf = LineFields(m[i]), tf = LineFields(t[i]);
-        if (bf.size() != mf.size() || bf.size() != tf.size()) {
-            merged += m[i];
-            continue;
-        }
-        QList<QByteArray> fields;
-        for (qsizetype k = 0; k < bf.size(); ++k)
-            fields << MergedPiece(bf[k], mf[k], tf[k]);
-        merged += fields.join(',');
+        if (bl.size() != ml.size() || bl.size() != tl.size())
+            return false;
+        for (qsizetype j = 0; j < bl.size(); ++j)
+            merged += MergedLine(bl[j], ml[j], tl[j]);
     }
     return true;
 }
 
-// Puts the merge of this copy's settings (in `file`) and the file's text now in place of what
-// `file` holds, when the file was changed on the disk since this copy last read or wrote it and
-// the versions line up. True when it did; the merged settings are then read into memory once
-// written.
-bool MergeWithFileOnDisk(vb::TextWriter &file, const QString &path)
+enum class SaveResult { Written, Merged, Cancelled };
+
+// Writes this copy's settings (what `file` holds) in place of the file under the lock. When the
+// file changed on the disk since this copy read or wrote it, the merge of both copies' changes is
+// written instead, once it reads whole (the settings in memory then take it), and when no merge
+// can be made the user is asked, with the lock given up, whether the file may be replaced.
+SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
 {
-    const auto known = KnownFiles().constFind(KnownKey(path));
-    if (known == KnownFiles().constEnd())
-        return false;
-    const vb::FileStamp now = vb::StampOf(KnownKey(path));
-    if (!now.exists || now == known->stamp)
-        return false;
-    QByteArray theirs, merged;
-    try {
-        theirs = vb::ReadWholeFile(KnownKey(path));
-    } catch (const vb::VbError &) {
-        return false;
+    const QByteArray mine = file.contents();
+    std::optional<QByteArray> agreed; // the file's bytes the user let this copy replace
+    for (;;) {
+        QByteArray theirs;
+        {
+            ConfigFileLock lock(path);
+            const bool exists = vb::FileExists(path);
+            if (exists)
+                theirs = vb::ReadWholeFile(vb::ResolveExistingPath(path));
+            const auto known = KnownFiles().constFind(KnownKey(path));
+            const bool unchanged = known == KnownFiles().constEnd() || !exists ||
+                                   (known->exists && theirs == known->bytes) || agreed == theirs;
+            SaveResult result = SaveResult::Written;
+            QByteArray out = mine;
+            bool ask = false;
+            if (!unchanged) {
+                // No merge is made with a file this copy found missing or could not read whole.
+                if (known->exists && known->mergeable && MergeSections(known->bytes, mine, theirs, out) &&
+                    TakeSettingsReadWhole(out))
+                    result = SaveResult::Merged;
+                else
+                    ask = true;
+            }
+            if (!ask) {
+                file.setContents(out);
+                file.commit();
+                RememberFile(path, KnownFile{true, true, out});
+                return result;
+            }
+        }
+        if (!AskReplaceChangedFile(path)) {
+            file.cancel();
+            return SaveResult::Cancelled;
+        }
+        agreed = theirs;
     }
-    if (!MergeLines(known->bytes, file.contents(), theirs, merged))
-        return false;
-    file.setContents(merged);
-    // The file's state now is taken in: no question about it follows.
-    NoteFileOnDisk(path);
-    return true;
 }
 
-// Reads merged settings into memory: the stored settings only, the working copies of the run
-// stay as they are.
-void ReadMergedSettings(const QByteArray &bytes)
+// ---------------------------------------------------------------- a damaged file
+
+// The text of the "[Password]" section of a file that could not be read through; empty when the
+// file has none.
+QString PasswordSectionText(const QByteArray &bytes)
 {
+    vb::TextReader in = vb::TextReader::fromBytes(bytes);
     try {
-        ReadSettings(bytes);
+        while (!in.atEnd()) {
+            if (vb::Trim(in.readLine()) == SecondKey(16))
+                return vb::Trim(in.readItem());
+        }
     } catch (const vb::VbError &) {
-        // Both versions read whole, so their merge does too; memory keeps this copy's settings.
+        // The section is cut off: no password text.
+    }
+    return QString();
+}
+
+// The program password of a damaged file: the text of its password section, else the one read
+// before the fault, when it is a password that can be checked. A file that shows a password that
+// cannot be checked (a text that is none, or a check number alone) keeps every class closed.
+void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, int16_t readCheck)
+{
+    const QString section = PasswordSectionText(bytes);
+    for (const QString &stored : {section, readStored}) {
+        const int16_t check = StoredPasswordCheckNumber(stored);
+        if (check > 0) {
+            PasswordStored = stored;
+            PasswordCheckNumber = check;
+            return;
+        }
+    }
+    if (section.isEmpty() && readStored.isEmpty() && readCheck == 0)
+        return;
+    UserConfigPasswordUnreadable = 1;
+    // Whatever asks whether a password is set finds one, and no typed text matches it.
+    PasswordStored = QStringLiteral("unreadable");
+    PasswordCheckNumber = std::max<int16_t>(readCheck, 1);
+}
+
+// The name of the n-th kept copy of a damaged file: NAME.damaged, NAME.damaged2, ...
+QString KeptCopyName(const QString &path, int n)
+{
+    return path + QStringLiteral(".damaged") + (n > 1 ? QString::number(n) : QString());
+}
+
+// Keeps the bytes of a damaged file beside it, readable by its owner only, and returns the copy's
+// path. The file is read again at every class opening: a copy that already holds the same bytes
+// is the one kept, and an earlier copy of other bytes is never replaced.
+QString KeepDamagedCopy(const QString &path, const QByteArray &bytes)
+{
+    for (int n = 1;; ++n) {
+        const QString copyPath = KeptCopyName(path, n);
+        const QFileInfo info(copyPath);
+        if (!info.exists() && !info.isSymLink()) {
+            vb::ReplacementFile copy(copyPath, vb::ReplacementFile::OwnerOnly);
+            copy.write(bytes);
+            copy.commit();
+            return copyPath;
+        }
+        try {
+            if (vb::ReadWholeFile(copyPath) == bytes)
+                return copyPath;
+        } catch (const vb::VbError &) {
+            // Something that is no readable copy holds the name: the next name is tried.
+        }
     }
 }
 
-// A teacher's configuration that exists but could not be read to its end: it is copied aside
-// as the same name + ".damaged" before any save replaces it, and the user is told. When no
-// copy can be made the file itself is guarded, so that a save asks before replacing it.
+// A teacher's configuration that exists but is damaged: it is copied aside before any save
+// replaces it, and the user is told. When no copy can be made the file itself is guarded, so that
+// a save asks before replacing it.
 void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
 {
     const QString path = vb::ResolveExistingPath(UserConfigFile);
-    const QString copyPath = path + QStringLiteral(".damaged");
-    bool kept = false;
+    QString copyPath;
     QByteArray bytes;
     try {
         bytes = vb::ReadWholeFile(path);
-        vb::ReplacementFile copy(copyPath, vb::ReplacementFile::OwnerOnly);
-        copy.write(bytes);
-        copy.commit();
-        kept = true;
-        NoteFileOnDisk(path);
+        // A save compares the file with these bytes: it never merges with them.
+        RememberFile(path, KnownFile{true, false, bytes});
+        copyPath = KeepDamagedCopy(UserConfigFile, bytes);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }
@@ -1091,13 +1265,38 @@ void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
     QString text = QStringLiteral("The configuration file") + twoLines + vb::ShownPath(path) + twoLines +
                    QStringLiteral("could not be read: it may be damaged. The built-in settings are used "
                                   "in its place.");
-    text += kept ? twoLines + QStringLiteral("A copy of the file was kept as") + twoLines +
-                       vb::ShownPath(copyPath)
-                 : twoLines + QStringLiteral("No copy of the file could be kept: you will be asked before it "
-                                             "is replaced.");
-    if (!PasswordStored.isEmpty())
-        text += twoLines + QStringLiteral("The file holds a program password: it is still asked for.");
+    if (!copyPath.isEmpty())
+        text += twoLines + QStringLiteral("A copy of the file is kept as") + twoLines + vb::ShownPath(copyPath);
+    if (UserConfigPasswordUnreadable == 1) {
+        text += twoLines +
+                QStringLiteral("The file held a program password that could not be read, so no password can be "
+                               "checked: the classes of this data folder stay closed, and the file is not "
+                               "replaced by a save.") +
+                twoLines + QStringLiteral("To open them, put ") + UserConfigFileName +
+                QStringLiteral(" back from a backup, or delete it (this removes the password and every "
+                               "setting kept in it), then open the class again.");
+    } else {
+        if (copyPath.isEmpty())
+            text += twoLines + QStringLiteral("No copy of the file could be kept: you will be asked before it "
+                                              "is replaced.");
+        if (!PasswordStored.isEmpty())
+            text += twoLines + QStringLiteral("The file holds a program password: it is still asked for.");
+    }
     vb::MsgBox(text, vb::vbExclamation, QStringLiteral("CONFIGURATION FILE ERROR"));
+}
+
+// The box of a save refused while the damaged file's password could not be read.
+void RefuseSaveOverUnreadablePassword()
+{
+    const QString twoLines = QStringLiteral("\n\n");
+    vb::MsgBox(QStringLiteral("Your settings were not saved. The configuration file") + twoLines +
+                   vb::ShownPath(vb::ResolveExistingPath(UserConfigFile)) + twoLines +
+                   QStringLiteral("held a program password that could not be read, and a save would replace "
+                                  "it: the file is left as it is.") +
+                   twoLines + QStringLiteral("Put ") + UserConfigFileName +
+                   QStringLiteral(" back from a backup, or delete it (this removes the password and every "
+                                  "setting kept in it), then open a class again."),
+               vb::vbExclamation, QStringLiteral("SETTINGS NOT SAVED"));
 }
 
 } // namespace
@@ -1115,6 +1314,7 @@ void LoadUserConfig()
     PasswordCheckNumber = 0;
     PasswordStored.clear();
     UserConfigDamaged = 0;
+    UserConfigPasswordUnreadable = 0;
 
     UserConfigFile = UserConfigPath();
     QByteArray bytes;
@@ -1128,32 +1328,34 @@ void LoadUserConfig()
         // kept, and its program password still holds.
         const QString readStored = PasswordStored;
         const int16_t readCheck = PasswordCheckNumber;
-        // No merge is ever made with a file that could not be read.
-        if (!UserConfigFile.isEmpty())
-            KnownFiles().remove(KnownKey(UserConfigFile));
         SetDefaultSettings();
         ApplySettings();
-        if (!UserConfigFile.isEmpty() && vb::FileExists(UserConfigFile)) {
+        if (UserConfigFile.isEmpty())
+            return;
+        if (vb::FileExists(UserConfigFile)) {
             UserConfigDamaged = 1;
             ReportDamagedUserConfig(readStored, readCheck);
+        } else {
+            // A file another copy writes meanwhile is not replaced unasked.
+            RememberFile(UserConfigFile, KnownFile{});
         }
         return;
     }
-    RememberFile(UserConfigFile, bytes);
-    NoteFileOnDisk(UserConfigFile);
+    RememberFile(UserConfigFile, KnownFile{true, true, bytes});
+    ReleaseSideFile(UserConfigFile);
     UserConfigLoaded = 1;
     UserConfigChanged = 0;
-    if (PasswordPairDisagrees()) {
-        vb::MsgBox(QStringLiteral("Warning! The PASSWORD for this file may have been tampered "
-                                  "with.\n\nYou may not be able to open this class!"),
-                   vb::vbCritical, QStringLiteral("Password Error"));
-    }
     ApplySettings();
 }
 
 void SaveUserConfig()
 {
     UserConfigFile = UserConfigPath();
+    // The file keeps the password that could not be read: memory holds none to write.
+    if (UserConfigPasswordUnreadable == 1) {
+        RefuseSaveOverUnreadablePassword();
+        return;
+    }
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errPathNotFound);
@@ -1164,20 +1366,22 @@ void SaveUserConfig()
         out.line({UserConfigGroupCount});
         for (int k = 1; k <= UserConfigGroupCount; ++k)
             WriteGroup(out, k);
-        const bool merged = MergeWithFileOnDisk(file, UserConfigFile);
-        // A file changed on the disk that could not be merged, or a damaged file that could not
-        // be kept aside, is replaced only after the user's Yes.
+        // A damaged file that could not be kept aside is replaced only after the user's Yes.
         if (!ConfirmSideFileOverwrite(UserConfigFile)) {
             file.cancel();
             return;
         }
-        const QByteArray written = file.contents();
-        file.commit();
+        const QString mailPasswordBefore = EsmtpPasswordStored;
+        const SaveResult result = WriteUnderLock(file, UserConfigFile);
+        if (result == SaveResult::Cancelled)
+            return;
         ReleaseSideFile(UserConfigFile);
-        NoteFileOnDisk(UserConfigFile);
-        RememberFile(UserConfigFile, written);
-        if (merged)
-            ReadMergedSettings(written);
+        if (result == SaveResult::Merged) {
+            // What the merged read passed over while the file was locked.
+            CheckBumpSettings();
+            if (!EsmtpPasswordStored.isEmpty() && EsmtpPasswordStored != mailPasswordBefore)
+                DecodeStoredPassword();
+        }
         UserConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change stays pending, so a later save retries.

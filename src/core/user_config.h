@@ -17,6 +17,9 @@ extern QString UserConfigFile;           // full path, DataRoot + "\" + UserConf
 extern int16_t UserConfigLoaded;         // 1 once read for the current data folder
 extern int16_t UserConfigChanged;        // a window changed a setting
 extern int16_t UserConfigDamaged;        // 1 while the file exists but did not read to its end
+// 1 while the damaged file held a program password that could not be read: no password can be
+// checked, so no class of the data folder opens and the file is never rewritten.
+extern int16_t UserConfigPasswordUnreadable;
 constexpr int UserConfigGroupCount = 51; // optional groups written after the core part
 
 // ---------------------------------------------------------------- core part
@@ -218,9 +221,14 @@ extern QString BankFitPreset;
 
 // ---------------------------------------------------------------- routines
 // Reads the file by position into the settings, then applies them; falls back to the built-in
-// defaults when the file cannot be read to its end.
+// defaults when the file cannot be read to its end, or reads to its end but is damaged (fields
+// after the groups its count announces, a password and check number that do not go together).
+// A damaged file is kept as VORQ9USR.CFG.damaged (.damaged2, .damaged3, ... when an earlier copy
+// holds other bytes) and reported; its program password still holds.
 void LoadUserConfig();
-// Writes every setting to the file, replacing it.
+// Writes every setting to the file, replacing it, under a lock that other copies of the program
+// wait for. A file another copy changed since this one read it is merged section by section.
+// Refused, with a box that says why, while UserConfigPasswordUnreadable holds.
 void SaveUserConfig();
 
 } // namespace QZ07_98

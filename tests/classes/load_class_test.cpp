@@ -384,4 +384,31 @@ TEST_F(PasswordTest, ThirdWrongPasswordEndsTheProgramEvenAfterTheEmptyEntry)
     EXPECT_TRUE(ClassCode.isEmpty());
 }
 
+TEST_F(PasswordTest, ConfigurationThatLostItsPasswordOpensNothingUntilItIsPutBack)
+{
+    const QString file = vb::JoinPath(DefaultDataPath, UserConfigFileName);
+    const QByteArray good = readBytes(file);
+    // The file ends inside the password's line: only the check number is left of it.
+    const QByteArray cut = good.left(good.indexOf("[Password]\r\n") + 20);
+    writeBytes(file, cut);
+    frmLoadClass &f = open();
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdOkay);
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+    EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("no password can be checked: the classes of this data "
+                                                           "folder stay closed")));
+    EXPECT_FALSE(f.pnlPassword->isVisible());
+    EXPECT_TRUE(ClassCode.isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.cmdOkay->isEnabled());
+    EXPECT_EQ(readBytes(file), cut);
+
+    // The backup put back, the next Open asks for the password and the right one opens the class.
+    writeBytes(file, good);
+    ui::Click(f.cmdOkay);
+    enter(f, QStringLiteral("maple7"));
+    EXPECT_EQ(ClassCode, "10B");
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+}
+
 } // namespace

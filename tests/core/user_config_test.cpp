@@ -1,4 +1,5 @@
 #include "config_support.h"
+#include "file_size_limit.h"
 #include "core/level_tables.h"
 #include "core/dates.h"
 #include "core/program_config.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QLockFile>
+#include <QProcess>
 #include <clocale>
 #include <functional>
 
@@ -72,6 +75,19 @@ protected:
         writeBytes(configPath(), joined(ls));
     }
 
+    // The program password "apple".
+    static void SetPassword()
+    {
+        // Hashing is slow on purpose; one encoding serves every call.
+        static const std::pair<QString, int16_t> password = [] {
+            WorkText = QStringLiteral("apple");
+            EncodeNewPassword();
+            return std::make_pair(NewPasswordEncoded, NewPasswordCheckNumber);
+        }();
+        PasswordStored = password.first;
+        PasswordCheckNumber = password.second;
+    }
+
     // Moves every stored setting away from its built-in default (list counts and tops that the
     // reader does not keep stay as they are).
     void SetEverySetting()
@@ -91,14 +107,7 @@ protected:
         DefaultWeighting = 2;
         HighlightLow = 12;
         DefaultRoundOff = 0;
-        // Hashing is slow on purpose; one encoding serves every call.
-        static const std::pair<QString, int16_t> password = [] {
-            WorkText = QStringLiteral("apple");
-            EncodeNewPassword();
-            return std::make_pair(NewPasswordEncoded, NewPasswordCheckNumber);
-        }();
-        PasswordStored = password.first;
-        PasswordCheckNumber = password.second;
+        SetPassword();
         ReportLevelCaption = QStringLiteral("Levels");
         ReportFormat = 2;
         StudentReportWithRank = 1;
@@ -367,9 +376,14 @@ TEST_F(UserConfigTest, FileCutAfterAnyGroupFallsBackToTheDefaults)
                   k >= 29 ? QStringLiteral("ortiz@example.org") : QStringLiteral("outside the defaults"))
             << k;
     }
-    // The same cut with the count of groups the file holds reads as an older file.
+    // The same cut with the count of groups the file holds reads as an older file (one without
+    // a password: a check number whose password is cut off is a damaged file).
+    SetEverySetting();
+    PasswordStored.clear();
+    PasswordCheckNumber = 0;
+    const QList<QByteArray> withoutPassword = lines(saved());
     for (int k : {10, 31, 50}) {
-        QList<QByteArray> older = full.mid(0, keyLine(full, GroupKeys[k + 1]) - 1);
+        QList<QByteArray> older = withoutPassword.mid(0, keyLine(withoutPassword, GroupKeys[k + 1]) - 1);
         const qsizetype countLine = keyLine(older, GroupKeys[1]) - 2;
         ASSERT_EQ(older[countLine], "51");
         older[countLine] = QByteArray::number(k);
@@ -377,8 +391,6 @@ TEST_F(UserConfigTest, FileCutAfterAnyGroupFallsBackToTheDefaults)
         SetDefaultSettings();
         CommentTrendYellowLine = 1;
         BackupFolder = QStringLiteral("in memory");
-        if (k < 16)
-            answerBoxes({1}); // the check number without its password is reported
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 1) << k;
         EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first")) << k;
@@ -552,18 +564,73 @@ TEST_F(UserConfigTest, BumpErrorSwitchesBothDirectionsOff)
     EXPECT_EQ(BumpDown, 1);
 }
 
-TEST_F(UserConfigTest, PasswordAndCheckNumberThatDisagreeWarn)
+TEST_F(UserConfigTest, DamagedFileWhosePasswordCannotBeReadIsNeverRewritten)
 {
-    SetEverySetting();
-    SaveUserConfig();
-    patch("[Password]", 1, "\"\""); // the check number stays above 0
+    SetPassword();
+    const QByteArray good = saved();
+    // Cut in half, the file ends inside the password's line: the check number stays, the
+    // password does not.
+    const QByteArray half = good.left(good.size() / 2);
+    ASSERT_TRUE(half.contains("[Password]"));
+    ASSERT_FALSE(half.contains(PasswordStored.toLatin1()));
+    writeBytes(configPath(), half);
+    const QString copyPath = configPath() + QStringLiteral(".damaged");
+    // The file is read again at every class opening.
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        answerBoxes({1});
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigDamaged, 1);
+        EXPECT_EQ(UserConfigPasswordUnreadable, 1);
+        const QString text = shownBoxTexts().last();
+        EXPECT_TRUE(text.contains(QStringLiteral("program password that could not be read, so no password can "
+                                                 "be checked: the classes of this data folder stay closed")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("put VORQ9USR.CFG back from a backup, or delete it (this removes "
+                                                 "the password and every setting kept in it)")));
+        EXPECT_TRUE(text.contains(vb::ShownPath(copyPath)));
+        EXPECT_FALSE(PasswordStored.isEmpty()); // a password is set, and nothing matches it
+        EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("apple")));
+
+        // A save is refused and says why; the file and its copy stay as they are.
+        DefaultSchoolName = QStringLiteral("typed meanwhile");
+        UserConfigChanged = 1;
+        answerBoxes({1});
+        SaveUserConfig();
+        EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("SETTINGS NOT SAVED"));
+        EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("held a program password that could not be "
+                                                                   "read, and a save would replace it")));
+        EXPECT_EQ(UserConfigChanged, 1);
+        EXPECT_EQ(readBytes(configPath()), half);
+        EXPECT_EQ(readBytes(copyPath), half);
+        EXPECT_FALSE(QFile::exists(copyPath + u'2'));
+    }
+
+    // Another damage later is kept beside the first copy, never over it.
+    const QByteArray third = good.left(good.size() / 3);
+    writeBytes(configPath(), third);
     answerBoxes({1});
     LoadUserConfig();
+    EXPECT_EQ(readBytes(copyPath), half);
+    EXPECT_EQ(readBytes(copyPath + u'2'), third);
+    EXPECT_TRUE(shownBoxTexts().last().contains(vb::ShownPath(copyPath + u'2')));
+
+    // Deleted, the file takes the password with it.
+    QFile::remove(configPath());
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigPasswordUnreadable, 0);
+    EXPECT_TRUE(PasswordStored.isEmpty());
+
+    // Put back from a backup, it reads whole at the next opening and the right password holds.
+    writeBytes(configPath(), good);
+    LoadUserConfig();
     EXPECT_EQ(UserConfigLoaded, 1);
-    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("Password Error")});
-    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Warning! The PASSWORD for this file may have been "
-                                                 "tampered with.\n\nYou may not be able to open this class!"));
-    EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
+    EXPECT_EQ(UserConfigPasswordUnreadable, 0);
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    UserConfigChanged = 1;
+    SaveUserConfig();
+    EXPECT_EQ(UserConfigChanged, 0);
+    EXPECT_EQ(shownBoxTitles().count(QStringLiteral("SETTINGS NOT SAVED")), 2);
 }
 
 TEST_F(UserConfigTest, MailPasswordMarkerWithoutAStoreKeepsThePasswordOfTheRun)
@@ -582,29 +649,42 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
 {
     struct Case {
         const char *what;
-        const char *key; // the line after this key is damaged; nullptr cuts the file there
-        const char *cutBefore;
-        bool passwordKnown; // false: the password cannot be taken back and nothing opens the files
-    };
-    const Case cases[] = {
-        {"list beyond its table before the password", "[Letter Style Switches]", nullptr, true},
-        {"word for a number after the password", "[Use Entry Buttons]", nullptr, true},
-        {"word for a number before the check number", "[Calculation and Levels Options]", nullptr, true},
-        {"cut before the optional groups", nullptr, "[Printer Font]", false},
+        const char *key; // the line `offset` lines after this key becomes `line`; nullptr: none
+        int offset;
+        QByteArray line;
+        const char *cutBefore; // the file ends before this key
+        bool passwordKnown;    // false: no password can be checked and the classes stay closed
     };
     SetEverySetting();
     const QByteArray good = saved();
+    const QByteArray otherCheck = QByteArray::number(PasswordCheckNumber % 97 + 1);
+    const Case cases[] = {
+        {"list beyond its table before the password", "[Letter Style Switches]", 1, "13", nullptr, true},
+        {"word for a number after the password", "[Use Entry Buttons]", 1, "yes", nullptr, true},
+        {"word for a number before the check number", "[Calculation and Levels Options]", 1, "yes", nullptr,
+         true},
+        {"cut after the password", nullptr, 0, "", "[Birthday Alert]", true},
+        // Files that read to their end all the same.
+        {"group count below the groups the file holds", "[Printer Font]", -2, "20", nullptr, true},
+        {"group count below the password's group", "[Printer Font]", -2, "10", nullptr, true},
+        {"check number 0 beside a password", "[Calculation and Levels Options]", 51, "0", nullptr, true},
+        {"another check number beside the password", "[Calculation and Levels Options]", 51, otherCheck,
+         nullptr, true},
+        {"password emptied beside its check number", "[Password]", 1, "\"\"", nullptr, false},
+        {"older count and end, but a check number without its password", "[Printer Font]", -2, "10",
+         GroupKeys[11], false},
+    };
     const QString copyPath = configPath() + QStringLiteral(".damaged");
     for (const Case &c : cases) {
         QList<QByteArray> ls = lines(good);
         if (c.key)
-            ls[keyLine(ls, c.key) + 1] = "yes";
-        else
+            ls[keyLine(ls, c.key) + c.offset] = c.line;
+        if (c.cutBefore)
             ls = ls.mid(0, keyLine(ls, c.cutBefore) - 1);
         const QByteArray damaged = joined(ls);
         writeBytes(configPath(), damaged);
         QFile::remove(copyPath);
-        SetDefaultSettings();
+        SetEverySetting();
         const qsizetype shown = shownBoxTitles().size();
         answerBoxes({1});
         LoadUserConfig();
@@ -619,10 +699,13 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         EXPECT_EQ(QFile::permissions(copyPath) & (QFile::ReadGroup | QFile::ReadOther), 0) << c.what;
 
         // The password is still asked for, and only the right one opens the files.
+        EXPECT_EQ(UserConfigPasswordUnreadable, c.passwordKnown ? 0 : 1) << c.what;
         EXPECT_FALSE(PasswordStored.isEmpty()) << c.what;
         EXPECT_FALSE(PasswordMatchesStored(QString())) << c.what;
         EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear"))) << c.what;
         EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.passwordKnown) << c.what;
+        if (!c.passwordKnown)
+            continue; // such a file is never rewritten (its own test)
 
         // A save writes the settings in memory; the damaged file stays aside, and the password
         // stays with the new file.
@@ -630,7 +713,7 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         EXPECT_EQ(readBytes(copyPath), damaged) << c.what;
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 1) << c.what;
-        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.passwordKnown) << c.what;
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple"))) << c.what;
         EXPECT_EQ(shownBoxTitles().size(), shown + 1) << c.what;
     }
 }
@@ -642,10 +725,12 @@ TEST_F(UserConfigTest, DamagedFileThatCannotBeKeptAsideIsReplacedOnlyAfterYes)
     ls[keyLine(ls, "[Use Entry Buttons]") + 1] = "yes";
     const QByteArray damaged = joined(ls);
     writeBytes(configPath(), damaged);
-    // A folder of the copy's name leaves no room for the copy.
-    ASSERT_TRUE(QDir().mkpath(configPath() + QStringLiteral(".damaged/x")));
-    answerBoxes({1, vb::vbNo, vb::vbYes});
-    LoadUserConfig();
+    {
+        FileSizeLimit limit(100); // no copy can be written
+        answerBoxes({1});
+        LoadUserConfig();
+    }
+    answerBoxes({vb::vbNo, vb::vbYes});
     EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("No copy of the file could be kept")));
     SaveUserConfig();
     EXPECT_EQ(readBytes(configPath()), damaged);
@@ -656,45 +741,74 @@ TEST_F(UserConfigTest, DamagedFileThatCannotBeKeptAsideIsReplacedOnlyAfterYes)
     EXPECT_EQ(UserConfigLoaded, 1);
 }
 
-TEST_F(UserConfigTest, SaveKeepsTheSettingsAnotherCopyChangedMeanwhile)
+TEST_F(UserConfigTest, SaveMergesTheOtherCopysChangesSectionBySection)
 {
-    SetEverySetting();
-    SaveUserConfig();
-    // The other copy changes the school and the backup folder; this one changes the last import
-    // file, the backup's reminder days (on the backup folder's line) and the report title.
-    anotherCopySaves([] {
-        DefaultSchoolName = QStringLiteral("South High");
-        BackupFolder = QStringLiteral("F:\\Other");
-    });
-
-    LastMarkImportFile = QStringLiteral("/marks/term2.csv");
-    BackupReminderDays = 7;
-    StudentReportTitle = QStringLiteral("Progress, term 2");
-    SaveUserConfig();
-    EXPECT_TRUE(shownBoxTitles().isEmpty());
-    EXPECT_EQ(DefaultSchoolName, QStringLiteral("South High")); // memory holds the other's change too
-
-    SetDefaultSettings();
-    LoadUserConfig();
-    EXPECT_EQ(DefaultSchoolName, QStringLiteral("South High"));
-    EXPECT_EQ(BackupFolder, QStringLiteral("F:\\Other"));
-    EXPECT_EQ(BackupReminderDays, 7);
-    EXPECT_EQ(LastMarkImportFile, QStringLiteral("/marks/term2.csv"));
-    EXPECT_EQ(StudentReportTitle, QStringLiteral("Progress, term 2"));
-    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    struct Case {
+        const char *what;
+        std::function<void()> theirs, mine, check;
+    };
+    const Case cases[] = {
+        {"a list of the other copy grew, shifting every line after it",
+         [] {
+             MasterCategoryCount = 4;
+             MasterCategories[4] = QStringLiteral("Projects (10)");
+             DefaultSchoolName = QStringLiteral("South High");
+             BackupFolder = QStringLiteral("F:\\Other");
+         },
+         [] {
+             StudentReportTitle = QStringLiteral("Progress, term 2");
+             BackupReminderDays = 7; // on the line of the other copy's backup folder
+             LastMarkImportFile = QStringLiteral("/marks/term2.csv");
+         },
+         [] {
+             EXPECT_EQ(MasterCategoryCount, 4);
+             EXPECT_EQ(MasterCategories[4], QStringLiteral("Projects (10)"));
+             EXPECT_EQ(DefaultSchoolName, QStringLiteral("South High"));
+             EXPECT_EQ(BackupFolder, QStringLiteral("F:\\Other"));
+             EXPECT_EQ(StudentReportTitle, QStringLiteral("Progress, term 2"));
+             EXPECT_EQ(BackupReminderDays, 7);
+             EXPECT_EQ(LastMarkImportFile, QStringLiteral("/marks/term2.csv"));
+         }},
+        {"both copies changed the same setting: this copy's value wins",
+         [] {
+             DefaultSchoolName = QStringLiteral("South High");
+             DefaultTeacherName = QStringLiteral("R. Singh");
+         },
+         [] { DefaultSchoolName = QStringLiteral("East High"); },
+         [] {
+             EXPECT_EQ(DefaultSchoolName, QStringLiteral("East High"));
+             EXPECT_EQ(DefaultTeacherName, QStringLiteral("R. Singh"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetEverySetting();
+        SaveUserConfig();
+        anotherCopySaves(c.theirs);
+        c.mine();
+        SaveUserConfig();
+        EXPECT_TRUE(shownBoxTitles().isEmpty());
+        c.check(); // memory holds the other copy's changes too
+        SetDefaultSettings();
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1);
+        c.check();
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    }
 }
 
-TEST_F(UserConfigTest, FileChangedOnDiskThatCannotBeMergedIsReplacedOnlyAfterYes)
+TEST_F(UserConfigTest, SectionBothCopiesChangedWithOtherLinesIsReplacedOnlyAfterYes)
 {
     SaveUserConfig();
-    // The other copy's file has a list of another length: its lines no longer line up.
+    const int16_t categories = MasterCategoryCount;
+    // The other copy's category list grew; this copy renamed a category of the same list.
     anotherCopySaves([] {
-        MasterCategoryCount = 3;
-        MasterCategories[3] = QStringLiteral("Projects");
+        MasterCategoryCount = int16_t(MasterCategoryCount + 1);
+        MasterCategories[MasterCategoryCount] = QStringLiteral("Projects");
     });
     const QByteArray other = readBytes(configPath());
 
-    DefaultSchoolName = QStringLiteral("East High");
+    MasterCategories[1] = QStringLiteral("Quizzes");
     answerBoxes({vb::vbNo, vb::vbYes});
     SaveUserConfig();
     EXPECT_EQ(readBytes(configPath()), other);
@@ -702,7 +816,68 @@ TEST_F(UserConfigTest, FileChangedOnDiskThatCannotBeMergedIsReplacedOnlyAfterYes
     EXPECT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("FILE CHANGED ON DISK"),
                                             QStringLiteral("FILE CHANGED ON DISK")}));
     LoadUserConfig();
+    EXPECT_EQ(MasterCategories[1], QStringLiteral("Quizzes"));
+    EXPECT_EQ(MasterCategoryCount, categories);
+}
+
+TEST_F(UserConfigTest, MergeThatDoesNotReadWholeIsNeitherWrittenNorTaken)
+{
+    SetEverySetting();
+    SaveUserConfig();
+    // The other copy's file changed a setting early in the file and holds a damaged line later.
+    anotherCopySaves([] { DefaultBlockTitle = QStringLiteral("Theirs"); });
+    patch("[Use Entry Buttons]", 1, "yes");
+    const QByteArray other = readBytes(configPath());
+
+    DefaultSchoolName = QStringLiteral("East High");
+    answerBoxes({vb::vbNo});
+    SaveUserConfig();
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("FILE CHANGED ON DISK")});
+    EXPECT_EQ(readBytes(configPath()), other);
+    EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
     EXPECT_EQ(DefaultSchoolName, QStringLiteral("East High"));
+    EXPECT_EQ(UseEntryButtons, 1);
+}
+
+TEST_F(UserConfigTest, SaveWaitsForTheOtherCopysLockAndFailsWhenItIsNotGiven)
+{
+    SaveUserConfig();
+    const QByteArray old = readBytes(configPath());
+    QLockFile otherCopy(configPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    DefaultSchoolName = QStringLiteral("East High");
+    UserConfigChanged = 1;
+    answerBoxes({1});
+    SaveUserConfig();
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
+    EXPECT_EQ(UserConfigChanged, 1);
+    EXPECT_EQ(readBytes(configPath()), old);
+
+    otherCopy.unlock();
+    SaveUserConfig();
+    EXPECT_EQ(UserConfigChanged, 0);
+    LoadUserConfig();
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("East High"));
+}
+
+TEST_F(UserConfigTest, TwoCopiesSavingAtOnceKeepEachOthersLastSetting)
+{
+    SetPassword();
+    SaveUserConfig();
+    // Two real copies, each saving its own setting 50 times.
+    QProcess school, title;
+    school.start(besideTestProgram(CONFIG_SAVER_REL), {dataFolder(), QStringLiteral("school"), QStringLiteral("50")});
+    title.start(besideTestProgram(CONFIG_SAVER_REL), {dataFolder(), QStringLiteral("title"), QStringLiteral("50")});
+    for (QProcess *copy : {&school, &title}) {
+        ASSERT_TRUE(copy->waitForFinished(120000));
+        EXPECT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().toStdString();
+    }
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("school50"));
+    EXPECT_EQ(StudentReportTitle, QStringLiteral("title50"));
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
 }
 
 TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)

@@ -1,5 +1,6 @@
 // Files are read only when they are regular files of a sane size, and replaced only whole,
 // never through a symbolic link.
+#include "file_size_limit.h"
 #include "fixture.h"
 
 #include "platform/disk_files.h"
@@ -9,9 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,29 +34,6 @@ int ModeOf(const QString &path)
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
-
-// While it lives, files of this process may not grow past the limit, and passing it does not end
-// the process: the write stops short and the next one fails, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 class DiskFilesTest : public TessolinTest {
 protected:

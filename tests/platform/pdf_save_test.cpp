@@ -1,5 +1,6 @@
 // Printouts saved as PDF files and saves under a file-size limit: a file is written whole or not
 // at all, the failure reaches its error box, and no link is written through.
+#include "file_size_limit.h"
 #include "fixture.h"
 
 #include "platform/msgbox.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <sys/resource.h>
 
 using namespace vb;
 
@@ -44,22 +43,6 @@ protected:
     }
 };
 
-// The soft limit on the size of files this process writes, for one scope.
-class PdfFileSizeLimit {
-public:
-    explicit PdfFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~PdfFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved {};
-};
-
 } // namespace
 
 TEST_F(PdfSave, UnderAFileSizeLimitTheSaveFailsWithItsErrorAndLeavesNothingBehind)
@@ -67,7 +50,7 @@ TEST_F(PdfSave, UnderAFileSizeLimitTheSaveFailsWithItsErrorAndLeavesNothingBehin
     QDir().mkpath(printouts());
     answerBoxes({vbOK});
     {
-        PdfFileSizeLimit limit(2048);
+        FileSizeLimit limit(2048);
         printOnePage();
     }
     EXPECT_TRUE(PdfFilesWritten().isEmpty());
@@ -79,7 +62,7 @@ TEST_F(PdfSave, UnderAFileSizeLimitTheSaveFailsWithItsErrorAndLeavesNothingBehin
     const QString file = dataPath(QStringLiteral("CL7A.Y06"));
     writeBytes(file, "old class file\r\n");
     try {
-        PdfFileSizeLimit limit(64);
+        FileSizeLimit limit(64);
         TextWriter out(file);
         for (int i = 0; i < 20; ++i)
             out.writeLine(QStringLiteral("a line longer than the limit allows"));

@@ -7,6 +7,7 @@
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
+#include "core/stored_passwords.h"
 #include "core/user_config.h"
 
 #include <QDir>
@@ -114,6 +115,33 @@ TEST_F(QzdumpConfigTest, ConfigPrintsWhatStartUpReadsAndResaveKeepsBothFiles)
     EXPECT_TRUE(messages[0].toObject()[QStringLiteral("text")].toString().contains(UserConfigFileName + QStringLiteral(".damaged")));
     EXPECT_EQ(readBytes(dataPath(UserConfigFileName + QStringLiteral(".damaged"))), damaged);
     EXPECT_EQ(readBytes(dataPath(UserConfigFileName)).left(20), user.left(20));
+}
+
+TEST_F(QzdumpConfigTest, ResaveLeavesACutFileWhosePasswordCannotBeReadAsItWas)
+{
+    WorkText = QStringLiteral("Maple7");
+    EncodeNewPassword();
+    PasswordStored = NewPasswordEncoded;
+    PasswordCheckNumber = NewPasswordCheckNumber;
+    writeConfiguration();
+    const QByteArray user = readBytes(dataPath(UserConfigFileName));
+    // Cut in half, the file ends inside the password's line.
+    const QByteArray damaged = user.left(user.size() / 2);
+    ASSERT_FALSE(damaged.contains(PasswordStored.toLatin1()));
+    writeBytes(dataPath(UserConfigFileName), damaged);
+
+    const QJsonObject out = run({dataFolder(), QStringLiteral("--config"), QStringLiteral("--resave")});
+    EXPECT_EQ(readBytes(dataPath(UserConfigFileName)), damaged);
+    EXPECT_EQ(readBytes(dataPath(UserConfigFileName + QStringLiteral(".damaged"))), damaged);
+    const QJsonArray messages = out[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].toObject()[QStringLiteral("title")].toString(), QStringLiteral("CONFIGURATION FILE ERROR"));
+    EXPECT_TRUE(messages[0].toObject()[QStringLiteral("text")].toString().contains(
+        QStringLiteral("no password can be checked")));
+    EXPECT_EQ(messages[1].toObject()[QStringLiteral("title")].toString(), QStringLiteral("SETTINGS NOT SAVED"));
+    const QJsonObject u = out[QStringLiteral("config")].toObject()[QStringLiteral("user")].toObject();
+    EXPECT_EQ(u[QStringLiteral("loaded")].toInt(), 0);
+    EXPECT_TRUE(u[QStringLiteral("lines")].toArray().isEmpty());
 }
 
 // The hand-worked class of qzdump_calc_test.cpp: S1 has 540/7 + 4 = 81.14 by entry weight.
