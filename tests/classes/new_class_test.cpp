@@ -301,6 +301,35 @@ TEST_F(NewClassTest, AFolderChosenAfterNewClassHasItsPasswordAsked)
     EXPECT_EQ(NextAction, 2);
 }
 
+TEST_F(NewClassTest, AFolderWhosePasswordCouldNotBeReadGetsNoClassUntilItsFileIsPutBack)
+{
+    const QString guarded = vb::JoinPath(dataFolder(), QStringLiteral("guarded"));
+    ASSERT_TRUE(QDir().mkpath(guarded));
+    storePassword(QStringLiteral("Cedar9"), guarded);
+    const QString file = vb::JoinPath(guarded, UserConfigFileName);
+    const QByteArray good = readBytes(file);
+    // The file ends inside the password's line: only the check number is left of it.
+    const QByteArray cut = good.left(good.indexOf("[Password]\r\n") + 20);
+    writeBytes(file, cut);
+    frmLoadClass &f = startNewClass();
+    typeCode(f, QStringLiteral("7A"));
+    f.dirHDir->SetPath(guarded);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdWizNext);
+    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+    EXPECT_FALSE(f.pnlPassword->isVisible());
+    EXPECT_TRUE(stepShown(f));
+    EXPECT_EQ(NextAction, 0);
+    EXPECT_EQ(readBytes(file), cut);
+
+    writeBytes(file, good);
+    ui::Click(f.cmdWizNext);
+    ASSERT_TRUE(f.pnlPassword->isVisible());
+    f.txtPassword->SetText(QStringLiteral("cedar9"));
+    f.txtPassword_LostFocus();
+    EXPECT_EQ(NextAction, 2);
+}
+
 TEST_F(NewClassTest, NewClassInAFolderWithAPasswordAsksForItFirst)
 {
     storePassword(QStringLiteral("Cedar9"), dataFolder());
