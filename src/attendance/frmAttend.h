@@ -410,8 +410,12 @@ private:
     // The title of the printed grids over their name area, from `top` down: the school's name
     // at 12 points, the class in 14-point bold and `title` in bold at titleSize, each made
     // smaller (to no less than 8 points), then wrapped, until it is narrower than its width:
-    // nameWidth for the school, the whole name area for the others.
-    void PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize);
+    // nameWidth for the school, the whole name area for the others; down to 6 points when the
+    // lines would otherwise reach `bottom`, the grid's top.
+    void PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize);
+    // The teacher's line of the month's form and the class summary, ending at `right` with its
+    // (last) line's top at `top`, never left of `left`.
+    static void PrintTeacherLine(const QString &line, double left, double right, double top);
     // The date "yyyymmdd" of a day of the shown year.
     QString ShownYearDate(int month, int day) const;
     // The text of a list entry of the single-day view for list position `position`.

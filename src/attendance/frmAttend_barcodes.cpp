@@ -391,9 +391,11 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
             QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             if (p.TextWidth(name + QStringLiteral("88.   ")) >= nameArea)
                 name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
+            // A name that would run into the first day's line prints smaller.
             Font(8, true);
-            PrintAt(afterNumber, top + 20, name);
             const double nextLine = top + 20 + p.TextHeight(name);
+            FitRowName(name, x[0] - TextGap - afterNumber);
+            PrintAt(afterNumber, top + 20 + (8 - p.FontSize) * 20, name);
             Font(8, false);
             PrintAt(afterNumber, nextLine, StudentNumbers[s]);
             PrintAt(afterNumber + p.TextWidth(QStringLiteral("888888888888888")), nextLine, StudentHomeForms[s]);
@@ -412,10 +414,13 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     if (courseCode.isEmpty())
         courseCode = MarkSetCourseCode;
     double y = headingTop, yh = headingTop;
+    // Each line centred over the name area; a line too wide for it prints smaller, down to 6
+    // points, then wrapped.
     auto headingLine = [&](const QString &text, double points, bool bold) {
-        Font(points, bold);
-        PrintAt(std::floor((nameArea - p.TextWidth(text)) / 2) + leftMargin, y, text);
-        y += p.TextHeight(text);
+        for (const QString &line : FitHeading(text, nameArea, points, bold, 6)) {
+            PrintAt(std::floor((nameArea - p.TextWidth(line)) / 2) + leftMargin, y, line);
+            y += p.TextHeight(line);
+        }
     };
     headingLine(SchoolName, 8, false);
     yh = y;

@@ -63,21 +63,45 @@ double frmAttend::PrintRowFactor(int students)
     return 1.1;
 }
 
-void frmAttend::PrintFormTitle(double top, double nameWidth, const QString &title, double titleSize)
+void frmAttend::PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize)
 {
     constexpr double leftMargin = 288, nameArea = 3024;
     vb::PrinterDevice &p = vb::Printer();
     // Each line centred over the name area and never wider than `width`: a long school name or
-    // class heading prints smaller, then on two lines, rather than over the first columns.
-    auto lines = [&](const QString &text, double width, double points, bool bold) {
-        for (const QString &line : FitHeading(text, width, points, bold)) {
-            PrintAt(leftMargin + std::floor((nameArea - p.TextWidth(line)) / 2), top, line);
-            top += p.TextHeight(line);
-        }
+    // class heading prints smaller, to 8 points, then on two lines or more, rather than over the
+    // first columns; when so many lines would reach the grid, they print smaller still, down to
+    // 6 points.
+    struct Item {
+        QString text;
+        double width, points;
+        bool bold;
     };
-    lines(SchoolName, nameWidth, 12, false);
-    lines(ClassHeading, nameArea, 14, true);
-    lines(title, nameArea, titleSize, true);
+    const Item items[] = {{SchoolName, nameWidth, 12, false}, {ClassHeading, nameArea, 14, true},
+                          {title, nameArea, titleSize, true}};
+    auto laidOut = [&](double smallest, bool print) {
+        double y = top;
+        for (const Item &item : items)
+            for (const QString &line : FitHeading(item.text, item.width, item.points, item.bold, smallest)) {
+                if (print)
+                    PrintAt(leftMargin + std::floor((nameArea - p.TextWidth(line)) / 2), y, line);
+                y += p.TextHeight(line);
+            }
+        return y;
+    };
+    laidOut(laidOut(8, false) > bottom ? 6 : 8, true);
+}
+
+void frmAttend::PrintTeacherLine(const QString &line, double left, double right, double top)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    // The line ends at `right` right of the heading over the names; a line too long for the room
+    // prints smaller, down to 6 points, then on two lines that end where one would have stood.
+    const QStringList lines = FitHeading(line, right - left, 10, false, 6);
+    double y = top - (lines.size() - 1) * p.TextHeight(QStringLiteral("M"));
+    for (const QString &part : lines) {
+        PrintAt(right - p.TextWidth(part), y, part);
+        y += p.TextHeight(part);
+    }
 }
 
 // ------------------------------------------------------------------------ the month's form
@@ -248,13 +272,20 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
                 name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
             const QString position = vb::Format(i, QStringLiteral("##"));
             const double start = leftMargin + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(position);
+            Font(6, false);
+            const double numberLeft = x[0] - p.TextWidth(StudentNumbers[s] + QStringLiteral("  "));
             Font(10, false);
             PrintAt(start, textTop, position + QStringLiteral(". "));
+            // A name that would run into the student's number or the first day's line prints
+            // smaller, down to 6 points, on the row's line.
+            const double nameLeft = p.CurrentX;
+            const double nameEnd = (numbers && !StudentNumbers[s].isEmpty() ? numberLeft : x[0]) - TextGap;
             Font(10, true);
-            p.Print(name, false);
+            FitRowName(name, nameEnd - nameLeft);
+            PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, name);
             if (numbers) {
                 Font(6, false);
-                PrintAt(x[0] - p.TextWidth(StudentNumbers[s] + QStringLiteral("  ")), textTop + 80, StudentNumbers[s]);
+                PrintAt(numberLeft, textTop + 80, StudentNumbers[s]);
             }
         }
 
@@ -298,13 +329,14 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
         }
     }
 
-    PrintFormTitle(headingTop, nameWidth, cboMthName->Text(), 16);
+    PrintFormTitle(headingTop, gridTop, nameWidth, cboMthName->Text(), 16);
 
     Font(10, false);
     MarkSetLocationText();
     const QString teacher = ClassTeacher + (MessageText.isEmpty() ? QString() : QStringLiteral(" - ") + MessageText);
     const double teacherRight = x[size_t(std::min(25, columns))];
-    PrintAt(teacherRight - p.TextWidth(teacher), y1 - (p.TextHeight(QStringLiteral("M")) + 60), teacher);
+    PrintTeacherLine(teacher, leftMargin + nameArea + TextGap, teacherRight,
+                     y1 - (p.TextHeight(QStringLiteral("M")) + 60));
 
     Font(8, false);
     PrintAt(leftMargin, bottom + 10,

@@ -226,6 +226,16 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
                     Font(size, false);
                 }
             }
+            // A name still too long for the room before the student's number or the first month's
+            // line prints smaller still, down to 6 points.
+            double nameEnd = figuresLeft - TextGap;
+            if (numbers && !StudentNumbers[s].isEmpty()) {
+                const double size = p.FontSize;
+                Font(8, false);
+                nameEnd = figuresLeft - p.TextWidth(StudentNumbers[s] + u' ') - TextGap;
+                Font(size, false);
+            }
+            FitRowName(name, nameEnd - nameLeft);
             PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, name);
             Font(10, false);
         }
@@ -255,7 +265,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     }
 
     // The title over the name area, the teacher's line and the date.
-    PrintFormTitle(titleTop, nameWidth, QStringLiteral("Attendance Summary"), 12);
+    PrintFormTitle(titleTop, gridTop, nameWidth, QStringLiteral("Attendance Summary"), 12);
     Font(10, false);
     MarkSetLocationText();
     const QString teacher = MessageText.isEmpty() ? ClassTeacher : ClassTeacher + QStringLiteral(" - ") + MessageText;
@@ -341,12 +351,18 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         Rule(left + titleWidth, top, left + titleWidth, headerBottom - 40, frameWidth);
 
         const double studentLeft = left + titleWidth + 144;
+        // The name and the number after it end two blanks short of the frame: a longer name
+        // prints smaller, on the same line.
+        const QString identity =
+            QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] + u')';
+        Font(10, false);
+        const double nameEnd = frameRight - p.TextWidth(QStringLiteral("  ") + identity);
         Font(16, true);
-        PrintAt(studentLeft, 314, name);
+        FitRowName(name, nameEnd - studentLeft);
+        PrintAt(studentLeft, 314 + (16 - p.FontSize) * 20, name);
         Font(10, false);
         p.CurrentY = 434;
-        p.Print(QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] +
-                u')');
+        p.Print(identity);
         const double teacherTop = p.CurrentY + 40;
         Font(10, true);
         FormatToday(DateFormat);

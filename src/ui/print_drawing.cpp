@@ -53,6 +53,12 @@ QStringList FitHeading(const QString &text, double width, double points, bool bo
     return Wrapped(text, width);
 }
 
+void FitRowName(const QString &name, double width)
+{
+    if (FitHeading(name, width, vb::Printer().FontSize, vb::Printer().FontBold, 6).size() > 1)
+        Font(6, false);
+}
+
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold)
 {
     double y = top;

@@ -62,6 +62,12 @@ QStringList FitHeading(const QString &text, double width, double points, bool bo
 // The least room between two texts printed side by side on one line.
 inline constexpr double TextGap = 20;
 
+// Fits a name into the one line it has (a student's in a row, a teacher's beside another text),
+// from the printer's font in force: the font itself when the name is narrower than `width`, else
+// the largest size down to 6 points at which it is, else 6 points in regular type. Names never
+// wrap, so that rows keep their height. Leaves the printer's font at the size and weight taken.
+void FitRowName(const QString &name, double width);
+
 // The room a heading printed in a ruled box keeps between itself and the box's rules on each
 // side, so that its first and last letters do not run into them.
 inline constexpr double BoxedHeadingClearance = 60;

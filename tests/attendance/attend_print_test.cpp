@@ -210,12 +210,20 @@ TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
         const double namesLeft = 288, namesRight = 288 + 3024;
         range(w, 0, 9);
         setCheck(w.chkSNumber, true);
-        // 36 characters shrink into the names area; a longer heading wraps at its blanks.
+        // 36 characters shrink into the names area; a longer heading wraps at its blanks; with a
+        // school too long for one line as well, all print smaller, so that the title stays above
+        // the grid.
         const struct {
             QString heading;
+            QString school;
             int lines;
-        } headings[] = {{QStringLiteral("Grade 9 Mathematics & Co. - Period 2"), 1},
-                        {QStringLiteral("Grade 10B - History and Civics with Geography, Room B12"), 2}};
+            double smallest;
+        } headings[] = {
+            {QStringLiteral("Grade 9 Mathematics & Co. - Period 2"), QStringLiteral("Riverbend School"), 1, 8},
+            {QStringLiteral("Grade 10B - History and Civics with Geography, Room B12"), QStringLiteral("Riverbend School"),
+             2, 8},
+            {QStringLiteral("Grade 10 Advanced Functions, Calculus and Vectors & Co - Periods 2A/3B"),
+             QStringLiteral("Saint Bartholomew Collegiate Academy"), 2, 6}};
         const struct {
             vb::CommandButton *command;
             QString title;
@@ -224,6 +232,7 @@ TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
             for (const auto &printout : printouts) {
                 SCOPED_TRACE(h.heading.toStdString() + " / " + printout.title.toStdString());
                 ClassHeading = h.heading;
+                SchoolName = h.school;
                 vb::PrinterRecorder::Clear();
                 ui::Click(printout.command);
                 ASSERT_EQ(docs().size(), 1);
@@ -235,10 +244,12 @@ TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
                     EXPECT_LE(op->x2, namesRight);
                     EXPECT_TRUE(op->bold);
                     EXPECT_LT(op->fontSize, 14);
-                    EXPECT_GE(op->fontSize, 8);
+                    EXPECT_GE(op->fontSize, h.smallest);
                 }
                 // The school above the heading, the title under it and above the grid.
-                const vb::PrintOp *school = find(page, QStringLiteral("Riverbend School"));
+                const QList<const vb::PrintOp *> schoolLines = printed_page::headingLines(page, h.school);
+                ASSERT_FALSE(schoolLines.isEmpty());
+                const vb::PrintOp *school = schoolLines.last();
                 const vb::PrintOp *title = find(page, printout.title);
                 ASSERT_NE(school, nullptr);
                 ASSERT_NE(title, nullptr);
