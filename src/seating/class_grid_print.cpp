@@ -190,6 +190,16 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
             case 4: column = StudentCourseCode(int16_t(set), int16_t(i)); break;
             default: break;
             }
+            // A name still too long to end short of the identification text or the blank
+            // columns prints smaller still, down to 6 points.
+            double nameEnd = ColumnsLeft - print_drawing::TextGap;
+            if (c.identification != 0 && !column.isEmpty()) {
+                p.FontSize = 8;
+                nameEnd -= p.TextWidth(column + u' ');
+            }
+            p.FontSize = size;
+            print_drawing::FitRowName(name, nameEnd - p.CurrentX);
+            size = p.FontSize;
         }
         // A smaller name sits lower, so that it keeps to the row's base line.
         const double drop = (10 - size) * 20;

@@ -2,8 +2,12 @@
 #include "seating/frmMugShots.h"
 
 #include "ui/control_helpers.h"
+#include "ui/print_drawing.h"
 #include "platform/help.h"
 #include "platform/printer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace QZ07_98 {
 
@@ -18,7 +22,8 @@ vb::Label *HeadingField(QWidget *parent, const QString &name, int left, int top,
     return l;
 }
 
-// A label's text at the label's top, aligned as the label aligns it.
+// A label's text at the label's top, aligned as the label aligns it; a text wider than the label
+// prints smaller, down to 6 points.
 void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx = 0, double dy = 0)
 {
     if (!l->isVisibleTo(l->window()) || l->Caption().isEmpty())
@@ -27,6 +32,7 @@ void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx = 0, double 
     p.FontSize = vb::FontSizeOf(l);
     p.FontBold = vb::FontBoldOf(l);
     p.ForeColor = vb::ToQColor(vb::ForeColorOf(l));
+    print_drawing::FitRowName(l->Caption(), vb::WidthOf(l));
     const double width = p.TextWidth(l->Caption());
     double x = dx + vb::LeftOf(l);
     if (l->alignment() & Qt::AlignRight)
@@ -89,18 +95,23 @@ void frmMugShots::PrintForm()
     for (const vb::Label *l : {lblMugSchool, lblMugTeacher, lblMugTimeTable, lblMugDate})
         PrintLabel(p, l);
 
-    // The title in its white box, centred as the panel draws its caption.
+    // The title in its white box, centred as the panel draws its caption; a title too long for
+    // the box prints smaller, down to 6 points, then on two lines.
     const double tl = vb::LeftOf(p3dSPClass), tt = vb::TopOf(p3dSPClass);
     const double tw = vb::WidthOf(p3dSPClass), th = vb::HeightOf(p3dSPClass);
     p.Line(tl, tt, tl + tw, tt + th, vb::LineForm::Box);
     p.FontName = vb::FontNameOf(p3dSPClass);
-    p.FontSize = vb::FontSizeOf(p3dSPClass);
-    p.FontBold = true;
-    p.CurrentX = tl + (tw - p.TextWidth(p3dSPClass->Caption())) / 2;
-    p.CurrentY = tt + (th - p.TextHeight(p3dSPClass->Caption())) / 2;
-    p.Print(p3dSPClass->Caption(), false);
+    const QStringList title = print_drawing::FitHeading(
+        p3dSPClass->Caption(), tw - 2 * print_drawing::BoxedHeadingClearance, vb::FontSizeOf(p3dSPClass), true, 6);
+    p.CurrentY = tt + (th - p.TextHeight(title.join(u'\n'))) / 2;
+    for (const QString &line : title) {
+        p.CurrentX = tl + (tw - p.TextWidth(line)) / 2;
+        p.Print(line);
+    }
 
-    // The photo area, its photos, the borders of the empty frames and the name strips.
+    // The photo area, its photos, the borders of the empty frames and the name strips. A strip
+    // covers the bottom of its photo, so only the part above it is printed, and of an empty
+    // frame's border only the top and the sides down to the strip show.
     const double ax = vb::LeftOf(p3dClassMugs), ay = vb::TopOf(p3dClassMugs);
     p.Line(ax, ay, ax + vb::WidthOf(p3dClassMugs), ay + vb::HeightOf(p3dClassMugs), vb::LineForm::Box);
     for (int n = 1; n <= 100; ++n) {
@@ -109,20 +120,35 @@ void frmMugShots::PrintForm()
             continue;
         const int r = (n - 1) / 10, pos = (n - 1) % 10 + 1;
         const PhotoPlace f = Layout.Frame(r, pos);
-        if (!frame->Picture().isNull())
-            p.PaintPicture(frame->Picture().toImage(), ax + f.left, ay + f.top, f.width, f.height);
-        if (frame->BorderStyle() == 1)
-            p.Line(ax + f.left, ay + f.top, ax + f.left + f.width, ay + f.top + f.height, vb::LineForm::Box);
         const vb::Label *strip = lblMugName(n);
-        if (!strip->isVisibleTo(this))
+        const bool named = strip->isVisibleTo(this);
+        const double shown = named ? std::max(0.0, f.height - Layout.stripHeight) : f.height;
+        if (!frame->Picture().isNull() && shown > 0) {
+            const QImage image = frame->Picture().toImage();
+            const int rows = int(std::lround(image.height() * shown / f.height));
+            p.PaintPicture(image.copy(0, 0, image.width(), std::max(rows, 1)), ax + f.left, ay + f.top, f.width, shown);
+        }
+        if (frame->BorderStyle() == 1) {
+            const double x1 = ax + f.left, x2 = x1 + f.width, y1 = ay + f.top, y2 = y1 + shown;
+            if (named) {
+                p.Line(x1, y2, x1, y1);
+                p.Line(x1, y1, x2, y1);
+                p.Line(x2, y1, x2, y2);
+            } else {
+                p.Line(x1, y1, x2, y2, vb::LineForm::Box);
+            }
+        }
+        if (!named)
             continue;
         const PhotoPlace s = Layout.Strip(r, pos);
         p.ForeColor = Qt::white;
         p.Line(ax + s.left, ay + s.top, ax + s.left + s.width, ay + s.top + s.height, vb::LineForm::BoxFilled);
         p.ForeColor = Qt::black;
+        // A name wider than its strip prints smaller, down to 6 points.
         p.FontName = vb::FontNameOf(strip);
         p.FontSize = vb::FontSizeOf(strip);
         p.FontBold = vb::FontBoldOf(strip);
+        print_drawing::FitRowName(strip->Caption(), s.width - 2 * print_drawing::TextGap);
         p.CurrentX = ax + s.left + (s.width - p.TextWidth(strip->Caption())) / 2;
         p.CurrentY = ay + s.top + (s.height - p.TextHeight(strip->Caption())) / 2;
         p.Print(strip->Caption(), false);

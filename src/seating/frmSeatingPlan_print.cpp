@@ -17,6 +17,7 @@
 #include "ui/control_helpers.h"
 #include "ui/option_groups.h"
 #include "ui/print_choice.h"
+#include "ui/print_drawing.h"
 #include "ui/seat_print.h"
 #include "platform/help.h"
 #include "platform/printer.h"
@@ -72,27 +73,48 @@ double PrintSeatingHeading(vb::PrinterDevice &p, const QString &heading)
         p.CurrentY = y;
         p.Print(text, false);
     };
-    FitFont(p, SchoolName, 3600, 12, 1, 8);
-    leftPart(SchoolName, y0);
+    // The school from 12 points down, to 6 points and then on two lines when it is that long.
+    double y = y0;
+    for (const QString &line : print_drawing::FitHeading(SchoolName, 3600, 12, true, 6)) {
+        leftPart(line, y);
+        y += p.TextHeight(line);
+    }
     p.FontSize = 16;
     leftPart(QStringLiteral("SEATING"), y1);
     FormatToday(DateFormat);
     p.FontSize = 10;
     leftPart(FormattedDate, y2);
 
+    // The plan's heading keeps clear of the box's lines: too long for it at 12 points, it prints
+    // smaller, down to 6 points, then on two lines.
     const double w = p.Width() - 4464;
-    FitFont(p, heading, w, 24, 2, 12);
-    p.CurrentX = Divider + (w - p.TextWidth(heading)) / 2;
-    p.CurrentY = y0;
-    p.Print(heading, false);
-    p.FontSize = 12;
-    p.CurrentX = Divider + p.TextWidth(QStringLiteral("M"));
-    p.CurrentY = y2;
-    p.Print(ClassTeacher, false);
+    const double room = w - 2 * print_drawing::BoxedHeadingClearance;
+    FitFont(p, heading, room, 24, 2, 12);
+    y = y0;
+    for (const QString &line : print_drawing::FitHeading(heading, room, p.FontSize, true, 6)) {
+        p.CurrentX = Divider + (w - p.TextWidth(line)) / 2;
+        p.CurrentY = y;
+        p.Print(line, false);
+        y += p.TextHeight(line);
+    }
+    // The teacher ends short of the room, day and period at the right: a long name prints
+    // smaller.
     MarkSetLocationText();
     p.FontSize = 10;
     p.FontBold = false;
-    p.CurrentX = right - p.TextWidth(MessageText + u'M');
+    const double locationLeft = right - p.TextWidth(MessageText + u'M');
+    p.FontSize = 12;
+    p.FontBold = true;
+    const double teacherLeft = Divider + p.TextWidth(QStringLiteral("M"));
+    const double teacherEnd = MessageText.isEmpty() ? right - p.TextWidth(QStringLiteral("M"))
+                                                    : locationLeft - print_drawing::TextGap;
+    print_drawing::FitRowName(ClassTeacher, teacherEnd - teacherLeft);
+    p.CurrentX = teacherLeft;
+    p.CurrentY = y2 + (12 - p.FontSize) * 20;
+    p.Print(ClassTeacher, false);
+    p.FontSize = 10;
+    p.FontBold = false;
+    p.CurrentX = locationLeft;
     p.CurrentY = y2 + 40;
     p.Print(MessageText, false);
 

@@ -366,14 +366,17 @@ TEST_F(GridClassList, ALongNameIsShortenedAndMadeSmaller)
     StudentFirstNames[2] = QStringLiteral("Wanda");
     BuildClassListOrders(0);
     const vb::PrintPage &p = page(1, 3, choice());
+    // Shortened, then smaller until it ends short of the blank columns.
     const vb::PrintOp *shortened = printed_page::find(p, QStringLiteral("ABERNATHY-QUINNINGTON-FITZROY, A."));
     ASSERT_NE(shortened, nullptr);
     EXPECT_LT(shortened->fontSize, 10);
-    EXPECT_GE(shortened->fontSize, 8);
+    EXPECT_GE(shortened->fontSize, 6);
+    EXPECT_LE(shortened->x2, 4032 - 20);
     const vb::PrintOp *wide = printed_page::find(p, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW, W."));
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->fontSize, 8) << "printed at 8 points even when it still does not fit";
-    EXPECT_EQ(wide->y1 - printed_page::find(p, QStringLiteral("3. "))->y1, 40) << "a smaller name sits lower";
+    EXPECT_EQ(wide->fontSize, 6) << "printed at 6 points even when it still does not fit";
+    EXPECT_FALSE(wide->bold);
+    EXPECT_EQ(wide->y1 - printed_page::find(p, QStringLiteral("3. "))->y1, 80) << "a smaller name sits lower";
     EXPECT_EQ(printed_page::lineOf(p, QStringLiteral("2. ")), QStringList({"2. ", "Kid003, Pat"}));
 }
 

@@ -126,10 +126,11 @@ TEST_F(SeatingPhotos, CellsAndPhotosOnTheScreenAndOnTheSheet)
         vb::PrinterRecorder::Clear();
         ui::Click(w.cmdPrintMugs);
         ASSERT_EQ(vb::PrinterRecorder::Docs().size(), 1);
+        // The photo prints above its name strip, which covers the rest of it.
         const auto shown = pictures(vb::PrinterRecorder::Docs().first().pages.first());
         ASSERT_EQ(shown.size(), 2);
         EXPECT_DOUBLE_EQ(shown.first()->x2 - shown.first()->x1, s.width);
-        EXPECT_DOUBLE_EQ(shown.first()->y2 - shown.first()->y1, s.height);
+        EXPECT_DOUBLE_EQ(shown.first()->y2 - shown.first()->y1, s.height - SheetStripHeight);
     }
 }
 
