@@ -132,10 +132,15 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
             continue;
         const QString name = number + QStringLiteral(". ") + StudentLastNames[s] + QStringLiteral(", ") +
                              StudentFirstNames[s];
+        // A name too long for the name column prints smaller: in a one-line row on its line, in
+        // a two-line row from the row's top.
+        const double nameRoom = x[0] - print_drawing::TextGap - numberX;
         if (!twoLineRows) {
-            PrintAt(numberX, textTop, name);
+            print_drawing::FitRowName(name, nameRoom);
+            PrintAt(numberX, textTop + (10 - P().FontSize) * 20, name);
         } else {
             Font(8, true);
+            print_drawing::FitRowName(name, nameRoom);
             PrintAt(numberX, rowTop(r) + 10, name);
             Font(6, false);
             const double extrasTop = rowBottom(r) - P().TextHeight(QStringLiteral("M")) - 10;

@@ -68,10 +68,11 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     y += P().TextHeight(text) + 80;
     // The class heading: a heading too wide for the name column at 12 points prints at 10, and
     // one too wide at 10 prints smaller still, down to 6 points, or on two lines, rather than
-    // into the skill columns.
+    // into the skill columns; each keeps clear of the column's lines.
     Font(12, false);
-    const QStringList headingLines = P().TextWidth(ClassHeading) > NameColumn
-                                         ? print_drawing::FitHeading(ClassHeading, NameColumn, 10, false, 6)
+    const double headingRoom = NameColumn - 2 * print_drawing::BoxedHeadingClearance;
+    const QStringList headingLines = P().TextWidth(ClassHeading) >= headingRoom
+                                         ? print_drawing::FitHeading(ClassHeading, headingRoom, 10, false, 6)
                                          : QStringList{ClassHeading};
     double bottom = y; // B: the lowest of the class heading's last line's top and the key columns' feet
     for (qsizetype i = 0; i < headingLines.size(); ++i) {
@@ -134,8 +135,13 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
             name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             break;
         }
+        // A row too long for the name column prints smaller, on its line.
         const QString number = QString::number(p);
-        PrintAt(numberEnd - P().TextWidth(number), line, number + QStringLiteral(". ") + name);
+        const QString row = number + QStringLiteral(". ") + name;
+        const double rowLeft = numberEnd - P().TextWidth(number);
+        print_drawing::FitRowName(row, FrameLeft + NameColumn - print_drawing::TextGap - rowLeft);
+        PrintAt(rowLeft, line + (10 - P().FontSize) * 20, row);
+        Font(10, false);
         for (int k = 1; k <= n; ++k) {
             text = levelCode(SkillLevels[g * SkillGroupStride + k * StudentStride + s]);
             PrintAt(columnLeft(k) + vb::Int((columnWidth - P().TextWidth(text)) / 2), line, text);

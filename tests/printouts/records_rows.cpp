@@ -1,0 +1,85 @@
+// The records printouts of the fit check: the learning-skills class sheet and the loaned-items
+// sign-out sheet.
+#include "printouts_fit.h"
+
+#include "core/class_tables.h"
+#include "core/loaned_skills.h"
+#include "core/markset_tables.h"
+#include "core/user_config.h"
+#include "core/window_codes.h"
+#include "marksets/frmMarkSet.h"
+#include "records/frmLS.h"
+
+using namespace QZ07_98;
+using fit_check::Governed;
+using fit_check::Span;
+
+namespace {
+
+// The sheet of the class's levels (EV.MLS), the students by their names.
+void SkillsSheet(PrintoutsFit &f)
+{
+    f.openClass();
+    LearningSkillsPage = 4;
+    ScreenCode = 26;
+    frmLS &w = ui::Open<frmLS>();
+    ui::Click(w.cmdLS_Print);
+    ui::Settle();
+    vb::Unload<frmLS>();
+}
+
+// Two lists, with the students' numbers and home forms under their names; the lists are the
+// class's loaned items in memory when the panel opens.
+void LoanedItems(PrintoutsFit &f)
+{
+    f.openClass();
+    ClearLoanedItemTables();
+    LoanedListTitles[0] = QStringLiteral("Mathematics Textbook, Grade 9 Edition");
+    LoanedListPublishers[0] = QStringLiteral("Northfield Educational Publishers");
+    LoanedListValues[0] = 84.95f;
+    LoanedListTitles[4] = QStringLiteral("Scientific Calculator");
+    for (int s = 1; s <= StudentCount; ++s) {
+        LoanedItemIds[s * 11] = QStringLiteral("MT-%1").arg(100 + s);
+        LoanedItemIds[LoanedPlaneSize + s * 11] = QStringLiteral("Good");
+        LoanedItemIds[s * 11 + 4] = QStringLiteral("C%1").arg(s);
+    }
+    LoanedItemsLoaded = 1;
+    MarkSetEditMode = 3;
+    ScreenCode = 0;
+    frmMarkSet &w = ui::Open<frmMarkSet>();
+    for (int j = 0; j < 10; ++j)
+        w.chkHCTBook(j)->SetValue(j == 0 || j == 4 ? 1 : 0);
+    w.cboNamePlus(0)->SetListIndex(4);
+    w.cboNamePlus(1)->SetListIndex(3);
+    ui::Click(w.cmdTBPrint);
+    ui::Settle();
+}
+
+// The heading block and the names in the name column, inside its frame.
+QList<Span> SkillsSheetSpans(const vb::PrintedDoc &)
+{
+    return {
+        {Governed::Heading, 432, 432 + 3600},
+        {Governed::Name, 432, 432 + 3600},
+    };
+}
+
+// The school, class and teacher over the name column, and the names in it.
+QList<Span> LoanedItemsSpans(const vb::PrintedDoc &)
+{
+    return {
+        {Governed::Heading, 432, 432 + 3600},
+        {Governed::School, 432, 432 + 3600},
+        {Governed::Teacher, 432, 432 + 3600},
+        {Governed::Name, 432, 432 + 3600},
+    };
+}
+
+const Printout RecordsRows[] = {
+    {"LearningSkillsSheet", "QZEV06", "EV", SkillsSheet, SkillsSheetSpans},
+    {"LoanedItems", "QZEV06", "EV", LoanedItems, LoanedItemsSpans},
+};
+
+} // namespace
+
+PRINTOUTS_FIT_ROWS(Records, RecordsRows);
