@@ -68,11 +68,10 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     y += P().TextHeight(text) + 80;
     // The class heading: a heading too wide for the name column at 12 points prints at 10, and
     // one too wide at 10 prints smaller still, down to 6 points, or on two lines, rather than
-    // into the skill columns; each keeps clear of the column's lines.
+    // into the skill columns.
     Font(12, false);
-    const double headingRoom = NameColumn - 2 * print_drawing::BoxedHeadingClearance;
-    const QStringList headingLines = P().TextWidth(ClassHeading) >= headingRoom
-                                         ? print_drawing::FitHeading(ClassHeading, headingRoom, 10, false, 6)
+    const QStringList headingLines = P().TextWidth(ClassHeading) > NameColumn
+                                         ? print_drawing::FitHeading(ClassHeading, NameColumn, 10, false, 6)
                                          : QStringList{ClassHeading};
     double bottom = y; // B: the lowest of the class heading's last line's top and the key columns' feet
     for (qsizetype i = 0; i < headingLines.size(); ++i) {
