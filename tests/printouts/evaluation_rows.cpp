@@ -84,7 +84,11 @@ void StudentReports(PrintoutsFit &f, const StudentChoice &c)
         w.EVI_ReadReportOptions();
         w.optHCOne_Seq(0)->SetValue(true);
         if (c.mini) {
-            // Mini reports print the whole class, several to a page, after a question.
+            // Mini reports of the whole class in sequence, several to a page, after a question.
+            w.cboEVISeq(0)->SetListIndex(0);
+            w.cboEVISeq(1)->SetListIndex(w.cboEVISeq(1)->ListCount() - 1);
+            w.optHCOne_Seq(1)->SetValue(true);
+            w.ShowReportRange();
             vb::BoxScript::Answer(vb::vbOK);
             ui::Click(w.cmdEVIHC);
             return;

@@ -99,6 +99,15 @@ TEST_P(PrintoutsFit, OnItsPaper)
         return;
     const QList<vb::PrintedDoc> &docs = vb::PrinterRecorder::Docs();
     ASSERT_FALSE(docs.isEmpty()) << "nothing was printed";
+    // For a look at the pages: TESSOLIN_FIT_PICTURES names a folder that receives each page as a
+    // picture.
+    const QString pictures = qEnvironmentVariable("TESSOLIN_FIT_PICTURES");
+    if (!pictures.isEmpty()) {
+        int n = 0;
+        for (const vb::PrintedDoc &doc : docs)
+            for (int i = 0; i < doc.pages.size(); ++i)
+                vb::RenderPrintPage(doc, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(pictures).arg(QString::fromStdString(Name({GetParam(), 0}))).arg(++n));
+    }
     const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings());
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(u'\n').toStdString();
 }
