@@ -621,8 +621,8 @@ TEST_F(EvaStudentPrint, ParentTearOff)
         setCategories(Mathematics, 1, 85, 100, 61.3f);
         w.optHCI_Comment(0)->SetValue(true);
 
-        // A long name steps the size down, one step at a time, and stays at 14 points when it is
-        // still too wide there.
+        // A long name steps the size down, one step at a time, to 14 points; one still too wide
+        // for the page there prints smaller again, 432 twips clear of the paper's edges.
         const struct {
             const char *last;
             bool fitsAt14;
@@ -638,9 +638,13 @@ TEST_F(EvaStudentPrint, ParentTearOff)
             double points = 24;
             while (points > 14 && widthOf(long_->text, points, true) + 432 >= 12240)
                 points -= 2;
-            EXPECT_EQ(long_->fontSize, points);
-            EXPECT_LT(long_->fontSize, 24);
             EXPECT_EQ(widthOf(long_->text, 14, true) + 432 < 12240, c.fitsAt14);
+            if (c.fitsAt14)
+                EXPECT_EQ(long_->fontSize, points);
+            else
+                EXPECT_LT(long_->fontSize, 14);
+            EXPECT_GE(long_->x1, 432);
+            EXPECT_LE(long_->x2, 12240 - 432);
         }
         StudentLastNames[AbernathyRec] = QStringLiteral("Abernathy-Quinn");
 

@@ -719,17 +719,20 @@ TEST_F(EvaStudentReport, HeadingFrameNameAndResult)
         EXPECT_NE(find(heading(w), mean == 0 ? QStringLiteral("Voidel") : ZeroMarkText), nullptr) << mean;
     }
 
-    // A name too wide beside its identification is shortened.
+    // A name too wide beside its identification is shortened; still too wide with it for the
+    // room before the result, it shrinks, and its identification with it.
     frmEVA::IncludeHomeForm = 1;
     StudentLastNames[3] = QStringLiteral("Abernathy-Worthington-Smythe");
     StudentFirstNames[3] = QStringLiteral("Alexandra");
     StudentHomeForms[3] = QString(60, u'H');
     frmEVA::StudentNameText = QStringLiteral("Abernathy-Worthington-Smythe, Alexandra");
     const vb::PrintPage page = heading(w);
-    EXPECT_NE(find(page, QStringLiteral("Abernathy-Worthington-Smythe, A.")), nullptr);
+    const vb::PrintOp *name = find(page, QStringLiteral("Abernathy-Worthington-Smythe, A."));
     const vb::PrintOp *id = find(page, frmEVA::ReportIdLine);
-    ASSERT_NE(id, nullptr);
-    EXPECT_EQ(id->fontSize, 8);
+    ASSERT_TRUE(name && id);
+    EXPECT_LT(name->fontSize, 16);
+    EXPECT_EQ(id->fontSize, std::min(name->fontSize, 8.0));
+    EXPECT_NEAR(id->x1, name->x2, 0.5);
     EXPECT_EQ(id->y1, frmEVA::BlockTop + 160);
 }
 

@@ -187,7 +187,7 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
     report([](frmEVC &w) {
         ui::Click(w.cmdEVC(5));
         // A school name about 3700 twips wide at 12 point prints at the first size below 12 at
-        // which it is narrower than 3600; one far too wide stops at 8.
+        // which it is narrower than 3600; one far too wide stops at 8 and wraps there.
         QString school = QStringLiteral("Riverbend Collegiate Institute");
         while (widthAt(school, 12, true) < 3700)
             school += u'e';
@@ -198,10 +198,15 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
         const QString tooWide = school.repeated(3);
         for (const auto &[name, size] : {std::pair{school, fits}, std::pair{tooWide, 8.0}}) {
             SchoolName = name;
-            const vb::PrintOp *op = find(print(w, [] {}), name);
-            ASSERT_NE(op, nullptr);
-            EXPECT_EQ(op->fontSize, size) << name.toStdString();
-            EXPECT_TRUE(op->bold);
+            const vb::PrintPage page = print(w, [] {});
+            const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, name);
+            ASSERT_EQ(lines.size(), name == tooWide ? 3 : 1) << name.toStdString();
+            for (const vb::PrintOp *op : lines) {
+                EXPECT_EQ(op->fontSize, size) << name.toStdString();
+                EXPECT_TRUE(op->bold);
+                EXPECT_GT(op->x1, 432);
+                EXPECT_LT(op->x2, 4032);
+            }
         }
 
         // The class heading stays inside the box's left part, clear of its rules at 432 and

@@ -1,5 +1,5 @@
-// The evaluation printouts of the fit check: the student reports, the class report's method
-// comparison and the entry report's seat print.
+// The evaluation printouts of the fit check: the student reports, the combined student reports,
+// the class report's method comparison, and the entry report with its seat print.
 #include "printouts_fit.h"
 #include "../evaluation/when_drawn.h"
 
@@ -7,6 +7,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "evaluation/class/frmEVC.h"
+#include "evaluation/combined/frmEVA.h"
 #include "evaluation/entry/frmTTDisplay.h"
 #include "evaluation/student/frmEVI.h"
 #include "platform/controls.h"
@@ -172,13 +173,53 @@ QList<Span> ClassPageSpans(const vb::PrintedDoc &)
     };
 }
 
-// The entry report's page heading: school and class in the name block, the class clear of the
-// box's rules; the names on the seat print sit in their seats.
-QList<Span> EntryPageSpans(const vb::PrintedDoc &)
+// A page heading with the school and the class in the box's left part, the class clear of its
+// rules (the entry report's and the combined class report's); the names are placed by the
+// tables and lists below.
+QList<Span> SchoolAndClassSpans(const vb::PrintedDoc &)
 {
     return {
         {Governed::School, ClassNameColumnLeft, ClassNameColumnRight},
         {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance},
+    };
+}
+
+// ---- combined evaluation
+
+void CombinedWindow(PrintoutsFit &f, const std::function<void(frmEVA &)> &steps)
+{
+    frmMain &main = f.openClass();
+    InWindow<frmEVA>(QStringLiteral("frmEVA"), main.cmdEVA, &frmEVA::cmdEVAExit, steps);
+}
+
+void CombinedStudentReports(PrintoutsFit &f)
+{
+    CombinedWindow(f, [](frmEVA &w) {
+        ui::Click(w.cmdEVA(4));
+        w.optHCI_Comment(0)->SetValue(true);
+        for (int position : {7, 8}) {
+            w.cboHCI_Class->SetListIndex(position - 1);
+            w.optHCI_Range(0)->SetValue(true);
+            ui::Click(w.cmdHCI_Print);
+        }
+    });
+}
+
+// The combined student report's heading: the banner above the frame, the class in the frame's
+// left column, the name in its right part; the parent's tear-off below the blocks, never higher
+// than the top margin plus 12816, its lines 432 twips in from the paper's edges.
+QList<Span> CombinedStudentSpans(const vb::PrintedDoc &)
+{
+    const double tearOff = 360 + 12816;
+    return {
+        {Governed::School, 432, -504, 0, tearOff},
+        {Governed::Teacher, 432, -504, 0, tearOff},
+        {Governed::Heading, ClassNameColumnLeft, ClassNameColumnRight, 0, tearOff},
+        {Governed::Name, 4176, -432, 0, tearOff},
+        {Governed::School, 432, -432, tearOff, fit_check::PaperEnd},
+        {Governed::Teacher, 432, -432, tearOff, fit_check::PaperEnd},
+        {Governed::Heading, 432, -432, tearOff, fit_check::PaperEnd},
+        {Governed::Name, 432, -432, tearOff, fit_check::PaperEnd},
     };
 }
 
@@ -191,6 +232,14 @@ void EntryWindow(PrintoutsFit &f, const std::function<void(frmTTDisplay &)> &ste
     InWindow<frmTTDisplay>(QStringLiteral("frmTTDisplay"), main.cmdYWODisplay, &frmTTDisplay::cmdTTDExit, steps);
 }
 
+void EntryReport(PrintoutsFit &f)
+{
+    EntryWindow(f, [](frmTTDisplay &w) {
+        ui::Click(w.cmdTTD(4));
+        ui::Click(w.cmdTTHC_Print);
+    });
+}
+
 void EntrySeatPrint(PrintoutsFit &f)
 {
     EntryWindow(f, [](frmTTDisplay &w) {
@@ -201,7 +250,9 @@ void EntrySeatPrint(PrintoutsFit &f)
 
 const Printout EvaluationRows[] = {
     {"MethodComparison", "QZEV06", "EV", MethodComparison, ClassPageSpans},
-    {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, EntryPageSpans},
+    {"CombinedStudentReports", "QZEVA06", "EVA", CombinedStudentReports, CombinedStudentSpans},
+    {"EntryReport", "QZTT06", "TT", EntryReport, SchoolAndClassSpans},
+    {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, SchoolAndClassSpans},
     {"StudentDetailed", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Detailed); }, StudentReportSpans},
     {"StudentSummary", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Summary); }, StudentReportSpans},
     {"StudentSignAndReturn", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, SignAndReturn); },

@@ -39,8 +39,9 @@ struct Span {
     double bottom = 0;
 };
 
-// The test's strings that the spans govern. Names come as "Last, First"; a text holds a name when
-// it holds the first eight characters of its last name, which every shortening keeps.
+// The test's strings that the spans govern. A text holds one when it holds it whole, or when it is
+// a line of it wrapped (two words or more of it); names come as "Last, First", and a text holds a
+// name when it holds the first eight characters of its last name, which every shortening keeps.
 struct Strings {
     QString heading;
     QString school;
@@ -176,7 +177,7 @@ inline bool Holds(const QString &text, Governed what, const Strings &s)
 {
     const auto holdsPartOf = [&text](const QString &whole) {
         const QString t = text.trimmed();
-        return !whole.isEmpty() && (text.contains(whole) || (t.size() >= 6 && whole.contains(t)));
+        return !whole.isEmpty() && (text.contains(whole) || (t.contains(u' ') && t.size() >= 6 && whole.contains(t)));
     };
     switch (what) {
     case Governed::Heading: return holdsPartOf(s.heading);

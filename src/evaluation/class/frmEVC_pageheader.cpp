@@ -59,9 +59,8 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     p.FontBold = true;
     PrintColumns[0] = 400;
     p.CurrentY = 400;
-    while (p.TextWidth(SchoolName) >= NameColumnWidth && p.FontSize > 8)
-        p.FontSize -= 1;
-    centred(SchoolName);
+    for (const QString &line : print_drawing::FitHeading(SchoolName, NameColumnWidth, 12, true, 8))
+        centred(line);
     // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
     // its rules.
     for (const QString &line : print_drawing::FitHeading(

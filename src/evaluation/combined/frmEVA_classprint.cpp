@@ -192,10 +192,11 @@ void frmEVA::PrintCombinedHeader()
     ClassPrintSetFont(12, true);
     PrintColumns[0] = BlockTop + 40;
 
-    // The school's name at the largest size from 12 points down to 8 at which it fits.
-    while (NameColumnWidth - p.TextWidth(SchoolName) <= 0 && p.FontSize > 8)
-        p.FontSize = p.FontSize - 1;
-    PrintInNameColumn(PrintColumns[0], SchoolName);
+    // The school's name at the largest size from 12 points down to 8 at which it fits, wrapped
+    // there when it must.
+    p.CurrentY = PrintColumns[0];
+    for (const QString &line : print_drawing::FitHeading(SchoolName, NameColumnWidth, 12, true, 8))
+        PrintInNameColumn(p.CurrentY, line);
     // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
     // its rules.
     for (const QString &line : print_drawing::FitHeading(

@@ -187,7 +187,18 @@ void frmEVA::PrintParentTearOff()
     const QString classLine = SchoolName + dash + ClassHeading + dash + ClassTeacher + dash + FormattedDate;
     if (Width(classLine) + left >= pageWidth)
         p.FontSize = 10;
-    PrintAt((pageWidth - left - Width(classLine)) / 2, BlockTop + 20, classLine, true);
+    // Centred as they are, the lines stay 432 twips clear of the paper's edges only while they
+    // are this wide; a wider one shrinks, down to 6 points, then wraps.
+    const double formWidth = pageWidth - left - 2 * (RightMargin - RuleOverhang);
+    const auto fittedLines = [&](double y, const QString &text) {
+        const QStringList lines = Width(text) <= formWidth
+                                      ? QStringList{text}
+                                      : print_drawing::FitHeading(text, formWidth, p.FontSize, p.FontBold, 6);
+        p.CurrentY = y;
+        for (const QString &line : lines)
+            PrintAt((pageWidth - left - Width(line)) / 2, p.CurrentY, line, true);
+    };
+    fittedLines(BlockTop + 20, classLine);
 
     // The name with the combined result; a student without one gets the heading's texts, not a
     // result of 0 that no mark gave.
@@ -201,7 +212,7 @@ void frmEVA::PrintParentTearOff()
             break;
         p.FontSize = smaller;
     }
-    PrintAt((pageWidth - left - Width(nameLine)) / 2, nameY, nameLine, true);
+    fittedLines(nameY, nameLine);
 
     const double lineY = p.CurrentY + 400;
     const double x0 = std::nearbyint((pageWidth - SignatureLineLength) / 2);

@@ -168,14 +168,26 @@ void frmEVA::PrintStudentHeader()
     PrintAt(PrintLeftMargin, TopMargin, QStringLiteral(" "));
 
     if (IncludeBanner == 1) {
-        SetFont(24, true);
-        PrintAt(PrintLeftMargin, TopMargin, SchoolName);
-        BlockTop = Whole(TopMargin + Height() + 100);
         SetFont(10, true);
-        PrintEndingAt(outside, TopMargin + 40, ClassTeacher, true);
+        const double teacherLeft = outside - Width(ClassTeacher);
         SetFont(8, false);
         const QString phone = QStringLiteral("  ") + SchoolPhone;
-        p.CurrentX = outside - Width(phone);
+        const double phoneLeft = outside - Width(phone);
+        // The school at 24 points, smaller (or on more lines) only where it would run into the
+        // teacher and phone printed beside it.
+        SetFont(24, true);
+        const double bannerLine = Height();
+        double schoolY = TopMargin;
+        for (const QString &line : print_drawing::FitHeading(
+                 SchoolName, std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - PrintLeftMargin, 24, true, 6)) {
+            PrintAt(PrintLeftMargin, schoolY, line);
+            schoolY += Height();
+        }
+        BlockTop = Whole(TopMargin + bannerLine + 100);
+        SetFont(10, true);
+        PrintAt(teacherLeft, TopMargin + 40, ClassTeacher, true);
+        SetFont(8, false);
+        p.CurrentX = phoneLeft;
         p.Print(phone);
     }
 
@@ -195,7 +207,18 @@ void frmEVA::PrintStudentHeader()
     auto centred = [this](double y, const QString &text) {
         PrintAt(PrintLeftMargin + std::floor((NameColumnWidth - Width(text)) / 2), y, text, true);
     };
-    centred(row0, ClassHeading);
+    // A class heading too wide to stay clear of the column's rules shrinks, down to 6 points, and
+    // then wraps; its lines share the first row.
+    if (Width(ClassHeading) < NameColumnWidth - 2 * print_drawing::TextGap) {
+        centred(row0, ClassHeading);
+    } else {
+        double y = row0;
+        for (const QString &line : print_drawing::FitHeading(
+                 ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true, 6)) {
+            centred(y, line);
+            y += Height();
+        }
+    }
     SetFont(14, true);
     centred(row1, CombinedReportTitle);
 
@@ -222,11 +245,26 @@ void frmEVA::PrintStudentHeader()
     QString name = StudentNameText;
     if (DataAreaWidth - Width(QStringLiteral("888.8%")) < Width(StudentNameText + ReportIdLine))
         name = StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.';
+    // The name ends clear of the overall result (else of the frame's right rule): too long for
+    // that room at 16 points, it shrinks, down to 6 points, and its identification with it.
+    const QString overall = IncludeOverallMark == 1 ? OverallResultText(s) : QString();
     SetFont(16, true);
+    const double nameRight =
+        (IncludeOverallMark == 1 ? rightArea - Width(overall) : frameRight) - print_drawing::TextGap;
+    const auto nameWidth = [&](double size) {
+        SetFont(std::min(size, 8.0), true);
+        const double id = Width(ReportIdLine);
+        SetFont(size, true);
+        return Width(name) + id;
+    };
+    double nameSize = 16;
+    while (nameSize > 6 && DataAreaLeft + nameWidth(nameSize) > nameRight)
+        nameSize -= 1;
+    SetFont(nameSize, true);
     const int nameY = top + 20;
     PrintAt(DataAreaLeft, nameY, name);
     if (!ReportIdLine.isEmpty()) {
-        SetFont(8, true);
+        SetFont(std::min(nameSize, 8.0), true);
         p.CurrentY = nameY + 140;
         p.Print(ReportIdLine, false);
         p.CurrentY = nameY;
@@ -234,7 +272,7 @@ void frmEVA::PrintStudentHeader()
 
     const QString numberFormat = vb::Trim(ResultNumberFormat);
     if (IncludeOverallMark == 1) {
-        const QString text = OverallResultText(s);
+        const QString &text = overall;
         SetFont(16, true);
         PrintEndingAt(rightArea, nameY, text);
 

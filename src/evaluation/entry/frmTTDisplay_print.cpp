@@ -193,12 +193,8 @@ void frmTTDisplay::PrintEntryPageHeader()
         p.CurrentX = LeftMargin + std::floor((NameBlockWidth - p.TextWidth(text)) / 2);
         p.Print(text);
     };
-    p.FontSize = 10;
-    if (p.TextWidth(SchoolName) >= NameBlockWidth)
-        p.FontSize = 9;
-    if (p.TextWidth(SchoolName) >= NameBlockWidth)
-        p.FontSize = 8;
-    titleLine(SchoolName);
+    for (const QString &line : print_drawing::FitHeading(SchoolName, NameBlockWidth, 10, true, 8))
+        titleLine(line);
     // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
     // its rules.
     for (const QString &line :

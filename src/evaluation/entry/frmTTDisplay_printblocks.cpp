@@ -13,6 +13,7 @@
 #include "core/window_codes.h"
 #include "evaluation/entry_print_layout.h"
 #include "evaluation/entry/entry_section_rules.h"
+#include "ui/print_drawing.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
@@ -44,8 +45,8 @@ void PrintRowNumber(int position, double y)
 // Prints a student's name after the row number. A real name too wide for the name block (the
 // width of `before`, the name and `after` reaches `limit`) is shortened to the last name and the
 // first initial and, while the width of `before`, that text and `shrinkAfter` still reaches the
-// block's width, printed smaller down to 8 points, lowered 20 twips a point so that it keeps to
-// the row's line. Code names and student numbers are printed as they are.
+// block's width, printed smaller down to 8 points (down to 6 while it still reaches the block's
+// divider), lowered 20 twips a point so that it keeps to the row's line. Code names and student numbers are printed as they are.
 void PrintRowName(int16_t identifyBy, int student, const QString &name, double y, const QString &before,
                   const QString &after, double limit, const QString &shrinkAfter)
 {
@@ -57,6 +58,11 @@ void PrintRowName(int16_t identifyBy, int student, const QString &name, double y
     if (identifyBy == 0 && p.TextWidth(before + text + after) >= limit) {
         text = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student].left(1) + u'.';
         while (size > 8 && p.TextWidth(before + text + shrinkAfter) >= NameBlockWidth) {
+            size -= 1;
+            p.FontSize = size;
+        }
+        // A name that still reaches the name block's divider shrinks on, down to 6 points.
+        while (size > 6 && x + p.TextWidth(text) > NameBlockEnd - print_drawing::TextGap) {
             size -= 1;
             p.FontSize = size;
         }
