@@ -260,6 +260,29 @@ TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
     });
 }
 
+TEST_F(AttendPrint, ANameEndsShortOfTheStudentNumberBesideIt)
+{
+    onPrintView([this](frmAttend &w) {
+        // Too short to be cut to its initial beside a four-digit number, too long for the room
+        // the number leaves at 10 points.
+        StudentLastNames[1] = QStringLiteral("O'Brien-Smythe");
+        StudentFirstNames[1] = QStringLiteral("Patrick");
+        StudentNumbers[1] = QStringLiteral("1006");
+        setCheck(w.chkBlank, false);
+        setCheck(w.chkSNumber, true);
+        ui::Click(w.cmdHCMonth);
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintPage &page = docs()[0].pages[0];
+        const vb::PrintOp *name = find(page, QStringLiteral("O'Brien-Smythe, Patrick"));
+        const vb::PrintOp *number = find(page, QStringLiteral("1006"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(number, nullptr);
+        EXPECT_LE(name->x2, number->x1 - 20);
+        EXPECT_LT(name->fontSize, 10);
+        EXPECT_GE(name->fontSize, 6);
+    });
+}
+
 TEST_F(AttendPrint, PagesHoldFiftyRowsAndTheLastGetsThreeBlankOnes)
 {
     onPrintView([this](frmAttend &w) {
