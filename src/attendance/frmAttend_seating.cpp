@@ -45,8 +45,6 @@ int16_t SummaryMonth(int index)
     return int16_t(m > 12 ? m - 12 : m);
 }
 
-float TallyOf(int kind, int month, int16_t s) { return AttendanceTotals[kind * AttendanceKindStride + month * StudentStride + s]; }
-
 // A figure of the month or summary: "0" counts as none.
 QString Figure(const QString &text) { return text == QStringLiteral("0") ? QString() : text; }
 
@@ -174,9 +172,9 @@ QString frmAttend::SeatEntry(int16_t s, bool cell, bool &shown)
     CalcAttendanceStats(s, Today8(), summary ? SummaryFirstMonth : ShownMonth,
                         summary ? SummaryLastMonth : ShownMonth);
     const int row = summary ? 0 : ShownMonth;
-    const float absent = TallyOf(0, row, s);
-    const float late = TallyOf(1, row, s);
-    const float days = TallyOf(2, row, s);
+    const float absent = AttendanceTally(0, row, s);
+    const float late = AttendanceTally(1, row, s);
+    const float days = AttendanceTally(2, row, s);
     QString absentFigure, lateFigure, absentLabel = AbsentCodes[0], lateLabel = LateCodes[0];
     if (AttendanceDisplay == 1 || AttendanceDisplay == 2) {
         AttendanceRatioText(AttendanceDisplay == 2 ? days - absent : absent, days);

@@ -23,6 +23,11 @@ constexpr int AttendanceKindStride = 13 * StudentStride;
 constexpr int AttendanceTallySize = 3 * AttendanceKindStride;
 extern float AttendanceTotals[AttendanceTallySize]; // value sums
 extern int16_t AttendanceCounts[AttendanceTallySize]; // how many codes / days were counted
+// A student's value sum of a kind in a month, or with month 0 over the whole span tallied.
+inline float AttendanceTally(int kind, int month, int16_t student)
+{
+    return AttendanceTotals[kind * AttendanceKindStride + month * StudentStride + student];
+}
 
 // The absences and lates of the student of the last CalcAttendanceStats call, 1..375.
 constexpr int AttendanceRecordSize = 376;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int Grey = vb::RGB(128, 128, 128);
 
-float Total(int kind, int16_t s) { return AttendanceTotals[kind * AttendanceKindStride + s]; }
-
 // The value a weekday label shows, read back: its number, plus a half when it ends in "½".
 float LabelValue(const QString &caption)
 {
@@ -266,9 +264,9 @@ void AttendanceDetailsPanel::FillSummaryLines(int16_t student)
 {
     if (student < 1 || student >= StudentStride)
         vb::Raise(vb::errSubscriptOutOfRange);
-    const float absent = Total(0, student);
-    const float late = Total(1, student);
-    const float days = Total(2, student);
+    const float absent = AttendanceTally(0, 0, student);
+    const float late = AttendanceTally(1, 0, student);
+    const float days = AttendanceTally(2, 0, student);
     if (AttendanceDisplay != 1 && AttendanceDisplay != 2) {
         lblATT_DetailAb->SetCaption(QStringLiteral("Total: ") + FormatHalves(absent));
         lblATT_DetailLate->SetCaption(QStringLiteral("Total: ") + FormatHalves(late));

@@ -28,8 +28,6 @@ namespace {
 
 QString Heading(const QString &first, const QString &second) { return first + LF + second; }
 
-float Total(int kind, int16_t s) { return AttendanceTotals[kind * AttendanceKindStride + s]; }
-
 bool HasResult(int16_t s) { return s >= 1 && s <= MaxStudents && CategoryClassMeans[s] > 0; }
 
 // The " of n" line under the Voidel and Zero! headings.
@@ -245,9 +243,9 @@ void frmEVC::SetAttendanceCells(vb::MSGrid *g, int row, int absentCol, int16_t s
 {
     if (AttendanceLoaded != 1)
         return;
-    const float a = Total(0, s);
-    const float l = Total(1, s);
-    const float d = Total(2, s);
+    const float a = AttendanceTally(0, 0, s);
+    const float l = AttendanceTally(1, 0, s);
+    const float d = AttendanceTally(2, 0, s);
     QString absentCell, lateCell;
     if (AttendanceDisplay == 0) {
         absentCell = FormatHalves(a);

@@ -14,6 +14,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "evaluation/class/class_report_print.h"
 #include "evaluation/entry_print_layout.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -28,24 +29,10 @@ using entry_print::P;
 using entry_print::PrintAt;
 using entry_print::Rule;
 
-namespace {
-
-int16_t SummaryWhole(double twips) { return int16_t(std::nearbyint(twips)); }
-
-void SummarySetFont(double points, bool bold)
-{
-    P().FontSize = points;
-    P().FontBold = bold;
-}
-
-double SummaryWidth(const QString &text) { return P().TextWidth(text); }
-
-float SummaryTotal(int kind, int16_t s) { return AttendanceTotals[kind * AttendanceKindStride + s]; }
-
-} // namespace
-
 void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
 {
+    // In this block only: files batched with this one have helpers of these names of their own.
+    using namespace class_report;
     vb::PrinterDevice &p = P();
     std::fill(std::begin(ColumnLeft), std::end(ColumnLeft), int16_t(0));
     std::fill(std::begin(ColumnMid), std::end(ColumnMid), int16_t(0));
@@ -71,10 +58,10 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
 
     BlockTop = PrintY + 200;
     // The age slot at the right end of the name column, measured in the heading's font.
-    const double ageWidth = (IncludeAge == 1 || IdWithStudentNumber > 0) ? SummaryWidth(QStringLiteral("8888888888")) : 0;
+    const double ageWidth = (IncludeAge == 1 || IdWithStudentNumber > 0) ? Width(QStringLiteral("8888888888")) : 0;
     const double ageLeft = LeftMargin + NameColumnWidth - ageWidth;
 
-    SummarySetFont(10, true);
+    SetFont(10, true);
     const double lineHeight = p.TextHeight(QStringLiteral("M"));
     PrintColumns[0] = BlockTop + 20;
     PrintColumns[1] = int32_t(std::nearbyint(PrintColumns[0] + lineHeight));
@@ -101,29 +88,29 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
         measure += attendanceHeading;
         ++groups;
     }
-    ColumnGap = groups == 0 ? 0 : int32_t(vb::Int((DataAreaWidth - SummaryWidth(measure)) / groups));
+    ColumnGap = groups == 0 ? 0 : int32_t(vb::Int((DataAreaWidth - Width(measure)) / groups));
     ColumnGap = std::min(ColumnGap, int32_t(400));
 
-    ColumnLeft[1] = SummaryWhole(FirstDataColumnX + SummaryWidth(QStringLiteral("M")));
+    ColumnLeft[1] = Whole(FirstDataColumnX + Width(QStringLiteral("M")));
     if (percent) {
         if (classColumns) {
-            ColumnLeft[2] = SummaryWhole(ColumnLeft[1] + SummaryWidth(QStringLiteral("Student")) + ColumnGap);
-            ColumnLeft[3] = SummaryWhole(ColumnLeft[2] + SummaryWidth(classWord) + ColumnGap);
-            ColumnLeft[4] = SummaryWhole(ColumnLeft[3] + SummaryWidth(QStringLiteral("Average")) + ColumnGap);
+            ColumnLeft[2] = Whole(ColumnLeft[1] + Width(QStringLiteral("Student")) + ColumnGap);
+            ColumnLeft[3] = Whole(ColumnLeft[2] + Width(classWord) + ColumnGap);
+            ColumnLeft[4] = Whole(ColumnLeft[3] + Width(QStringLiteral("Average")) + ColumnGap);
         } else {
-            ColumnLeft[4] = SummaryWhole(ColumnLeft[1] + SummaryWidth(QStringLiteral("Student")) + ColumnGap);
+            ColumnLeft[4] = Whole(ColumnLeft[1] + Width(QStringLiteral("Student")) + ColumnGap);
         }
     } else {
         ColumnLeft[3] = ColumnLeft[1];
-        ColumnLeft[4] = SummaryWhole(ColumnLeft[3] + SummaryWidth(resultHeading) + ColumnGap);
+        ColumnLeft[4] = Whole(ColumnLeft[3] + Width(resultHeading) + ColumnGap);
     }
     if (IncludeMissing == 1) {
-        ColumnLeft[5] = SummaryWhole(ColumnLeft[4] + SummaryWidth(QStringLiteral("Voidel   ")));
-        ColumnLeft[6] = SummaryWhole(ColumnLeft[5] + SummaryWidth(zeroWord) + ColumnGap);
+        ColumnLeft[5] = Whole(ColumnLeft[4] + Width(QStringLiteral("Voidel   ")));
+        ColumnLeft[6] = Whole(ColumnLeft[5] + Width(zeroWord) + ColumnGap);
     } else {
         ColumnLeft[6] = ColumnLeft[4];
     }
-    ColumnLeft[7] = SummaryWhole(ColumnLeft[6] + SummaryWidth(absentHeading + QStringLiteral("  ")));
+    ColumnLeft[7] = Whole(ColumnLeft[6] + Width(absentHeading + QStringLiteral("  ")));
     for (int i = 1; i <= 3; ++i)
         ColumnRight[i] = int16_t(ColumnLeft[i] + 648);
 
@@ -132,18 +119,18 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
     Rule(LeftMargin, PrintColumns[2], ruleEnd, PrintColumns[2]);
 
     // ---- the headings
-    SummarySetFont(12, true);
-    PrintAt(LeftMargin + vb::Int((NameColumnWidth - SummaryWidth(QStringLiteral("SUMMARY"))) / 2), PrintColumns[0],
+    SetFont(12, true);
+    PrintAt(LeftMargin + vb::Int((NameColumnWidth - Width(QStringLiteral("SUMMARY"))) / 2), PrintColumns[0],
             QStringLiteral("SUMMARY"));
     if (ages) {
-        SummarySetFont(8, false);
+        SetFont(8, false);
         const QString heading = QStringLiteral("Age  (Avg.)");
-        PrintAt(ageLeft + (ageWidth - SummaryWidth(heading)) / 2, PrintColumns[0] + 60, heading);
+        PrintAt(ageLeft + (ageWidth - Width(heading)) / 2, PrintColumns[0] + 60, heading);
         const QString average = u'(' + QString::number(AverageAgeYears) + QStringLiteral("y  ") +
                                 vb::Format(AverageAgeMonths, QStringLiteral("#0.0")) + QStringLiteral("m)");
-        PrintAt(ageLeft + (ageWidth - SummaryWidth(average)) / 2, PrintColumns[1] + 40, average);
+        PrintAt(ageLeft + (ageWidth - Width(average)) / 2, PrintColumns[1] + 40, average);
     }
-    SummarySetFont(10, true);
+    SetFont(10, true);
     PrintAt(ColumnLeft[1], PrintColumns[1], resultHeading);
     if (classColumns) {
         PrintAt(ColumnLeft[2], PrintColumns[0], classWord);
@@ -153,18 +140,18 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
     }
     if (IncludeMissing == 1) {
         const QString over = QStringLiteral("Missing of: ") + QString::number(SelectedEntryCount);
-        PrintAt(ColumnLeft[4] + vb::Int((SummaryWidth(missingHeading) - SummaryWidth(over)) / 2), PrintColumns[0], over);
+        PrintAt(ColumnLeft[4] + vb::Int((Width(missingHeading) - Width(over)) / 2), PrintColumns[0], over);
         PrintAt(ColumnLeft[4], PrintColumns[1], missingHeading);
     }
     if (IncludeAttendance == 1) {
         const QString over = QStringLiteral("Attendance");
-        PrintAt(ColumnLeft[6] + vb::Int((SummaryWidth(attendanceHeading) - SummaryWidth(over)) / 2), PrintColumns[0], over);
+        PrintAt(ColumnLeft[6] + vb::Int((Width(attendanceHeading) - Width(over)) / 2), PrintColumns[0], over);
         PrintAt(ColumnLeft[6], PrintColumns[1], attendanceHeading);
     }
 
     // ---- the students of the page
     TableFontSize = 10;
-    SummarySetFont(TableFontSize, false);
+    SetFont(TableFontSize, false);
     p.CurrentY = PrintY + 40;
     const QString widest = QStringLiteral("88.   ");
     const double nameRoom = NameColumnWidth - ageWidth;
@@ -176,15 +163,15 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
             continue;
         const double y = p.CurrentY;
         const QString number = QString::number(pos);
-        PrintAt(LeftMargin + NumberIndent + SummaryWidth(QStringLiteral("88")) - SummaryWidth(number), y, number + QStringLiteral(". "));
+        PrintAt(LeftMargin + NumberIndent + Width(QStringLiteral("88")) - Width(number), y, number + QStringLiteral(". "));
 
         // A real name too wide for its column keeps the first initial and shrinks to 8 points
         // at most; code names and student numbers print as they are.
         NameFontSize = TableFontSize;
         QString name = StudentDisplayNameText;
-        if (ClassReportIdentify == 0 && SummaryWidth(widest + name) >= nameRoom) {
+        if (ClassReportIdentify == 0 && Width(widest + name) >= nameRoom) {
             name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
-            while (SummaryWidth(widest + name) >= nameRoom && NameFontSize > 8) {
+            while (Width(widest + name) >= nameRoom && NameFontSize > 8) {
                 --NameFontSize;
                 p.FontSize = NameFontSize;
             }
@@ -193,19 +180,19 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
         p.CurrentY = y;
 
         if (ages) {
-            SummarySetFont(8, false);
+            SetFont(8, false);
             const QString age = AgeText(StudentAgeYears[s], StudentAgeMonths[s]);
-            PrintAt(ageLeft + (ageWidth - SummaryWidth(age)) / 2, y + 20, age);
+            PrintAt(ageLeft + (ageWidth - Width(age)) / 2, y + 20, age);
         }
         if (IdWithStudentNumber > 1) {
-            SummarySetFont(8, false);
-            PrintAt(ageLeft + ageWidth - SummaryWidth(StudentNumbers[s] + QStringLiteral("  ")), y + 20, StudentNumbers[s]);
+            SetFont(8, false);
+            PrintAt(ageLeft + ageWidth - Width(StudentNumbers[s] + QStringLiteral("  ")), y + 20, StudentNumbers[s]);
         }
-        SummarySetFont(TableFontSize, false);
+        SetFont(TableFontSize, false);
 
         // The overall result.
         auto centred = [&](const QString &heading, const QString &text) {
-            PrintAt(ColumnLeft[3] + (SummaryWidth(heading) - SummaryWidth(text)) / 2, y, text);
+            PrintAt(ColumnLeft[3] + (Width(heading) - Width(text)) / 2, y, text);
         };
         if (CategoryClassMeans[s] > 0) {
             const float result = StudentResults[s];
@@ -215,31 +202,31 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
             } else if (EvcResultFormat == 2) {
                 centred(QStringLiteral("Mode"), shown);
             } else {
-                const double x = ColumnRight[1] - SummaryWidth(shown);
+                const double x = ColumnRight[1] - Width(shown);
                 p.FontBold = true;
                 PrintAt(x, y, shown);
                 p.FontBold = false;
                 if (classColumns) {
                     const float mean = StudentClassMeans[s];
                     const QString meanText = FormatResult(mean);
-                    PrintAt(ColumnRight[2] - SummaryWidth(meanText), y, meanText);
+                    PrintAt(ColumnRight[2] - Width(meanText), y, meanText);
                     ResultDifference(result, result, mean);
                     const QString difference = FormatResult(DifferenceValue);
-                    PrintAt(ColumnRight[3] - SummaryWidth(difference), y, difference);
+                    PrintAt(ColumnRight[3] - Width(difference), y, difference);
                 }
             }
         } else if (EvcResultFormat == 1) {
-            PrintAt(ColumnLeft[3] + (SummaryWidth(ReportLevelCaption) - SummaryWidth(QStringLiteral("Voidl"))) / 2, y,
+            PrintAt(ColumnLeft[3] + (Width(ReportLevelCaption) - Width(QStringLiteral("Voidl"))) / 2, y,
                     QStringLiteral(" Voidl"));
         } else if (EvcResultFormat == 2) {
-            PrintAt(ColumnLeft[3] + (SummaryWidth(QStringLiteral("Mode")) - SummaryWidth(QStringLiteral("Voidl"))) / 2, y,
+            PrintAt(ColumnLeft[3] + (Width(QStringLiteral("Mode")) - Width(QStringLiteral("Voidl"))) / 2, y,
                     QStringLiteral(" Voidl"));
         } else {
             PrintAt(ColumnLeft[1], y, QStringLiteral(" Voidel"));
             if (classColumns) {
                 const QString none = QStringLiteral("-----");
                 PrintAt(ColumnLeft[2], y, none);
-                PrintAt(ColumnLeft[3] + vb::Int((SummaryWidth(QStringLiteral("Avg. (%)")) - SummaryWidth(none)) / 2), y, none);
+                PrintAt(ColumnLeft[3] + vb::Int((Width(QStringLiteral("Avg. (%)")) - Width(none)) / 2), y, none);
             }
         }
 
@@ -248,19 +235,19 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
             const QString missing = voidel == 0                    ? QStringLiteral("-----")
                                     : voidel == SelectedEntryCount ? QStringLiteral("ALL")
                                                                    : QString::number(voidel);
-            PrintAt(ColumnLeft[4] + vb::Int((SummaryWidth(QStringLiteral("Voidel")) - SummaryWidth(missing)) / 2), y, missing);
+            PrintAt(ColumnLeft[4] + vb::Int((Width(QStringLiteral("Voidel")) - Width(missing)) / 2), y, missing);
             const QString zeros = ZeroCounts[s] == 0 ? QStringLiteral("-----") : QString::number(ZeroCounts[s]);
-            PrintAt(ColumnLeft[5] + vb::Int((SummaryWidth(zeroWord) - SummaryWidth(zeros)) / 2), y, zeros);
+            PrintAt(ColumnLeft[5] + vb::Int((Width(zeroWord) - Width(zeros)) / 2), y, zeros);
         }
 
         if (IncludeAttendance == 1) {
-            const float absent = SummaryTotal(0, s), late = SummaryTotal(1, s), days = SummaryTotal(2, s);
+            const float absent = AttendanceTally(0, 0, s), late = AttendanceTally(1, 0, s), days = AttendanceTally(2, 0, s);
             // A value, then in the percent displays its count and days small and lower.
             auto value = [&](int column, const QString &heading, const QString &text, const QString &ratio) {
                 if (text.isEmpty())
                     return;
                 if (AttendanceDisplay == 0) {
-                    PrintAt(ColumnLeft[column] + vb::Int((SummaryWidth(heading) - SummaryWidth(text)) / 2), y, text);
+                    PrintAt(ColumnLeft[column] + vb::Int((Width(heading) - Width(text)) / 2), y, text);
                     return;
                 }
                 PrintAt(ColumnLeft[column], y, text);
@@ -298,10 +285,10 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
     }
 
     // ---- the note under the table, and the frame
-    SummarySetFont(8, false);
+    SetFont(8, false);
     const QString note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations - CALCULATION METHOD: ") +
                          CalcMethodCaption;
-    p.CurrentX = p.Width() - RightMargin - SummaryWidth(note);
+    p.CurrentX = p.Width() - RightMargin - Width(note);
     p.Print(note);
     p.DrawWidth = ThickLineWidth;
     Rule(ruleEnd, BlockTop, ruleEnd, PrintY);
