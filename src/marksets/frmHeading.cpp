@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "ui/window_table.h"
 #include "marksets/entry_window_common.h"
 #include "platform/help.h"
@@ -70,6 +71,9 @@ frmHeading::frmHeading() : vb::Form(QStringLiteral("frmHeading"))
     vb::Move(imgDSMkf, 6600, 7560, 1080, 375);
     connect(cmdTHOkay, &vb::CommandButton::Click, this, &frmHeading::cmdTHOkay_Click);
     connect(cmdTHCancel, &vb::CommandButton::Click, this, &frmHeading::cmdTHCancel_Click);
+    // Esc would drop what the close box saves: with the heading typed into it asks first.
+    EscapeAsksBeforeDropping(
+        this, cmdTHCancel, [this] { return HeadingTyped(); }, [this] { cmdTHOkay_Click(); });
 }
 
 void frmHeading::BuildHeadingFields()

@@ -107,6 +107,9 @@ public:
     void ValidateHeading();
     void UpdateSectionTotals();
     void SnapshotHeadingFields();
+    // Something typed that Save would keep and Cancel drop: an edit counted, the field being
+    // typed in changed, another entry's heading stored in this opening, or a loaded clone.
+    bool HeadingTyped();
     void ApplySectionCount();
     void ResetSectionRows();
     void ReadMonthChoice();
@@ -209,6 +212,8 @@ private:
     bool OfferSpellingChange(QString values[], const QString &old, QString &text, int buttons, int yes,
                              const QString &title);
     int16_t WeightBoxValue() const;
+    // The text boxes and lists of the heading whose text is kept as their tag when taken.
+    QList<QWidget *> HeadingTextFields();
     void SaveMarkFileNow();
 
     bool m_filling = false;            // controls set from code: their handlers count no edit

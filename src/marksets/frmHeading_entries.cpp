@@ -158,9 +158,7 @@ void frmHeading::Form_QueryUnload(int &Cancel, int UnloadMode)
     // typed in counts) or another entry's heading was stored in this opening; an untouched heading
     // is left as Cancel leaves it, so that closing a new heading adds no empty entry.
     CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] {
-        const bool typed = HeadingChangeCount > 0 || MarkSetChanged > m_changesShown || EntryFromClone == 1 ||
-                           (NewEntryMode != 1 && m_keepChangesRaised);
-        if (typed)
+        if (HeadingTyped())
             cmdTHOkay_Click();
         else
             cmdTHCancel_Click();

@@ -32,6 +32,15 @@ const QString Digits = QStringLiteral("0123456789");
 
 void SetRed(QWidget *box) { vb::SetBackColor(box, vb::vbRed); }
 
+QString FieldText(const QWidget *field)
+{
+    if (const auto *box = qobject_cast<const vb::TextBox *>(field))
+        return box->Text();
+    if (const auto *list = qobject_cast<const vb::ComboBox *>(field))
+        return list->Text();
+    return QString();
+}
+
 } // namespace
 
 // --- Helpers -------------------------------------------------------------------------------------
@@ -71,18 +80,31 @@ void frmHeading::SaveMarkFileNow()
     imgDSMkf->hide();
 }
 
+QList<QWidget *> frmHeading::HeadingTextFields()
+{
+    QList<QWidget *> fields = {txtTHTitle, cboTHTerm, cboTHCat, txtTHWeight, cboTHSect, txtTHTotal};
+    for (int i = 1; i <= MaxSections; ++i)
+        fields << txtTHSectMarks(i) << txtTHSectDesc(i);
+    return fields;
+}
+
 void frmHeading::SnapshotHeadingFields()
 {
-    vb::SetTag(txtTHTitle, txtTHTitle->Text());
-    vb::SetTag(cboTHTerm, cboTHTerm->Text());
-    vb::SetTag(cboTHCat, cboTHCat->Text());
-    vb::SetTag(txtTHWeight, txtTHWeight->Text());
-    vb::SetTag(cboTHSect, cboTHSect->Text());
-    vb::SetTag(txtTHTotal, txtTHTotal->Text());
-    for (int i = 1; i <= MaxSections; ++i) {
-        vb::SetTag(txtTHSectMarks(i), txtTHSectMarks(i)->Text());
-        vb::SetTag(txtTHSectDesc(i), txtTHSectDesc(i)->Text());
-    }
+    for (QWidget *field : HeadingTextFields())
+        vb::SetTag(field, FieldText(field));
+}
+
+bool frmHeading::HeadingTyped()
+{
+    if (HeadingChangeCount > 0 || MarkSetChanged > m_changesShown || EntryFromClone == 1 ||
+        (NewEntryMode != 1 && m_keepChangesRaised))
+        return true;
+    // The field being typed in counts its text before it is left.
+    const QWidget *focus = focusWidget();
+    for (QWidget *field : HeadingTextFields())
+        if (focus && (field == focus || field->isAncestorOf(focus)))
+            return FieldText(field) != vb::TagOf(field);
+    return false;
 }
 
 // --- Title ---------------------------------------------------------------------------------------

@@ -76,6 +76,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     connect(cmdSetupHelp, &vb::CommandButton::Click, this, &frmSetUp::cmdSetupHelp_Click);
     connect(cmdPrefSave, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefSave_Click);
     connect(cmdPrefCancel, &vb::CommandButton::Click, this, &frmSetUp::cmdPrefCancel_Click);
+    // Esc would drop what the close box saves: with pages changed it asks first.
+    EscapeAsksBeforeDropping(
+        this, cmdPrefCancel, [this] { return PagesChanged(); }, [this] { cmdPrefSave_Click(); });
     vb::SetHelpPlace(this, QStringLiteral("setup.html"), QStringLiteral("setup"));
     vb::SetHelpPlace(p3dSetup(0), QStringLiteral("setup.html"), QStringLiteral("calculation"));
     vb::SetHelpPlace(p3dSetup(1), QStringLiteral("setup.html"), QStringLiteral("dates"));
@@ -257,12 +260,14 @@ void frmSetUp::Form_QueryUnload(int &Cancel, int UnloadMode)
     // The close box saves as Save does when anything on the pages was changed, and otherwise
     // closes as Cancel does.
     CloseBoxLeavesAs(this, Cancel, UnloadMode, [this] {
-        if (ControlStates(this) != m_loadedStates)
+        if (PagesChanged())
             cmdPrefSave_Click();
         else
             cmdPrefCancel_Click();
     });
 }
+
+bool frmSetUp::PagesChanged() const { return ControlStates(this) != m_loadedStates; }
 
 void frmSetUp::CloseWindow()
 {

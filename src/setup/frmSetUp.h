@@ -433,6 +433,8 @@ private:
     bool CheckEmailLine(vb::TextBox *box);
     // Hides the window and hands back to the main window when it opened the window.
     void CloseWindow();
+    // Something on the pages differs from what the window was filled with.
+    bool PagesChanged() const;
 
     int m_lastPage = LastPage;
     QStringList m_loadedStates; // what the pages' controls held once the window was filled

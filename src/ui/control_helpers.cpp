@@ -2,12 +2,15 @@
 #include "ui/control_helpers.h"
 
 #include "core/shared_values.h"
+#include "platform/application.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -17,6 +20,51 @@
 #include <QTimer>
 
 namespace QZ07_98 {
+
+namespace {
+
+// Takes the Esc that would press the window's Cancel while changes are typed.
+class EscapeQuestion : public QObject {
+public:
+    EscapeQuestion(QWidget *window, vb::CommandButton *cancel, std::function<bool()> typed,
+                   std::function<void()> save)
+        : QObject(window), m_window(window), m_cancel(cancel), m_typed(std::move(typed)), m_save(std::move(save))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != m_window || e->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (vb::CancelButtonOf(m_window) != m_cancel || !m_typed())
+            return false;
+        key->accept();
+        vb::RunHandler([this] {
+            const int answer = vb::MsgBox(QStringLiteral("You have made changes that are not saved.\n\nDo you "
+                                                         "want to save them?"),
+                                          vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("SAVE CHANGES"));
+            if (answer == vb::vbYes) {
+                if (LeaveTypedField(m_window))
+                    m_save();
+            } else if (answer == vb::vbNo) {
+                m_cancel->click();
+            }
+        });
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+    vb::CommandButton *m_cancel;
+    std::function<bool()> m_typed;
+    std::function<void()> m_save;
+};
+
+} // namespace
 
 vb::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                        int height)
@@ -73,6 +121,12 @@ void CloseBoxLeavesAs(QWidget *window, int &Cancel, int UnloadMode, const std::f
     Cancel = 1;
     if (LeaveTypedField(window))
         leave();
+}
+
+void EscapeAsksBeforeDropping(QWidget *window, vb::CommandButton *cancel, const std::function<bool()> &typed,
+                              const std::function<void()> &save)
+{
+    window->installEventFilter(new EscapeQuestion(window, cancel, typed, save));
 }
 
 QStringList ControlStates(const QWidget *root)

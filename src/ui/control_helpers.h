@@ -32,6 +32,13 @@ bool LeaveTypedField(QWidget *window);
 // does, after the field being typed in was taken (LeaveTypedField); the window stays loaded, for
 // `leave` hides it or keeps it open. The program's own unloading is let through.
 void CloseBoxLeavesAs(QWidget *window, int &Cancel, int UnloadMode, const std::function<void()> &leave);
+// For a window whose close box keeps what was typed and whose Cancel button drops it: while
+// `typed` tells of changes not saved (the field being typed in counts), Esc asks whether to
+// save them. Yes leaves as `save` does, after the field being typed in was taken (a refused text
+// keeps the window open); No presses `cancel`; Cancel stays. Without changes, or while Esc
+// belongs to another Cancel (a pop-up panel's), Esc presses Cancel as in every window.
+void EscapeAsksBeforeDropping(QWidget *window, vb::CommandButton *cancel, const std::function<bool()> &typed,
+                              const std::function<void()> &save);
 // What every input control inside the widget holds (texts, choices, ticks, grid cells), to tell
 // later whether the user changed any of them.
 QStringList ControlStates(const QWidget *root);

@@ -334,6 +334,59 @@ TEST_F(HeadingEditorTest, TheCloseBoxSavesATypedHeadingAndCancelsAnUntouchedOne)
     EXPECT_TRUE(readBytes(markFile()).contains("Test 11 (redo)"));
 }
 
+// Esc presses Cancel, which drops what the close box saves: with the heading typed into (the
+// field still being typed in counts) it asks first. Yes saves as the close box does, No drops the
+// heading as Cancel does, Cancel stays.
+TEST_F(HeadingEditorTest, EscWithAHeadingTypedAsksWhetherToSaveIt)
+{
+    openClass8C();
+    const QByteArray before = readBytes(markFile());
+    frmHeading &untouched = openNew();
+    ui::Key(untouched.txtTHTitle, Qt::Key_Escape);
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+    EXPECT_EQ(EntryCount, 11);
+
+    auto typeHeading = [](frmHeading &f) {
+        typeAndLeave(f.txtTHTotal, QStringLiteral("20"));
+        ui::Type(f.txtTHTitle, QStringLiteral("Fractions"));
+    };
+    frmHeading &f = openNew();
+    typeHeading(f);
+    answerBoxes({vb::vbCancel});
+    ui::Key(f.txtTHTitle, Qt::Key_Escape);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"SAVE CHANGES"});
+    EXPECT_TRUE(f.isVisible());
+    answerBoxes({vb::vbNo});
+    ui::Key(f.txtTHTitle, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(EntryCount, 11);
+    EXPECT_EQ(NewEntryMode, 0);
+
+    frmHeading &g = openNew();
+    typeHeading(g);
+    answerBoxes({vb::vbYes});
+    ui::Key(g.txtTHTitle, Qt::Key_Escape);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(EntryCount, 12);
+    EXPECT_EQ(EntryTitles[12], "Fractions");
+    EXPECT_EQ(EntryOutOf[12], 20);
+    EXPECT_EQ(NextAction, 6);
+    EXPECT_EQ(readBytes(markFile()), before);
+
+    // An existing heading with only the field being typed in changed.
+    openClass8C();
+    frmHeading &existing = openExisting(11);
+    existing.txtTHTitle->selectAll();
+    ui::Type(existing.txtTHTitle, QStringLiteral("Test 11 (redo)"));
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbYes});
+    ui::Key(existing.txtTHTitle, Qt::Key_Escape);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"SAVE CHANGES"});
+    EXPECT_FALSE(existing.isVisible());
+    EXPECT_TRUE(readBytes(markFile()).contains("Test 11 (redo)"));
+}
+
 TEST_F(HeadingEditorTest, ChoosingAnotherEntryStoresTheShownHeading)
 {
     openClass8C();

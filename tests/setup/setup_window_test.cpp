@@ -182,4 +182,56 @@ TEST_F(SetupWindowTest, TheCloseBoxSavesWhatWasTypedAndWritesNothingUntouched)
     EXPECT_EQ(SmtpHost, "smtp.example.com");
 }
 
+// Esc presses Cancel, which drops the changes that the close box saves: with pages changed it
+// asks first. Yes saves as the close box does, No drops the changes as Cancel does, Cancel stays.
+TEST_F(SetupWindowTest, EscWithPagesChangedAsksWhetherToSaveThem)
+{
+    openClass();
+    SmtpHost = QStringLiteral("old.example.com");
+    BirthdayAlertNextFive = 1;
+    const QString programFile = programFolder() + QStringLiteral("/VORQ9PRG.CFG");
+    const QString userFile = dataPath(QStringLiteral("VORQ9USR.CFG"));
+    const QByteArray programBefore = readBytes(programFile), userBefore = readBytes(userFile);
+    // Opens the window afresh at the e-mail page, changes two pages, and presses Esc in the box
+    // being typed in, answering the question with `answer`.
+    auto changeAndEscape = [this](int answer) -> frmSetUp & {
+        vb::Unload<frmSetUp>();
+        ui::Settle();
+        frmSetUp &f = openSetup(9);
+        ui::Click(f.cmdSetup(1));
+        ui::Click(f.chkBDAlert);
+        ui::Click(f.cmdSetup(9));
+        f.txtSMTP->selectAll();
+        ui::Type(f.txtSMTP, QStringLiteral("smtp.example.com"));
+        answerBoxes({answer});
+        ui::Key(f.txtSMTP, Qt::Key_Escape);
+        return f;
+    };
+
+    frmSetUp &untouched = openSetup(9);
+    ui::Key(untouched.txtSMTP, Qt::Key_Escape);
+    EXPECT_FALSE(untouched.isVisible());
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+
+    frmSetUp &f = changeAndEscape(vb::vbCancel);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"SAVE CHANGES"});
+    EXPECT_EQ(shownBoxTexts().last(), "You have made changes that are not saved.\n\nDo you want to save them?");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtSMTP->Text(), "smtp.example.com");
+    answerBoxes({vb::vbNo});
+    ui::Key(f.txtSMTP, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(SmtpHost, "old.example.com");
+    EXPECT_EQ(readBytes(programFile), programBefore);
+    EXPECT_EQ(readBytes(userFile), userBefore);
+
+    EXPECT_FALSE(changeAndEscape(vb::vbYes).isVisible());
+    SmtpHost.clear();
+    BirthdayAlertNextFive = 1;
+    LoadProgramConfig();
+    LoadUserConfig();
+    EXPECT_EQ(SmtpHost, "smtp.example.com");
+    EXPECT_EQ(BirthdayAlertNextFive, 0);
+}
+
 } // namespace
