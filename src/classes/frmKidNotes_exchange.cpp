@@ -7,6 +7,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -49,9 +50,10 @@ void frmKidNotes::WriteNotesExport(bool oneStudent)
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        ReplyCode = int16_t(vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + TwoLines +
-                                           ExportShownPath() + TwoLines,
-                                       vb::vbCritical, QStringLiteral("NOTES SAVE ERROR: ") + e.description()));
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + TwoLines +
+                                              ExportShownPath(),
+                                          ExportPath(), SaveLeft::ExportNotWritten,
+                                          QStringLiteral("NOTES SAVE ERROR: ") + e.description()));
     }
 }
 

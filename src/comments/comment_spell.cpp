@@ -12,6 +12,7 @@
 #include "core/shared_values.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
@@ -197,8 +198,8 @@ bool CommentScreen::ExportSpellCheckFile(int16_t showReturnPanel)
 
 void CommentScreen::ReportSpellExportError(const QString &shownFile, const QString &description)
 {
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile + LF + LF, vb::vbCritical,
-               QStringLiteral("SPELL CHECK SAVE ERROR: ") + description);
+    ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile, shownFile,
+                  SaveLeft::ExportNotWritten, QStringLiteral("SPELL CHECK SAVE ERROR: ") + description);
 }
 
 void CommentScreen::SpellExportWritten(int16_t showReturnPanel, const QString &shownFolder)

@@ -7,6 +7,7 @@
 #include "core/comment_tables.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -94,8 +95,8 @@ void CommentScreen::SaveUndoSnapshot()
 
 void CommentScreen::UndoSnapshotFailed(const QString &shownFile, const QString &description)
 {
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile + LF + LF, vb::vbCritical,
-               QStringLiteral("'UNDO' SAVE ERROR: ") + description);
+    ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + shownFile, shownFile,
+                  SaveLeft::FileUnchanged, QStringLiteral("'UNDO' SAVE ERROR: ") + description);
     UndoStamp.clear();
     DisableUndoMenus();
 }

@@ -8,6 +8,7 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -115,9 +116,9 @@ void frmCommEdit::ExportBankSpellCheck(bool switchPanel)
         out.commit();
     } catch (const vb::VbError &) {
         ReplyCode = 1;
-        vb::MsgBox(QStringLiteral("An unexpected error occurred while exporting the Comment Bank file [") + BankFileName +
-                       QStringLiteral("]."),
-                   vb::vbCritical, QStringLiteral("COMMENT BANK SAVE ERROR"));
+        ShowSaveError(QStringLiteral("An unexpected error occurred while exporting the Comment Bank file [") +
+                          BankFileName + QStringLiteral("]."),
+                      ExportPath(), SaveLeft::ExportNotWritten, QStringLiteral("COMMENT BANK SAVE ERROR"));
         return;
     }
     if (switchPanel) {

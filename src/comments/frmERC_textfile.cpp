@@ -8,6 +8,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "core/save_errors.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -61,9 +62,8 @@ void frmERC::ExportCommentsText()
         out.commit();
     } catch (const vb::VbError &e) {
         // The box names the file that was chosen, wherever it is.
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + TwoLines + vb::ShownPath(path) + TwoLines +
-                       QStringLiteral("This file may be UNUSABLE!!"),
-                   vb::vbCritical, QStringLiteral("STUDENT COMMENTS SAVE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + TwoLines + vb::ShownPath(path), path,
+                      SaveLeft::ExportNotWritten, QStringLiteral("STUDENT COMMENTS SAVE ERROR: ") + e.description());
         return;
     }
     const bool single = CommentScreenMode < 3 || CommentScreenMode == 5;

@@ -14,6 +14,7 @@
 #include "core/side_files.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/save_errors.h"
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -520,11 +521,11 @@ void SaveClassFile()
     } catch (const VbError &e) {
         // The old file stays whole and the class stays in memory; ClassChanged keeps saying
         // that the class still needs saving.
-        ReplyCode = static_cast<int16_t>(MsgBox(
+        ReplyCode = static_cast<int16_t>(ShowSaveError(
             QStringLiteral("Unexpected Error while trying to save: ") + TwoBreaks + ClassFileShownPath() + TwoBreaks +
-                QStringLiteral("The error code is: ") + e.description() + TwoBreaks +
-                QStringLiteral("This file may be UNUSABLE!!"),
-            vbCritical, UCase(ClassFileName) + QStringLiteral(" ERROR: ") + e.description()));
+                QStringLiteral("The error code is: ") + e.description(),
+            ClassFilePath(), SaveLeft::FileUnchanged,
+            UCase(ClassFileName) + QStringLiteral(" ERROR: ") + e.description()));
         return;
     }
     ReleaseSideFile(ClassFilePath());

@@ -6,6 +6,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/user_config.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -142,9 +143,9 @@ bool SaveCommentBank(const QString &path)
         ReleaseSideFile(path);
         return true;
     } catch (const vb::VbError &) {
-        vb::MsgBox(QStringLiteral("An error occurred while saving the General Comments file (") + vb::ShownPath(path) +
-                       QStringLiteral(")."),
-                   vb::vbCritical, QStringLiteral("GENERAL COMMENT SAVE ERROR"));
+        ShowSaveError(QStringLiteral("An error occurred while saving the General Comments file (") +
+                          vb::ShownPath(path) + QStringLiteral(")."),
+                      path, SaveLeft::FileUnchanged, QStringLiteral("GENERAL COMMENT SAVE ERROR"));
         BankLoaded = 0;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -177,8 +178,8 @@ void SaveCommentIndex(const QString &base)
         out.commit();
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("ERC Index Save Error"), vb::vbCritical,
-                   QStringLiteral("Error is: ") + e.description());
+        ShowSaveError(QStringLiteral("ERC Index Save Error"), path, SaveLeft::FileUnchanged,
+                      QStringLiteral("Error is: ") + e.description());
     }
 }
 
@@ -262,12 +263,11 @@ void SaveStudentComments(const QString &fileName)
         out.commit();
         ReleaseSideFile(path);
     } catch (const vb::VbError &e) {
-        const QString twoLines = QStringLiteral("\n\n");
-        ReplyCode = int16_t(vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + twoLines +
-                                           SideFileShownPath(fileName) + twoLines +
-                                           QStringLiteral("This file may be UNUSABLE!!"),
-                                       vb::vbCritical,
-                                       QStringLiteral("STUDENT COMMENTS SAVE ERROR: ") + e.description()));
+        // Every window that saves these texts stays open with them when the save fails.
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") +
+                                              QStringLiteral("\n\n") + SideFileShownPath(fileName),
+                                          path, SaveLeft::ChangesInWindow,
+                                          QStringLiteral("STUDENT COMMENTS SAVE ERROR: ") + e.description()));
     }
 }
 

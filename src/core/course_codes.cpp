@@ -4,6 +4,7 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/side_files.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -85,7 +86,7 @@ bool SaveCourseCodes()
         ReleaseSideFile(path);
         return true;
     } catch (const VbError &) {
-        MsgBox(QStringLiteral("No ICC Saved"), vbOKOnly);
+        MsgBox(SaveErrorText(QStringLiteral("No ICC Saved"), path, SaveLeft::FileUnchanged), vbOKOnly);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/class_tables.h"
 #include "core/html_settings.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -95,9 +96,10 @@ bool WriteEdlineFile(const QString &path, vb::TextWriter *&open, const std::func
         file.commit();
     } catch (const vb::VbError &e) {
         open = nullptr;
-        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                       QString::number(e.number()) + QStringLiteral(") occured. Edline reports cannot be completed."),
-                   vb::vbCritical, QStringLiteral("EDLINE ERROR"));
+        ShowSaveError(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
+                          QString::number(e.number()) +
+                          QStringLiteral(") occured. Edline reports cannot be completed."),
+                      path, SaveLeft::ExportNotWritten, QStringLiteral("EDLINE ERROR"));
         return false;
     }
     return true;

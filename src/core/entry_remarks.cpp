@@ -7,6 +7,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -108,11 +109,15 @@ void SaveEntryRemarks()
 void SaveCloneEntry()
 {
     const int e = CurrentEntry;
+    const QString dataPath = vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.dat"));
+    // Once clone2.dat is in place, a failed copy of the section marks leaves a clone whose two
+    // files do not belong together.
+    bool dataWritten = false;
     try {
         if (e < 1 || e > MaxEntries)
             vb::Raise(vb::errSubscriptOutOfRange);
         const int students = qBound(0, int(StudentCount), MaxStudents);
-        vb::TextWriter out(vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.dat")));
+        vb::TextWriter out(dataPath);
         WriteFileFrame(out, QStringLiteral("[This CLONED ENTRY belongs to...]"),
                        ClassLocationLine());
         out.writeBlankItemLine();
@@ -133,6 +138,7 @@ void SaveCloneEntry()
                           PaddedNumber(RawMarks[e * StudentStride + s]) + u',' +
                           EntryRemarks[e * StudentStride + s]);
         out.commit();
+        dataWritten = true;
 
         if (EntrySectionCounts[e] >= 2) {
             const QString source =
@@ -140,12 +146,18 @@ void SaveCloneEntry()
             vb::FileCopy(source, vb::JoinPath(ClassFolderPath, QStringLiteral("clone2.raw")));
         }
     } catch (const vb::VbError &err) {
-        ReplyCode = int16_t(vb::MsgBox(
-            QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                vb::ShownPath(vb::JoinPath(ClassFolderPath, QStringLiteral("CLONE.DAT"))) + LF + LF +
-                QStringLiteral("The error code is: ") + err.description() + LF + LF +
-                QStringLiteral("This file may be UNUSABLE!!"),
-            vb::vbCritical, QStringLiteral("CLONE SAVE ERROR: ") + err.description()));
+        const QString opening = QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
+                                vb::ShownPath(vb::JoinPath(ClassFolderPath, QStringLiteral("CLONE.DAT"))) + LF + LF +
+                                QStringLiteral("The error code is: ") + err.description();
+        const QString title = QStringLiteral("CLONE SAVE ERROR: ") + err.description();
+        if (dataWritten) {
+            const QString halfSaved = QStringLiteral("The entry's marks (clone2.dat) were saved, but not its section "
+                                                     "marks (clone2.raw): this CLONED ENTRY may be UNUSABLE!! Save it "
+                                                     "again.");
+            ReplyCode = int16_t(vb::MsgBox(opening + LF + LF + halfSaved, vb::vbCritical, title));
+        } else {
+            ReplyCode = int16_t(ShowSaveError(opening, dataPath, SaveLeft::FileUnchanged, title));
+        }
         return;
     }
     vb::MsgBox(QStringLiteral("[") + EntryTitles[e] +

@@ -6,6 +6,7 @@
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "core/shared_values.h"
+#include "core/save_errors.h"
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -143,10 +144,11 @@ void SaveTemplateFile(const QString &path)
         out.commit();
         TemplatesLoaded = 1;
     } catch (const vb::VbError &e) {
-        ReplyCode = int16_t(vb::MsgBox(QStringLiteral("Unexpected Error while trying to save TEMPLATE file [") +
-                                           MarkSetTemplateFile + QStringLiteral("] ") + QStringLiteral("\n\n") +
-                                           QStringLiteral("There may be a Floppy or Hard Disk problem."),
-                                       vb::vbCritical, QStringLiteral("TEMPLATE SAVE ERROR: ") + e.description()));
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save TEMPLATE file [") +
+                                              MarkSetTemplateFile + QStringLiteral("] ") + QStringLiteral("\n\n") +
+                                              QStringLiteral("There may be a Floppy or Hard Disk problem."),
+                                          path, SaveLeft::FileUnchanged,
+                                          QStringLiteral("TEMPLATE SAVE ERROR: ") + e.description()));
         TemplatesLoaded = 0;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/validation.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -164,8 +165,8 @@ void SaveHtmlSettingsOnLeaving(const QString &setPart)
     if (!SaveHtmlReportSettings(setPart) || HtmlSettingsChanged == 0)
         return;
     const QString shown = HtmlSettingsShownPath(setPart);
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + shown, vb::vbCritical,
-               vb::UCase(QFileInfo(shown).fileName()) + QStringLiteral(" SAVE ERROR"));
+    ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + shown, HtmlSettingsPath(setPart),
+                  SaveLeft::FileUnchanged, vb::UCase(QFileInfo(shown).fileName()) + QStringLiteral(" SAVE ERROR"));
 }
 
 void LoadGradeServiceSettings(const QString &setPart)
@@ -196,9 +197,9 @@ void SaveGradeServiceSettings(const QString &setPart)
         out.commit();
         EdlineSettingsLoaded = 1;
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected error (Code: ") + QString::number(e.number()) +
-                       QStringLiteral(") while trying to save ") + path,
-                   vb::vbCritical, QStringLiteral("EDLINE CFG SAVE ERROR"));
+        ShowSaveError(QStringLiteral("Unexpected error (Code: ") + QString::number(e.number()) +
+                          QStringLiteral(") while trying to save ") + path,
+                      path, SaveLeft::FileUnchanged, QStringLiteral("EDLINE CFG SAVE ERROR"));
     }
 }
 

@@ -145,7 +145,8 @@ bool MailBatch::AllowUnencrypted() const
 {
     QString question = QStringLiteral("The server offers no encryption: send these messages unencrypted?");
     if (EsmtpAuthType > 0)
-        question += LF + LF + QStringLiteral("Your ESMTP account name and password would go to the server unencrypted too.");
+        question += LF + LF +
+                    QStringLiteral("Your ESMTP account name and password would go to the server unencrypted too.");
     return vb::MsgBox(question, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
                       QStringLiteral("NO ENCRYPTION")) == vb::vbYes;
 }

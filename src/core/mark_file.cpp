@@ -14,6 +14,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -451,12 +452,11 @@ void SaveMarkFile()
         WriteMarkFile();
         NoteFileOnDisk(MarkFilePath());
     } catch (const vb::VbError &e) {
-        ReplyCode = int16_t(vb::MsgBox(
-            QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                vb::ShownPath(MarkFilePath()) + LF + LF +
-                QStringLiteral("The error code is: ") + e.description() + LF + LF +
-                QStringLiteral("This file may be UNUSABLE!!"),
-            vb::vbCritical, QStringLiteral("MARK FILE SAVE ERROR: ") + e.description()));
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
+                                              vb::ShownPath(MarkFilePath()) + LF + LF +
+                                              QStringLiteral("The error code is: ") + e.description(),
+                                          MarkFilePath(), SaveLeft::FileUnchanged,
+                                          QStringLiteral("MARK FILE SAVE ERROR: ") + e.description()));
         return;
     }
     MarkSetChanged = 0;

@@ -5,6 +5,7 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -60,12 +61,11 @@ void ShowWrongLocation(const QString &fileName, const QString &location)
 void ShowSectionSaveError(const QString &fileName, const vb::VbError &error)
 {
     const QString lf = QStringLiteral("\n");
-    ReplyCode = int16_t(vb::MsgBox(
-        QStringLiteral("Can't Save: ") + vb::ShownPath(vb::JoinPath(ClassFolderPath, fileName)) + lf + lf +
-            QStringLiteral("The error code is: ") + error.description() + lf + lf +
-            QStringLiteral("This file may be UNUSABLE!!"),
-        vb::vbCritical,
-        vb::UCase(SectionFilePrefix) + QStringLiteral(" ERROR: ") + error.description()));
+    const QString path = vb::JoinPath(ClassFolderPath, fileName);
+    ReplyCode = int16_t(ShowSaveError(QStringLiteral("Can't Save: ") + vb::ShownPath(path) + lf + lf +
+                                          QStringLiteral("The error code is: ") + error.description(),
+                                      path, SaveLeft::FileUnchanged,
+                                      vb::UCase(SectionFilePrefix) + QStringLiteral(" ERROR: ") + error.description()));
 }
 
 } // namespace QZ07_98

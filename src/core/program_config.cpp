@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -259,9 +260,9 @@ void SaveProgramConfig()
         ProgramConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change is still pending, so a later save retries.
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + ProgramConfigFileName,
-                   vb::vbCritical | vb::vbOKOnly,
-                   ProgramConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + ProgramConfigFileName,
+                      ProgramConfigFile, SaveLeft::FileUnchanged,
+                      ProgramConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "core/save_errors.h"
 
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
@@ -144,10 +145,9 @@ int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
 
 void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error)
 {
-    const QString twoLines = QStringLiteral("\n\n");
-    vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + twoLines +
-                   SideFileShownPath(name) + twoLines + QStringLiteral("This file may be UNUSABLE!!"),
-               vb::vbCritical, title + error.description());
+    ShowSaveError(QStringLiteral("Unexpected Error while trying to Save: ") + QStringLiteral("\n\n") +
+                      SideFileShownPath(name),
+                  SideFilePath(name), SaveLeft::FileUnchanged, title + error.description());
 }
 
 void FinishSideFileRead(const vb::TextReader &in, const QString &path)

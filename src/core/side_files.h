@@ -41,7 +41,7 @@ int AskSideFileSchemeSwitch(const QString &loadedName, const QString &extension,
                             const QString &toOneText, const QString &title);
 
 // The critical box of a failed side-file save: "Unexpected Error while trying to Save: ", the
-// file's path, "This file may be UNUSABLE!!", under title + the error's description.
+// file's path and that the file is unchanged, under title + the error's description.
 void ShowSideFileSaveError(const QString &name, const QString &title, const vb::VbError &error);
 
 // Ends a read that raised no error: the file is released when every item of it was read, and

@@ -23,6 +23,7 @@
 #include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -171,10 +172,10 @@ bool frmAdmin::WriteTransferFile(const QString &path, int source)
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(path) + LF + LF +
-                       QStringLiteral("The error code is: ") + e.description() + LF + LF +
-                       QStringLiteral("This file may be UNUSABLE!!"),
-                   vb::vbCritical, QStringLiteral("OSTREL EDITION FILE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(path) + LF +
+                          LF + QStringLiteral("The error code is: ") + e.description(),
+                      path, SaveLeft::ExportNotWritten,
+                      QStringLiteral("OSTREL EDITION FILE ERROR: ") + e.description());
         return false;
     }
     return true;

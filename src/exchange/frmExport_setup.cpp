@@ -3,6 +3,7 @@
 #include "exchange/frmExport.h"
 
 #include "core/shared_values.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -61,8 +62,8 @@ void frmExport::cmdQZX_Save_Click()
             out.writeNumberLine(SelectedFieldCodes[p]);
         out.commit();
     } catch (const vb::VbError &) {
-        vb::MsgBox(QStringLiteral("Unexpected error while saving:") + QStringLiteral("\n\n") + vb::ShownPath(path),
-                   vb::vbCritical, QStringLiteral("QZX Save Error"));
+        ShowSaveError(QStringLiteral("Unexpected error while saving:") + QStringLiteral("\n\n") + vb::ShownPath(path),
+                      path, SaveLeft::FileUnchanged, QStringLiteral("QZX Save Error"));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -199,10 +200,11 @@ bool frmExport::WriteExport()
         }
         out.commit();
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(ExportFileName) +
-                       LF + LF + QStringLiteral("The error code is: ") + e.description() + LF + LF +
-                       QStringLiteral("This file may be UNUSABLE!!"),
-                   vb::vbCritical, QStringLiteral("EXPORT FILE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF +
+                          vb::ShownPath(ExportFileName) + LF + LF + QStringLiteral("The error code is: ") +
+                          e.description(),
+                      ExportFileName, SaveLeft::ExportNotWritten,
+                      QStringLiteral("EXPORT FILE ERROR: ") + e.description());
         return false;
     }
     return true;

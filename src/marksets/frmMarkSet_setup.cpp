@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -98,10 +99,11 @@ void frmMarkSet::cmdSaveMSS_Click()
         WriteMarkSetSetupBlock(out);
         out.commit();
     } catch (const vb::VbError &e) {
-        ReplyCode = int16_t(vb::MsgBox(QStringLiteral("Unexpected Error while trying to save Mark Set Setup file [") +
-                                           vb::ShownPath(path) + QStringLiteral("] ") + Blank +
-                                           QStringLiteral("There may be a Floppy or Hard Disk problem."),
-                                       vb::vbCritical, QStringLiteral("Mark Set Setup SAVE ERROR: ") + e.description()));
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save Mark Set Setup file [") +
+                                              vb::ShownPath(path) + QStringLiteral("] ") + Blank +
+                                              QStringLiteral("There may be a Floppy or Hard Disk problem."),
+                                          path, SaveLeft::FileUnchanged,
+                                          QStringLiteral("Mark Set Setup SAVE ERROR: ") + e.description()));
     }
 }
 

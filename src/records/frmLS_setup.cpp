@@ -6,6 +6,7 @@
 #include "core/skill_schemes.h"
 #include "core/user_config.h"
 #include "core/validation.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -377,9 +378,9 @@ void frmLS::cmdLS_SaveScheme_Click()
     try {
         WriteSkillScheme(vb::NormalPath(path), SchemeOfSlot(g));
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + QStringLiteral("\n\n") +
-                       vb::ShownPath(path) + QStringLiteral("\n\n") + QStringLiteral("This file may be UNUSABLE!!"),
-                   vb::vbCritical, QStringLiteral("LEARNING SKILLS SAVE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to Save: ") + QStringLiteral("\n\n") +
+                          vb::ShownPath(path),
+                      path, SaveLeft::FileUnchanged, QStringLiteral("LEARNING SKILLS SAVE ERROR: ") + e.description());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/seating_pattern.h"
 #include "core/seating_timetable.h"
 #include "core/user_config.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -233,10 +234,9 @@ void frmSeatingPlan::cmdSavePattern_Click()
     try {
         WriteSeatingPattern(path);
     } catch (const vb::VbError &e) {
-        const QString twoLines = QStringLiteral("\n\n");
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to Save: ") + twoLines + vb::ShownPath(path) +
-                       twoLines + QStringLiteral("This file may be UNUSABLE!!"),
-                   vb::vbCritical, QStringLiteral("SEATING PATTERN SAVE ERROR: ") + e.description());
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to Save: ") + QStringLiteral("\n\n") +
+                          vb::ShownPath(path),
+                      path, SaveLeft::FileUnchanged, QStringLiteral("SEATING PATTERN SAVE ERROR: ") + e.description());
         return;
     }
     vb::MsgBox(QStringLiteral("Seating pattern saved as:  ") + vb::ShownPath(path));

@@ -4,6 +4,7 @@
 #include "setup/frmSetUp.h"
 
 #include "core/scheme_files.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -17,11 +18,9 @@ constexpr int PageSchemeRows = 19;
 const QString SchemeFilter = QStringLiteral("Schemes (*.scm)|*.scm");
 const QString SchemeExtension = QStringLiteral(".scm");
 
-void ReportSchemeError(const QString &action, const QString &path, const QString &title, const vb::VbError &e)
+QString SchemeErrorOpening(const QString &action, const QString &path, const vb::VbError &e)
 {
-    vb::MsgBox(action + path + QStringLiteral("\n\n") + QStringLiteral("The error is: ") + e.description() +
-                   QStringLiteral("\n\n") + QStringLiteral("This file may be UNUSABLE!!"),
-               vb::vbCritical, title + e.description());
+    return action + path + QStringLiteral("\n\n") + QStringLiteral("The error is: ") + e.description();
 }
 
 } // namespace
@@ -66,7 +65,8 @@ void frmSetUp::cmdSaveScheme_Click(int index)
     try {
         WriteSchemeFile(path, txtABCHeading->Text(), symbols, limits);
     } catch (const vb::VbError &e) {
-        ReportSchemeError(QStringLiteral("Can't Save: "), path, QStringLiteral("SAVE SCHEME ERROR: "), e);
+        ShowSaveError(SchemeErrorOpening(QStringLiteral("Can't Save: "), path, e), path, SaveLeft::FileUnchanged,
+                      QStringLiteral("SAVE SCHEME ERROR: ") + e.description());
     }
 }
 
@@ -87,7 +87,9 @@ void frmSetUp::cmdLoadScheme_Click(int index)
             return;
         }
     } catch (const vb::VbError &e) {
-        ReportSchemeError(QStringLiteral("Can't Load: "), path, QStringLiteral("LOAD SCHEME ERROR: "), e);
+        vb::MsgBox(SchemeErrorOpening(QStringLiteral("Can't Load: "), path, e) + QStringLiteral("\n\n") +
+                       QStringLiteral("This file may be UNUSABLE!!"),
+                   vb::vbCritical, QStringLiteral("LOAD SCHEME ERROR: ") + e.description());
         return;
     }
 

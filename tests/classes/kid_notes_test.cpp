@@ -279,7 +279,8 @@ TEST_F(KidNotesTest, SendToWritesNotesTxtAndHandsItOver)
     ui::ClickMenu(&w2, QStringLiteral("mnuNPOne"));
     EXPECT_TRUE(shownBoxTitles().last().startsWith("NOTES SAVE ERROR: "));
     EXPECT_EQ(shownBoxTexts().last(), "Unexpected Error while trying to save: \n\n" +
-                                          vb::ShownPath(dataPath(QStringLiteral("missing/Notes.txt"))) + "\n\n");
+                                          vb::ShownPath(dataPath(QStringLiteral("missing/Notes.txt"))) +
+                                          "\n\nThe export was not written.");
     EXPECT_EQ(vb::ShellRecorder::Calls().size(), 3);
 }
 

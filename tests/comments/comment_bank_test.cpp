@@ -198,7 +198,7 @@ TEST_F(CommentBankTest, OnlyBankNamesAreWrittenAndAFailureIsReported)
     EXPECT_EQ(BankLoaded, 0);
     EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("GENERAL COMMENT SAVE ERROR")}));
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("An error occurred while saving the General Comments file (") +
-                                      vb::ShownPath(missing) + QStringLiteral(")."));
+                                      vb::ShownPath(missing) + QStringLiteral(").\n\nb.BNK was not written."));
 }
 
 // Writing back a bank read only in part would drop the rest of the file.

@@ -156,7 +156,7 @@ TEST_F(CommentIndexTest, NoSetsOrNoFolderShowTheirBoxAndKeepTheFile)
     SaveCommentIndex(QStringLiteral("A19A"));
     ASSERT_EQ(shownBoxTitles().size(), 2);
     EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("Error is: ")));
-    EXPECT_EQ(shownBoxTexts()[1], QStringLiteral("ERC Index Save Error"));
+    EXPECT_EQ(shownBoxTexts()[1], QStringLiteral("ERC Index Save Error\n\nA19A.IDX was not written."));
 }
 
 // The bank name comes from the file: only a plain file name in the data folder is taken.

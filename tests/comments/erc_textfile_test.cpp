@@ -161,7 +161,7 @@ TEST_F(ErcTextFile, AnExportThatCannotBeWrittenNamesTheChosenFile)
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("STUDENT COMMENTS SAVE ERROR: ")));
         EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Unexpected Error while trying to save: \n\n") +
                                                    vb::ShownPath(path) +
-                                                   QStringLiteral("\n\nThis file may be UNUSABLE!!"));
+                                                   QStringLiteral("\n\nThe export was not written."));
         EXPECT_FALSE(QFile::exists(path));
     });
 }

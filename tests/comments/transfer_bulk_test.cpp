@@ -273,7 +273,8 @@ TEST_F(TransferSpell, FileThatCannotBeWrittenIsReportedWithItsPath)
         ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("SPELL CHECK SAVE ERROR: ")));
         EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Unexpected Error while trying to save: \n\n") +
-                                                   vb::ShownPath(spellFile()) + QStringLiteral("\n\n"));
+                                                   vb::ShownPath(spellFile()) +
+                                                   QStringLiteral("\n\nThe export was not written."));
         EXPECT_TRUE(w.p3dKComm->isVisible());
         EXPECT_FALSE(enabled(w, "mnuSpellRestore"));
     });
@@ -374,7 +375,9 @@ TEST_F(TransferUndo, FailedSnapshotStillClearsAndTheUndoChangesNothing)
         ui::ClickMenu(&w, QStringLiteral("mnuSetXAll"));
         EXPECT_TRUE(shownBoxTitles().constLast().startsWith(QStringLiteral("'UNDO' SAVE ERROR: ")));
         EXPECT_EQ(shownBoxTexts().constLast(), QStringLiteral("Unexpected Error while trying to save: \n\n") +
-                                                   vb::ShownPath(undoFile()) + QStringLiteral("\n\n"));
+                                                   vb::ShownPath(undoFile()) +
+                                                   QStringLiteral("\n\nUndo.txt is unchanged: this save wrote nothing "
+                                                                  "to it."));
         EXPECT_TRUE(w.UndoStamp.isEmpty());
         EXPECT_EQ(commentTable(), QStringList(8, QString()));
         EXPECT_TRUE(enabled(w, "mnuSetUndoXAll"));

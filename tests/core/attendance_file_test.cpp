@@ -171,7 +171,7 @@ TEST_F(AttendanceFileTest, FailedSaveReportsAndKeepsTheChanges)
     EXPECT_TRUE(box.title.startsWith(QStringLiteral("ATTENDANCE SAVE ERROR: ")));
     EXPECT_EQ(box.icon, int(vb::vbCritical));
     EXPECT_EQ(box.text, QStringLiteral("Unexpected Error while trying to Save: \n\n") + DataRoot +
-                            QStringLiteral("/NoSuchFolder/9A.ATN\n\nThis file may be UNUSABLE!!"));
+                            QStringLiteral("/NoSuchFolder/9A.ATN\n\n9A.ATN was not written."));
     EXPECT_EQ(AttendanceChanges, 3);
 }
 

@@ -242,7 +242,7 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheClassAndTheOldFile)
     ASSERT_EQ(shownBoxTexts().size(), 1);
     EXPECT_TRUE(shownBoxTexts()[0].startsWith(QStringLiteral("Unexpected Error while trying to save: \n\n") +
                                               DataRoot + QStringLiteral("/missing/CL9A.Y06\n\nThe error code is: ")));
-    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThis file may be UNUSABLE!!")));
+    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nCL9A.Y06 was not written.")));
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("CL9A.Y06 ERROR: ")));
     EXPECT_EQ(ReplyCode, vb::vbOK);
     EXPECT_EQ(StudentCount, 4);
@@ -530,7 +530,7 @@ TEST_F(ClassFileTest, CourseCodesFileDrivesItsOwnCounts)
     answerBoxes({vb::vbOK});
     SaveCourseCodes();
     ASSERT_EQ(shownBoxTexts().size(), 1);
-    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("No ICC Saved"));
+    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("No ICC Saved\n\n9A.ICC was not written."));
     EXPECT_EQ(vb::BoxScript::Shown()[0].icon, 0);
 }
 

@@ -101,7 +101,7 @@ TEST_F(EntryRemarksTest, SaveFailureNamesTheRemarksFile)
     EXPECT_EQ(shownBoxTitles().last(), "A17A. ERROR: Path not found");
     EXPECT_EQ(shownBoxTexts().last(), "Can't Save: " + dataFolder() +
                                           "/Gone/A17A.RMK\n\nThe error code is: Path not "
-                                          "found\n\nThis file may be UNUSABLE!!");
+                                          "found\n\nA17A.RMK was not written.");
 }
 
 class CloneEntryTest : public MarkSetTest {
@@ -146,15 +146,16 @@ TEST_F(CloneEntryTest, WritesTheEntryWithMarksAndRemarks)
 TEST_F(CloneEntryTest, MultiSectionEntryCopiesItsSectionFile)
 {
     CurrentEntry = 2;
-    // Without its section-data file the clone cannot be completed.
+    // Without its section-data file the clone cannot be completed: its marks went out without
+    // their sections, and the box says so.
     answerBoxes({vb::vbOK});
     SaveCloneEntry();
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(shownBoxTitles().last(), "CLONE SAVE ERROR: File not found");
     EXPECT_EQ(shownBoxTexts().last(),
               "Unexpected Error while trying to Save: \n\n" + vb::ShownPath(ClassFolderPath) +
-                  "/CLONE.DAT\n\nThe error code is: File not found\n\nThis file may be "
-                  "UNUSABLE!!");
+                  "/CLONE.DAT\n\nThe error code is: File not found\n\nThe entry's marks (clone2.dat) were saved, "
+                  "but not its section marks (clone2.raw): this CLONED ENTRY may be UNUSABLE!! Save it again.");
 
     writeBytes(classPath("A17A.2"), "sections of entry 2");
     answerBoxes({vb::vbOK});

@@ -169,7 +169,7 @@ TEST_F(EntrySectionsTest, SaveFailureNamesTheSectionFile)
     EXPECT_EQ(shownBoxTitles().last(), "A17A. ERROR: Path not found");
     EXPECT_EQ(shownBoxTexts().last(), "Can't Save: " + dataFolder() +
                                           "/Gone/A17A.7\n\nThe error code is: Path not "
-                                          "found\n\nThis file may be UNUSABLE!!");
+                                          "found\n\nA17A.7 was not written.");
 }
 
 } // namespace

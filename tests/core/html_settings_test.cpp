@@ -152,7 +152,8 @@ TEST_F(HtmlSettingsTest, GradeServiceDefaultsAndSaveError)
     EXPECT_EQ(EdlineSettingsLoaded, 0);
     ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("EDLINE CFG SAVE ERROR")});
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected error (Code: 76) while trying to save ") +
-                                      vb::JoinPath(ClassFolderPath, QStringLiteral("edlSC1SCI9.CFG")));
+                                      vb::JoinPath(ClassFolderPath, QStringLiteral("edlSC1SCI9.CFG")) +
+                                      QStringLiteral("\n\nedlSC1SCI9.CFG was not written."));
 }
 
 TEST_F(HtmlSettingsTest, HtmlFileNames)

@@ -245,7 +245,7 @@ TEST_F(RecordsFilesTest, FailedSavesReport)
     EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("LEARNING SKILLS SAVE ERROR: ")));
     EXPECT_EQ(shownBoxTexts()[1], QStringLiteral("Unexpected Error while trying to Save: \n\n") +
                                       DataRoot +
-                                      QStringLiteral("/Gone/9A.MLS\n\nThis file may be UNUSABLE!!"));
+                                      QStringLiteral("/Gone/9A.MLS\n\n9A.MLS was not written."));
 }
 
 } // namespace

@@ -439,8 +439,8 @@ TEST_F(MarkFileTest, FailedSaveKeepsTheChangesAndTheOldFile)
     EXPECT_EQ(shownBoxTitles().last(), "MARK FILE SAVE ERROR: Path not found");
     EXPECT_EQ(shownBoxTexts().last(),
               "Unexpected Error while trying to Save: \n\n" + dataFolder() +
-                  "/NoSuchFolder/A17A.Y06\n\nThe error code is: Path not found\n\nThis file may "
-                  "be UNUSABLE!!");
+                  "/NoSuchFolder/A17A.Y06\n\nThe error code is: Path not found\n\nA17A.Y06 was not "
+                  "written.");
 }
 
 TEST_F(MarkFileTest, EmptyClassAndEmptySetSaveAndReadBack)

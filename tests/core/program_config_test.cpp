@@ -232,7 +232,8 @@ TEST_F(ProgramConfigTest, FailedSaveReportsAndKeepsTheChangePending)
     SaveProgramConfig();
     ASSERT_EQ(shownBoxTitles().size(), 1);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9PRG.CFG SAVE ERROR: ")));
-    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: VORQ9PRG.CFG"));
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("Unexpected Error while trying to save: VORQ9PRG.CFG\n\nVORQ9PRG.CFG was not written."));
     EXPECT_EQ(ProgramConfigChanged, 1);
 }
 

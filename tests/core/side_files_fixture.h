@@ -15,6 +15,18 @@
 
 #include <QDir>
 
+// The school year from September to August, with the month lengths of a common year.
+inline void UseSeptemberToAugustYear()
+{
+    using namespace QZ07_98;
+    SchoolYearStartMonth = 9;
+    SchoolYearEndMonth = 8;
+    StartMonthSetting = 9;
+    const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m)
+        DaysInMonth[m] = int16_t(days[m]);
+}
+
 class SideFilesTest : public TessolinTest {
 protected:
     void SetUp() override
@@ -52,12 +64,7 @@ protected:
         OldAttendanceAsked = 0;
         ClassChanged = 0;
 
-        SchoolYearStartMonth = 9;
-        SchoolYearEndMonth = 8;
-        StartMonthSetting = 9;
-        const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        for (int m = 1; m <= 12; ++m)
-            DaysInMonth[m] = int16_t(days[m]);
+        UseSeptemberToAugustYear();
         AbsentCodeCount = 1;
         AbsentCodes[0] = AbsentCodes[1] = QStringLiteral("A");
         AbsentDescriptions[0] = AbsentDescriptions[1] = QStringLiteral("Absent");

@@ -166,7 +166,8 @@ TEST_F(StudentCommentsTest, AFailedSaveReportsAndLeavesTheAnswerInReplyCode)
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("STUDENT COMMENTS SAVE ERROR: ")));
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: \n\n") +
                                       vb::ShownPath(ClassFolderPath + QStringLiteral("/9ANote.txt")) +
-                                      QStringLiteral("\n\nThis file may be UNUSABLE!!"));
+                                      QStringLiteral("\n\n9ANote.txt was not written. Your changes are still in this "
+                                                     "window: save them again once the cause is put right."));
 }
 
 } // namespace

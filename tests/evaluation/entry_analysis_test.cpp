@@ -496,7 +496,8 @@ TEST_F(EntryAnalysisTest, HtmlSettingsThatCannotBeSavedAreReported)
     withWindow(main, [&](frmTTDisplay &) { HtmlSettingsChanged = 1; });
     ASSERT_EQ(shownBoxTexts().size(), 1);
     EXPECT_EQ(shownBoxTexts()[0],
-              QStringLiteral("Unexpected Error while trying to save: ") + classFile(file));
+              QStringLiteral("Unexpected Error while trying to save: ") + classFile(file) +
+                  QStringLiteral("\n\nHTML_TT_MTH.CFG was not written."));
     EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("HTML_TT_MTH.CFG SAVE ERROR"));
     // The window left as before: settings written, main window back.
     EXPECT_EQ(vb::FindForm(QStringLiteral("frmTTDisplay")), nullptr);

@@ -200,7 +200,8 @@ TEST_F(EvaEdline, MissingClassIdCancelAndARefusedRange)
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEVAedl);
         EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
-        EXPECT_TRUE(lastBoxText().endsWith(QStringLiteral(") occured. Edline reports cannot be completed.")))
+        EXPECT_TRUE(lastBoxText().endsWith(
+            QStringLiteral(") occured. Edline reports cannot be completed.\n\nThe export was not written.")))
             << lastBoxText().toStdString();
     });
 }

@@ -484,7 +484,8 @@ TEST_F(EvcWindowTest, BackWritesTheSettingsOnlyWhenTheyChanged)
     });
     EXPECT_EQ(shownBoxTitles(), QStringList({"HTML_EV_SCI.CFG SAVE ERROR"}));
     EXPECT_EQ(shownBoxTexts(),
-              QStringList({"Unexpected Error while trying to save: " + HtmlSettingsShownPath(QStringLiteral("SCI"))}));
+              QStringList({"Unexpected Error while trying to save: " + HtmlSettingsShownPath(QStringLiteral("SCI")) +
+                           "\n\nHTML_EV_SCI.CFG was not written."}));
     EXPECT_TRUE(m_main->isVisible());
 }
 

@@ -253,7 +253,8 @@ TEST_F(EviEdline, MissingClassIdCancelAndRefusedFields)
         answerBoxes({vb::vbOK});
         ui::Click(w.cmdEdline);
         EXPECT_EQ(lastBoxTitle(), QStringLiteral("EDLINE ERROR"));
-        EXPECT_TRUE(lastBoxText().endsWith(QStringLiteral(") occured. Edline reports cannot be completed.")));
+        EXPECT_TRUE(lastBoxText().endsWith(
+            QStringLiteral(") occured. Edline reports cannot be completed.\n\nThe export was not written.")));
         EXPECT_TRUE(QFile::exists(settingsFile()));
     });
 }
@@ -362,7 +363,8 @@ TEST_F(EviSchoolConnects, BoundBeyondAWholeNumberIsReported)
         ui::Click(w.cmdSConnects);
         EXPECT_EQ(lastBoxTitle(), QStringLiteral("CLEV.Y06 ERROR: Overflow"));
         EXPECT_EQ(lastBoxText(), QStringLiteral("Unexpected Error while trying to save: \n\n") + vb::ShownPath(path) +
-                                     QStringLiteral("\n\nThe error code is: Overflow\n\nThis file may be UNUSABLE!!"));
+                                     QStringLiteral("\n\nThe error code is: Overflow\n\nThe export was not written. The "
+                                                    "earlier sc.tab is unchanged."));
         EXPECT_EQ(readBytes(path), QByteArray("earlier\r\n"));
 
         // Cancel writes nothing and shows nothing.

@@ -176,7 +176,7 @@ TEST_F(AdminTransferFile, AFileThatCannotBeWrittenSaysSoAndChangesNothing)
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("OSTREL EDITION FILE ERROR: ")));
     EXPECT_TRUE(shownBoxTexts()[0].startsWith(QStringLiteral("Unexpected Error while trying to save: \n\n") +
                                               vb::ShownPath(missing) + QStringLiteral("\n\nThe error code is: ")));
-    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThis file may be UNUSABLE!!")));
+    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThe export was not written.")));
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_FALSE(QFile::exists(classFile(DirectCodesFileName)));
     EXPECT_EQ(AdminFolder, QStringLiteral("/Somewhere/Admin"));

@@ -88,7 +88,8 @@ TEST_F(SetupFilesTest, ASavedSetupIsAddedToAnotherSetAndBackWritesIt)
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("Mark Set Setup SAVE ERROR: ")));
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save Mark Set Setup file [") +
                                       vb::ShownPath(nowhere) +
-                                      QStringLiteral("] \n\nThere may be a Floppy or Hard Disk problem."));
+                                      QStringLiteral("] \n\nThere may be a Floppy or Hard Disk problem.\n\n"
+                                                     "Mathematics.MSS was not written."));
 
     loadScience(f);
     answerBoxes({vb::vbOK, vb::vbOK});

@@ -353,7 +353,7 @@ TEST_F(SeatingEditor, PatternsSaveLoadAndRefuse)
         ASSERT_EQ(boxes().size(), 2);
         EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("SEATING PATTERN SAVE ERROR: ")));
         EXPECT_TRUE(boxes().last().contains(QStringLiteral("|Unexpected Error while trying to Save: \n\n") +
-                                            vb::ShownPath(lost) + QStringLiteral("\n\nThis file may be UNUSABLE!!")));
+                                            vb::ShownPath(lost) + QStringLiteral("\n\nroom.spx was not written.")));
 
         // Refused files change nothing.
         for (const char *bad : {"0,7\r\n", "12,7\r\n"}) {

@@ -193,7 +193,7 @@ TEST_F(SchemeFilesTest, AFailedSaveKeepsTheOldFile)
     ui::Click(f.cmdSaveScheme(0));
     ASSERT_EQ(shownBoxTitles(), QStringList{"SAVE SCHEME ERROR: Path not found"});
     EXPECT_EQ(shownBoxTexts().first(),
-              "Can't Save: " + missing + "\n\nThe error is: Path not found\n\nThis file may be UNUSABLE!!");
+              "Can't Save: " + missing + "\n\nThe error is: Path not found\n\nGeneral.scm was not written.");
 
     // A name that leads elsewhere is not written through; the file it leads to stays whole.
     const QString kept = dataPath(QStringLiteral("Kept.scm"));
@@ -203,6 +203,8 @@ TEST_F(SchemeFilesTest, AFailedSaveKeepsTheOldFile)
     answerDialogs({vb::DialogAnswer::File(schemePath(QStringLiteral("Link.scm")))});
     ui::Click(f.cmdSaveScheme(1));
     EXPECT_TRUE(shownBoxTitles().last().startsWith("SAVE SCHEME ERROR: "));
+    EXPECT_TRUE(shownBoxTexts().last().endsWith("\n\nLink.scm is unchanged: this save wrote nothing to it."))
+        << shownBoxTexts().last().toStdString();
     EXPECT_EQ(readBytes(kept), "\"Old\",\"x\"\r\n\"A\",\"0\"\r\n\"B\",\"50\"\r\n");
     EXPECT_TRUE(f.isVisible());
 }

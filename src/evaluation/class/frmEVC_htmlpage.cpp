@@ -21,6 +21,7 @@
 #include "core/report_text.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/save_errors.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "platform/shell.h"
@@ -114,9 +115,9 @@ void frmEVC::EVC_HTML_Report()
             page.writeLine(line);
         page.commit();
     } catch (const vb::VbError &e) {
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + HtmlClassPagePath +
-                       QStringLiteral("\n\n") + e.description(),
-                   vb::vbCritical, Title);
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + HtmlClassPagePath +
+                          QStringLiteral("\n\n") + e.description(),
+                      HtmlClassPagePath, SaveLeft::ExportNotWritten, Title);
         return;
     }
 

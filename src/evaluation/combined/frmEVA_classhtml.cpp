@@ -20,6 +20,7 @@
 #include "core/report_text.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/save_errors.h"
 #include "platform/application.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -398,9 +399,9 @@ void frmEVA::EVA_HTML()
         page.commit();
     } catch (const vb::VbError &e) {
         // The old page stays as it was; the teacher learns which file was not written.
-        vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + HtmlClassPagePath +
-                       QStringLiteral("\n\n") + e.description(),
-                   vb::vbCritical, QStringLiteral("Save HTML REPORT"));
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + HtmlClassPagePath +
+                          QStringLiteral("\n\n") + e.description(),
+                      HtmlClassPagePath, SaveLeft::ExportNotWritten, QStringLiteral("Save HTML REPORT"));
         return;
     }
 

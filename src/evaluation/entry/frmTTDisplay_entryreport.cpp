@@ -18,6 +18,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/save_errors.h"
 #include "evaluation/entry/entry_section_rules.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -233,8 +234,9 @@ void frmTTDisplay::TT_HTML_Report()
             out.writeLine(line);
         out.commit();
     } catch (const vb::VbError &err) {
-        vb::MsgBox(HtmlClassPagePath + QStringLiteral(" could not be written (") + err.description() +
-                       QStringLiteral(").\n\nThe page was not saved."),
+        vb::MsgBox(SaveErrorText(HtmlClassPagePath + QStringLiteral(" could not be written (") + err.description() +
+                                     QStringLiteral(")."),
+                                 HtmlClassPagePath, SaveLeft::ExportNotWritten),
                    vb::vbExclamation, Title);
         return;
     }

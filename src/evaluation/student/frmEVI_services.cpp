@@ -19,6 +19,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -51,11 +52,11 @@ QString OneLine(QString text)
 // The message of a tab file that could not be written, under the class file's name.
 void ShowServiceFileError(const QString &path, const vb::VbError &e)
 {
-    ReplyCode = int16_t(vb::MsgBox(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF +
-                                       vb::ShownPath(path) + LF + LF + QStringLiteral("The error code is: ") +
-                                       e.description() + LF + LF + QStringLiteral("This file may be UNUSABLE!!"),
-                                   vb::vbCritical,
-                                   vb::UCase(ClassFileName) + QStringLiteral(" ERROR: ") + e.description()));
+    ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF +
+                                          vb::ShownPath(path) + LF + LF + QStringLiteral("The error code is: ") +
+                                          e.description(),
+                                      path, SaveLeft::ExportNotWritten,
+                                      vb::UCase(ClassFileName) + QStringLiteral(" ERROR: ") + e.description()));
 }
 
 int LoadedSet() { return CurrentMarkSet >= 0 && CurrentMarkSet < MarkSetStride ? CurrentMarkSet : 0; }
