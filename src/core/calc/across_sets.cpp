@@ -50,6 +50,12 @@ QList<int16_t> CombinedRanks;
 
 AcrossSetsProgressHooks AcrossSetsProgress;
 
+float ResultInSet(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
+float ClassMeanInSet(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
+QString SetInfoField(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
+int IncludedSetCount() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
+int IncludedSetAt(int position) { return AcrossSetsIncluded[std::clamp(position, 0, MaxMarkSets)]; }
+
 namespace {
 
 const QString AllTermsFilter = QStringLiteral("[ALL]");

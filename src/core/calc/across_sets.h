@@ -64,6 +64,13 @@ extern int16_t AcrossSetsIncluded[MarkSetStride];   // their numbers, ascending,
 extern float AcrossSetsWeightTotals[StudentStride]; // weight of the included sets with a result
 extern int16_t AcrossSetsModeLevel[StudentStride];  // combined mode level
 
+// Readers of the tables above, bounded where a count or position indexes a fixed table.
+float ResultInSet(int student, int set);                 // AcrossSetsResults
+float ClassMeanInSet(int student, int set);              // AcrossSetsClassMeans
+QString SetInfoField(int field, int set);                // AcrossSetsSetInfo
+int IncludedSetCount();                                  // AcrossSetsCount, 0..MaxMarkSets
+int IncludedSetAt(int position);                         // AcrossSetsIncluded
+
 // ---------------------------------------------------------------- kept by the combined evaluation
 // The working set weights as they stood after the combined evaluation's first calculation; its
 // "Undo All Changes" returns to them. Per set 1..MarkSetCount.

@@ -39,11 +39,6 @@ const QString Q = QStringLiteral("\"");
 
 QString Esc(const QString &text) { return HtmlPageText(text); }
 
-float HtmlResult(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float HtmlClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-QString SetInfo(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
-int HtmlSets() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
-
 QString LevelCode(double percent)
 {
     PercentToLevel(percent);
@@ -260,8 +255,8 @@ void frmEVA::EVA_HTML()
         w(QStringLiteral("<TR><TD COLSPAN = ") + QString::number(span) +
           QStringLiteral(" ALIGN = RIGHT><font size = 2><font color =") + Q + QStringLiteral("#FF0000") + Q +
           QStringLiteral("><B> Mark Sets:  </B>"));
-        for (int k = 1; k <= HtmlSets(); ++k) {
-            const QString code = Esc(SetInfo(1, AcrossSetsIncluded[k]));
+        for (int k = 1; k <= IncludedSetCount(); ++k) {
+            const QString code = Esc(SetInfoField(1, AcrossSetsIncluded[k]));
             if ((k - 1) % 5 == 0)
                 w(QStringLiteral("<TD><font size = 2><center><font color =") + Q + QStringLiteral("#0000ff") + Q +
                   QStringLiteral("><B>") + code + QStringLiteral("</B></font></TD>"));
@@ -290,8 +285,8 @@ void frmEVA::EVA_HTML()
 
         // The value of a cell: a set's result, or the combined result in set column 0.
         auto value = [&](int s, int set) -> QString {
-            const float r = HtmlResult(s, set);
-            const float c = HtmlClassMean(s, set);
+            const float r = ResultInSet(s, set);
+            const float c = ClassMeanInSet(s, set);
             if (r == 0 && c == 0)
                 return set == 0 ? QStringLiteral("Voidl") : QStringLiteral(" --- ");
             if (r < 0.01f && c > 0)
@@ -322,7 +317,7 @@ void frmEVA::EVA_HTML()
                     w(QStringLiteral("<TD><center><font size = 2>") + absent + QStringLiteral("</TD>"));
                     w(QStringLiteral("<TD><center><font size = 2>") + late + QStringLiteral("</TD>"));
                 }
-                for (int k = 1; k <= HtmlSets(); ++k) {
+                for (int k = 1; k <= IncludedSetCount(); ++k) {
                     const QString v = value(s, AcrossSetsIncluded[k]);
                     if ((k - 1) % 5 == 0)
                         w(QStringLiteral("<TD><font size = 2><center><font color =") + Q + QStringLiteral("#0000FF") +
@@ -366,10 +361,10 @@ void frmEVA::EVA_HTML()
             w(blueHead + QStringLiteral(" Calculation<br> Method </CENTER></B></TD>"));
         }
         w(QStringLiteral("</font>"));
-        for (int k = 1; k <= HtmlSets(); ++k) {
+        for (int k = 1; k <= IncludedSetCount(); ++k) {
             const int t = AcrossSetsIncluded[k];
-            w(QStringLiteral("<TR><TD><font size = 2><center>") + Esc(SetInfo(1, t)) + QStringLiteral("</center></TD>"));
-            w(QStringLiteral("<TD><font size = 2><center>") + Esc(SetInfo(2, t)) + QStringLiteral("</center></TD>"));
+            w(QStringLiteral("<TR><TD><font size = 2><center>") + Esc(SetInfoField(1, t)) + QStringLiteral("</center></TD>"));
+            w(QStringLiteral("<TD><font size = 2><center>") + Esc(SetInfoField(2, t)) + QStringLiteral("</center></TD>"));
             if (!mode) {
                 if (HtmlShowWeight == 1) {
                     const float weight = AcrossSetsSetWeights.value(t);
@@ -378,7 +373,7 @@ void frmEVA::EVA_HTML()
                       QStringLiteral(" </TD>"));
                 }
                 if (HtmlShowClassAverage == 1) {
-                    const float mean = HtmlClassMean(0, t);
+                    const float mean = ClassMeanInSet(0, t);
                     const QString shown = DisplayFormat == 0 ? vb::Format(mean, vb::RTrim(ResultNumberFormat))
                                                              : Esc(LevelCode(mean));
                     w(QStringLiteral("<TD><font size=2><center>") + shown + QStringLiteral("</TD>"));

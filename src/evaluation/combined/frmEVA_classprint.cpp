@@ -3,6 +3,7 @@
 // DISTRIBUTION block with its rank list; for the seating summary the sets' shares of the combined
 // result and the plan's seat boxes. Everything is placed in twips of the page.
 #include "evaluation/combined/frmEVA.h"
+#include "evaluation/combined/student_report_drawing.h"
 
 #include "core/calc/across_sets.h"
 #include "core/calc/calc_results.h"
@@ -32,6 +33,8 @@ using entry_print::P;
 using entry_print::PrintAt;
 using entry_print::PrintEndingAt;
 using entry_print::Rule;
+using student_report_drawing::SetFont;
+using student_report_drawing::Whole;
 
 int16_t frmEVA::SummaryCombinedMark = 1;
 int16_t frmEVA::SummaryRankOrder = 1;
@@ -61,20 +64,6 @@ int16_t frmEVA::PageCount = 0;
 int16_t frmEVA::PageNumber = 0;
 
 namespace {
-
-// A position kept in whole twips, halves to even.
-int16_t ClassPrintWhole(double twips) { return int16_t(std::nearbyint(twips)); }
-
-float ClassPrintResult(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float ClassPrintMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-QString SetInfo(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
-int IncludedSet(int position) { return AcrossSetsIncluded[std::clamp(position, 0, MaxMarkSets)]; }
-
-void ClassPrintSetFont(double points, bool bold)
-{
-    P().FontSize = points;
-    P().FontBold = bold;
-}
 
 // The right end of the page's rules.
 double RuleEnd() { return P().Width() - (frmEVA::RightMargin - frmEVA::RuleOverhang); }
@@ -125,20 +114,20 @@ void DrawBlockFrame(double top, double bottom)
 int OpenMarkSetsBlock(const QString &subtitle, double subtitleSize)
 {
     vb::PrinterDevice &p = P();
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     const double h = p.TextHeight(QStringLiteral("M"));
     frmEVA::BlockTop = int16_t(frmEVA::BlockBottom + 200);
     PrintColumns[0] = frmEVA::BlockBottom + 240;
-    PrintColumns[1] = ClassPrintWhole(PrintColumns[0] + h);
-    PrintColumns[2] = ClassPrintWhole(PrintColumns[1] + h + 40);
+    PrintColumns[1] = Whole(PrintColumns[0] + h);
+    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
     frmEVA::BlockBottom = int16_t(PrintColumns[2]);
 
-    ClassPrintSetFont(12, true);
+    SetFont(12, true);
     PrintInNameColumn(PrintColumns[0], QStringLiteral("MARK SETS"));
-    ClassPrintSetFont(subtitleSize, false);
+    SetFont(subtitleSize, false);
     PrintInNameColumn(p.CurrentY, subtitle);
 
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     p.DrawWidth = ThickLineWidth;
     const double right = RuleEnd();
     Rule(frmEVA::PrintLeftMargin, frmEVA::BlockTop, right, frmEVA::BlockTop);
@@ -169,18 +158,18 @@ void frmEVA::EVA_SetupReportPrinter()
     PrintColumns = QList<int32_t>(21, 0);
     vb::PrinterDevice &p = P();
     p.FontName = PrinterFontName;
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     p.ResetScale();
     LeftMarginInches = 0.3f;
-    PrintLeftMargin = ClassPrintWhole(1440 * double(LeftMarginInches));
+    PrintLeftMargin = Whole(1440 * double(LeftMarginInches));
     NameColumnInches = 2.5f;
-    NameColumnWidth = ClassPrintWhole(1440 * double(NameColumnInches));
+    NameColumnWidth = Whole(1440 * double(NameColumnInches));
     NameColumnGap = 144;
     RightMargin = 504;
     RuleOverhang = 72;
     DataAreaGap = 144;
     TopMargin = 360;
-    DataAreaWidth = ClassPrintWhole(p.Width() - (PrintLeftMargin + NameColumnWidth + RightMargin + RuleOverhang +
+    DataAreaWidth = Whole(p.Width() - (PrintLeftMargin + NameColumnWidth + RightMargin + RuleOverhang +
                                        DataAreaGap + NameColumnGap));
     DataAreaLeft = int16_t(PrintLeftMargin + NameColumnWidth + NameColumnGap);
 }
@@ -189,7 +178,7 @@ void frmEVA::PrintCombinedHeader()
 {
     vb::PrinterDevice &p = P();
     BlockTop = TopMargin;
-    ClassPrintSetFont(12, true);
+    SetFont(12, true);
     PrintColumns[0] = BlockTop + 40;
 
     // The school's name at the largest size from 12 points down to 8 at which it fits, wrapped
@@ -213,7 +202,7 @@ void frmEVA::PrintCombinedHeader()
             p.FontSize = 12;
     }
     PrintInNameColumn(p.CurrentY, title);
-    BlockBottom = ClassPrintWhole(std::floor(p.CurrentY + 40));
+    BlockBottom = Whole(std::floor(p.CurrentY + 40));
 
     p.DrawWidth = ThickLineWidth + 3;
     const double right = RuleEnd();
@@ -229,8 +218,8 @@ void frmEVA::PrintCombinedHeader()
         PrintEndingAt(dataRight, PrintColumns[0],
                       u'(' + optEVASeatFormat(std::clamp<int>(DisplayFormat, 0, 2))->Caption() + u')');
     const double h = p.TextHeight(QStringLiteral("M"));
-    PrintColumns[2] = ClassPrintWhole(BlockBottom - h - 40);
-    PrintColumns[1] = ClassPrintWhole(PrintColumns[2] - h);
+    PrintColumns[2] = Whole(BlockBottom - h - 40);
+    PrintColumns[1] = Whole(PrintColumns[2] - h);
 
     if (SummaryCombinedMark == 1 && SummaryClassAvgMedian == 1) {
         QString average;
@@ -245,14 +234,14 @@ void frmEVA::PrintCombinedHeader()
         }
         const QString label = QStringLiteral("Combined Class Average:");
         ColumnLeft[1] = DataAreaLeft;
-        ColumnTextX[1] = ClassPrintWhole(ColumnLeft[1] + p.TextWidth(label));
+        ColumnTextX[1] = Whole(ColumnLeft[1] + p.TextWidth(label));
         PrintAt(ColumnLeft[1], PrintColumns[1], label);
         p.Print(u' ' + average, false);
         PrintEndingAt(ColumnTextX[1], PrintColumns[2], QStringLiteral("Median:"));
         p.Print(u' ' + median, false);
     }
 
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     FormatToday(DateFormat);
     if (PageCount > 1) {
         PrintEndingAt(dataRight, PrintColumns[1] + 80, FormattedDate);
@@ -265,7 +254,7 @@ void frmEVA::PrintCombinedHeader()
     }
 
     p.DrawWidth = ThickLineWidth;
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     p.ForeColor = Qt::black;
 }
 
@@ -288,13 +277,13 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
     double size = 10;
     const double room = 3528 - p.TextWidth(QStringLiteral("888.8%"));
     for (int k = 1; k <= std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); ++k)
-        if (p.TextWidth(QStringLiteral("MMMMM") + SetInfo(2, IncludedSet(k)) + QStringLiteral("  (CalcMeth)")) > room)
+        if (p.TextWidth(QStringLiteral("MMMMM") + SetInfoField(2, IncludedSetAt(k)) + QStringLiteral("  (CalcMeth)")) > room)
             size = 8;
 
     ColumnLeft[1] = DataAreaLeft;
-    ColumnLeft[2] = ClassPrintWhole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
+    ColumnLeft[2] = Whole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
     for (int c = 1; c <= 2; ++c)
-        ColumnTextX[c] = ClassPrintWhole(ColumnLeft[c] + p.TextWidth(QStringLiteral("MMMMM")));
+        ColumnTextX[c] = Whole(ColumnLeft[c] + p.TextWidth(QStringLiteral("MMMMM")));
 
     const int count = last - first + 1;
     const int rows = (count + 1) / 2;
@@ -302,20 +291,20 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
     int filled = 0;
     p.CurrentY = PrintColumns[0] + 60;
     for (int k = first; k <= last; ++k) {
-        const int t = IncludedSet(k);
+        const int t = IncludedSetAt(k);
         p.CurrentX = ColumnLeft[column];
-        ClassPrintSetFont(size, false);
-        p.Print(SetInfo(1, t) + u'.', false);
+        SetFont(size, false);
+        p.Print(SetInfoField(1, t) + u'.', false);
         while (p.CurrentX <= ColumnTextX[column])
             p.Print(QStringLiteral(". "), false);
         p.CurrentX = ColumnTextX[column];
-        p.Print(SetInfo(2, t), false);
+        p.Print(SetInfoField(2, t), false);
         CalcMethodName(AcrossSetsMethods[t], AcrossSetsWeightings[t]);
         p.FontSize = size - 4;
         p.CurrentY = p.CurrentY + 80;
         p.Print(QStringLiteral(" (") + CalcMethodShortCaption + u')');
         if (++filled == rows) {
-            BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
+            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
             p.CurrentY = PrintColumns[0] + 60;
             filled = 0;
             ++column;
@@ -324,7 +313,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
 
     // The name column's divider ends where column 2 ended, or at the first line when it is full.
     DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
 }
 
 // ------------------------------------------------------------------ SUMMARY
@@ -334,16 +323,16 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     vb::PrinterDevice &p = P();
     ClearColumns();
     BlockTop = int16_t(BlockBottom + 200);
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     const double W = p.TextWidth(ResultNumberFormat + QStringLiteral(" / ##0.0"));
     const double F = p.TextWidth(ResultNumberFormat);
     const double H = p.TextHeight(QStringLiteral("M"));
     const double E = (SummaryAge == 1 || SummaryNumberColumn > 0) ? p.TextWidth(QStringLiteral("8888888888")) : 0;
     const double X = PrintLeftMargin + NameColumnWidth - E;
     const int y0 = BlockTop;
-    const int y1 = ClassPrintWhole(y0 + H / 2);
-    const int y2 = ClassPrintWhole(y1 + H);
-    const int y3 = ClassPrintWhole(y2 + H + 40);
+    const int y1 = Whole(y0 + H / 2);
+    const int y2 = Whole(y1 + H);
+    const int y3 = Whole(y2 + H + 40);
     PrintColumns[0] = y0;
     PrintColumns[1] = y1;
     PrintColumns[2] = y2;
@@ -351,15 +340,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     BlockBottom = int16_t(y3);
 
     const int n = last - first + 1 + SummaryCombinedMark;
-    ClassPrintSetFont(12, true);
+    SetFont(12, true);
     PrintInNameColumn(y0 + 40, QStringLiteral("SUMMARY"));
     if (DisplayFormat == 1 || DisplayFormat == 2) {
-        ClassPrintSetFont(8, false);
+        SetFont(8, false);
         PrintInNameColumn(p.CurrentY, DisplayFormat == 1 ? u'(' + ReportLevelCaption + u')' : QStringLiteral("(Mode)"));
     }
 
     if (SummaryAge == 1 && SummaryNumberColumn == 0) {
-        ClassPrintSetFont(8, true);
+        SetFont(8, true);
         const QString heading = QStringLiteral("Age  (Avg.)");
         PrintAt(X + (E - p.TextWidth(heading)) / 2, y1 + 96, heading);
         const QString average = u'(' + QString::number(AverageAgeYears) + QStringLiteral("y  ") +
@@ -367,15 +356,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         PrintAt(X + (E - p.TextWidth(average)) / 2, y2 + 60, average);
     }
 
-    ClassPrintSetFont(10, true);
+    SetFont(10, true);
     ColumnLeft[1] = DataAreaLeft;
     if (n > 1) {
         ColumnStep = int16_t(std::min(vb::Int((DataAreaWidth - W * n) / n - 1), 600.0));
         for (int k = 2; k <= n; ++k)
-            ColumnLeft[k] = ClassPrintWhole(ColumnLeft[k - 1] + W + ColumnStep);
+            ColumnLeft[k] = Whole(ColumnLeft[k - 1] + W + ColumnStep);
     }
     for (int k = 1; k <= n; ++k)
-        ColumnRight[k] = ClassPrintWhole(ColumnLeft[k] + vb::Int((W - F) / 2) + F);
+        ColumnRight[k] = Whole(ColumnLeft[k] + vb::Int((W - F) / 2) + F);
     auto heading = [&](int k, double y, const QString &text) {
         PrintAt(ColumnLeft[k] + vb::Int((W - p.TextWidth(text)) / 2), y, text);
     };
@@ -387,14 +376,14 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     }
     const bool figures = SummaryCombinedMark == 1 || SummarySetAverages == 1;
     for (int pos = first; pos <= last; ++pos) {
-        const int t = IncludedSet(pos);
+        const int t = IncludedSetAt(pos);
         const int k = pos - first + 1 + SummaryCombinedMark;
-        heading(k, figures ? y1 : y2, SetInfo(1, t));
+        heading(k, figures ? y1 : y2, SetInfoField(1, t));
         if (DisplayFormat == 2 || !figures)
             continue;
         QString under;
         if (SummarySetAverages == 1) {
-            const float mean = ClassPrintMean(0, t);
+            const float mean = ClassMeanInSet(0, t);
             under = DisplayFormat == 0 ? vb::Format(mean, vb::Trim(ResultNumberFormat)) : LevelCode(mean);
         }
         if (SummarySetAverages == 1 && SummaryCombinedMark == 1)
@@ -412,7 +401,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     for (int r = pageFirst; r <= pageLast; ++r) {
         const QString shown = GetReportName(int16_t(r));
         const int s = CurrentStudentIndex;
-        ClassPrintSetFont(10, false);
+        SetFont(10, false);
         if (s < 1 || s > MaxStudents || StudentMembership[s] != 1)
             continue;
         const double y = p.CurrentY;
@@ -434,7 +423,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         PrintAt(nameX, y + 200 - 20 * SummaryNameFontSize, name);
 
         if (SummaryAge == 1 && SummaryNumberColumn == 0) {
-            ClassPrintSetFont(8, false);
+            SetFont(8, false);
             const QString age = StudentAgeYears[s] != 0
                                     ? QString::number(StudentAgeYears[s]) + QStringLiteral("y  ") +
                                           vb::Format(StudentAgeMonths[s], QStringLiteral("#0.0")) + u'm'
@@ -442,15 +431,15 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
             PrintAt(X + (E - p.TextWidth(age)) / 2, y + 20, age);
         }
         if (SummaryNumberColumn > 0) {
-            ClassPrintSetFont(8, false);
+            SetFont(8, false);
             PrintAt(X + E - p.TextWidth(StudentNumbers[s] + QStringLiteral("  ")), y + 20, StudentNumbers[s]);
         }
 
         // The cells: right-aligned figures; level and mode codes centred where the zero text
         // would stand.
         auto cell = [&](int k, int set) {
-            const float result = ClassPrintResult(s, set);
-            const float mean = ClassPrintMean(s, set);
+            const float result = ResultInSet(s, set);
+            const float mean = ClassMeanInSet(s, set);
             const bool combined = set == 0;
             auto right = [&](const QString &text) { PrintEndingAt(ColumnRight[k], y, text); };
             auto centred = [&](const QString &code) {
@@ -472,17 +461,17 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
                     centred(ModeLevelCodes[std::clamp(level, 0, LevelRowTop)]);
             }
         };
-        ClassPrintSetFont(10, false);
+        SetFont(10, false);
         if (SummaryCombinedMark == 1) {
             p.FontBold = true;
             cell(1, 0);
             p.FontBold = false;
         }
         for (int pos = first; pos <= last; ++pos)
-            cell(pos - first + 1 + SummaryCombinedMark, IncludedSet(pos));
+            cell(pos - first + 1 + SummaryCombinedMark, IncludedSetAt(pos));
 
         p.CurrentY = y + H;
-        BlockBottom = ClassPrintWhole(p.CurrentY);
+        BlockBottom = Whole(p.CurrentY);
         if (r == pageLast) {
             p.DrawWidth = ThickLineWidth;
             Rule(PrintLeftMargin, BlockBottom, RuleEnd(), BlockBottom);
@@ -530,18 +519,18 @@ void frmEVA::PrintDistribution()
     vb::PrinterDevice &p = P();
     ClearColumns();
     EVA_CountDistribution();
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
     const double h = p.TextHeight(QStringLiteral("M"));
     BlockTop = int16_t(BlockBottom + 200);
     PrintColumns[0] = BlockTop + 40;
-    PrintColumns[1] = ClassPrintWhole(PrintColumns[0] + h);
-    PrintColumns[2] = ClassPrintWhole(PrintColumns[1] + h + 40);
+    PrintColumns[1] = Whole(PrintColumns[0] + h);
+    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
     BlockBottom = int16_t(PrintColumns[2]);
 
-    ClassPrintSetFont(12, true);
+    SetFont(12, true);
     PrintAt(PrintLeftMargin + vb::Int((NameColumnWidth - p.TextWidth(QStringLiteral("DISTRIBUTION"))) / 2),
             PrintColumns[0], QStringLiteral("DISTRIBUTION"));
-    ClassPrintSetFont(10, true);
+    SetFont(10, true);
 
     // The items with their counts, two to a column: captions end at the column's text x.
     auto count = [](int i) { return int(ChartValues.value(i)); };
@@ -572,9 +561,9 @@ void frmEVA::PrintDistribution()
     DrawBlockFrame(BlockTop, BlockBottom);
 
     if (SummaryRankOrder == 1) {
-        ClassPrintSetFont(8, false);
+        SetFont(8, false);
         for (int c = 1; c <= 4; ++c) {
-            ColumnLeft[c] = ClassPrintWhole(c == 1 ? PrintLeftMargin + p.TextWidth(QStringLiteral("  88")) : ColumnLeft[c - 1] + 2880);
+            ColumnLeft[c] = Whole(c == 1 ? PrintLeftMargin + p.TextWidth(QStringLiteral("  88")) : ColumnLeft[c - 1] + 2880);
             ColumnRight[c] = int16_t(ColumnLeft[c] + 2376);
         }
         // Ranked students first, best first; then those without a combined result, in record order.
@@ -584,7 +573,7 @@ void frmEVA::PrintDistribution()
         for (int s = 1; s <= students; ++s) {
             if (StudentMembership[s] != 1)
                 continue;
-            (ClassPrintMean(s, 0) > 0 ? ranked : unranked) << s;
+            (ClassMeanInSet(s, 0) > 0 ? ranked : unranked) << s;
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](int a, int b) { return CombinedRanks.value(a) < CombinedRanks.value(b); });
@@ -592,8 +581,8 @@ void frmEVA::PrintDistribution()
         const int rows = (std::max<int>(SetStudentCount, 0) + 3) / 4;
         BlockTop = BlockBottom;
         const double firstLine = BlockTop + 60;
-        PrintColumns[0] = ClassPrintWhole(firstLine);
-        BlockBottom = ClassPrintWhole(firstLine);
+        PrintColumns[0] = Whole(firstLine);
+        BlockBottom = Whole(firstLine);
         p.CurrentY = firstLine;
         int column = 1;
         int filled = 0;
@@ -605,7 +594,7 @@ void frmEVA::PrintDistribution()
             case 2: name = StudentNumbers[s]; break;
             default: name = StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.'; break;
             }
-            const float result = ClassPrintResult(s, 0);
+            const float result = ResultInSet(s, 0);
             QString value;
             if (!hasResult)
                 value = QStringLiteral("Voidl");
@@ -623,7 +612,7 @@ void frmEVA::PrintDistribution()
             p.CurrentX = ColumnRight[column] - p.TextWidth(value);
             p.Print(value);
             if (++filled == rows) {
-                BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
+                BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
                 p.CurrentY = firstLine;
                 filled = 0;
                 ++column;
@@ -639,7 +628,7 @@ void frmEVA::PrintDistribution()
         Rule(PrintLeftMargin, BlockTop, PrintLeftMargin, BlockBottom);
         Rule(PrintLeftMargin, BlockBottom, right, BlockBottom);
     }
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
 }
 
 // ------------------------------------------------------------------ the seating summary
@@ -653,14 +642,14 @@ void frmEVA::PrintSeatingSetList()
     const QString widest = QStringLiteral("888.8%");
     const int sets = std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets);
     for (int k = 1; k <= sets; ++k)
-        if (p.TextWidth(SetInfo(2, IncludedSet(k))) > 3528 - p.TextWidth(widest))
+        if (p.TextWidth(SetInfoField(2, IncludedSetAt(k))) > 3528 - p.TextWidth(widest))
             p.FontSize = 8;
 
     ColumnLeft[1] = DataAreaLeft;
-    ColumnLeft[2] = ClassPrintWhole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
+    ColumnLeft[2] = Whole(DataAreaWidth / 2.0 + DataAreaLeft + 72);
     for (int c = 1; c <= 2; ++c) {
         ColumnRight[c] = int16_t(ColumnLeft[c] + 3528);
-        ColumnTextX[c] = ClassPrintWhole(ColumnRight[c] - p.TextWidth(widest));
+        ColumnTextX[c] = Whole(ColumnRight[c] - p.TextWidth(widest));
     }
 
     const int rows = (sets + 1) / 2;
@@ -668,9 +657,9 @@ void frmEVA::PrintSeatingSetList()
     int filled = 0;
     p.CurrentY = y0 + 60;
     for (int k = 1; k <= sets; ++k) {
-        const int t = IncludedSet(k);
+        const int t = IncludedSetAt(k);
         p.CurrentX = ColumnLeft[column];
-        p.Print(SetInfo(2, t), false);
+        p.Print(SetInfoField(2, t), false);
         while (p.CurrentX <= ColumnTextX[column])
             p.Print(QStringLiteral(". "), false);
         const float weight = AcrossSetsSetWeights.value(t);
@@ -680,7 +669,7 @@ void frmEVA::PrintSeatingSetList()
         p.CurrentX = ColumnRight[column] - p.TextWidth(text);
         p.Print(text);
         if (++filled == rows) {
-            BlockBottom = std::max<int16_t>(BlockBottom, ClassPrintWhole(p.CurrentY + 60));
+            BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
             p.CurrentY = y0 + 60;
             filled = 0;
             ++column;
@@ -690,7 +679,7 @@ void frmEVA::PrintSeatingSetList()
     // The name column's divider ends below the last set, or at the first line when it filled its
     // column.
     DrawBlockSides(BlockTop, BlockBottom, p.CurrentY);
-    ClassPrintSetFont(10, false);
+    SetFont(10, false);
 }
 
 void frmEVA::PrintSeatingChart()
@@ -712,7 +701,7 @@ void frmEVA::PrintSeatingChart()
                                            PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s],
                                                           SeatNameOrder != 0,
                                                           {16, SeatNamesAroundMiddle(box, 1.5), true});
-                                           ClassPrintSetFont(16, true);
+                                           SetFont(16, true);
                                            PrintSeatLine(box,
                                                          SeatHasResult(s) ? ResultText(s, SeatingMarkSet)
                                                                           : QStringLiteral("Voidel"),

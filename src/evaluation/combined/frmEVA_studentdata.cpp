@@ -23,14 +23,6 @@ namespace {
 
 constexpr int Pixel = vb::TwipsPerPixel;
 
-int Sets() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
-
-float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-
-float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-
-QString SetField(int field, int set) { return AcrossSetsSetInfo.value(field * MarkSetStride + set); }
-
 int Slot(int slot, int set, int student) { return slot * AcrossSlotStride + set * StudentStride + student; }
 
 // A share in percent as the list and the panel show it: "<0.1" for a share that is there but
@@ -42,11 +34,11 @@ QString ShareText(float share) { return share < 0.1f ? QStringLiteral("<0.1") : 
 void frmEVA::FillMarkSetList()
 {
     vb::MSGrid *list = grdEVA2;
-    const int n = std::min(Sets(), list->Rows() - 1);
+    const int n = std::min(IncludedSetCount(), list->Rows() - 1);
     for (int i = 1; i <= n; ++i) {
         const int t = AcrossSetsIncluded[i];
-        list->SetTextAt(i, 0, SetField(1, t));
-        list->SetTextAt(i, 1, SetField(2, t));
+        list->SetTextAt(i, 0, SetInfoField(1, t));
+        list->SetTextAt(i, 1, SetInfoField(2, t));
         QString share;
         const float weight = AcrossSetsSetWeights.value(t);
         if (DisplayFormat == 2)
@@ -62,7 +54,7 @@ void frmEVA::FillMarkSetList()
 
 void frmEVA::ShowStudentData()
 {
-    const int n = Sets();
+    const int n = IncludedSetCount();
     if (n < 1)
         return;
 
@@ -88,15 +80,15 @@ void frmEVA::ShowStudentData()
     // The frame caption: the name and the combined result. A zero combined result (0.001)
     // is above 0, so it shows as a number here.
     QString overall;
-    if (!(ClassMean(s, 0) > 0))
+    if (!(ClassMeanInSet(s, 0) > 0))
         overall = QStringLiteral("Voidel");
-    else if (Result(s, 0) > 0) {
+    else if (ResultInSet(s, 0) > 0) {
         switch (DisplayFormat) {
         case 0:
-            overall = vb::Format(Result(s, 0), pattern) + u'%';
+            overall = vb::Format(ResultInSet(s, 0), pattern) + u'%';
             break;
         case 1:
-            PercentToLevel(Result(s, 0));
+            PercentToLevel(ResultInSet(s, 0));
             overall = LevelCodeResult;
             break;
         default: {
@@ -124,10 +116,10 @@ void frmEVA::ShowStudentData()
     lblMSet(2)->SetCaption(AcrossSetsMethods[t] == 1 ? QStringLiteral("CLASS MEDIAN:") : QStringLiteral("CLASS AVG.:"));
     CalcMethodName(DisplayFormat == 2 ? int16_t(2) : AcrossSetsMethods[t], AcrossSetsWeightings[t]);
     lblEVA_CalcMeth->SetCaption(CalcMethodCaption);
-    lblMSet(3)->SetCaption(SetField(1, t));
-    lblMSet(5)->SetCaption(u'(' + SetField(2, t) + u')');
+    lblMSet(3)->SetCaption(SetInfoField(1, t));
+    lblMSet(5)->SetCaption(u'(' + SetInfoField(2, t) + u')');
     if (DisplayFormat < 2) {
-        lblMSet(4)->SetCaption(vb::Format(ClassMean(0, t), pattern) + u'%');
+        lblMSet(4)->SetCaption(vb::Format(ClassMeanInSet(0, t), pattern) + u'%');
         lblMSet(2)->show();
         lblMSet(4)->show();
     } else {
@@ -156,13 +148,13 @@ void frmEVA::ShowStudentData()
         g->SetTextAt(0, 1, ShowModeAsPercent == 1 ? QStringLiteral("Mode %") : QStringLiteral("Mode"));
         break;
     }
-    g->SetTextAt(0, 2, QStringLiteral("% of ") + SetField(1, t));
+    g->SetTextAt(0, 2, QStringLiteral("% of ") + SetInfoField(1, t));
     g->SetTextAt(0, 3, QString());
-    lblKDSubj->SetCaption(SetField(2, t));
+    lblKDSubj->SetCaption(SetInfoField(2, t));
 
     // The set line: the student's result in the set and the set's share of his combined result.
     const bool noShares = AcrossSetsMethods[t] == 1 || DisplayFormat == 2;
-    if (ClassMean(s, t) > 0) {
+    if (ClassMeanInSet(s, t) > 0) {
         QString share;
         if (noShares)
             share = QStringLiteral("n/a");
@@ -170,7 +162,7 @@ void frmEVA::ShowStudentData()
             share = vb::Format(AcrossSetsSetWeights.value(t) / AcrossSetsWeightTotals[s] * 100, QStringLiteral("##0.0"));
         else
             share = QStringLiteral("Oops");
-        lblKDMark->SetCaption(SetField(1, t) + QStringLiteral(": ") + ResultText(s, t) +
+        lblKDMark->SetCaption(SetInfoField(1, t) + QStringLiteral(": ") + ResultText(s, t) +
                               QStringLiteral("  -  % of Overall: ") + share);
         lblKDMark->show();
     } else {

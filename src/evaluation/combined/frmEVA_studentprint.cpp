@@ -24,15 +24,12 @@ namespace QZ07_98 {
 
 namespace {
 
-float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-int IncludedSet(int position) { return AcrossSetsIncluded[std::clamp(position, 0, MaxMarkSets)]; }
 // Lines a set's block takes: its category rows and 3.
 int SetLines(int set) { return AcrossSetsLastSlot[std::clamp(set, 0, MaxMarkSets)] + 3; }
 int StudentAt(int position) { return std::clamp<int>(StudentOrder[std::clamp(position, 0, MaxStudents)], 0, MaxStudents); }
 
 // A student without any combined result.
-bool WithoutResult(int student) { return ClassMean(student, 0) == 0 && Result(student, 0) == 0; }
+bool WithoutResult(int student) { return ClassMeanInSet(student, 0) == 0 && ResultInSet(student, 0) == 0; }
 
 QString Pages(int n, const QString &one = QStringLiteral("1 page"))
 {
@@ -144,7 +141,7 @@ void PrintSequence(frmEVA &w)
     w.imgEVAIHC->show();
     vb::DoEvents();
     for (int p = from; p <= to; ++p) {
-        if (ClassMean(StudentAt(p), 0) > 0) {
+        if (ClassMeanInSet(StudentAt(p), 0) > 0) {
             w.GetStudentName(int16_t(p));
             w.PrintStudentReport();
         }
@@ -163,8 +160,8 @@ void PrintMarkRange(frmEVA &w)
     const int students = std::clamp<int>(SetStudentCount, 0, MaxStudents);
     auto inRange = [&](int p) {
         const int s = StudentAt(p);
-        const float r = Result(s, 0);
-        return ClassMean(s, 0) != 0 && low <= r && r <= high;
+        const float r = ResultInSet(s, 0);
+        return ClassMeanInSet(s, 0) != 0 && low <= r && r <= high;
     };
     int count = 0;
     for (int p = 1; p <= students; ++p)
@@ -187,7 +184,7 @@ void PrintMarkRange(frmEVA &w)
     vb::DoEvents();
     // No comment questions here: students without a comment get no comment box.
     for (int p = 1; p <= students; ++p) {
-        if (ClassMean(StudentAt(p), 0) > 0 && inRange(p)) {
+        if (ClassMeanInSet(StudentAt(p), 0) > 0 && inRange(p)) {
             w.GetStudentName(int16_t(p));
             w.PrintStudentReport();
         }
@@ -258,13 +255,13 @@ void frmEVA::PrintStudentReport()
     if (IncludeVoidelSets == 0) {
         StudentPageTotal = 1;
         LinesUsed = HeadingLines;
-        if (ClassMean(s, 0) > 0) {
+        if (ClassMeanInSet(s, 0) > 0) {
             for (int i = 1; i <= sets - 1; ++i) {
-                const int set = IncludedSet(i);
-                if (ClassMean(s, set) <= 0)
+                const int set = IncludedSetAt(i);
+                if (ClassMeanInSet(s, set) <= 0)
                     continue;
                 LinesUsed = int16_t(LinesUsed + SetLines(set));
-                if (LinesUsed + SetLines(IncludedSet(i + 1)) + ClosingLines > ReportLinesPerPage) {
+                if (LinesUsed + SetLines(IncludedSetAt(i + 1)) + ClosingLines > ReportLinesPerPage) {
                     ++StudentPageTotal;
                     LinesUsed = HeadingLines;
                 }
@@ -275,12 +272,12 @@ void frmEVA::PrintStudentReport()
     PrintStudentHeader();
     LayoutResultColumns();
     for (int i = 1; i <= sets; ++i) {
-        int16_t set = int16_t(IncludedSet(i));
-        if (IncludeVoidelSets != 1 && Result(s, set) <= 0)
+        int16_t set = int16_t(IncludedSetAt(i));
+        if (IncludeVoidelSets != 1 && ResultInSet(s, set) <= 0)
             continue;
         PrintStudentMarkSets(set);
         // The next set's lines count even when that set will not be printed.
-        if (i < sets && LinesUsed + SetLines(IncludedSet(i + 1)) + ClosingLines > ReportLinesPerPage) {
+        if (i < sets && LinesUsed + SetLines(IncludedSetAt(i + 1)) + ClosingLines > ReportLinesPerPage) {
             ++StudentPageNumber;
             PrintPageFooter(0);
             p.EndDoc();

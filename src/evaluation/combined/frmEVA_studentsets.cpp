@@ -35,9 +35,6 @@ const QString ShareMarker = QStringLiteral("X%*X");
 const QString Voidl = QStringLiteral("Voidl");
 constexpr int MaxResultGap = 770;
 
-float SetsResult(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float SetsClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-
 QString Level(float percent)
 {
     PercentToLevel(percent);
@@ -106,8 +103,8 @@ void frmEVA::PrintStudentMarkSets(int16_t &set)
     const int16_t method = AcrossSetsMethods[m];
     const bool mode = DisplayFormat == 2;
     const QString trimmed = vb::Trim(ResultNumberFormat);
-    const float result = SetsResult(s, m);
-    const float mean = SetsClassMean(s, m);
+    const float result = ResultInSet(s, m);
+    const float mean = ClassMeanInSet(s, m);
 
     const int top = BlockBottom + 200;
     BlockTop = int16_t(top);
@@ -141,7 +138,7 @@ void frmEVA::PrintStudentMarkSets(int16_t &set)
     QString classText;
     if (!mode) {
         if (DisplayFormat == 1)
-            classText = Level(SetsClassMean(0, m));
+            classText = Level(ClassMeanInSet(0, m));
         else
             classText = mean < 0.1f ? QStringLiteral("<0.1%") : vb::Format(mean, trimmed) + u'%';
         if (method == 1)

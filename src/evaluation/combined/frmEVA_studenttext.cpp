@@ -39,8 +39,6 @@ namespace {
 
 enum class Sink { Email, Edline };
 
-float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
 int Slot(int slot, int set, int student) { return slot * AcrossSlotStride + set * StudentStride + student; }
 int16_t Level(int16_t level) { return int16_t(std::clamp<int>(level, 0, LevelRowTop)); }
 
@@ -81,8 +79,8 @@ struct ReportTexts {
 
 QString OverallValue(int s, Sink sink)
 {
-    const float r = Result(s, 0);
-    const float c = ClassMean(s, 0);
+    const float r = ResultInSet(s, 0);
+    const float c = ClassMeanInSet(s, 0);
     if (sink == Sink::Email) {
         if (c == 0)
             return QStringLiteral("Voidel");
@@ -147,13 +145,13 @@ bool Listed(int s, int set, Sink sink)
 {
     if (frmEVA::IncludeVoidelSets == 1)
         return true;
-    return sink == Sink::Email ? ClassMean(s, set) > 0 : Result(s, set) > 0;
+    return sink == Sink::Email ? ClassMeanInSet(s, set) > 0 : ResultInSet(s, set) > 0;
 }
 
 QString SetLine(int s, int set)
 {
-    const float mean = ClassMean(s, set);
-    const float result = Result(s, set);
+    const float mean = ClassMeanInSet(s, set);
+    const float result = ResultInSet(s, set);
     QString value;
     if (mean == 0)
         value = QStringLiteral("Voidl");
@@ -168,7 +166,7 @@ QString SetLine(int s, int set)
         if (frmEVA::IncludeClassAverage == 1) {
             QString figure;
             if (frmEVA::DisplayFormat == 1) {
-                PercentToLevel(ClassMean(0, set));
+                PercentToLevel(ClassMeanInSet(0, set));
                 figure = LevelCodeResult;
             } else {
                 figure = mean < 0.1f ? QStringLiteral("<0.1%") : Shown(mean, 0, false);

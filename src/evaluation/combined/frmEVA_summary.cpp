@@ -17,12 +17,6 @@ namespace QZ07_98 {
 
 namespace {
 
-int Sets() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
-
-float Result(int student, int set) { return AcrossSetsResults.value(set * StudentStride + student); }
-
-float ClassMean(int student, int set) { return AcrossSetsClassMeans.value(set * StudentStride + student); }
-
 QString ShortCode(int set) { return AcrossSetsSetInfo.value(1 * MarkSetStride + set); }
 
 } // namespace
@@ -78,7 +72,7 @@ void frmEVA::BuildSummaryView()
 // made sure that he has a result there.
 QString frmEVA::ResultText(int student, int set) const
 {
-    const float r = Result(student, set);
+    const float r = ResultInSet(student, set);
     if (r < 0.01f)
         return ZeroMarkText;
     const QString pattern = vb::Trim(ResultNumberFormat);
@@ -124,7 +118,7 @@ QString frmEVA::SummaryName(int student) const
 void frmEVA::WriteSummaryHeading(const QString &order)
 {
     vb::MSGrid *g = grdEVA1;
-    const int n = Sets();
+    const int n = IncludedSetCount();
     const bool mode = DisplayFormat == 2;
     const QString pattern = vb::Trim(ResultNumberFormat);
     g->SetTextAt(0, 1, QStringLiteral("SUMMARY") + LF + order);
@@ -136,10 +130,10 @@ void frmEVA::WriteSummaryHeading(const QString &order)
         QString figure;
         switch (DisplayFormat) {
         case 0:
-            figure = vb::Format(ClassMean(0, t), pattern);
+            figure = vb::Format(ClassMeanInSet(0, t), pattern);
             break;
         case 1:
-            PercentToLevel(ClassMean(0, t));
+            PercentToLevel(ClassMeanInSet(0, t));
             figure = LevelCodeResult;
             break;
         default:
@@ -154,12 +148,12 @@ void frmEVA::WriteSummaryHeading(const QString &order)
 // The set columns of a student's row: his result in each included set, or "-----".
 void frmEVA::WriteSetCells(int row, int student)
 {
-    const int n = Sets();
-    const bool combined = ClassMean(student, 0) > 0;
+    const int n = IncludedSetCount();
+    const bool combined = ClassMeanInSet(student, 0) > 0;
     for (int k = 1; k <= n; ++k) {
         const int t = AcrossSetsIncluded[k];
         grdEVA1->SetTextAt(row, 3 + k,
-                           combined && ClassMean(student, t) > 0 ? ResultText(student, t) : QStringLiteral("-----"));
+                           combined && ClassMeanInSet(student, t) > 0 ? ResultText(student, t) : QStringLiteral("-----"));
     }
     grdEVA1->SetTextAt(row, n + 4, QString());
 }
@@ -184,7 +178,7 @@ void frmEVA::EVA_FillSummaryAlpha()
         const int s = CurrentStudentIndex;
         g->SetTextAt(p, 0, QString::number(p) + u' ');
         g->SetTextAt(p, 1, u' ' + SummaryName(s));
-        if (ClassMean(s, 0) > 0) {
+        if (ClassMeanInSet(s, 0) > 0) {
             g->SetTextAt(p, 2, DisplayFormat == 2 ? QStringLiteral("---") : QString::number(CombinedRanks.value(s)));
             g->SetTextAt(p, 3, ResultText(s, 0));
         } else {
@@ -210,7 +204,7 @@ void frmEVA::EVA_FillSummaryRanked()
         GetListName(int16_t(p));
         const int s = CurrentStudentIndex;
         const QString name = SummaryName(s);
-        if (!(ClassMean(s, 0) > 0)) {
+        if (!(ClassMeanInSet(s, 0) > 0)) {
             unranked << name;
             unrankedStudents << int16_t(s);
             continue;
@@ -226,7 +220,7 @@ void frmEVA::EVA_FillSummaryRanked()
         g->SetTextAt(r, 3, ResultText(s, 0));
         WriteSetCells(r, s);
     }
-    const int n = Sets();
+    const int n = IncludedSetCount();
     for (int i = 0; i < unranked.size() && ranked + 1 + i <= students; ++i) {
         const int row = ranked + 1 + i;
         RankedRowStudents[row] = unrankedStudents[i];

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing steps of the printed combined student report on the current printer, in twips of the
 // page: whole-twip positions, the font's size and weight, text placed by its top-left corner or
-// by its right end, solid rules of a given width, and the right end of the report's frames.
+// by its right end, solid rules of a given width, and the right end of the report's frames. The
+// combined class report takes its whole twips and fonts from here too.
 #include "evaluation/combined/frmEVA.h"
 #include "ui/print_drawing.h"
 #include "platform/printer.h"
