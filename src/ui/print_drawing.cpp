@@ -59,6 +59,20 @@ void FitRowName(const QString &name, double width)
         Font(6, false);
 }
 
+void PrintNameShrinking(const QString &last, const QString &rest, double end)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    QString cut = last;
+    const auto text = [&] { return cut.size() < last.size() ? cut + QChar(0x2026) + rest : cut + rest; };
+    FitRowName(text(), end - p.CurrentX);
+    while (cut.size() > 1 && p.CurrentX + Width(text()) >= end)
+        cut.chop(1);
+    p.Print(text(), false);
+    Font(size, bold);
+}
+
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold)
 {
     double y = top;

@@ -68,6 +68,11 @@ inline constexpr double TextGap = 20;
 // wrap, so that rows keep their height. Leaves the printer's font at the size and weight taken.
 void FitRowName(const QString &name, double width);
 
+// Prints a name in a list (`last` followed by `rest`, e.g. ", P.") on the line from the print
+// position, fitted by FitRowName to end before `end`; a name still too long at 6 points has its
+// `last` part cut, with an ellipsis after it. The font in force comes back afterwards.
+void PrintNameShrinking(const QString &last, const QString &rest, double end);
+
 // The room a heading printed in a ruled box keeps between itself and the box's rules on each
 // side, so that its first and last letters do not run into them.
 inline constexpr double BoxedHeadingClearance = 60;

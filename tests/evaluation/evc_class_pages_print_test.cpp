@@ -307,7 +307,7 @@ TEST_F(EvcClassPagesPrint, ModalAnalysisShares)
         EXPECT_TRUE(voidl->bold);
         EXPECT_NEAR((voidl->x1 + voidl->x2) / 2, 4032 - widthAt(QStringLiteral("Voidl  "), 10, true) / 2, 0.01);
 
-        // The notes under the table, with the name column's rule running through them.
+        // The notes under the table; the name column's rule ends with the table, above them.
         const QString note2 = QStringLiteral("2. The weight of each entry was used in calculations. The Weighting "
                                              "Method used was: Category Weight.");
         for (const QString &t :
@@ -320,7 +320,7 @@ TEST_F(EvcClassPagesPrint, ModalAnalysisShares)
         EXPECT_EQ(note1->x1, 432);
         EXPECT_NEAR(note1->y1, w.PrintY + 100, 0.01);
         EXPECT_NEAR(find(page, note2)->x1, 432 + widthAt(QStringLiteral("NOTE: "), 8), 0.01);
-        EXPECT_GT(verticalEnd(page, 4032), find(page, note2)->y2);
+        EXPECT_EQ(verticalEnd(page, 4032), w.PrintY);
         EXPECT_EQ(verticalEnd(page, 432), w.PrintY);
 
         // "Mode as %": the mid-points and their heading.
@@ -451,13 +451,14 @@ TEST_F(EvcClassPagesPrint, ComparisonBlendedNoteRealNamesAndNothingTicked)
         for (const QString &real : {QStringLiteral("Chen, Lily"), QStringLiteral("Bell, Noah")})
             EXPECT_EQ(find(page, real), nullptr) << real.toStdString();
         // Under real names a name too long for the column is shortened and shrinks as on every
-        // class printout.
+        // class printout, on below 8 points while it would reach the column's rule.
         StudentLastNames[2] = QStringLiteral("FITZGERALD-MOSS-WOLFENBUTTEL");
         ClassReportIdentify = 0;
         page = compared(w);
         const vb::PrintOp *shortened = find(page, QStringLiteral("FITZGERALD-MOSS-WOLFENBUTTEL, K."));
         ASSERT_NE(shortened, nullptr);
-        EXPECT_EQ(shortened->fontSize, 8);
+        EXPECT_LT(shortened->fontSize, 8);
+        EXPECT_LE(shortened->x2, 4032 - 20);
 
         // Nothing ticked: no table, but the block still moves down.
         compare(w, {});

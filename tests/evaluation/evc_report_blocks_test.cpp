@@ -247,12 +247,15 @@ TEST_F(EvcReportBlocks, EntryRowsRulesNoteAndFrame)
             if (last == 10)
                 EXPECT_EQ(thin[1], w.PrintY);
 
-            // The note under the last row (5 lower after a thin rule), ending at the right margin.
+            // The note under the last row (5 lower after a thin rule), ending at the right margin;
+            // at 8 points it would reach the name column's divider, so it prints smaller, clear
+            // of it.
             const vb::PrintOp *note = find(page, QStringLiteral("NOTE: 'Voidel' (---) entries are NOT included in mark "
                                                                 "calculations - CALCULATION METHOD: ") +
                                                      CalcMethodCaption);
             ASSERT_NE(note, nullptr);
-            EXPECT_EQ(note->fontSize, 8);
+            EXPECT_LT(note->fontSize, 8);
+            EXPECT_GT(note->x1, 4032 + 20);
             EXPECT_NEAR(note->x2, 12240 - 504, 0.01);
             EXPECT_EQ(note->y1, w.PrintY + (last == 10 ? 5 : 0));
             // The frame ends at the bottom rule; the name-column divider runs on through the note.
@@ -270,7 +273,8 @@ TEST_F(EvcReportBlocks, EntryRowsRulesNoteAndFrame)
 }
 
 // A real name that does not fit becomes "Last, F." and shrinks; a code name stays whole: the
-// same rule on the entries and the category tables.
+// same rule on the entries and the category tables. A shortened name that would still reach the
+// room of the overall average at the name column's end shrinks on, down to 6 points.
 TEST_F(EvcReportBlocks, NamesFitTheNameColumnOnBothTables)
 {
     report([](frmEVC &w) {
@@ -305,8 +309,17 @@ TEST_F(EvcReportBlocks, NamesFitTheNameColumnOnBothTables)
                 SCOPED_TRACE(c.printed);
                 const vb::PrintOp *name = find(page, QString::fromUtf8(c.printed));
                 ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->fontSize, c.size);
-                EXPECT_NEAR(name->y1 - find(page, QString::fromUtf8(c.position))->y1, 200 - 20 * c.size, 0.01);
+                const double averageRoom = 4032 - widthAt(QStringLiteral("Voidel"), 10) - 20;
+                if (c.size == 10) {
+                    EXPECT_EQ(name->fontSize, c.size);
+                } else {
+                    EXPECT_LE(name->fontSize, c.size);
+                    EXPECT_TRUE(name->fontSize == 6 || name->x2 <= averageRoom + 0.5) << name->x2;
+                    // The largest size at which it ends in time.
+                    EXPECT_TRUE(name->fontSize == c.size ||
+                                name->x1 + widthAt(name->text, name->fontSize + 1) > averageRoom);
+                }
+                EXPECT_NEAR(name->y1 - find(page, QString::fromUtf8(c.position))->y1, 200 - 20 * name->fontSize, 0.01);
             }
             // Code names print whole at 10 point.
             ClassReportIdentify = 1;

@@ -145,6 +145,29 @@ void ClassWindow(PrintoutsFit &f, const std::function<void(frmEVC &)> &steps)
     InWindow<frmEVC>(QStringLiteral("frmEVC"), main.cmdEVC, &frmEVC::cmdEVCExit, steps);
 }
 
+void ClassReport(PrintoutsFit &f)
+{
+    ClassWindow(f, [](frmEVC &w) {
+        ui::Click(w.cmdEVC(5));
+        for (vb::CheckBox *box : {w.chkEVCHC_Summary, w.chkEVCHC_MarkFile, w.chkEVCHC_CatAnal, w.chkEVCHC_Levels,
+                                  w.chkEVCHC_Rank})
+            box->SetValue(1);
+        w.chkEVCHC_Last10->SetValue(0);
+        w.chkEVCHC_Low->SetValue(0);
+        w.optEVCHCKid(0)->SetValue(true);
+        w.EVC_CountPrintPages();
+        ui::Click(w.cmdEVCHC_Print);
+    });
+}
+
+void ClassSeatPrint(PrintoutsFit &f)
+{
+    ClassWindow(f, [](frmEVC &w) {
+        ui::Click(w.cmdEVC(4));
+        ui::Click(w.cmdHCSeat);
+    });
+}
+
 void MethodComparison(PrintoutsFit &f)
 {
     ClassWindow(f, [](frmEVC &w) {
@@ -171,6 +194,15 @@ QList<Span> ClassPageSpans(const vb::PrintedDoc &)
         {Governed::Teacher, ClassNameColumnRight, -432},
         {Governed::Name, ClassNameColumnLeft, ClassNameColumnRight},
     };
+}
+
+// The class report's page heading alone, for printouts whose names sit elsewhere than in the
+// name column (the seat print's seats, the rank list's columns).
+QList<Span> ClassHeadingSpans(const vb::PrintedDoc &doc)
+{
+    QList<Span> spans = ClassPageSpans(doc);
+    spans.removeLast();
+    return spans;
 }
 
 // A page heading with the school and the class in the box's left part, the class clear of its
@@ -202,6 +234,14 @@ void CombinedStudentReports(PrintoutsFit &f)
             w.optHCI_Range(0)->SetValue(true);
             ui::Click(w.cmdHCI_Print);
         }
+    });
+}
+
+void CombinedClassReport(PrintoutsFit &f)
+{
+    CombinedWindow(f, [](frmEVA &w) {
+        ui::Click(w.cmdEVA(6));
+        ui::Click(w.cmdEVAHC_Print);
     });
 }
 
@@ -249,7 +289,10 @@ void EntrySeatPrint(PrintoutsFit &f)
 }
 
 const Printout EvaluationRows[] = {
+    {"ClassReport", "QZEV06", "EV", ClassReport, ClassHeadingSpans},
+    {"ClassSeatPrint", "QZEV06", "EV", ClassSeatPrint, ClassHeadingSpans},
     {"MethodComparison", "QZEV06", "EV", MethodComparison, ClassPageSpans},
+    {"CombinedClassReport", "QZEVA06", "EVA", CombinedClassReport, SchoolAndClassSpans},
     {"CombinedStudentReports", "QZEVA06", "EVA", CombinedStudentReports, CombinedStudentSpans},
     {"EntryReport", "QZTT06", "TT", EntryReport, SchoolAndClassSpans},
     {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, SchoolAndClassSpans},

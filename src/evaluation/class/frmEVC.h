@@ -410,10 +410,12 @@ public:
     void EVC_PrintRowNumber(int number, double y, const QString &sample);
     // The list position and the fitted name straight after it on the row whose top is y, the name
     // lowered 20 twips a point below 10 so that it shares the row's baseline; 10 point regular after.
-    void EVC_PrintStudentLabel(int16_t position, double y);
+    void EVC_PrintStudentLabel(int16_t position, double y, bool figureAtNameEnd);
     // Picks the student at the list position; a member of the mark set gets the row's label and is
     // returned, any other student takes no row and 0 is returned.
-    int16_t EVC_StartStudentRow(int16_t position, double y);
+    // figureAtNameEnd: the row prints its figure (the overall average) at the name column's end,
+    // which the name then keeps clear of.
+    int16_t EVC_StartStudentRow(int16_t position, double y, bool figureAtNameEnd = true);
     // Ends the row of a list position whose top is y and that is h high: PrintY becomes its bottom,
     // the list's last student gets a thick rule there, any other fifth position a thin one with the
     // next row 5 twips lower. Returns the next row's top.

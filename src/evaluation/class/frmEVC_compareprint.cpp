@@ -93,7 +93,7 @@ void frmEVC::EVC_PrintCompareMethods(int16_t &first, int16_t &last, int16_t &cou
     double y = y3 + 40;
     for (int position = first; position <= last; ++position) {
         // Students are named and ordered by the identification chosen for the class printouts.
-        const int16_t s = EVC_StartStudentRow(int16_t(position), y);
+        const int16_t s = EVC_StartStudentRow(int16_t(position), y, withOverall);
         if (s == 0)
             continue;
 

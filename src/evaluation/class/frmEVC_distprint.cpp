@@ -72,6 +72,25 @@ QString RankListName(int16_t s)
     }
 }
 
+// Prints `before`, the student's name and a blank on the line from the print position; a name
+// that would pass `end` prints smaller, down to 6 points (a real name's last name cut there when
+// it must), the rest at the size in force.
+void PrintRankListName(const QString &before, int16_t s, double end)
+{
+    vb::PrinterDevice &p = P();
+    const QString name = RankListName(s);
+    if (p.CurrentX + p.TextWidth(before + name) <= end) {
+        p.Print(before + name + u' ', false);
+        return;
+    }
+    p.Print(before, false);
+    if (ClassReportIdentify == 0)
+        print_drawing::PrintNameShrinking(StudentLastNames[s], name.mid(StudentLastNames[s].size()), end);
+    else
+        print_drawing::PrintNameShrinking(name, QString(), end);
+    p.Print(QStringLiteral(" "), false);
+}
+
 } // namespace
 
 void frmEVC::EVC_PrintDistribution()
@@ -143,33 +162,39 @@ void frmEVC::EVC_PrintDistribution()
         int filled = 0;
         for (const int16_t s : RankListOrder()) {
             const double y = p.CurrentY;
-            const QString name = RankListName(s);
             if (CategoryClassMeans[s] > 0) {
                 const QString rank = QString::number(StudentRanks[s]);
                 PrintEndingAt(ColumnLeft[column], y, rank);
-                p.Print(QStringLiteral(". ") + name + u' ', false);
-                while (p.CurrentX <= ColumnMid[column])
-                    p.Print(QStringLiteral(". "), false);
                 const float result = StudentResults[s];
+                QString value;
+                double valueX = 0;
                 if (result < 0.01f) {
-                    p.CurrentX = ColumnRight[column] - Width(ZeroMarkText);
-                    p.Print(ZeroMarkText);
+                    value = ZeroMarkText;
+                    valueX = ColumnRight[column] - Width(ZeroMarkText);
                 } else if (format == 1) {
                     PercentToLevel(result);
-                    p.CurrentX = ColumnMid[column] + Width(QStringLiteral("  "));
-                    p.Print(LevelCodeResult);
+                    value = LevelCodeResult;
+                    valueX = ColumnMid[column] + Width(QStringLiteral("  "));
                 } else {
-                    const QString value = vb::Format(result, EvcNumberFormat);
-                    p.CurrentX = ColumnRight[column] - Width(value);
-                    p.Print(value);
+                    value = vb::Format(result, EvcNumberFormat);
+                    valueX = ColumnRight[column] - Width(value);
                 }
+                PrintRankListName(QStringLiteral(". "), s, valueX - print_drawing::TextGap);
+                // The leader dots stop where the next would run into the value.
+                while (p.CurrentX <= ColumnMid[column] && p.CurrentX + Width(QStringLiteral(".")) + print_drawing::TextGap <= valueX)
+                    p.Print(QStringLiteral(". "), false);
+                p.CurrentX = valueX;
+                p.Print(value);
             } else {
                 SetFont(8, false);
-                PrintAt(ColumnLeft[column], y, name + u' ');
                 const QString voidel = QStringLiteral("Voidel");
-                while (p.CurrentX <= ColumnRight[column] - Width(voidel))
+                const double voidelX = ColumnRight[column] - Width(voidel);
+                p.CurrentX = ColumnLeft[column];
+                p.CurrentY = y;
+                PrintRankListName(QString(), s, voidelX - print_drawing::TextGap);
+                while (p.CurrentX + Width(QStringLiteral(".")) + print_drawing::TextGap <= voidelX)
                     p.Print(QStringLiteral(". "), false);
-                p.CurrentX = ColumnRight[column] - Width(voidel);
+                p.CurrentX = voidelX;
                 p.Print(voidel);
                 SetFont(9, false);
             }

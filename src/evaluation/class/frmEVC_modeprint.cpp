@@ -98,6 +98,7 @@ void frmEVC::EVC_PrintModalAnalysis(int16_t &first, int16_t &last)
         y = EVC_EndStudentRow(int16_t(position), y, h);
     }
 
+    const double tableBottom = y;
     SetFont(8, false);
     p.CurrentY = y + 100;
     p.CurrentX = LeftMargin;
@@ -117,8 +118,8 @@ void frmEVC::EVC_PrintModalAnalysis(int16_t &first, int16_t &last)
     p.CurrentX = indent;
     p.Print(dashes);
 
-    // The name column's rule runs on through the notes.
-    EVC_PrintTableFrame(r3, p.CurrentY);
+    // The name column's rule ends with the table, above the notes that run across it.
+    EVC_PrintTableFrame(r3, tableBottom);
     SetFont(10, false);
 }
 

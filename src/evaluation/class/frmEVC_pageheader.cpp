@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace QZ07_98 {
@@ -116,10 +117,23 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
                 : QStringLiteral("SUMMARY: ") + CalcMethodCaption;
         p.CurrentX = FirstDataColumnX;
         p.CurrentY = PrintColumns[0];
-        // A long teacher's line on the same height would run into it: it goes below that line.
-        if (FirstDataColumnX + p.TextWidth(title) > teacherLeft - 60)
+        // A long teacher's line on the same height would run into it: it goes below that line,
+        // unless it would reach the row of figures under it there; then it stays on the line,
+        // smaller (down to 6 points) and, when it must, wrapped, to the left of the teacher.
+        const double room = teacherLeft - 60 - FirstDataColumnX;
+        const QFontMetricsF metrics(vb::PrinterFont(p.FontName, p.FontSize, true));
+        if (p.TextWidth(title) <= room) {
+            p.Print(title);
+        } else if (teacherBottom + metrics.ascent() <= PrintColumns[1] + metrics.ascent() - metrics.capHeight()) {
             p.CurrentY = teacherBottom;
-        p.Print(title);
+            p.Print(title);
+        } else {
+            for (const QString &line : print_drawing::FitHeading(title, room, p.FontSize, true, 6)) {
+                p.CurrentX = FirstDataColumnX;
+                p.Print(line);
+            }
+            p.FontSize = 12;
+        }
     }
 
     ColumnMid[1] = int16_t(ColumnLeft[1] + p.TextWidth(category + QStringLiteral(":")));

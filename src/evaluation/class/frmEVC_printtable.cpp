@@ -9,6 +9,7 @@
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "evaluation/entry_print_layout.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -139,7 +140,7 @@ void frmEVC::EVC_PrintRowNumber(int number, double y, const QString &sample)
     PrintAt(LeftMargin + NumberIndent + P().TextWidth(sample) - P().TextWidth(digits), y, digits + QStringLiteral(". "));
 }
 
-void frmEVC::EVC_PrintStudentLabel(int16_t position, double y)
+void frmEVC::EVC_PrintStudentLabel(int16_t position, double y, bool figureAtNameEnd)
 {
     vb::PrinterDevice &p = P();
     p.FontSize = 10;
@@ -147,20 +148,28 @@ void frmEVC::EVC_PrintStudentLabel(int16_t position, double y)
     EVC_PrintRowNumber(position, y, QStringLiteral("88"));
     const double x = p.CurrentX;
     const QString name = EVC_FitPrintName();
+    // A shortened name that still reaches the room kept for the figure at the name column's end
+    // (or, without one, the column's rule) shrinks on, down to 6 points.
+    const double nameEnd = LeftMargin + NameColumnWidth - (figureAtNameEnd ? p.TextWidth(QStringLiteral("Voidel")) : 0) -
+                           print_drawing::TextGap;
     p.FontSize = NameFontSize;
+    while (name != StudentDisplayNameText && NameFontSize > 6 && x + p.TextWidth(name) > nameEnd) {
+        --NameFontSize;
+        p.FontSize = NameFontSize;
+    }
     PrintAt(x, y + 200 - 20 * NameFontSize, name);
     p.FontSize = 10;
     p.CurrentY = y;
 }
 
-int16_t frmEVC::EVC_StartStudentRow(int16_t position, double y)
+int16_t frmEVC::EVC_StartStudentRow(int16_t position, double y, bool figureAtNameEnd)
 {
     EvcCurrentStudent = 0;
     EVC_StudentPrintName(position);
     const int16_t s = EvcCurrentStudent;
     if (!entry_print::IsSetMember(s))
         return 0;
-    EVC_PrintStudentLabel(position, y);
+    EVC_PrintStudentLabel(position, y, figureAtNameEnd);
     return s;
 }
 
@@ -185,9 +194,16 @@ double frmEVC::EVC_PrintTableNote(double y, const QString &note)
     vb::PrinterDevice &p = P();
     p.FontSize = 8;
     p.FontBold = false;
-    p.CurrentX = p.Width() - RightMargin - p.TextWidth(note);
+    // Right-aligned under the table; a note that would reach the name column's rule, which runs
+    // down beside it, shrinks (down to 6 points) and wraps clear of it.
+    const double noteRight = p.Width() - RightMargin;
+    const double room = noteRight - (LeftMargin + NameColumnWidth) - print_drawing::TextGap;
+    const QStringList lines = p.TextWidth(note) < room ? QStringList{note} : print_drawing::FitHeading(note, room, 8, false, 6);
     p.CurrentY = y;
-    p.Print(note);
+    for (const QString &line : lines) {
+        p.CurrentX = noteRight - p.TextWidth(line);
+        p.Print(line);
+    }
     return p.CurrentY;
 }
 

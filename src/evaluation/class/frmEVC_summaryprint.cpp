@@ -16,6 +16,7 @@
 #include "core/user_config.h"
 #include "evaluation/class/class_report_print.h"
 #include "evaluation/entry_print_layout.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -172,6 +173,12 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
         if (ClassReportIdentify == 0 && Width(widest + name) >= nameRoom) {
             name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
             while (Width(widest + name) >= nameRoom && NameFontSize > 8) {
+                --NameFontSize;
+                p.FontSize = NameFontSize;
+            }
+            // Still reaching the end of its room (the name column's rule, or the ages beside it),
+            // it shrinks on, down to 6 points.
+            while (NameFontSize > 6 && p.CurrentX + Width(name) > LeftMargin + nameRoom - print_drawing::TextGap) {
                 --NameFontSize;
                 p.FontSize = NameFontSize;
             }

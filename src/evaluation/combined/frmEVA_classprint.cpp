@@ -419,6 +419,11 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
                 --SummaryNameFontSize;
                 p.FontSize = SummaryNameFontSize;
             }
+            // Still reaching the end of its room, it shrinks on, down to 6 points.
+            while (SummaryNameFontSize > 6 && nameX + p.TextWidth(name) > PrintLeftMargin + room - print_drawing::TextGap) {
+                --SummaryNameFontSize;
+                p.FontSize = SummaryNameFontSize;
+            }
         }
         PrintAt(nameX, y + 200 - 20 * SummaryNameFontSize, name);
 
@@ -605,7 +610,19 @@ void frmEVA::PrintDistribution()
             else
                 value = vb::Format(result, ResultNumberFormat);
             const double y = p.CurrentY;
-            PrintAt(ColumnLeft[column] - p.TextWidth(rank), y, rank + name + u' ');
+            // A name that would run into its value prints smaller, down to 6 points.
+            const double nameEnd = ColumnRight[column] - p.TextWidth(value) - print_drawing::TextGap;
+            const double rankX = ColumnLeft[column] - p.TextWidth(rank);
+            if (rankX + p.TextWidth(rank + name) <= nameEnd) {
+                PrintAt(rankX, y, rank + name + u' ');
+            } else {
+                PrintAt(rankX, y, rank);
+                if (ReportIdentifyMode == 0)
+                    print_drawing::PrintNameShrinking(StudentLastNames[s], name.mid(StudentLastNames[s].size()), nameEnd);
+                else
+                    print_drawing::PrintNameShrinking(name, QString(), nameEnd);
+                p.Print(QStringLiteral(" "), false);
+            }
             const double dotsEnd = ColumnRight[column] - p.TextWidth(value + QStringLiteral("XX"));
             while (p.CurrentX <= dotsEnd)
                 p.Print(QStringLiteral(". "), false);
