@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 
+#include <QFile>
 #include <QPointer>
 #include <functional>
 
@@ -220,7 +221,9 @@ QList<Span> SchoolAndClassSpans(const vb::PrintedDoc &)
 
 void CombinedWindow(PrintoutsFit &f, const std::function<void(frmEVA &)> &steps)
 {
-    frmMain &main = f.openClass();
+    // The combined class with a seating plan for its seating view.
+    frmMain &main = f.openClass(
+        [&f] { QFile::copy(PrintoutsFit::fixtureFile(QStringLiteral("EVA_seating.SPL")), f.copiedClassFile(QStringLiteral("EVA.SPL"))); });
     InWindow<frmEVA>(QStringLiteral("frmEVA"), main.cmdEVA, &frmEVA::cmdEVAExit, steps);
 }
 
@@ -234,6 +237,14 @@ void CombinedStudentReports(PrintoutsFit &f)
             w.optHCI_Range(0)->SetValue(true);
             ui::Click(w.cmdHCI_Print);
         }
+    });
+}
+
+void CombinedSeatPrint(PrintoutsFit &f)
+{
+    CombinedWindow(f, [](frmEVA &w) {
+        ui::Click(w.cmdEVA(2));
+        ui::Click(w.cmdHCSeat);
     });
 }
 
@@ -293,6 +304,7 @@ const Printout EvaluationRows[] = {
     {"ClassSeatPrint", "QZEV06", "EV", ClassSeatPrint, ClassHeadingSpans},
     {"MethodComparison", "QZEV06", "EV", MethodComparison, ClassPageSpans},
     {"CombinedClassReport", "QZEVA06", "EVA", CombinedClassReport, SchoolAndClassSpans},
+    {"CombinedSeatPrint", "QZEVA06", "EVA", CombinedSeatPrint, SchoolAndClassSpans},
     {"CombinedStudentReports", "QZEVA06", "EVA", CombinedStudentReports, CombinedStudentSpans},
     {"EntryReport", "QZTT06", "TT", EntryReport, SchoolAndClassSpans},
     {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, SchoolAndClassSpans},

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <gtest/gtest.h>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -62,8 +63,12 @@ public:
     fit_check::Strings strings() const;
 
     // Copies the row's fixture class with the test's texts written into its class file, opens it
-    // in the main window (first mark set) and leaves the main window up.
-    QZ07_98::frmMain &openClass();
+    // in the main window (first mark set) and leaves the main window up; `prepare` may add or
+    // change files of the copied class before it opens.
+    QZ07_98::frmMain &openClass(const std::function<void()> &prepare = {});
+    // A file beside the fixture classes (tests/evaluation/fixtures), and one in the copied class.
+    static QString fixtureFile(const QString &name);
+    QString copiedClassFile(const QString &name) const { return classFile(name); }
     QZ07_98::frmMain &main() { return *m_main; }
 
     // The test's name of a row and heading.

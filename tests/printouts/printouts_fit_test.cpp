@@ -84,9 +84,18 @@ void PrintoutsFit::writeTexts()
     out.write(lines.join(QStringLiteral("\r\n")).toLatin1());
 }
 
-QZ07_98::frmMain &PrintoutsFit::openClass()
+QString PrintoutsFit::fixtureFile(const QString &name)
 {
-    m_main = &openFixtureClass([] { QZ07_98::RoundOff = 0; }, [this] { writeTexts(); });
+    return ClassesFolder() + u'/' + name;
+}
+
+QZ07_98::frmMain &PrintoutsFit::openClass(const std::function<void()> &prepare)
+{
+    m_main = &openFixtureClass([] { QZ07_98::RoundOff = 0; }, [this, prepare] {
+        writeTexts();
+        if (prepare)
+            prepare();
+    });
     QZ07_98::ShowPrinterDialog = 0;
     return *m_main;
 }
