@@ -5,6 +5,7 @@
 #include "core/data_module.h"
 #include "core/dates.h"
 #include "core/program_config.h"
+#include "core/save_errors.h"
 #include "core/settings_defaults.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
@@ -1385,9 +1386,10 @@ void SaveUserConfig()
         UserConfigChanged = 0;
     } catch (const vb::VbError &e) {
         // The old file stays whole and the change stays pending, so a later save retries.
-        ReplyCode = int16_t(vb::MsgBox(
-            QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
-            vb::vbCritical, UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description()));
+        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
+                                          UserConfigFile.isEmpty() ? UserConfigFileName : UserConfigFile,
+                                          SaveLeft::FileUnchanged,
+                                          UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description()));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/mark_file.h"
 #include "core/program_config.h"
 #include "core/seating_timetable.h"
+#include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
@@ -106,6 +107,8 @@ TEST_F(SaveErrorsTest, AFailedSaveSaysItsFileIsUnchanged)
         {"grade-service settings", [] { SaveGradeServiceSettings("A1"); },
          [] { return vb::JoinPath(ClassFolderPath, "edlA17A.CFG"); }, "EDLINE CFG SAVE ERROR", false},
         {"program configuration", [] { SaveProgramConfig(); }, [] { return ProgramConfigFile; }, "", false},
+        {"teacher's configuration", [] { SaveUserConfig(); }, [] { return vb::JoinPath(DataRoot, UserConfigFileName); },
+         "VORQ9USR.CFG SAVE ERROR: ", false},
         {"template file", [] { SaveTemplateFile(vb::JoinPath(DataRoot, "Tests.tpl")); },
          [] { return vb::JoinPath(DataRoot, "Tests.tpl"); }, "TEMPLATE SAVE ERROR: ", false},
         {"comment bank", [] { SaveCommentBank(vb::JoinPath(DataRoot, "General.BNK")); },

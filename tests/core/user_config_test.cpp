@@ -891,7 +891,8 @@ TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)
     EXPECT_EQ(UserConfigChanged, 1);
     ASSERT_EQ(shownBoxTitles().size(), 1);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
-    EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG"));
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG\n\nVORQ9USR.CFG was not written."));
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(readBytes(configPath()), old);
 }
