@@ -71,9 +71,11 @@ void LoadCommentBank(const QString &path)
             if (in.atEnd() || BankCount >= MaxBankComments)
                 break;
             const qsizetype recordStart = in.position();
-            QString type = vb::Trim(vb::UCase(in.readItem()));
-            QString level = vb::Trim(vb::UCase(in.readItem()));
-            InputLine = in.readItem();
+            // A quoted field with more after its closing quotation mark held a quotation mark
+            // of its own: read to that mark, it would lose the rest of its text.
+            QString type = vb::Trim(vb::UCase(in.readWholeItem()));
+            QString level = vb::Trim(vb::UCase(in.readWholeItem()));
+            InputLine = in.readWholeItem();
             // Each record is one line: one that ran on, or ended early, has a quotation mark
             // missing or a comma too many, and would shift every later comment.
             if (!in.oneLineSince(recordStart))

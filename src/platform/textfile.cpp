@@ -92,13 +92,16 @@ inline void TextReader::skipDelimiter()
     }
 }
 
-// Finds the next item: [start, end) of its text, and moves past it and its delimiter.
-void TextReader::nextItem(qsizetype &start, qsizetype &end)
+// Finds the next item: [start, end) of its text, and moves past it and its delimiter. With
+// `whole`, a quoted item followed by anything but blanks before its delimiter raises 321 and
+// leaves the position where it was.
+void TextReader::nextItem(qsizetype &start, qsizetype &end, bool whole)
 {
     if (atEnd())
         Raise(errInputPastEnd);
     const char *d = m_data.constData();
     const qsizetype n = m_data.size();
+    const qsizetype from = m_pos;
     while (m_pos < n && IsBlankByte(d[m_pos]))
         ++m_pos;
     if (m_pos < n && d[m_pos] == '"') {
@@ -108,9 +111,15 @@ void TextReader::nextItem(qsizetype &start, qsizetype &end)
         end = m_pos;
         if (m_pos < n)
             ++m_pos; // closing quote
-        // Anything up to the delimiter after a closing quote is dropped.
-        while (m_pos < n && d[m_pos] != ',' && !IsLineEndByte(d[m_pos]))
+        // Anything up to the delimiter after a closing quote is dropped, unless the item must
+        // stand whole.
+        while (m_pos < n && d[m_pos] != ',' && !IsLineEndByte(d[m_pos])) {
+            if (whole && !IsBlankByte(d[m_pos])) {
+                m_pos = from;
+                Raise(errInvalidFileFormat);
+            }
             ++m_pos;
+        }
     } else {
         start = m_pos;
         while (m_pos < n && d[m_pos] != ',' && !IsLineEndByte(d[m_pos]))
@@ -122,10 +131,14 @@ void TextReader::nextItem(qsizetype &start, qsizetype &end)
     skipDelimiter();
 }
 
-QString TextReader::readItem()
+QString TextReader::readItem() { return readItemText(false); }
+
+QString TextReader::readWholeItem() { return readItemText(true); }
+
+QString TextReader::readItemText(bool whole)
 {
     qsizetype start = 0, end = 0;
-    nextItem(start, end);
+    nextItem(start, end, whole);
     // Empty items (most remarks) need no decoding: the same empty, not null, text.
     if (start == end)
         return QStringLiteral("");

@@ -43,6 +43,10 @@ public:
 
     // One item as text.
     QString readItem();
+    // The same, for an item that must stand whole: a quoted item ends at its closing quotation
+    // mark, and any character but a blank between that mark and the delimiter (a quotation mark
+    // inside the text, or a stray one) raises 321, the position staying where it was.
+    QString readWholeItem();
     // One item read by its numeric value ("." decimal); an empty item is 0.
     double readNumber();
     // One item as a single; raises 6 when the value lies beyond the single's range.
@@ -94,7 +98,8 @@ public:
 private:
     TextReader() = default;
     void skipDelimiter();
-    void nextItem(qsizetype &start, qsizetype &end);
+    void nextItem(qsizetype &start, qsizetype &end, bool whole = false);
+    QString readItemText(bool whole);
     // Past the delimiter at p: a comma or one line end (CR LF, CR or LF); p itself at the end of
     // the file; null when anything else stands there.
     static const char *pastDelimiter(const char *p, const char *end)

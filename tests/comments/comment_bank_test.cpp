@@ -92,6 +92,20 @@ TEST_F(CommentBankTest, ReadingHandMadeBanks)
          {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
         {"the text's, in the first comment", "\"B\",\"1\",second\"\r\n\"A\",\"1\",\"first\"\r\n", {vb::vbOK}, 0,
          {}, 0, "previous", {loadError}},
+        // A quotation mark inside a quoted field ends it early: the rest of the field is never
+        // taken cut short, and the comments before it stay, in file order.
+        {"a quotation mark inside the text",
+         "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\",\"He said \"hi\" there\"\r\n",
+         {vb::vbOK}, 1, {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"inside the type", "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\"D\",\"1\",\"third\"\r\n",
+         {vb::vbOK}, 1, {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"inside the level", "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n\"C\",\"1\"2\",\"third\"\r\n",
+         {vb::vbOK}, 1, {"B|1|second", "A|1|first"}, 2, "previous", {loadError}},
+        {"inside the first comment's text", "\"B\",\"1\",\"a \"b\" c\"\r\n\"A\",\"1\",\"first\"\r\n", {vb::vbOK}, 0,
+         {}, 0, "previous", {loadError}},
+        // Blanks after a closing quotation mark are no damage.
+        {"blanks after the closing marks", "\"B\" ,\"1\"  ,\"second\" \r\n\"A\",\"1\",\"first\"\t\r\n", {}, 1,
+         {"A|1|first", "B|1|second"}, 2, "previous", {}},
         {"line ends CR only", "\"B\",\"1\",\"second\"\r\"A\",\"1\",\"first\"\r", {}, 1, {"A|1|first", "B|1|second"}, 2,
          "previous", {}},
         // The joined key: type «AB» comes between two comments of type «A».
@@ -209,7 +223,7 @@ TEST_F(CommentBankTest, ABankReadOnlyInPartIsReplacedOnlyOnYes)
         int answer; // to the question of the load
     };
     for (const Case &c : {Case{"long_code.BNK", vb::vbCancel}, Case{"empty_line_end.BNK", vb::vbOK},
-                          Case{"missing_quote.BNK", vb::vbOK}}) {
+                          Case{"missing_quote.BNK", vb::vbOK}, Case{"inner_quote.BNK", vb::vbOK}}) {
         const QString path = dataPath(QStringLiteral("COMMENT.BNK"));
         QFile::remove(path);
         QFile::copy(fixturePath(QString::fromLatin1(c.fixture)), path);
