@@ -59,6 +59,24 @@ void FitRowName(const QString &name, double width)
         Font(6, false);
 }
 
+double HeadingNameSize(const QString &name, const QString &id, double x, double end, double points)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    const double before = p.FontSize;
+    const bool bold = p.FontBold;
+    const auto width = [&](double size) {
+        Font(std::min(size, 8.0), true);
+        const double idWidth = Width(id);
+        Font(size, true);
+        return Width(name) + idWidth;
+    };
+    double size = points;
+    while (size > 6 && x + width(size) > end)
+        size -= 1;
+    Font(before, bold);
+    return size;
+}
+
 void PrintNameShrinking(const QString &last, const QString &rest, double end)
 {
     vb::PrinterDevice &p = vb::Printer();

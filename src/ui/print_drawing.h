@@ -68,6 +68,11 @@ inline constexpr double TextGap = 20;
 // wrap, so that rows keep their height. Leaves the printer's font at the size and weight taken.
 void FitRowName(const QString &name, double width);
 
+// The size of a report heading's name, in bold, from `points` down to 6: the largest at which
+// the name, followed by its identification text (at the name's size, 8 points at most), ends by
+// `end` when it starts at x; 6 when none does. The printer's size is left as it was.
+double HeadingNameSize(const QString &name, const QString &id, double x, double end, double points = 16);
+
 // Prints a name in a list (`last` followed by `rest`, e.g. ", P.") on the line from the print
 // position, fitted by FitRowName to end before `end`; a name still too long at 6 points has its
 // `last` part cut, with an ellipsis after it. The font in force comes back afterwards.

@@ -251,15 +251,7 @@ void frmEVA::PrintStudentHeader()
     SetFont(16, true);
     const double nameRight =
         (IncludeOverallMark == 1 ? rightArea - Width(overall) : frameRight) - print_drawing::TextGap;
-    const auto nameWidth = [&](double size) {
-        SetFont(std::min(size, 8.0), true);
-        const double id = Width(ReportIdLine);
-        SetFont(size, true);
-        return Width(name) + id;
-    };
-    double nameSize = 16;
-    while (nameSize > 6 && DataAreaLeft + nameWidth(nameSize) > nameRight)
-        nameSize -= 1;
+    const double nameSize = print_drawing::HeadingNameSize(name, ReportIdLine, DataAreaLeft, nameRight);
     SetFont(nameSize, true);
     const int nameY = top + 20;
     PrintAt(DataAreaLeft, nameY, name);

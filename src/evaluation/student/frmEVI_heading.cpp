@@ -248,15 +248,7 @@ void frmEVI::PrintReportHeading()
         nameRight = std::min(nameRight, L.BlockValueX[10] - HeadingWidth(HeadGrade() == 1 ? lblEVISuggGradeVal->text()
                                                                                            : lblEVIModeVal->text()) / 2 -
                                              print_drawing::TextGap);
-    const auto nameWidth = [&](double size) {
-        HeadingSetFont(std::min(size, 8.0), true);
-        const double id = HeadingWidth(StudentIdLine);
-        HeadingSetFont(size, true);
-        return HeadingWidth(name) + id;
-    };
-    double nameSize = 16;
-    while (nameSize > 6 && L.TableLeft + nameWidth(nameSize) > nameRight)
-        nameSize -= 1;
+    const double nameSize = print_drawing::HeadingNameSize(name, StudentIdLine, L.TableLeft, nameRight);
     HeadingSetFont(nameSize, true);
     HeadingPrintAt(L.TableLeft, row0, name);
     if (!StudentIdLine.isEmpty()) {
