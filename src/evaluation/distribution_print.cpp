@@ -4,6 +4,7 @@
 
 #include "core/window_codes.h"
 #include "evaluation/entry_print_layout.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -15,12 +16,7 @@ namespace QZ07_98::distribution_print {
 using entry_print::P;
 using entry_print::PrintAt;
 using entry_print::PrintEndingAt;
-
-namespace {
-
-int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
-
-} // namespace
+using print_drawing::Whole;
 
 QList<Item> PercentItems(const std::function<int(int)> &band)
 {

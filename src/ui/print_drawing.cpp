@@ -7,8 +7,6 @@ namespace QZ07_98::print_drawing {
 
 namespace {
 
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
-
 // The text in lines no wider than `width` in the font in force: words kept whole on a line while
 // they fit, a word too wide for any line cut between characters.
 QStringList Wrapped(const QString &text, double width)

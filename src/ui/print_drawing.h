@@ -1,11 +1,13 @@
 #pragma once
 // Drawing steps that the printouts share on the current printer: a page's start, the font's size
-// and weight, text with its top left corner at a position, and a solid line of a width in printer
-// pixels.
+// and weight, whole-twip positions, widths and line heights in the font in force, text with its
+// top left corner at a position, and a solid line of a width in printer pixels.
 #include "platform/printer.h"
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <cstdint>
 
 namespace QZ07_98::print_drawing {
 
@@ -28,6 +30,14 @@ inline void StartPage(const QString &fontName)
 }
 
 inline vb::PrinterDevice &P() { return vb::Printer(); }
+
+// A position kept in a 16-bit field: whole twips, halves to even.
+inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
+
+inline double Width(const QString &text) { return P().TextWidth(text); }
+
+// The height of a line in the font in force.
+inline double LineHeight() { return P().TextHeight(QStringLiteral("M")); }
 
 // Prints text with its left edge at x and its top at y; the position stays on the line unless
 // the line is ended.

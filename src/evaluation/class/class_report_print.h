@@ -4,6 +4,7 @@
 // note and frame those tables share are frmEVC's (frmEVC_printtable.cpp).
 #include "core/calc/calc_results.h"
 #include "evaluation/entry_print_layout.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 
 #include <QString>
@@ -15,8 +16,7 @@ namespace QZ07_98::class_report {
 // The column tables (ColumnLeft, ColumnRight) hold columns 1 to 25.
 inline constexpr int MaxPrintColumns = 25;
 
-// A position kept in a 16-bit field: rounded half to even.
-inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
+using print_drawing::Whole;
 
 inline void SetFont(double points, bool bold)
 {
@@ -24,7 +24,7 @@ inline void SetFont(double points, bool bold)
     vb::Printer().FontBold = bold;
 }
 
-inline double Width(const QString &text) { return vb::Printer().TextWidth(text); }
+using print_drawing::Width;
 
 // The entry at a position of the selected entries, 0 outside the table.
 inline int16_t SelectedEntryAt(int position)

@@ -13,10 +13,8 @@
 
 namespace QZ07_98::student_report_drawing {
 
-// A position kept in whole twips, halves to even.
-inline int16_t Whole(double twips) { return int16_t(std::nearbyint(twips)); }
-
 using print_drawing::P;
+using print_drawing::Whole;
 
 inline void SetFont(double points, bool bold)
 {
@@ -24,7 +22,7 @@ inline void SetFont(double points, bool bold)
     P().FontBold = bold;
 }
 
-inline double Width(const QString &text) { return P().TextWidth(text); }
+using print_drawing::Width;
 inline double Height() { return P().TextHeight(QStringLiteral("M")); }
 
 using print_drawing::PrintAt;

@@ -21,28 +21,16 @@
 namespace QZ07_98 {
 
 using print_drawing::Font;
+using print_drawing::LineHeight;
 using print_drawing::PrintAt;
+using print_drawing::Whole;
+using print_drawing::Width;
 
 namespace {
 
 const QString kNone = QStringLiteral("---");
 // The comparison cells of a category without a result line up with numbers of one decimal.
 const QString kNoComparison = QStringLiteral("---  ");
-
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
-
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
-
-double LineHeight() { return vb::Printer().TextHeight(QStringLiteral("M")); }
-
-// Where a text starts to stand centred in the name column.
-double InNameColumn(const StudentReportLayout &L, const QString &text)
-{
-    return L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
-}
-
-// The right end of the frames and rules.
-double RightEdge(const StudentReportLayout &L) { return vb::Printer().Width() - (L.GapWide - L.GapNarrow); }
 
 // A solid rule across the table, from the left margin to the right edge.
 void RuleAcross(const StudentReportLayout &L, double y, int width)
@@ -85,14 +73,14 @@ void frmEVI::PrintCategoryAnalysis()
     const double right = RightEdge(L);
 
     // The heading rows: the title in the name column, the two heading lines of every column.
-    L.PrintY = Twips(L.NextY + 200);
+    L.PrintY = Whole(L.NextY + 200);
     Font(10, true);
     const double th = LineHeight();
     const double y0 = L.PrintY + 40;
-    const double y1 = Twips(th + L.PrintY + 40);
-    const double y2 = Twips(th + y1 + 40);
+    const double y1 = Whole(th + L.PrintY + 40);
+    const double y2 = Whole(th + y1 + 40);
     L.NextY = int16_t(y2);
-    const double rowHeight = Twips(th);
+    const double rowHeight = Whole(th);
 
     Font(12, true);
     const int word = CategoryWord == 1 ? 1 : 0;
@@ -187,7 +175,7 @@ void frmEVI::PrintCategoryAnalysis()
         }
 
         y += rowHeight;
-        L.NextY = Twips(y);
+        L.NextY = Whole(y);
         if (i == n) {
             RuleAcross(L, L.NextY, ThickLineWidth);
         } else if (i % 5 == 0) {
@@ -250,12 +238,12 @@ void frmEVI::PrintIncompleteEntries()
     }
 
     // The heading rows between two thick rules.
-    L.PrintY = Twips(L.NextY + 200);
+    L.PrintY = Whole(L.NextY + 200);
     Font(10, true);
     const double th = LineHeight();
     const double y0 = L.PrintY + 40;
-    const double y1 = Twips(L.PrintY + th);
-    const double y2 = Twips(th + y1 + 40);
+    const double y1 = Whole(L.PrintY + th);
+    const double y2 = Whole(th + y1 + 40);
     L.NextY = int16_t(y2);
     RuleAcross(L, L.PrintY, ThickLineWidth);
     RuleAcross(L, y2, ThickLineWidth);
@@ -297,7 +285,7 @@ void frmEVI::PrintIncompleteEntries()
             PrintAt(t.ColumnX[5], y, EntryRemarks[at]);
 
         y += LineHeight();
-        L.NextY = Twips(y);
+        L.NextY = Whole(y);
         ++rows;
         if (pos == n)
             RuleAcross(L, L.NextY, ThickLineWidth);

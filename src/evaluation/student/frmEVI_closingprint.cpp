@@ -26,6 +26,8 @@ namespace QZ07_98 {
 
 using print_drawing::Font;
 using print_drawing::PrintAt;
+using print_drawing::Whole;
+using print_drawing::Width;
 
 namespace {
 
@@ -35,19 +37,6 @@ constexpr double kCommentFrameHeight = 1584;
 // The sign-and-return form starts no higher than this below the top margin.
 constexpr double kSignatureFormLowest = 12816;
 constexpr double kSignatureLineLength = 5760;
-
-int16_t ClosingTwips(double value) { return int16_t(std::nearbyint(value)); }
-
-double ClosingWidth(const QString &text) { return vb::Printer().TextWidth(text); }
-
-// The right end of the report's frames and rules.
-double RightEdge(const StudentReportLayout &L) { return vb::Printer().Width() - (L.GapWide - L.GapNarrow); }
-
-// Where a text starts to stand centred in the name column.
-double InNameColumn(const StudentReportLayout &L, const QString &text)
-{
-    return L.LeftMargin + std::floor((L.NameColumnWidth - ClosingWidth(text)) / 2);
-}
 
 // Skill rows to a column: three columns always hold the twelve skills a group can have.
 int SkillRowsPerColumn(int skills)
@@ -81,14 +70,14 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         }
     };
     // Centred on half the width right of the left margin, as the class lines of the form are.
-    auto centredLine = [&](const QString &text) { line(((pageWidth - L.LeftMargin) - ClosingWidth(text)) / 2, text); };
+    auto centredLine = [&](const QString &text) { line(((pageWidth - L.LeftMargin) - Width(text)) / 2, text); };
 
     p.FontName = PrinterFontName;
     Font(8, false);
     const QString please = QStringLiteral("Please sign and return the form below.  Thank you.");
-    line(((pageWidth - L.LeftMargin) - ClosingWidth(please)) / 2 + L.LeftMargin, please);
+    line(((pageWidth - L.LeftMargin) - Width(please)) / 2 + L.LeftMargin, please);
 
-    const int16_t tearOff = ClosingTwips(y + 60);
+    const int16_t tearOff = Whole(y + 60);
     if (draw) {
         L.PrintY = tearOff;
         p.DrawWidth = 1;
@@ -103,13 +92,13 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     const QString dash = QStringLiteral(" - ");
     const QString classLine =
         SchoolName + dash + ClassHeading + dash + CurrentSetDescription + dash + ClassTeacher + dash + FormattedDate;
-    if (ClosingWidth(classLine) + L.LeftMargin >= pageWidth)
+    if (Width(classLine) + L.LeftMargin >= pageWidth)
         p.FontSize = 10;
     // Centred as they are, the form's lines stay 432 twips clear of the paper's edges only
     // while they are this wide; a wider one shrinks, down to 6 points, then wraps.
     const double formWidth = pageWidth - L.LeftMargin - 2 * (L.GapWide - L.GapNarrow);
     const auto fittedLines = [&](const QString &text) {
-        if (ClosingWidth(text) <= formWidth) {
+        if (Width(text) <= formWidth) {
             centredLine(text);
             return;
         }
@@ -129,7 +118,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         result = w.lblEVIModeVal->Caption();
     const QString nameLine = w.EviStudentName + QStringLiteral(": ") + result;
     for (const double smaller : {20.0, 18.0, 16.0, 14.0}) {
-        if (ClosingWidth(nameLine) + L.LeftMargin < pageWidth)
+        if (Width(nameLine) + L.LeftMargin < pageWidth)
             break;
         p.FontSize = smaller;
     }
@@ -153,7 +142,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     Font(8, false);
     y += 20;
     const QString caption = QStringLiteral("(Signature of Parent or Guardian)");
-    line((kSignatureLineLength - ClosingWidth(caption)) / 2 + x1, caption);
+    line((kSignatureLineLength - Width(caption)) / 2 + x1, caption);
     return y;
 }
 
@@ -170,7 +159,7 @@ void frmEVI::eviHC_LS()
     const double right = RightEdge(L);
 
     Font(10, false);
-    L.PrintY = ClosingTwips(L.NextY + 200);
+    L.PrintY = Whole(L.NextY + 200);
     const double y0 = L.PrintY + 40;
 
     // The title, in capitals, centred in the name column.
@@ -186,9 +175,9 @@ void frmEVI::eviHC_LS()
     // with one level does not end, so the box closes just under it.
     double legendWidth = 0;
     for (int j = 1; j <= levels; ++j)
-        legendWidth = std::max(legendWidth, ClosingWidth(SkillLegendText(g, j)));
+        legendWidth = std::max(legendWidth, Width(SkillLegendText(g, j)));
     PrintSkillLegend(g, levels, L.LeftMargin + L.NameColumnWidth / 2.0, legendWidth);
-    L.NextY = ClosingTwips(p.CurrentY + 60);
+    L.NextY = Whole(p.CurrentY + 60);
 
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;
@@ -200,12 +189,12 @@ void frmEVI::eviHC_LS()
     Font(8, false);
     double nameWidth = 0;
     for (int k = 1; k <= skills; ++k)
-        nameWidth = std::max(nameWidth, ClosingWidth(SkillNames[g * 13 + k]));
+        nameWidth = std::max(nameWidth, Width(SkillNames[g * 13 + k]));
     L.BlockColumnX[1] = L.TableLeft;
-    L.BlockColumnX[2] = ClosingTwips(L.UsableWidth / 3.0 + L.BlockColumnX[1] + 72);
-    L.BlockColumnX[3] = ClosingTwips(L.UsableWidth / 3.0 + L.BlockColumnX[2] + 72);
+    L.BlockColumnX[2] = Whole(L.UsableWidth / 3.0 + L.BlockColumnX[1] + 72);
+    L.BlockColumnX[3] = Whole(L.UsableWidth / 3.0 + L.BlockColumnX[2] + 72);
     for (int c = 1; c <= 3; ++c)
-        L.BlockValueX[c] = ClosingTwips(L.BlockColumnX[c] + nameWidth);
+        L.BlockValueX[c] = Whole(L.BlockColumnX[c] + nameWidth);
     const int rows = SkillRowsPerColumn(skills);
     if (skills >= 10)
         p.FontSize = 6;
@@ -237,8 +226,8 @@ void frmEVI::eviHC_CommentBox()
 {
     vb::PrinterDevice &p = vb::Printer();
     StudentReportLayout &L = ReportLayout;
-    L.PrintY = ClosingTwips(L.NextY + 200);
-    L.NextY = ClosingTwips(L.PrintY + kCommentFrameHeight);
+    L.PrintY = Whole(L.NextY + 200);
+    L.NextY = Whole(L.PrintY + kCommentFrameHeight);
 
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;

@@ -22,18 +22,11 @@
 
 namespace QZ07_98 {
 
+using print_drawing::PrintAt;
+using print_drawing::Whole;
+using print_drawing::Width;
+
 namespace {
-
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
-
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
-
-void PrintAt(double x, double y, const QString &text)
-{
-    vb::Printer().CurrentX = x;
-    vb::Printer().CurrentY = y;
-    vb::Printer().Print(text, false);
-}
 
 const QString kNone = QStringLiteral("---");
 
@@ -130,13 +123,13 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
     };
 
     // The header: two rules, the title, the range and sort line and the column headings.
-    L.PrintY = Twips(L.NextY + 200);
+    L.PrintY = Whole(L.NextY + 200);
     p.FontSize = 10;
     p.FontBold = true;
     const double h = p.TextHeight(QStringLiteral("M"));
     PrintColumns[0] = L.PrintY + 40;
-    PrintColumns[1] = Twips(L.PrintY + h);
-    PrintColumns[2] = Twips(PrintColumns[1] + h + 40);
+    PrintColumns[1] = Whole(L.PrintY + h);
+    PrintColumns[2] = Whole(PrintColumns[1] + h + 40);
     L.NextY = int16_t(PrintColumns[2]);
     p.DrawWidth = ThickLineWidth;
     p.Line(L.LeftMargin, L.PrintY, right, L.PrintY);
@@ -265,7 +258,7 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
         }
 
         y += p.TextHeight(QStringLiteral("M"));
-        L.NextY = Twips(y);
+        L.NextY = Whole(y);
         if (++rows % 5 == 0) {
             p.DrawStyle = vb::vbSolid;
             p.DrawWidth = 1;

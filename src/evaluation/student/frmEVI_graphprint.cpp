@@ -21,14 +21,12 @@ namespace QZ07_98 {
 
 using print_drawing::Font;
 using print_drawing::PrintAt;
+using print_drawing::Whole;
+using print_drawing::Width;
 
 namespace {
 
 constexpr double kGraphHeight = 2304; // an inch and six tenths
-
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
-
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
 
 // Where both graphs stand: the vertical axis at the name column's right end, the horizontal one
 // across to the right edge of the report's frames, the top 300 twips below the last block.
@@ -41,7 +39,7 @@ struct GraphFrame {
 
 GraphFrame StartGraph(StudentReportLayout &L)
 {
-    L.PrintY = Twips(L.NextY + 300);
+    L.PrintY = Whole(L.NextY + 300);
     return {double(L.LeftMargin + L.NameColumnWidth), double(L.UsableWidth + L.GapWide - L.GapNarrow),
             double(L.PrintY), L.PrintY + kGraphHeight};
 }
@@ -192,7 +190,7 @@ void frmEVI::PrintTrendsGraph()
     const double bandHeight = std::nearbyint(kGraphHeight / bands);
     const double twipsPerPercent = std::nearbyint(kGraphHeight / (bands * 20.0));
 
-    L.NextY = Twips(g.baseline);
+    L.NextY = Whole(g.baseline);
     Font(10, false);
     for (int i = 1; i <= bands; ++i)
         GridLine(g, g.baseline - i * bandHeight, QString::number(i * 20) + u' ');
@@ -221,7 +219,7 @@ void frmEVI::PrintTrendsGraph()
             const QString label = byDate ? ShortDate(entry(k)) : QString::number(entry(k));
             PrintAt(x - Width(label) / 2, staggered && k % 2 == 0 ? row1 : row0, label);
         }
-        L.NextY = Twips(p.TextHeight(QStringLiteral("M")) + (staggered ? row1 : row0));
+        L.NextY = Whole(p.TextHeight(QStringLiteral("M")) + (staggered ? row1 : row0));
     }
 
     // A Zero! mark stands at 1 percent, just above the axis.
@@ -287,7 +285,7 @@ void frmEVI::EVIHC_Levels()
     const ModalScale scale = ScaleFor(largest);
 
     Font(10, false);
-    L.NextY = Twips(g.baseline);
+    L.NextY = Whole(g.baseline);
     const double gridStep = std::nearbyint(kGraphHeight / 5);
     for (int i = 1; i <= 5; ++i) {
         const QString label = scale.step < 1 ? QString::number(i * scale.step, 'f', 1) : QString::number(i * scale.step);
@@ -304,7 +302,7 @@ void frmEVI::EVIHC_Levels()
             ModeLevelCodes[level] + QStringLiteral(" (") + QString::number(ModeLevelCutOffs[level]) + u')';
         PrintAt(g.axisX + level * levelStep + (levelStep - Width(text)) / 2, g.baseline, text);
     }
-    L.NextY = Twips(p.TextHeight(QStringLiteral("M")) + g.baseline);
+    L.NextY = Whole(p.TextHeight(QStringLiteral("M")) + g.baseline);
 
     // The bars: hatched boxes from a small gap after their column's start to the next column.
     const double inset = levels <= 6 ? 200 : 50;

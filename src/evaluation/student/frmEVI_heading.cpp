@@ -24,29 +24,16 @@
 
 namespace QZ07_98 {
 
+using print_drawing::Font;
+using print_drawing::LineHeight;
+using print_drawing::PrintAt;
+using print_drawing::Whole;
+using print_drawing::Width;
+
 namespace {
 
-// Rounded to the nearest twip, halves to even, as the column layout rounds.
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
-
-void HeadingSetFont(double size, bool bold)
-{
-    vb::Printer().FontSize = size;
-    vb::Printer().FontBold = bold;
-}
-
-double HeadingWidth(const QString &text) { return vb::Printer().TextWidth(text); }
-double LineHeight() { return vb::Printer().TextHeight(QStringLiteral("M")); }
-
-void HeadingPrintAt(double x, double y, const QString &text, bool endLine = false)
-{
-    vb::Printer().CurrentX = x;
-    vb::Printer().CurrentY = y;
-    vb::Printer().Print(text, endLine);
-}
-
 // Prints a text with its middle at x.
-void PrintCentredOn(double x, double y, const QString &text) { HeadingPrintAt(x - HeadingWidth(text) / 2, y, text); }
+void PrintCentredOn(double x, double y, const QString &text) { PrintAt(x - Width(text) / 2, y, text); }
 
 // `part` after the text, joined with " - " when the text is not empty (even when the part is).
 void JoinPart(QString &text, const QString &part)
@@ -133,38 +120,38 @@ void frmEVI::PrintReportHeading()
 
     // The school banner above the box, on full reports.
     if (SchoolBanner() == 1 && !mini) {
-        HeadingSetFont(10, true);
-        const double teacherLeft = bannerRight - HeadingWidth(ClassTeacher);
-        HeadingSetFont(10, false);
+        Font(10, true);
+        const double teacherLeft = bannerRight - Width(ClassTeacher);
+        Font(10, false);
         const QString phone = QStringLiteral("  ") + SchoolPhone;
-        const double phoneLeft = bannerRight - HeadingWidth(phone);
+        const double phoneLeft = bannerRight - Width(phone);
         // The school at 24 points, smaller (or on more lines) only where it would run into the
         // teacher and phone printed beside it.
-        HeadingSetFont(24, true);
+        Font(24, true);
         const double top = L.PrintY;
         const double bannerLine = LineHeight();
         const double room = std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - L.LeftMargin;
         double schoolY = top;
         for (const QString &line : print_drawing::FitHeading(SchoolName, room, 24, true, 6)) {
-            HeadingPrintAt(L.LeftMargin, schoolY, line);
+            PrintAt(L.LeftMargin, schoolY, line);
             schoolY += LineHeight();
         }
-        L.PrintY = Twips(top + bannerLine + 100);
-        HeadingSetFont(10, true);
-        HeadingPrintAt(teacherLeft, top + 40, ClassTeacher, true);
-        HeadingSetFont(10, false);
+        L.PrintY = Whole(top + bannerLine + 100);
+        Font(10, true);
+        PrintAt(teacherLeft, top + 40, ClassTeacher, true);
+        Font(10, false);
         p.CurrentX = phoneLeft;
         p.Print(phone);
     }
 
     PrintColumns[0] = L.PrintY + 40;
-    L.NextY = Twips(L.PrintY + 1036.8);
+    L.NextY = Whole(L.PrintY + 1036.8);
 
     if (!mini) {
-        HeadingSetFont(8, false);
+        Font(8, false);
         const QString page = QStringLiteral("Page: ") + QString::number(PageNumber) + QStringLiteral(" of ") +
                              QString::number(EviPagesPerStudent);
-        HeadingPrintAt(boxRight - HeadingWidth(page), L.NextY, page);
+        PrintAt(boxRight - Width(page), L.NextY, page);
     }
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -173,7 +160,7 @@ void frmEVI::PrintReportHeading()
 
     // The left compartment, each line centred in the name column.
     auto centredLine = [&](const QString &text) {
-        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - HeadingWidth(text)) / 2);
+        p.CurrentX = L.LeftMargin + std::floor((L.NameColumnWidth - Width(text)) / 2);
         p.Print(text);
     };
     p.CurrentY = PrintColumns[0];
@@ -182,17 +169,17 @@ void frmEVI::PrintReportHeading()
     if (miniBanner) {
         for (const QString &line : print_drawing::FitHeading(SchoolName, columnRoom, 8, true, 6))
             centredLine(line);
-        HeadingSetFont(4, true);
+        Font(4, true);
         centredLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone);
     }
-    HeadingSetFont(14, true);
+    Font(14, true);
     centredLine(StudentReportTitle);
     if (miniBanner) {
-        HeadingSetFont(10, true);
-    } else if (HeadingWidth(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
-        HeadingSetFont(12, true);
+        Font(10, true);
+    } else if (Width(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
+        Font(12, true);
     }
-    if (HeadingWidth(CurrentSetDescription) < columnRoom) {
+    if (Width(CurrentSetDescription) < columnRoom) {
         centredLine(CurrentSetDescription);
     } else {
         for (const QString &line : print_drawing::FitHeading(CurrentSetDescription, columnRoom, p.FontSize, true, 6))
@@ -201,12 +188,12 @@ void frmEVI::PrintReportHeading()
     FormatToday(DateFormat);
     const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
     const double dateSize = miniBanner ? 6 : 8;
-    HeadingSetFont(miniBanner ? 6 : 10, miniBanner);
+    Font(miniBanner ? 6 : 10, miniBanner);
     p.CurrentY = L.NextY - LineHeight();
-    HeadingSetFont(dateSize, miniBanner);
-    if (HeadingWidth(classAndDate) > L.NameColumnWidth)
-        HeadingSetFont(dateSize - 2, miniBanner);
-    if (HeadingWidth(classAndDate) < columnRoom) {
+    Font(dateSize, miniBanner);
+    if (Width(classAndDate) > L.NameColumnWidth)
+        Font(dateSize - 2, miniBanner);
+    if (Width(classAndDate) < columnRoom) {
         centredLine(classAndDate);
     } else {
         // Still too wide at the smaller size: it wraps there, its last line where the single
@@ -219,22 +206,22 @@ void frmEVI::PrintReportHeading()
     }
 
     // The rows of the right compartment: the name row and the strip's two rows.
-    HeadingSetFont(10, miniBanner);
+    Font(10, miniBanner);
     const double rowHeight = LineHeight();
-    PrintColumns[2] = Twips(L.NextY - rowHeight - 40);
-    PrintColumns[1] = Twips(PrintColumns[2] - rowHeight);
+    PrintColumns[2] = Whole(L.NextY - rowHeight - 40);
+    PrintColumns[1] = Whole(PrintColumns[2] - rowHeight);
     const double row0 = PrintColumns[0];
     const double row1 = PrintColumns[1];
 
     ConstructXID();
-    HeadingSetFont(12, true);
+    Font(12, true);
     QString name = EviStudentName;
-    if (HeadingWidth(EviStudentName + StudentIdLine) > L.UsableWidth - HeadingWidth(QStringLiteral("888.8%")))
+    if (Width(EviStudentName + StudentIdLine) > L.UsableWidth - Width(QStringLiteral("888.8%")))
         name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + QStringLiteral(".");
     // The overall result and the grade or mode, at the right end of the name row.
-    HeadingSetFont(16, true);
-    L.BlockValueX[10] = Twips(L.UsableWidth + L.TableLeft - HeadingWidth(QStringLiteral("88")));
-    L.BlockValueX[9] = Twips(L.BlockValueX[10] - HeadingWidth(QStringLiteral("8888% ")));
+    Font(16, true);
+    L.BlockValueX[10] = Whole(L.UsableWidth + L.TableLeft - Width(QStringLiteral("88")));
+    L.BlockValueX[9] = Whole(L.BlockValueX[10] - Width(QStringLiteral("8888% ")));
     const bool gradeOrMode = HeadGrade() == 1 || HeadMode() == 1;
     const double resultX = gradeOrMode ? L.BlockValueX[9] : L.BlockValueX[10];
 
@@ -243,20 +230,20 @@ void frmEVI::PrintReportHeading()
     // identification with it.
     double nameRight = boxRight - print_drawing::TextGap;
     if (HeadMarkPercent() == 1)
-        nameRight = resultX - HeadingWidth(lblEVIAvg100Val->text()) / 2 - print_drawing::TextGap;
+        nameRight = resultX - Width(lblEVIAvg100Val->text()) / 2 - print_drawing::TextGap;
     if (CategoryClassMeans[s] > 0 && gradeOrMode)
-        nameRight = std::min(nameRight, L.BlockValueX[10] - HeadingWidth(HeadGrade() == 1 ? lblEVISuggGradeVal->text()
+        nameRight = std::min(nameRight, L.BlockValueX[10] - Width(HeadGrade() == 1 ? lblEVISuggGradeVal->text()
                                                                                            : lblEVIModeVal->text()) / 2 -
                                              print_drawing::TextGap);
     const double nameSize = print_drawing::HeadingNameSize(name, StudentIdLine, L.TableLeft, nameRight);
-    HeadingSetFont(nameSize, true);
-    HeadingPrintAt(L.TableLeft, row0, name);
+    Font(nameSize, true);
+    PrintAt(L.TableLeft, row0, name);
     if (!StudentIdLine.isEmpty()) {
-        HeadingSetFont(std::min(nameSize, 8.0), true);
+        Font(std::min(nameSize, 8.0), true);
         p.CurrentY = row0 + 140;
         p.Print(StudentIdLine, false);
     }
-    HeadingSetFont(16, true);
+    Font(16, true);
     if (HeadMarkPercent() == 1) {
         QString under = ReportMethodWord();
         if (HeadRank() == 1) {
@@ -264,7 +251,7 @@ void frmEVI::PrintReportHeading()
             under = MessageText;
         }
         PrintCentredOn(resultX, row0, lblEVIAvg100Val->text());
-        HeadingSetFont(6, true);
+        Font(6, true);
         PrintCentredOn(resultX, row1 - 160, under);
     }
     if (CategoryClassMeans[s] > 0 && gradeOrMode) {
@@ -277,14 +264,14 @@ void frmEVI::PrintReportHeading()
             large = lblEVIModeVal->text();
             label = WeightingMethod < 2 ? QStringLiteral("Wt. Mode") : QStringLiteral("Mode");
         }
-        HeadingSetFont(16, true);
+        Font(16, true);
         PrintCentredOn(L.BlockValueX[10], row0, large);
-        HeadingSetFont(6, false);
+        Font(6, false);
         PrintCentredOn(L.BlockValueX[10], row1 - 160, label);
     }
 
     // The strip's columns, sized from sample texts at 10 point bold.
-    HeadingSetFont(10, true);
+    Font(10, true);
     const int wordForm = CategoryWord == 1 ? 1 : 0;
     const QString categoryWord = WeightingNames[wordForm][0];
     const QString categoryFilter = cboEVICat->Text();
@@ -297,42 +284,42 @@ void frmEVI::PrintReportHeading()
     double all = 0;
     double secondWidth = 0;
     if (ageShown) {
-        all = HeadingWidth(categoryWord + QStringLiteral(": Avg. Age: 88y 88.8m") + absenceSample +
+        all = Width(categoryWord + QStringLiteral(": Avg. Age: 88y 88.8m") + absenceSample +
                     QStringLiteral("Voidel: None") + categoryFilter);
-        secondWidth = HeadingWidth(QStringLiteral("Avg. Age: 88y 88.8m"));
+        secondWidth = Width(QStringLiteral("Avg. Age: 88y 88.8m"));
     } else {
-        all = HeadingWidth(categoryWord + QStringLiteral(": Class Avg.:") + absenceSample + QStringLiteral("Voidel: None") +
+        all = Width(categoryWord + QStringLiteral(": Class Avg.:") + absenceSample + QStringLiteral("Voidel: None") +
                     categoryFilter + classAverage);
-        secondWidth = HeadingWidth(QStringLiteral("Class Avg.: ") + classAverage);
+        secondWidth = Width(QStringLiteral("Class Avg.: ") + classAverage);
     }
     L.ColumnGap = int16_t(std::floor((L.UsableWidth - all) / 3));
     L.BlockColumnX[1] = L.TableLeft;
-    L.BlockColumnX[2] = Twips(L.BlockColumnX[1] + L.ColumnGap + HeadingWidth(categoryLabel));
-    L.BlockColumnX[3] = Twips(L.BlockColumnX[2] + L.ColumnGap + secondWidth);
-    L.BlockColumnX[4] = Twips(L.BlockColumnX[3] + L.ColumnGap + HeadingWidth(absenceSample));
+    L.BlockColumnX[2] = Whole(L.BlockColumnX[1] + L.ColumnGap + Width(categoryLabel));
+    L.BlockColumnX[3] = Whole(L.BlockColumnX[2] + L.ColumnGap + secondWidth);
+    L.BlockColumnX[4] = Whole(L.BlockColumnX[3] + L.ColumnGap + Width(absenceSample));
     const double row2 = row1 + LineHeight();
 
     const bool resultItem =
         HeadMode() == 1 || HeadMarkPercent() == 1 || HeadGrade() == 1 || CatSummaryMarkOnly() == 1;
     if (!mini || resultItem) {
         const QString term = BlockHeading + QStringLiteral(": ") + cboEVITerm->Text();
-        HeadingPrintAt(L.BlockColumnX[1] + HeadingWidth(categoryWord + u':') - HeadingWidth(BlockHeading + u':'), row1, term, true);
-        HeadingPrintAt(L.BlockColumnX[1], row2, categoryLabel);
+        PrintAt(L.BlockColumnX[1] + Width(categoryWord + u':') - Width(BlockHeading + u':'), row1, term, true);
+        PrintAt(L.BlockColumnX[1], row2, categoryLabel);
     }
 
     // Column 2: the chosen class figures from row 1 down, colons under the colon of "Class Avg.:".
-    const double colonX = L.BlockColumnX[2] + HeadingWidth(QStringLiteral("Class Avg.:"));
+    const double colonX = L.BlockColumnX[2] + Width(QStringLiteral("Class Avg.:"));
     double y = row1;
     if (HeadClassAverage() == 1) {
-        HeadingPrintAt(L.BlockColumnX[2], y, QStringLiteral("Class Avg.: ") + classAverage);
+        PrintAt(L.BlockColumnX[2], y, QStringLiteral("Class Avg.: ") + classAverage);
         y = row2;
     }
     if (HeadClassMedian() == 1) {
-        HeadingPrintAt(colonX - HeadingWidth(QStringLiteral("Median:")), y, QStringLiteral("Median: ") + lblMedianVal->text());
+        PrintAt(colonX - Width(QStringLiteral("Median:")), y, QStringLiteral("Median: ") + lblMedianVal->text());
         y = row2;
     }
     if (ageShown) {
-        HeadingPrintAt(colonX - HeadingWidth(QStringLiteral("Avg. Age:")), y,
+        PrintAt(colonX - Width(QStringLiteral("Avg. Age:")), y,
                 QStringLiteral("Avg. Age: ") + QString::number(AverageAgeYears) + QStringLiteral("y ") +
                     vb::Format(AverageAgeMonths, QStringLiteral("#0.0")) + QStringLiteral("m"));
     }
@@ -341,28 +328,28 @@ void frmEVI::PrintReportHeading()
     if (AttendanceLoaded == 1 && Attendance() == 1) {
         auto attendance = [&](double x, double rowY, const QString &label, const QString &value,
                               const QString &detail) {
-            HeadingPrintAt(x, rowY, label + u' ' + value + u' ');
+            PrintAt(x, rowY, label + u' ' + value + u' ');
             if (AttendanceDisplay != 0) {
-                HeadingSetFont(6, false);
+                Font(6, false);
                 p.CurrentY = rowY + 60;
                 p.Print(detail, false);
-                HeadingSetFont(10, true);
+                Font(10, true);
             }
         };
         attendance(L.BlockColumnX[3], row1, lblEVIAbsent->text(), lblEVIAbsentVal->text(), EviAbsentRatioText);
-        attendance(L.BlockColumnX[3] + HeadingWidth(lblEVIAbsent->text()) - HeadingWidth(lblEVILate->text()), row2,
+        attendance(L.BlockColumnX[3] + Width(lblEVIAbsent->text()) - Width(lblEVILate->text()), row2,
                    lblEVILate->text(), lblEVILateVal->text(), EviLateRatioText);
     }
 
     // Column 4: the Voidel and Zero! counts, colons aligned.
     if (HeadMissing() == 1) {
-        HeadingPrintAt(L.BlockColumnX[4], row1, QStringLiteral("Voidel: ") + lblEVIMissingNM->text());
+        PrintAt(L.BlockColumnX[4], row1, QStringLiteral("Voidel: ") + lblEVIMissingNM->text());
         const QString zero = vb::Trim(ZeroMarkText);
-        HeadingPrintAt(L.BlockColumnX[4] + HeadingWidth(QStringLiteral("Voidel:")) - HeadingWidth(zero + u':'), row2,
+        PrintAt(L.BlockColumnX[4] + Width(QStringLiteral("Voidel:")) - Width(zero + u':'), row2,
                 zero + QStringLiteral(": ") + lblEVIMissingZ->text());
     }
 
-    HeadingSetFont(10, false);
+    Font(10, false);
     p.DrawWidth = ThickLineWidth;
 }
 

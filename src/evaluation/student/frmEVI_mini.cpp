@@ -29,26 +29,14 @@ namespace QZ07_98 {
 
 using namespace evc;
 using print_drawing::Font;
+using print_drawing::LineHeight;
+using print_drawing::Whole;
+using print_drawing::Width;
 
 namespace {
 
 // The table has room for 6 columns of 3 rows.
 constexpr int kMiniCategoriesShown = 18;
-
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
-
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
-
-double LineHeight() { return vb::Printer().TextHeight(QStringLiteral("M")); }
-
-// Where a text starts to stand centred in the name column.
-double InNameColumn(const StudentReportLayout &L, const QString &text)
-{
-    return std::floor((L.NameColumnWidth - Width(text)) / 2) + L.LeftMargin;
-}
-
-// The right end of the frames.
-double RightEdge(const StudentReportLayout &L) { return vb::Printer().Width() - (L.GapWide - L.GapNarrow); }
 
 } // namespace
 
@@ -116,7 +104,7 @@ void frmEVI::PrintMiniRun(const QList<int> &positions, bool inSequence)
         const bool lastOfSequence = inSequence && i == positions.size() - 1;
         if (onPage < EviMiniPerPage || lastOfSequence) {
             const int gap = SignatureSection() == 1 ? 0 : (inSequence ? 200 : 300);
-            L.PrintY = Twips(L.NextY + 200 + gap);
+            L.PrintY = Whole(L.NextY + 200 + gap);
         } else {
             vb::Printer().NewPage();
             onPage = 0;
@@ -157,10 +145,10 @@ void frmEVI::eviHC_MiniCats()
     const double right = RightEdge(L);
 
     Font(10, false);
-    L.PrintY = Twips(L.NextY + 200);
+    L.PrintY = Whole(L.NextY + 200);
     const double y0 = L.PrintY + 40;
-    const int16_t y1 = Twips(y0 + LineHeight());
-    const int16_t y2 = Twips(y1 + LineHeight() + 40);
+    const int16_t y1 = Whole(y0 + LineHeight());
+    const int16_t y2 = Whole(y1 + LineHeight() + 40);
     L.NextY = y2;
     if (PrintColumns.size() < 3)
         PrintColumns.resize(21);
@@ -198,8 +186,8 @@ void frmEVI::eviHC_MiniCats()
     std::fill(std::begin(L.BlockValueX), std::end(L.BlockValueX), int16_t(0));
     const QString sample = small ? QStringLiteral("NNNNNNN") : QStringLiteral("NNNNNNNN");
     for (int k = 1; k <= columns; ++k) {
-        L.BlockColumnX[k] = k == 1 ? L.TableLeft : Twips(L.BlockColumnX[k - 1] + L.UsableWidth / double(columns) + 72);
-        L.BlockValueX[k] = Twips(L.BlockColumnX[k] + Width(sample));
+        L.BlockColumnX[k] = k == 1 ? L.TableLeft : Whole(L.BlockColumnX[k - 1] + L.UsableWidth / double(columns) + 72);
+        L.BlockValueX[k] = Whole(L.BlockColumnX[k] + Width(sample));
     }
 
     const bool gradeOnly = HeadGrade() == 1 && HeadMarkPercent() == 0 && HeadMode() == 0;
@@ -239,7 +227,7 @@ void frmEVI::eviHC_MiniCats()
         p.Print(value + u' ', true);
 
         if (++inColumn == rows) {
-            L.NextY = std::max<int16_t>(L.NextY, Twips(p.CurrentY + 60));
+            L.NextY = std::max<int16_t>(L.NextY, Whole(p.CurrentY + 60));
             p.CurrentY = y0 + 60;
             ++column;
             inColumn = 0;
@@ -255,7 +243,7 @@ void frmEVI::PrintMiniSignatureLine()
     StudentReportLayout &L = ReportLayout;
     L.PrintY = L.NextY;
     Font(12, true);
-    L.NextY = Twips(L.PrintY + LineHeight());
+    L.NextY = Whole(L.PrintY + LineHeight());
 
     p.DrawWidth = ThickLineWidth;
     p.DrawStyle = vb::vbSolid;

@@ -8,6 +8,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include <utility>
 
 namespace QZ07_98 {
+
+using print_drawing::Whole;
+using print_drawing::Width;
 
 namespace {
 
@@ -34,11 +38,6 @@ struct ColumnSpec {
     ValueKind kind;
     QString valueSample; // numbers: the width of a typical value
 };
-
-double Width(const QString &text) { return vb::Printer().TextWidth(text); }
-
-// Rounded to the nearest twip, halves to even.
-int16_t Twips(double value) { return int16_t(std::nearbyint(value)); }
 
 // The first n characters of a run of eights, n the digits of a whole number (at least one).
 QString Eights(double wholeNumber)
@@ -84,7 +83,7 @@ int16_t Space(ReportColumnTable &table, const StudentReportLayout &layout, int w
         } else {
             gap = std::min(gap, widest);
             for (int i = 2; i <= table.Count; ++i)
-                table.ColumnX[i] = Twips(Width(table.Sample[i - 1]) + table.ColumnX[i - 1] + gap);
+                table.ColumnX[i] = Whole(Width(table.Sample[i - 1]) + table.ColumnX[i - 1] + gap);
         }
     }
     for (int i = 1; i <= table.Count; ++i)
@@ -93,6 +92,16 @@ int16_t Space(ReportColumnTable &table, const StudentReportLayout &layout, int w
 }
 
 } // namespace
+
+double RightEdge(const StudentReportLayout &layout)
+{
+    return vb::Printer().Width() - (layout.GapWide - layout.GapNarrow);
+}
+
+double InNameColumn(const StudentReportLayout &layout, const QString &text)
+{
+    return layout.LeftMargin + std::floor((layout.NameColumnWidth - Width(text)) / 2);
+}
 
 void eviHC_PageSetup(StudentReportLayout &layout)
 {

@@ -85,4 +85,10 @@ void eviHC_PageSetup(StudentReportLayout &layout);
 void LayoutDetailedColumns(StudentReportLayout &layout, const DetailColumnFlags &flags,
                            const ReportColumnChoices &choices);
 
+// The right end of the report's frames and rules on the page.
+double RightEdge(const StudentReportLayout &layout);
+
+// Where a text starts to stand centred in the name column, in the printer's font in force.
+double InNameColumn(const StudentReportLayout &layout, const QString &text);
+
 } // namespace QZ07_98
