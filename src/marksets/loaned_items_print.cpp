@@ -36,9 +36,8 @@ struct PrintedList {
     QString value;  // "Cost: " and the value; empty when the value is 0
 };
 
-vb::PrinterDevice &P() { return vb::Printer(); }
-
 using print_drawing::Font;
+using print_drawing::P;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
 

@@ -24,9 +24,8 @@ constexpr double NameColumn = 3600;     // two and a half inches
 constexpr double FirstSkillColumn = 4176;
 constexpr double FrameTop = 200;
 
-vb::PrinterDevice &P() { return vb::Printer(); }
-
 using print_drawing::Font;
+using print_drawing::P;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
 

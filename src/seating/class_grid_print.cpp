@@ -33,10 +33,9 @@ constexpr double GridTop = 1296;
 constexpr int Thin = 1;
 
 using print_drawing::Font;
+using print_drawing::P;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
-
-vb::PrinterDevice &P() { return vb::Printer(); }
 
 // Twips are rounded to the nearest whole twip, halves to the even neighbour.
 double Round(double twips) { return std::nearbyint(twips); }

@@ -26,12 +26,10 @@ namespace QZ07_98 {
 namespace {
 
 using print_drawing::Font;
+using print_drawing::LineHeight;
+using print_drawing::P;
 using print_drawing::PrintAt;
-
-vb::PrinterDevice &Prn() { return vb::Printer(); }
-
-double Width(const QString &text) { return Prn().TextWidth(text); }
-double LineHeight() { return Prn().TextHeight(QStringLiteral("M")); }
+using print_drawing::Width;
 
 // The list-format fields in print order: the course code follows the student number, the program
 // the birth date and age.
@@ -66,7 +64,7 @@ void frmPrintClass::SetupListPage()
     ListRightMargin = 504;
     ListRightOverhang = 72;
     ListDataReserve = 144;
-    ListDataWidth = vb::CheckedInt16(std::llround(Prn().Width()) - 4896);
+    ListDataWidth = vb::CheckedInt16(std::llround(P().Width()) - 4896);
     ListDataLeft = 4176;
 }
 
@@ -166,7 +164,7 @@ void frmPrintClass::CLBDay_Const()
 
 void frmPrintClass::PrintListHeading(const QString &line1, const QString &line2)
 {
-    vb::PrinterDevice &p = Prn();
+    vb::PrinterDevice &p = P();
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
 
     ListTopMargin = 200;
@@ -249,7 +247,7 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
 {
     if (first < 1 || last < first || last > MaxStudents || last - first > 49)
         return;
-    vb::PrinterDevice &p = Prn();
+    vb::PrinterDevice &p = P();
     const bool wholeClass = ListMarkSet < 1 || ListMarkSet > MaxMarkSets;
     PrintListHeading(wholeClass ? SchoolName : ClassHeading,
                      wholeClass ? ClassHeading : MarkSetTable[2 * MarkSetStride + ListMarkSet]);
@@ -337,7 +335,7 @@ void frmPrintClass::HC_CLBDay(int16_t first, int16_t last)
 {
     if (first < 1 || last < first || last > MaxStudents || last - first > 49)
         return;
-    vb::PrinterDevice &p = Prn();
+    vb::PrinterDevice &p = P();
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
 
     Font(24, false);
