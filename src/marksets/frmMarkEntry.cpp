@@ -33,8 +33,6 @@ namespace {
 
 constexpr int SectionColour = 16576; // red 192, green 64, blue 0
 
-bool IsWhole(float v) { return vb::Int(v) == v; }
-
 } // namespace
 
 frmMarkEntry::frmMarkEntry() : vb::Form(QStringLiteral("frmMarkEntry"))
@@ -611,7 +609,7 @@ void frmMarkEntry::ShowEntryStatistics()
     if (r == 0) {
         lblMERawMark->SetCaption(QStringLiteral("Voidel"));
     } else if (r > 0) {
-        lblMERawMark->SetCaption(vb::Format(r, IsWhole(r) ? QStringLiteral("##0") : QStringLiteral("##0.0")) +
+        lblMERawMark->SetCaption(vb::Format(r, IsWholeMark(r) ? QStringLiteral("##0") : QStringLiteral("##0.0")) +
                                  QStringLiteral(" out of ") + vb::NumberText(EntryOutOf[e]));
     } else {
         lblMERawMark->SetCaption(vb::Trim(ZeroMarkText));

@@ -2,6 +2,7 @@
 // code, or as a grid with the raw mark and remark; and the moves from student to student, each of
 // which stores the shown student first.
 #include "marksets/frmMarkEntry.h"
+#include "marksets/mark_input.h"
 
 #include "core/level_tables.h"
 #include "core/class_tables.h"
@@ -17,8 +18,6 @@
 namespace QZ07_98 {
 
 namespace {
-
-bool IsWholeMark(float v) { return vb::Int(v) == v; }
 
 // The percent or level of a mark as the class list shows it, without brackets.
 QString ListMarkText(float percent, bool levels)

@@ -31,19 +31,6 @@ namespace QZ07_98 {
 
 namespace {
 
-template <class W>
-W *Place(W *control, int left, int top, int width, int height)
-{
-    vb::Move(control, left, top, width, height);
-    return control;
-}
-
-vb::Label *LabelAt(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                   int height = 255)
-{
-    return Place(new vb::Label(parent, QString::fromLatin1(name), text), left, top, width, height);
-}
-
 vb::Label *Note(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *l = LabelAt(parent, name, text, left, top, width, height);
@@ -55,9 +42,8 @@ vb::Label *Note(QWidget *parent, const char *name, const QString &text, int left
 vb::CommandButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                           int height)
 {
-    return Place(new vb::CommandButton(parent, QString::fromLatin1(name), caption), left, top, width, height);
+    return Placed(new vb::CommandButton(parent, QString::fromLatin1(name), caption), left, top, width, height);
 }
-
 
 } // namespace
 
@@ -93,7 +79,7 @@ vb::Image *frmMarkSet::Notice(QWidget *parent, const char *name, const QString &
     p.setFont(f);
     p.drawText(pic.rect(), Qt::AlignCenter, text);
     p.end();
-    auto *img = Place(new vb::Image(parent, QString::fromLatin1(name)), left, top, width, height);
+    auto *img = Placed(new vb::Image(parent, QString::fromLatin1(name)), left, top, width, height);
     img->SetPicture(pic);
     img->hide();
     return img;
@@ -175,7 +161,7 @@ void frmMarkSet::BuildModeButtons()
 void frmMarkSet::BuildSetPanel()
 {
     QWidget *p = p3dCSubj;
-    p3dSetTitle = Place(new vb::Panel3D(p, QStringLiteral("p3dSetTitle")), 120, 120, 8895, 435);
+    p3dSetTitle = Placed(new vb::Panel3D(p, QStringLiteral("p3dSetTitle")), 120, 120, 8895, 435);
     vb::SetFontBold(p3dSetTitle, true);
     vb::SetFontSize(p3dSetTitle, 10);
 
@@ -185,14 +171,14 @@ void frmMarkSet::BuildSetPanel()
         return l;
     };
     auto textBox = [this, p](const char *name, int left, int top, int width, int maxLength) {
-        auto *t = Place(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
+        auto *t = Placed(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
         t->SetMaxLength(maxLength);
         vb::EnterMovesToNextField(t);
         connect(vb::On(t), &vb::ControlEvents::GotFocus, t, [t] { t->selectAll(); });
         return t;
     };
     auto comboBox = [p](const char *name, int left, int top, int width) {
-        auto *c = Place(new vb::ComboBox(p, QString::fromLatin1(name), 0), left, top, width, 345);
+        auto *c = Placed(new vb::ComboBox(p, QString::fromLatin1(name), 0), left, top, width, 345);
         c->setCompleter(nullptr);
         vb::EnterMovesToNextField(c);
         return c;
@@ -230,9 +216,9 @@ void frmMarkSet::BuildSetPanel()
     vb::SetForeColor(lblSFDflt, vb::RGB(192, 0, 0));
 
     // Methods. The Mode method (code 2) is not a mark set's method: its option stays hidden.
-    fraCalcMethod = Place(new vb::Frame(p, QStringLiteral("fraCalcMethod"), QStringLiteral("Calculation Method")),
+    fraCalcMethod = Placed(new vb::Frame(p, QStringLiteral("fraCalcMethod"), QStringLiteral("Calculation Method")),
                           120, 2760, 4380, 1020);
-    picCalcMethod = Place(new vb::PictureBox(fraCalcMethod, QStringLiteral("picCalcMethod")), 60, 240, 4260, 720);
+    picCalcMethod = Placed(new vb::PictureBox(fraCalcMethod, QStringLiteral("picCalcMethod")), 60, 240, 4260, 720);
     const char *const calcCaptions[] = {"Average", "Median", "CMeth=2 not used", "Blended Modes", "Blended Medians"};
     for (int i = 0; i <= 4; ++i) {
         auto *o = optCalcMark.Add(i, new vb::OptionButton(picCalcMethod, QString(), QString::fromLatin1(calcCaptions[i])));
@@ -243,7 +229,7 @@ void frmMarkSet::BuildSetPanel()
         });
     }
     optCalcMark(2)->hide();
-    fraWeighting = Place(new vb::Frame(p, QStringLiteral("fraWeighting"), QStringLiteral("Weighting Method")), 4620,
+    fraWeighting = Placed(new vb::Frame(p, QStringLiteral("fraWeighting"), QStringLiteral("Weighting Method")), 4620,
                          2760, 4395, 1020);
     const char *const weightCaptions[] = {"Entry", "Category", "Equal "};
     for (int i = 0; i <= 2; ++i) {
@@ -259,7 +245,7 @@ void frmMarkSet::BuildSetPanel()
     vb::SetForeColor(lblMode, vb::RGB(0, 0, 160));
 
     // "Mark Set Options": the setup files.
-    fraMSOptions = Place(new vb::Frame(p, QStringLiteral("fraMSOptions"), QStringLiteral("Mark Set Options")), 6480,
+    fraMSOptions = Placed(new vb::Frame(p, QStringLiteral("fraMSOptions"), QStringLiteral("Mark Set Options")), 6480,
                          4380, 2535, 1740);
     cmdAttachTemplate = Button(fraMSOptions, "cmdAttachTemplate", QStringLiteral("Attach a Template / Setup File"),
                                90, 300, 2355, 420);
@@ -299,26 +285,26 @@ void frmMarkSet::BuildSetPanel()
 
 void frmMarkSet::BuildCategoriesFrame()
 {
-    fraCats = Place(new vb::Frame(p3dCSubj, QStringLiteral("fraCats")), 120, 4380, 6240, 3855);
+    fraCats = Placed(new vb::Frame(p3dCSubj, QStringLiteral("fraCats")), 120, 4380, 6240, 3855);
     QWidget *f = fraCats;
-    cboCatHead = Place(new vb::ComboBox(f, QStringLiteral("cboCatHead"), 2), 120, 180, 1680, 345);
+    cboCatHead = Placed(new vb::ComboBox(f, QStringLiteral("cboCatHead"), 2), 120, 180, 1680, 345);
     vb::SetFontBold(cboCatHead, true);
-    lstCSCat = Place(new vb::ListBox(f, QStringLiteral("lstCSCat")), 120, 600, 2400, 2100);
+    lstCSCat = Placed(new vb::ListBox(f, QStringLiteral("lstCSCat")), 120, 600, 2400, 2100);
     lblCatVal = LabelAt(f, "lblCatVal", QString(), 120, 2760, 2400);
     lblCatVal->SetAlignment(2);
     lblCatName = LabelAt(f, "lblCatName", QStringLiteral("Name:"), 2640, 600, 1380);
-    txtCatName = Place(new vb::TextBox(f, QStringLiteral("txtCatName")), 2640, 840, 1380, 345);
+    txtCatName = Placed(new vb::TextBox(f, QStringLiteral("txtCatName")), 2640, 840, 1380, 345);
     txtCatName->SetMaxLength(8);
     lblCatTarget = LabelAt(f, "lblCatTarget", QStringLiteral("Target:"), 2640, 1260, 1380);
-    txtCatVal = Place(new vb::TextBox(f, QStringLiteral("txtCatVal")), 2640, 1500, 900, 345);
+    txtCatVal = Placed(new vb::TextBox(f, QStringLiteral("txtCatVal")), 2640, 1500, 900, 345);
     txtCatVal->SetMaxLength(5);
     txtCatVal->setAlignment(Qt::AlignRight);
     lblCSCatDflt = Note(f, "lblCSCatDflt", QString(), 2640, 1980, 1440, 720);
     vb::SetFontBold(lblCSCatDflt, true);
     lblMstrCat = LabelAt(f, "lblMstrCat", QStringLiteral("Master List"), 4200, 360, 1920);
-    lstMstrCat = Place(new vb::ListBox(f, QStringLiteral("lstMstrCat")), 4200, 600, 1920, 2100);
+    lstMstrCat = Placed(new vb::ListBox(f, QStringLiteral("lstMstrCat")), 4200, 600, 1920, 2100);
     lstMstrCat->SetSorted(true);
-    imgMCLTrash = Place(new vb::Image(f, QStringLiteral("imgMCLTrash")), 4200, 2760, 480, 480);
+    imgMCLTrash = Placed(new vb::Image(f, QStringLiteral("imgMCLTrash")), 4200, 2760, 480, 480);
     imgMCLTrash->SetPicture(QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(vb::Px(480)));
     lblMCLDelete = Note(f, "lblMCLDelete", QString(), 4740, 2760, 1380, 540);
     vb::SetFontSize(lblMCLDelete, 7.5);

@@ -8,10 +8,10 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/arrow_picture.h"
 #include "platform/dragdrop.h"
 #include "platform/msgbox.h"
-
 
 namespace QZ07_98 {
 
@@ -19,14 +19,6 @@ namespace {
 
 constexpr int16_t FromAttached = 798;
 constexpr int16_t FromNotAttached = 321;
-
-
-template <class W>
-W *At(W *control, int left, int top, int width, int height)
-{
-    vb::Move(control, left, top, width, height);
-    return control;
-}
 
 // The student a list line stands for: each line carries its student record.
 int16_t StudentOfLine(const vb::ListBox *list, int line) { return int16_t(list->ItemData(line)); }
@@ -38,17 +30,17 @@ void frmMarkSet::BuildAttachPanel()
     QWidget *p = p3dAttach;
     p3dAttach->SetAlignment(6);
     vb::SetFontBold(p3dAttach, true);
-    lblMarkSet = At(new vb::Label(p, QStringLiteral("lblMarkSet")), 360, 420, 8415, 315);
+    lblMarkSet = Placed(new vb::Label(p, QStringLiteral("lblMarkSet")), 360, 420, 8415, 315);
     lblMarkSet->SetAlignment(2);
     vb::SetFontBold(lblMarkSet, true);
     vb::SetFontSize(lblMarkSet, 10);
     vb::SetForeColor(lblMarkSet, vb::RGB(0, 0, 160));
 
     const int listWidth = 3420, listTop = 1260, listHeight = 5460;
-    lblAttached = At(new vb::Label(p, QStringLiteral("lblAttached")), 360, 960, listWidth, 255);
-    lstAttached = At(new vb::ListBox(p, QStringLiteral("lstAttached")), 360, listTop, listWidth, listHeight);
-    lblXAttached = At(new vb::Label(p, QStringLiteral("lblXAttached")), 5355, 960, listWidth, 255);
-    lstXAttached = At(new vb::ListBox(p, QStringLiteral("lstXAttached")), 5355, listTop, listWidth, listHeight);
+    lblAttached = Placed(new vb::Label(p, QStringLiteral("lblAttached")), 360, 960, listWidth, 255);
+    lstAttached = Placed(new vb::ListBox(p, QStringLiteral("lstAttached")), 360, listTop, listWidth, listHeight);
+    lblXAttached = Placed(new vb::Label(p, QStringLiteral("lblXAttached")), 5355, 960, listWidth, 255);
+    lstXAttached = Placed(new vb::ListBox(p, QStringLiteral("lstXAttached")), 5355, listTop, listWidth, listHeight);
     for (vb::Label *l : {lblAttached, lblXAttached})
         vb::SetFontBold(l, true);
     for (vb::ListBox *l : {lstAttached, lstXAttached})
@@ -56,19 +48,19 @@ void frmMarkSet::BuildAttachPanel()
 
     // The moves between the lists: picture buttons and a pair of plain ones.
     const int left = 3960, width = 1215;
-    cmdAttachAll = At(new vb::CommandButton(p, QStringLiteral("cmdAttachAll")), left, 2280, width, 420);
+    cmdAttachAll = Placed(new vb::CommandButton(p, QStringLiteral("cmdAttachAll")), left, 2280, width, 420);
     cmdAttachAll->SetPicture(vb::MoveArrowPicture(true, 2));
-    cmdAttachSome = At(new vb::CommandButton(p, QStringLiteral("cmdAttachSome")), left, 2820, width, 420);
+    cmdAttachSome = Placed(new vb::CommandButton(p, QStringLiteral("cmdAttachSome")), left, 2820, width, 420);
     cmdAttachSome->SetPicture(vb::MoveArrowPicture(true, 1));
-    cmdUnAttachSome = At(new vb::CommandButton(p, QStringLiteral("cmdUnAttachSome")), left, 3360, width, 420);
+    cmdUnAttachSome = Placed(new vb::CommandButton(p, QStringLiteral("cmdUnAttachSome")), left, 3360, width, 420);
     cmdUnAttachSome->SetPicture(vb::MoveArrowPicture(false, 1));
-    cmdAttachSome_Linux = At(new vb::CommandButton(p, QStringLiteral("cmdAttachSome_Linux"), QStringLiteral("Selected <<")),
+    cmdAttachSome_Linux = Placed(new vb::CommandButton(p, QStringLiteral("cmdAttachSome_Linux"), QStringLiteral("Selected <<")),
                                 left, 4320, width, 420);
-    cmdUnAttachSome_Linux = At(
+    cmdUnAttachSome_Linux = Placed(
         new vb::CommandButton(p, QStringLiteral("cmdUnAttachSome_Linux"), QStringLiteral("Selected >>")), left, 4860,
         width, 420);
 
-    lblAttachHelp = At(new vb::Label(p, QStringLiteral("lblAttachHelp")), 360, 6900, 8415, 720);
+    lblAttachHelp = Placed(new vb::Label(p, QStringLiteral("lblAttachHelp")), 360, 6900, 8415, 720);
     lblAttachHelp->setWordWrap(true);
     lblAttachHelp->SetAlignment(2);
     vb::SetForeColor(lblAttachHelp, vb::RGB(0, 0, 160));

@@ -12,6 +12,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "core/window_codes.h"
+#include "ui/control_helpers.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -27,19 +28,6 @@ constexpr int GridMaxHeight = 5055;   // twips
 constexpr int DarkBlue = vb::RGB(0, 0, 192);
 const QString UpDownHint = QStringLiteral("Use [Up]/[Down] keys to scroll list.");
 
-template <class W>
-W *At(W *control, int left, int top, int width, int height)
-{
-    vb::Move(control, left, top, width, height);
-    return control;
-}
-
-vb::Label *CodeLabelAt(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                   int height = 255)
-{
-    return At(new vb::Label(parent, QString::fromLatin1(name), caption), left, top, width, height);
-}
-
 QString &CodeOf(int set, int student) { return CourseCodes[set * StudentStride + student]; }
 
 QString StudentName(int s) { return StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]; }
@@ -52,32 +40,32 @@ void frmMarkSet::BuildCourseCodePanel()
     p3dICC->SetAlignment(6);
     vb::SetFontBold(p3dICC, true);
 
-    lblICCMarkSet = CodeLabelAt(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900);
+    lblICCMarkSet = LabelAt(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900);
     lblICCMarkSet->SetAlignment(1);
-    cboICCMarkSet = At(new vb::ComboBox(p, QStringLiteral("cboICCMarkSet"), 2), 1200, 480, 3840, 345);
-    lblMstrCC = CodeLabelAt(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140);
+    cboICCMarkSet = Placed(new vb::ComboBox(p, QStringLiteral("cboICCMarkSet"), 2), 1200, 480, 3840, 345);
+    lblMstrCC = LabelAt(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140);
     lblMstrCC->SetAlignment(1);
-    txtMstrCC = At(new vb::TextBox(p, QStringLiteral("txtMstrCC")), 6360, 480, 2040, 345);
+    txtMstrCC = Placed(new vb::TextBox(p, QStringLiteral("txtMstrCC")), 6360, 480, 2040, 345);
     txtMstrCC->SetMaxLength(15);
     vb::EnterMovesToNextField(txtMstrCC);
 
-    grdICC = At(new vb::MSGrid(p, QStringLiteral("grdICC")), 240, 1020, 5520, GridMaxHeight);
-    lblICC_Attached = CodeLabelAt(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
+    grdICC = Placed(new vb::MSGrid(p, QStringLiteral("grdICC")), 240, 1020, 5520, GridMaxHeight);
+    lblICC_Attached = LabelAt(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
                               5520);
     vb::SetForeColor(lblICC_Attached, vb::RGB(0, 0, 160));
 
     const int left = 6000, width = 2880;
-    lblICC_Kid = CodeLabelAt(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width);
-    cboICC_Kid = At(new vb::ComboBox(p, QStringLiteral("cboICC_Kid"), 2), left, 1260, width, 345);
-    lblICCCode = CodeLabelAt(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width);
-    txtICC = At(new vb::TextBox(p, QStringLiteral("txtICC")), left, 1980, 2040, 345);
+    lblICC_Kid = LabelAt(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width);
+    cboICC_Kid = Placed(new vb::ComboBox(p, QStringLiteral("cboICC_Kid"), 2), left, 1260, width, 345);
+    lblICCCode = LabelAt(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width);
+    txtICC = Placed(new vb::TextBox(p, QStringLiteral("txtICC")), left, 1980, 2040, 345);
     txtICC->SetMaxLength(15);
-    chkICCEnter = At(new vb::CheckBox(p, QStringLiteral("chkICCEnter"), QStringLiteral("[Enter] -> next student")),
+    chkICCEnter = Placed(new vb::CheckBox(p, QStringLiteral("chkICCEnter"), QStringLiteral("[Enter] -> next student")),
                      left, 2400, width, 285);
-    lblICCUpDown = CodeLabelAt(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
-    lblICC_Copy = CodeLabelAt(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width);
-    cboICC_Copy = At(new vb::ComboBox(p, QStringLiteral("cboICC_Copy"), 2), left, 3660, 1560, 345);
-    cmdICC_Clear = At(new vb::CommandButton(p, QStringLiteral("cmdICC_Clear"),
+    lblICCUpDown = LabelAt(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
+    lblICC_Copy = LabelAt(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width);
+    cboICC_Copy = Placed(new vb::ComboBox(p, QStringLiteral("cboICC_Copy"), 2), left, 3660, 1560, 345);
+    cmdICC_Clear = Placed(new vb::CommandButton(p, QStringLiteral("cmdICC_Clear"),
                                             QStringLiteral("Clear ALL Individual Codes")),
                       left, 4320, width, 420);
     ShowListHint(lblICCUpDown, false, UpDownHint);

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "ui/control_helpers.h"
 #include "ui/busy_buttons.h"
 
 #include <algorithm>
@@ -36,19 +37,6 @@ constexpr int StatusLength = 12;
 constexpr int LightCyan = vb::RGB(192, 255, 255);
 const QString UpDownHint = QStringLiteral("Use [Up]/[Down] keys to scroll list.");
 const QString PanelCaption = QStringLiteral(" LOANED ITEMS");
-
-template <class W>
-W *LoanAt(W *control, int left, int top, int width, int height)
-{
-    vb::Move(control, left, top, width, height);
-    return control;
-}
-
-vb::Label *LabelAt(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                   int height = 255)
-{
-    return LoanAt(new vb::Label(parent, QString::fromLatin1(name), caption), left, top, width, height);
-}
 
 QString &ItemId(int student, int list) { return LoanedItemIds[student * 11 + list]; }
 QString &ItemStatus(int student, int list) { return LoanedItemIds[student * 11 + list + LoanedPlaneSize]; }
@@ -93,13 +81,13 @@ void frmMarkSet::BuildLoansPanel()
         return l;
     };
     auto textBox = [p](const char *name, int left, int top, int width, int maxLength) {
-        auto *t = LoanAt(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
+        auto *t = Placed(new vb::TextBox(p, QString::fromLatin1(name)), left, top, width, 345);
         t->SetMaxLength(maxLength);
         return t;
     };
 
     lblLoanList = rightLabel("lblLoanList", QStringLiteral("List:"), 240, 540, 540);
-    cboLoanList = LoanAt(new vb::ComboBox(p, QStringLiteral("cboLoanList"), 2), 840, 480, 780, 345);
+    cboLoanList = Placed(new vb::ComboBox(p, QStringLiteral("cboLoanList"), 2), 840, 480, 780, 345);
     lblTBTitle = rightLabel("lblTBTitle", QStringLiteral("Item:"), 1740, 540, 780);
     txtTBTitle = textBox("txtTBTitle", 2580, 480, 3240, 25);
     // Enter and Tab go from the title to the author, then to the value.
@@ -110,28 +98,28 @@ void frmMarkSet::BuildLoansPanel()
     for (vb::TextBox *t : {txtTBTitle, txtTBPub, txtTBCost})
         vb::EnterMovesToNextField(t);
 
-    grdText = LoanAt(new vb::MSGrid(p, QStringLiteral("grdText")), GridLeft, GridTop, GridWidth, GridMaxHeight);
+    grdText = Placed(new vb::MSGrid(p, QStringLiteral("grdText")), GridLeft, GridTop, GridWidth, GridMaxHeight);
 
     const int left = 5340, width = 3600;
     lblTB_Kid = LabelAt(p, "lblTB_Kid", QStringLiteral("Student:"), left, 1440, width);
-    cboTB_Kid = LoanAt(new vb::ComboBox(p, QStringLiteral("cboTB_Kid"), 2), left, 1680, width, 345);
+    cboTB_Kid = Placed(new vb::ComboBox(p, QStringLiteral("cboTB_Kid"), 2), left, 1680, width, 345);
     lblTextID = LabelAt(p, "lblTextID", QStringLiteral("Item ID:"), left, 2160, 1980);
     txtTextID = textBox("txtTextID", left, 2400, 1980, 15);
     lblLoanStatus = LabelAt(p, "lblLoanStatus", QStringLiteral("Status:"), left + 2100, 2160, 1500);
-    cboLoanStatus = LoanAt(new vb::ComboBox(p, QStringLiteral("cboLoanStatus"), 0), left + 2100, 2400, 1500, 345);
+    cboLoanStatus = Placed(new vb::ComboBox(p, QStringLiteral("cboLoanStatus"), 0), left + 2100, 2400, 1500, 345);
     cboLoanStatus->setCompleter(nullptr);
     vb::EnterMovesToNextField(cboLoanStatus);
-    chkLoanedEnter = LoanAt(new vb::CheckBox(p, QStringLiteral("chkLoanedEnter"), QStringLiteral("[Enter] -> next student")),
+    chkLoanedEnter = Placed(new vb::CheckBox(p, QStringLiteral("chkLoanedEnter"), QStringLiteral("[Enter] -> next student")),
                         left, 2820, width, 285);
     lblTBScroll = LabelAt(p, "lblTBScroll", UpDownHint, left, 3150, width, 285);
-    cmdAutoFill = LoanAt(new vb::CommandButton(p, QStringLiteral("cmdAutoFill"), QStringLiteral("Apply to ALL")), left,
+    cmdAutoFill = Placed(new vb::CommandButton(p, QStringLiteral("cmdAutoFill"), QStringLiteral("Apply to ALL")), left,
                      3540, 1740, 420);
-    cmdClearIDs = LoanAt(new vb::CommandButton(p, QStringLiteral("cmdClearIDs"), QStringLiteral("Clear ALL IDs")),
+    cmdClearIDs = Placed(new vb::CommandButton(p, QStringLiteral("cmdClearIDs"), QStringLiteral("Clear ALL IDs")),
                      left + 1860, 3540, 1740, 420);
     ShowListHint(lblTBScroll, false, UpDownHint);
 
     // The printout's options.
-    fraTBPrint = LoanAt(new vb::Frame(p, QStringLiteral("fraTBPrint"), QStringLiteral("Print Options")), left, 4200, width,
+    fraTBPrint = Placed(new vb::Frame(p, QStringLiteral("fraTBPrint"), QStringLiteral("Print Options")), left, 4200, width,
                     3960);
     QWidget *f = fraTBPrint;
     vb::SetFontBold(fraTBPrint, false);
@@ -161,7 +149,7 @@ void frmMarkSet::BuildLoansPanel()
                 optCol2Heading_Click();
         });
     }
-    cmdTBPrint = LoanAt(new vb::CommandButton(f, QStringLiteral("cmdTBPrint"), QStringLiteral("&Print List(s)")), 120,
+    cmdTBPrint = Placed(new vb::CommandButton(f, QStringLiteral("cmdTBPrint"), QStringLiteral("&Print List(s)")), 120,
                     2760, 2160, 495);
     vb::SetFontBold(cmdTBPrint, true);
     imgTBPrintIcon = Notice(f, "imgTBPrintIcon", QStringLiteral("Printing..."), 2400, 2760, 1080, 495);

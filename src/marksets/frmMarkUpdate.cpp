@@ -35,8 +35,6 @@ constexpr int Navy = vb::RGB(0, 0, 128);
 constexpr int GridRowHeight = 225;
 constexpr int GridMostRows = 12;
 
-bool IsWhole(float v) { return vb::Int(v) == v; }
-
 // The short word for a category ("Cat" or "Str").
 QString ShortCategoryWord() { return WeightingNames[CategoryWord == 0 ? 0 : 1][2]; }
 
@@ -512,7 +510,7 @@ void frmMarkUpdate::ShowRawMarkLine()
     else if (r < 0)
         lblMKUPRawMark->SetCaption(vb::Trim(ZeroMarkText));
     else
-        lblMKUPRawMark->SetCaption(vb::Format(r, IsWhole(r) ? QStringLiteral("##0") : QStringLiteral("##0.0")) +
+        lblMKUPRawMark->SetCaption(vb::Format(r, IsWholeMark(r) ? QStringLiteral("##0") : QStringLiteral("##0.0")) +
                                    QStringLiteral(" out of ") + vb::NumberText(EntryOutOf[e]));
     UpdatePCCaption();
     ShowGridMarks();

@@ -24,8 +24,6 @@ namespace {
 const QString TwoBreaks = QStringLiteral("\n\n");
 const QString MarkChars = QStringLiteral("0123456789-.");
 
-bool IsWholeValue(double value) { return vb::Int(value) == value; }
-
 int Students() { return std::clamp<int>(StudentCount, 0, MaxStudents); }
 
 } // namespace
@@ -129,13 +127,15 @@ float SingleMarkValue(const QString &text)
     return v <= 0 ? -1.0f : v;
 }
 
+bool IsWholeMark(double value) { return vb::Int(value) == value; }
+
 QString MarkBoxText(float mark)
 {
     if (mark == 0)
         return QString();
     if (mark < 0)
         return QStringLiteral("0");
-    return vb::Format(mark, IsWholeValue(mark) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
+    return vb::Format(mark, IsWholeMark(mark) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
 }
 
 // ---------------------------------------------------------------- showing and storing one student
@@ -146,7 +146,7 @@ void StudentBoxTexts(int16_t entry, int16_t student, int count, QString texts[])
     auto shown = [](float v) {
         if (v == 0)
             return QString();
-        return vb::Format(v, IsWholeValue(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
+        return vb::Format(v, IsWholeMark(v) ? QStringLiteral("####") : QStringLiteral("###.0"));
     };
     for (int i = 1; i <= count; ++i)
         texts[i].clear();
@@ -184,7 +184,7 @@ void StoreSectionTexts(QString texts[], int count, int16_t student)
         if (v == 0)
             v = 0; // "-0" and "-.0" read as a plain zero
         values[i] = v;
-        texts[i] = vb::Format(v, IsWholeValue(v) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
+        texts[i] = vb::Format(v, IsWholeMark(v) ? QStringLiteral("##0") : QStringLiteral("##0.0"));
         total += v;
     }
     const bool boxOneZero = texts[1] == QStringLiteral("0");

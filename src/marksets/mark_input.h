@@ -54,6 +54,8 @@ float MarkTextNumber(const QString &text);
 // A single mark: 0 (Voidel) for an empty box, -1 (Zero!) for zero or a negative value, else the
 // value.
 float SingleMarkValue(const QString &text);
+// True for a whole number: a mark shows without decimals then.
+bool IsWholeMark(double value);
 // How a box shows a stored single mark: empty for a Voidel, "0" for a Zero!, else the mark with
 // no decimals when whole and one decimal otherwise.
 QString MarkBoxText(float mark);
