@@ -18,8 +18,6 @@ using namespace QZ07_98;
 
 namespace {
 
-QJsonValue AcrossSingle(float value) { return qzdump::JsonSingle(value); }
-
 int Sets() { return std::clamp<int>(MarkSetCount, 0, MaxMarkSets); }
 int Levels() { return std::clamp<int>(ModeLevelCount, 0, ModeTallyTop); }
 
@@ -27,7 +25,7 @@ QJsonArray ModeShares(int set, int s)
 {
     QJsonArray shares;
     for (int L = 0; L <= Levels(); ++L)
-        shares.append(AcrossSingle(AcrossSetsModeShares[set * AcrossModeSetStride + L * StudentStride + s]));
+        shares.append(qzdump::JsonSingle(AcrossSetsModeShares[set * AcrossModeSetStride + L * StudentStride + s]));
     return shares;
 }
 
@@ -42,11 +40,11 @@ QJsonArray SetTable()
             {QStringLiteral("set"), set},
             {QStringLiteral("shortCode"), AcrossSetsSetInfo[1 * MarkSetStride + set]},
             {QStringLiteral("description"), AcrossSetsSetInfo[2 * MarkSetStride + set]},
-            {QStringLiteral("weight"), AcrossSingle(AcrossSetsSetWeights[set])},
+            {QStringLiteral("weight"), qzdump::JsonSingle(AcrossSetsSetWeights[set])},
             {QStringLiteral("entryCount"), AcrossSetsEntryCounts[set]},
             {QStringLiteral("method"), AcrossSetsMethods[set]},
             {QStringLiteral("weighting"), AcrossSetsWeightings[set]},
-            {QStringLiteral("classValue"), AcrossSingle(AcrossSetsClassMeans[set * StudentStride])},
+            {QStringLiteral("classValue"), qzdump::JsonSingle(AcrossSetsClassMeans[set * StudentStride])},
             {QStringLiteral("loadFailed"), MarkSetLoadFailed[set]},
             {QStringLiteral("categories"), categories},
         });
@@ -64,15 +62,15 @@ QJsonArray StudentTable()
             for (int k = 1; k <= AcrossSetsLastSlot[set]; ++k) {
                 const int at = k * AcrossSlotStride + set * StudentStride + s;
                 categories.append(QJsonObject{
-                    {QStringLiteral("result"), AcrossSingle(AcrossSetsCategoryResults[at])},
-                    {QStringLiteral("classMean"), AcrossSingle(AcrossSetsCategoryClassMeans[at])},
-                    {QStringLiteral("share"), AcrossSingle(AcrossSetsCategoryShares[at])},
+                    {QStringLiteral("result"), qzdump::JsonSingle(AcrossSetsCategoryResults[at])},
+                    {QStringLiteral("classMean"), qzdump::JsonSingle(AcrossSetsCategoryClassMeans[at])},
+                    {QStringLiteral("share"), qzdump::JsonSingle(AcrossSetsCategoryShares[at])},
                     {QStringLiteral("modeLevel"), AcrossSetsCategoryModeLevels[at]},
                 });
             }
             perSet.append(QJsonObject{
-                {QStringLiteral("result"), AcrossSingle(AcrossSetsUnbumpedResults[set * StudentStride + s])},
-                {QStringLiteral("classMean"), AcrossSingle(AcrossSetsClassMeans[set * StudentStride + s])},
+                {QStringLiteral("result"), qzdump::JsonSingle(AcrossSetsUnbumpedResults[set * StudentStride + s])},
+                {QStringLiteral("classMean"), qzdump::JsonSingle(AcrossSetsClassMeans[set * StudentStride + s])},
                 {QStringLiteral("modeLevel"), AcrossSetsModeLevels[set * StudentStride + s]},
                 {QStringLiteral("modeShares"), ModeShares(set, s)},
                 {QStringLiteral("categories"), categories},
@@ -100,12 +98,12 @@ QJsonObject Combination()
     for (int s = 1; s <= StudentCount; ++s) {
         QJsonArray setResults;
         for (int set = 1; set <= Sets(); ++set)
-            setResults.append(AcrossSingle(AcrossSetsResults[set * StudentStride + s]));
+            setResults.append(qzdump::JsonSingle(AcrossSetsResults[set * StudentStride + s]));
         students.append(QJsonObject{
             {QStringLiteral("record"), s},
-            {QStringLiteral("result"), AcrossSingle(AcrossSetsResults[s])},
-            {QStringLiteral("classMean"), AcrossSingle(AcrossSetsClassMeans[s])},
-            {QStringLiteral("weightTotal"), AcrossSingle(AcrossSetsWeightTotals[s])},
+            {QStringLiteral("result"), qzdump::JsonSingle(AcrossSetsResults[s])},
+            {QStringLiteral("classMean"), qzdump::JsonSingle(AcrossSetsClassMeans[s])},
+            {QStringLiteral("weightTotal"), qzdump::JsonSingle(AcrossSetsWeightTotals[s])},
             {QStringLiteral("modeLevel"), AcrossSetsModeLevel[s]},
             {QStringLiteral("modeShares"), ModeShares(0, s)},
             {QStringLiteral("setResults"), setResults},

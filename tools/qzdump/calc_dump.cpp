@@ -52,8 +52,6 @@ CalcArguments ParseArguments()
     return a;
 }
 
-QJsonValue Single(float value) { return qzdump::JsonSingle(value); }
-
 // Row k of a category × student table as an array over categories 1..CategoryCount.
 template <typename T>
 QJsonArray ByCategory(const T *table, int s)
@@ -61,7 +59,7 @@ QJsonArray ByCategory(const T *table, int s)
     QJsonArray values;
     for (int k = 1; k <= CategoryCount; ++k) {
         if constexpr (std::is_floating_point_v<T>)
-            values.append(Single(table[k * StudentStride + s]));
+            values.append(qzdump::JsonSingle(table[k * StudentStride + s]));
         else
             values.append(int(table[k * StudentStride + s]));
     }
@@ -87,12 +85,12 @@ QJsonArray EntryStatistics()
         for (int s = 1; s <= StudentCount && s < EntryRanks.size(); ++s)
             ranks.append(EntryRanks[s]);
         for (int k = 1; k <= SectionCount && k <= MaxSections && SectionCount > 1; ++k) {
-            means.append(Single(SectionMeans[k]));
-            meanPercents.append(Single(SectionMeanPercents[k]));
+            means.append(qzdump::JsonSingle(SectionMeans[k]));
+            meanPercents.append(qzdump::JsonSingle(SectionMeanPercents[k]));
         }
-        stats.insert(QStringLiteral("classMean"), Single(EntryClassMeans[e]));
-        stats.insert(QStringLiteral("classMeanPercent"), Single(EntryClassMeanPercents[e]));
-        stats.insert(QStringLiteral("median"), Single(EntryMedian));
+        stats.insert(QStringLiteral("classMean"), qzdump::JsonSingle(EntryClassMeans[e]));
+        stats.insert(QStringLiteral("classMeanPercent"), qzdump::JsonSingle(EntryClassMeanPercents[e]));
+        stats.insert(QStringLiteral("median"), qzdump::JsonSingle(EntryMedian));
         stats.insert(QStringLiteral("ranks"), ranks);
         stats.insert(QStringLiteral("sectionMeans"), means);
         stats.insert(QStringLiteral("sectionMeanPercents"), meanPercents);
@@ -108,7 +106,7 @@ QJsonObject SettingsUsed()
     QJsonArray modeValues;
     for (int row = 0; row <= ModeLevelCount && row <= LevelRowTop; ++row) {
         ModeLevelValue(row, EnterMidrangeValues);
-        modeValues.append(Single(ModePercent));
+        modeValues.append(qzdump::JsonSingle(ModePercent));
     }
     return QJsonObject{
         {QStringLiteral("teacherConfiguration"), UserConfigLoaded},
@@ -141,10 +139,10 @@ QJsonValue CalcSection()
     for (int e = 1; e <= EntryCount; ++e) {
         entries.append(QJsonObject{
             {QStringLiteral("entry"), e},
-            {QStringLiteral("effectiveWeight"), Single(EffectiveEntryWeights[e])},
+            {QStringLiteral("effectiveWeight"), qzdump::JsonSingle(EffectiveEntryWeights[e])},
             {QStringLiteral("category"), EntryCategoryIndex[e]},
-            {QStringLiteral("classMean"), Single(EntryClassMeans[e])},
-            {QStringLiteral("classMeanPercent"), Single(EntryClassMeanPercents[e])},
+            {QStringLiteral("classMean"), qzdump::JsonSingle(EntryClassMeans[e])},
+            {QStringLiteral("classMeanPercent"), qzdump::JsonSingle(EntryClassMeanPercents[e])},
         });
     }
     QJsonArray selected;
@@ -156,13 +154,13 @@ QJsonValue CalcSection()
         categories.append(QJsonObject{
             {QStringLiteral("category"), k},
             {QStringLiteral("name"), CategoryNames[k]},
-            {QStringLiteral("effectiveWeight"), Single(EffectiveCategoryWeights[k])},
+            {QStringLiteral("effectiveWeight"), qzdump::JsonSingle(EffectiveCategoryWeights[k])},
             {QStringLiteral("entryCount"), CategoryEntryCounts[k]},
-            {QStringLiteral("weightTotal"), Single(CategoryWeightTotals[k])},
-            {QStringLiteral("classAverage"), Single(StudentClassMeans[k * StudentStride])},
-            {QStringLiteral("medianClassMedian"), Single(MedianClassMedians[k])},
-            {QStringLiteral("medianClassMean"), Single(MedianClassMeans[k])},
-            {QStringLiteral("blendedClassMean"), Single(BlendedClassMeans[k])},
+            {QStringLiteral("weightTotal"), qzdump::JsonSingle(CategoryWeightTotals[k])},
+            {QStringLiteral("classAverage"), qzdump::JsonSingle(StudentClassMeans[k * StudentStride])},
+            {QStringLiteral("medianClassMedian"), qzdump::JsonSingle(MedianClassMedians[k])},
+            {QStringLiteral("medianClassMean"), qzdump::JsonSingle(MedianClassMeans[k])},
+            {QStringLiteral("blendedClassMean"), qzdump::JsonSingle(BlendedClassMeans[k])},
         });
     }
 
@@ -172,27 +170,27 @@ QJsonValue CalcSection()
             continue;
         QJsonArray tallies;
         for (int L = 0; L <= std::min<int>(ModeLevelCount, ModeTallyTop); ++L)
-            tallies.append(Single(ModeLevelTallies[L * StudentStride + s]));
+            tallies.append(qzdump::JsonSingle(ModeLevelTallies[L * StudentStride + s]));
         PercentToLevel(StudentResults[s]);
         const QString level = LevelCodeResult;
         students.append(QJsonObject{
             {QStringLiteral("record"), s},
             {QStringLiteral("name"), StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]},
-            {QStringLiteral("result"), Single(StudentResults[s])},
+            {QStringLiteral("result"), qzdump::JsonSingle(StudentResults[s])},
             {QStringLiteral("level"), level},
-            {QStringLiteral("classValue"), Single(StudentClassMeans[s])},
+            {QStringLiteral("classValue"), qzdump::JsonSingle(StudentClassMeans[s])},
             {QStringLiteral("rank"), StudentRanks[s]},
-            {QStringLiteral("average"), Single(CategoryAverages[s])},
-            {QStringLiteral("classMean"), Single(CategoryClassMeans[s])},
-            {QStringLiteral("totalWeight"), Single(CategoryWeightSums[s])},
+            {QStringLiteral("average"), qzdump::JsonSingle(CategoryAverages[s])},
+            {QStringLiteral("classMean"), qzdump::JsonSingle(CategoryClassMeans[s])},
+            {QStringLiteral("totalWeight"), qzdump::JsonSingle(CategoryWeightSums[s])},
             {QStringLiteral("zeroCount"), ZeroCounts[s]},
             {QStringLiteral("voidelCount"), VoidelCounts[s]},
             {QStringLiteral("hasRealMark"), HasRealMark[s]},
             {QStringLiteral("modeLevel"), StudentModeLevels[s]},
             {QStringLiteral("modeTallies"), tallies},
-            {QStringLiteral("modeTallyTotal"), Single(ModeTallyTotals[s])},
-            {QStringLiteral("median"), Single(MedianResults[s])},
-            {QStringLiteral("blended"), Single(BlendedResults[s])},
+            {QStringLiteral("modeTallyTotal"), qzdump::JsonSingle(ModeTallyTotals[s])},
+            {QStringLiteral("median"), qzdump::JsonSingle(MedianResults[s])},
+            {QStringLiteral("blended"), qzdump::JsonSingle(BlendedResults[s])},
             {QStringLiteral("categoryResults"), ByCategory(StudentResults, s)},
             {QStringLiteral("categoryClassValues"), ByCategory(StudentClassMeans, s)},
             {QStringLiteral("categoryAverages"), ByCategory(CategoryAverages, s)},
@@ -223,13 +221,13 @@ QJsonValue CalcSection()
         {QStringLiteral("selectedEntryCount"), SelectedEntryCount},
         {QStringLiteral("selectedEntries"), selected},
         {QStringLiteral("bonusCategory"), BonusCategoryIndex},
-        {QStringLiteral("totalEntryWeight"), Single(TotalEntryWeight)},
-        {QStringLiteral("totalCategoryWeight"), Single(TotalCategoryWeight)},
-        {QStringLiteral("classAverage"), Single(ClassAverage)},
-        {QStringLiteral("classMedian"), Single(ClassMedian)},
-        {QStringLiteral("medianClassMedian"), Single(MedianClassMedians[0])},
-        {QStringLiteral("blendedClassMean"), Single(BlendedClassMeans[0])},
-        {QStringLiteral("termWeightShare"), Single(TermWeightShare)},
+        {QStringLiteral("totalEntryWeight"), qzdump::JsonSingle(TotalEntryWeight)},
+        {QStringLiteral("totalCategoryWeight"), qzdump::JsonSingle(TotalCategoryWeight)},
+        {QStringLiteral("classAverage"), qzdump::JsonSingle(ClassAverage)},
+        {QStringLiteral("classMedian"), qzdump::JsonSingle(ClassMedian)},
+        {QStringLiteral("medianClassMedian"), qzdump::JsonSingle(MedianClassMedians[0])},
+        {QStringLiteral("blendedClassMean"), qzdump::JsonSingle(BlendedClassMeans[0])},
+        {QStringLiteral("termWeightShare"), qzdump::JsonSingle(TermWeightShare)},
         {QStringLiteral("entries"), entries},
         {QStringLiteral("categories"), categories},
         {QStringLiteral("students"), students},
