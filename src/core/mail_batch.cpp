@@ -182,13 +182,29 @@ MailBatch::Outcome MailBatch::Record(int result)
     return Outcome::Sent;
 }
 
-void MailBatch::ReportUnexpected(const vb::VbError &e)
+void MailBatch::ReportUnexpected(const vb::VbError &e, const QString &undone)
 {
     if (m_connected && e.number() != LibraryLoadError)
         Close();
     vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                   QString::number(e.number()) + QStringLiteral(") occured. Email messages cannot be completed."),
+                   QString::number(e.number()) + QStringLiteral(") occured. Email messages cannot be completed.") +
+                   undone,
                vb::vbCritical, QStringLiteral("EMAIL ERROR"));
+}
+
+QString MailBatch::StoppedParagraphs(int recipients, const QString &noAddress, const QString &heading,
+                                     const MessageList &notSent) const
+{
+    QString text = LF + LF + QStringLiteral("Before the error, the message had been sent to ") +
+                   Counted(recipients, QStringLiteral("1 recipient"), QStringLiteral(" recipients")) + u'.' +
+                   CountsParagraphs() + noAddress;
+    if (!notSent.isEmpty()) {
+        // The list of those without an address ends with its line feed already.
+        if (!text.endsWith(LF))
+            text += LF;
+        text += LF + heading + LF + notSent.lines();
+    }
+    return text;
 }
 
 QString MailBatch::SentSentence(int recipients, bool cancelled)

@@ -4,6 +4,8 @@
 // status texts and its error box, the outcome of each message with the library's text for a
 // failure, and the summary sentences that count what was sent and what was not. The window keeps
 // its own controls, recipients, messages and the list of students without an address.
+#include "core/message_list.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -61,10 +63,17 @@ public:
     // Counts the result of one send. A refused or unconfirmed message shows the library's text
     // in a plain box; a cancelled one shows nothing.
     Outcome Record(int result);
-    // The box of an unexpected error during the run, titled "EMAIL ERROR"; first the connection
-    // is closed and the library stopped, unless the run never connected or the error is a
-    // library file that failed to load (48).
-    void ReportUnexpected(const vb::VbError &e);
+    // The box of an unexpected error during the run, titled "EMAIL ERROR": the error, then
+    // `undone` (StoppedParagraphs: what the run did not send); first the connection is closed and
+    // the library stopped, unless the run never connected or the error is a library file that
+    // failed to load (48).
+    void ReportUnexpected(const vb::VbError &e, const QString &undone = QString());
+    // What a run stopped by an unexpected error leaves undone, for that box: two line feeds and
+    // "Before the error, the message had been sent to " + "1 recipient" or n " recipients" + ".",
+    // the counts of CountsParagraphs, `noAddress` (NoAddressParagraph or the window's own), then
+    // two line feeds, `heading` and the lines of `notSent`, those the run did not reach.
+    QString StoppedParagraphs(int recipients, const QString &noAddress, const QString &heading,
+                              const MessageList &notSent) const;
 
     // "Done! The message has been sent to " + "1 recipient" or n " recipients" + ". The SMTP
     // connection is closed, however, you are still connected to the Internet."; a cancelled run

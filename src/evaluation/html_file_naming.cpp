@@ -8,6 +8,7 @@
 #include "core/html_settings.h"
 #include "core/html_text.h"
 #include "core/program_config.h"
+#include "core/save_errors.h"
 #include "core/shared_values.h"
 #include "core/validation.h"
 #include "core/line_break.h"
@@ -254,6 +255,16 @@ void ShowHtmlBatchSummary(int count, int renamed)
         vb::OpenFolder(HtmlReportFolder);
 }
 
+MessageList StudentsAtPositions(const QList<int> &positions)
+{
+    MessageList students;
+    for (int position : positions) {
+        const int s = std::clamp<int>(StudentOrder[std::clamp(position, 0, MaxStudents)], 0, StudentStride - 1);
+        students.add(QStringLiteral("     ") + StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s]);
+    }
+    return students;
+}
+
 bool RunHtmlBatch(const QList<int> &positions, int codeRow, bool individualCodes, const QString &box, QString &pageName,
                   const std::function<int(int position)> &select, const std::function<void(const QString &name)> &write)
 {
@@ -261,20 +272,33 @@ bool RunHtmlBatch(const QList<int> &positions, int codeRow, bool individualCodes
     const QString master = CourseCodes[row];
     HtmlBatchNames names;
     int count = 0;
+    QString failing; // the page being written
     try {
         for (int position : positions) {
             const int s = std::clamp(select(position), 0, StudentStride - 1);
             const QString course = HtmlCourseFor(individualCodes, master, CourseCodes[row + s], box);
             const QString name = names.Next(course, StudentNumbers[s]);
             pageName = HtmlFileName;
+            failing = name;
             write(name);
+            failing.clear();
             ++count;
         }
     } catch (const vb::VbError &e) {
         pageName.clear();
-        vb::MsgBox(QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
-                       QString::number(e.number()) + QStringLiteral(") occured. The HTML Reports cannot be completed."),
-                   vb::vbCritical, QStringLiteral("HTML SAVE ERROR"));
+        QString text = QStringLiteral("An unexpected error (") + e.description() + QStringLiteral(" - Code: ") +
+                       QString::number(e.number()) + QStringLiteral(") occured. The HTML Reports cannot be completed.");
+        // The page goes through the replacing writer: a page of its name from before is as it was.
+        if (!failing.isEmpty())
+            text = SaveErrorText(text, HtmlReportFolder + failing, SaveLeft::FileUnchanged);
+        text += LF + LF +
+                (count == 0 ? QStringLiteral("No report has been saved.")
+                            : QString::number(count) + QStringLiteral(" of the ") + QString::number(positions.size()) +
+                                  (count == 1 ? QStringLiteral(" reports has") : QStringLiteral(" reports have")) +
+                                  QStringLiteral(" been saved to: ") + HtmlReportFolder) +
+                LF + LF + QStringLiteral("The reports of these students were not saved:") + LF +
+                StudentsAtPositions(positions.mid(count)).lines();
+        vb::MsgBox(text, vb::vbCritical, QStringLiteral("HTML SAVE ERROR"));
         return false;
     }
     pageName.clear();

@@ -1,7 +1,10 @@
 #pragma once
 // What the windows that save student web pages share (the student evaluation window's HTML tab
 // and the combined report's): the frame of the file-naming fields with their checks and live
-// example, the question for the folder, the names of one batch's pages, and the closing summary.
+// example, the question for the folder, the names of one batch's pages, the closing summary, and
+// the students a batch stopped by an error did not reach.
+#include "core/message_list.h"
+
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -110,9 +113,14 @@ private:
 // individual codes in use, the one of row `codeRow` of CourseCodes (HtmlCourseFor); `write` writes
 // the page under its name in the batch while `pageName` holds the name as built (the page's
 // comment line). Then the summary. A failed write shows "HTML SAVE ERROR" instead, the pages
-// written so far staying, and gives false.
+// written so far staying, and gives false: the box names the page that failed (unchanged, or not
+// written), how many of the batch's reports were saved, and the students whose reports were not.
 bool RunHtmlBatch(const QList<int> &positions, int codeRow, bool individualCodes, const QString &box, QString &pageName,
                   const std::function<int(int position)> &select, const std::function<void(const QString &name)> &write);
+
+// The students at the list positions, one line each: five blanks and "Last, First", for a box
+// that names the reports a stopped batch did not make.
+MessageList StudentsAtPositions(const QList<int> &positions);
 
 // The summary at the end of a batch: how many pages went into HtmlReportFolder (and how many
 // names were made unique), with the offer to open the folder.

@@ -529,11 +529,36 @@ TEST_F(EvaStudentHtmlBatch, MissingCourseCancelAndAnUnwritableFolder)
         ui::Click(w.cmdHCI_HTML);
         EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("HTML SAVE ERROR"));
         EXPECT_TRUE(shownBoxTexts().last().startsWith(QStringLiteral("An unexpected error (")));
-        EXPECT_TRUE(shownBoxTexts().last().endsWith(QStringLiteral(") occured. The HTML Reports cannot be completed.")));
+        EXPECT_TRUE(shownBoxTexts().last().endsWith(
+            QStringLiteral(") occured. The HTML Reports cannot be completed.\n\nS104_MTH.htm was not written.\n\nNo "
+                           "report has been saved.\n\nThe reports of these students were not saved:\n     Chen, Lily\n")));
         EXPECT_FALSE(shownBoxTitles().contains(QStringLiteral("Save HTML REPORTS")));
         EXPECT_TRUE(w.pnlHTMLStatus->isVisible());
         EXPECT_EQ(w.pnlHTMLStatus->Caption(), QStringLiteral("Creating Report for\nChen, Lily"));
         EXPECT_TRUE(w.cmdHCI_HTML->isEnabled());
+    });
+}
+
+TEST_F(EvaStudentHtmlBatch, ABatchStoppedPartWayNamesWhatWasNotSaved)
+{
+    withReportView([this](frmEVA &w) {
+        naming(w);
+        w.optHCI_Range(1)->SetValue(true);
+        w.cboHCI_Seq(0)->SetListIndex(0);
+        w.cboHCI_Seq(1)->SetListIndex(2);
+        // The second page, Bell's, cannot take the place of the folder of its name.
+        QDir().mkpath(m_out + QStringLiteral("/S103_MTH.htm"));
+        answerBoxes({vb::vbOK, vb::vbOK});
+        answerDialogs({vb::DialogAnswer::File(m_out + QStringLiteral("/sample.htm"))});
+        ui::Click(w.cmdHCI_HTML);
+        EXPECT_EQ(written(), QStringList{QStringLiteral("S105_MTH.htm")});
+        EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("HTML SAVE ERROR"));
+        const QString text = shownBoxTexts().last();
+        EXPECT_EQ(text.mid(text.indexOf(QStringLiteral(") occured."))),
+                  QStringLiteral(") occured. The HTML Reports cannot be completed.\n\nS103_MTH.htm was not written.\n\n"
+                                 "1 of the 3 reports has been saved to: ") +
+                      m_out + QStringLiteral("/\n\nThe reports of these students were not saved:\n     Bell, Noah\n     "
+                                             "Chen, Lily\n"));
     });
 }
 

@@ -2,6 +2,7 @@
 // server: the three formats, the subject, the students who are and are not contacted, Mode without
 // class figures, refused messages, the settings checks, the buttons during the batch and the
 // tab's own fields.
+#include "file_size_limit.h"
 #include "report_mail_settings.h"
 #include "eva_fixture.h"
 #include "smtp_server.h"
@@ -179,6 +180,30 @@ TEST_F(EvaStudentMail, FormatsSubjectsAndRecipients)
         EXPECT_TRUE(lastBoxText().startsWith(QStringLiteral("Done! The message has been sent to 7 recipients.")));
         EXPECT_FALSE(lastBoxText().contains(QStringLiteral("could not be sent")));
         EXPECT_EQ(server.messages().size(), seen + 7);
+    });
+}
+
+// A run that an error stops part way (here Chen's page, with a home form too long for a full
+// disk) names the reports it did not send.
+TEST_F(EvaStudentMail, ARunStoppedByAnErrorNamesTheReportsNotSent)
+{
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")));
+    ASSERT_GT(server.port(), 0);
+    SmtpHost = server.address();
+    withMailTab([&](frmEVA &w) {
+        StudentHomeForms[Chen] = QString(20000, u'z');
+        w.chkHCI_HomeForm->SetValue(vb::vbChecked);
+        ui::Click(w.optEmailFormat(0));
+        answerBoxes({vb::vbOK});
+        {
+            FileSizeLimit full(16000);
+            ui::Click(w.cmdEVAI_Email);
+        }
+        EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("EMAIL ERROR"));
+        EXPECT_EQ(server.messages().size(), 1);
+        ExpectStoppedAfterOneReport(lastBoxText(), QStringLiteral("     Chen, Lily\n     Evans, Ruth\n     Fitzgerald-Moss, "
+                                                                  "Katharine\n     Hollingworth, Amelia\n     "
+                                                                  "Vanderbilt, Josephine\n"));
     });
 }
 

@@ -2,6 +2,7 @@
 // worked values): the whole page of one student against an expected file, the lines that the
 // report choices change, escaping of data texts, and the batch that names and writes one page
 // per student with its file-naming fields.
+#include "file_size_limit.h"
 #include "html_page_lines.h"
 #include "html_tags.h"
 #include "student_report_fixture.h"
@@ -533,8 +534,55 @@ TEST_F(EviHtmlBatch, CancelEmptyCourseAndUnwritableFolder)
         w.cmdHTML_EVI_Click();
         const QStringList titles = shownBoxTitles().mid(before);
         EXPECT_EQ(titles, (QStringList{QStringLiteral("Save HTML Student Reports"), QStringLiteral("HTML SAVE ERROR")}));
-        EXPECT_TRUE(shownBoxTexts().last().endsWith(QStringLiteral(") occured. The HTML Reports cannot be completed.")));
+        EXPECT_TRUE(shownBoxTexts().last().endsWith(
+            QStringLiteral(") occured. The HTML Reports cannot be completed.\n\nS104_MAT1.htm was not written.\n\nNo "
+                           "report has been saved.\n\nThe reports of these students were not saved:\n     Chen, Lily\n")));
         EXPECT_TRUE(w.cmdHTML_EVI->isEnabled());
+    });
+}
+
+// A batch that stops part way names the page that failed, the reports saved before it and the
+// students whose reports were not saved.
+TEST_F(EviHtmlBatch, ABatchStoppedPartWayNamesWhatWasNotSaved)
+{
+    studentReport(Chen, [this](frmEVI &w) {
+        ready(w, {3}, {6});
+        w.txtHTML_Course->SetText(QStringLiteral("MAT1"));
+        w.optHCOne_Seq(1)->SetValue(true);
+        w.cboEVISeq(0)->SetListIndex(0);
+        w.cboEVISeq(1)->SetListIndex(4);
+        const QString notSaved = QStringLiteral("The reports of these students were not saved:\n     Chen, Lily\n     "
+                                                "Diaz, Marco\n     Fitzgerald-Moss, Katharine\n");
+        // The third page, Chen's, cannot take the place of the folder of its name.
+        QDir().mkpath(m_out + QStringLiteral("/S104_MAT1.htm"));
+        answerBoxes({vb::vbOK, vb::vbOK});
+        answerDialogs({vb::DialogAnswer::File(m_out + QStringLiteral("/sample.htm"))});
+        w.cmdHTML_EVI_Click();
+        EXPECT_EQ(written(), (QStringList{QStringLiteral("S103_MAT1.htm"), QStringLiteral("S105_MAT1.htm")}));
+        EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("HTML SAVE ERROR"));
+        QString text = shownBoxTexts().last();
+        EXPECT_EQ(text.mid(text.indexOf(QStringLiteral(") occured."))),
+                  QStringLiteral(") occured. The HTML Reports cannot be completed.\n\nS104_MAT1.htm was not written.\n\n"
+                                 "2 of the 5 reports have been saved to: ") +
+                      m_out + QStringLiteral("/\n\n") + notSaved);
+
+        // Pages there from before stay as they were, and the box says so.
+        QDir(m_out + QStringLiteral("/S104_MAT1.htm")).removeRecursively();
+        run(w);
+        const QByteArray before = readBytes(m_out + QStringLiteral("/S105_MAT1.htm"));
+        answerBoxes({vb::vbOK, vb::vbOK});
+        answerDialogs({vb::DialogAnswer::File(m_out + QStringLiteral("/sample.htm"))});
+        {
+            FileSizeLimit full(64);
+            w.cmdHTML_EVI_Click();
+        }
+        EXPECT_EQ(readBytes(m_out + QStringLiteral("/S105_MAT1.htm")), before);
+        text = shownBoxTexts().last();
+        EXPECT_EQ(text.mid(text.indexOf(QStringLiteral(") occured."))),
+                  QStringLiteral(") occured. The HTML Reports cannot be completed.\n\nS105_MAT1.htm is unchanged: this "
+                                 "save wrote nothing to it.\n\nNo report has been saved.\n\nThe reports of these "
+                                 "students were not saved:\n     Abernathy-Quinn, Isabella\n     Bell, Noah\n     ") +
+                      notSaved.mid(notSaved.indexOf(QStringLiteral("Chen"))));
     });
 }
 

@@ -1,6 +1,7 @@
 // The student reports by e-mail, sent from the student window of QZEV06 to the local SMTP test
 // server: the formats and recipients, the summary, refused messages and addresses, the settings
 // checks, the connection and its log-in, and the tab's own fields.
+#include "file_size_limit.h"
 #include "report_mail_settings.h"
 #include "smtp_server.h"
 #include "student_report_fixture.h"
@@ -185,6 +186,32 @@ TEST_F(EviMail, FormatsAndRecipients)
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_EQ(text, expected);
         EXPECT_TRUE(expected.contains(QStringLiteral("Fitz&lt;Moss, Katharine")));
+    });
+}
+
+// A run that an error stops part way (here Chen's page, too large for a full disk) names the
+// reports it did not send.
+TEST_F(EviMail, ARunStoppedByAnErrorNamesTheReportsNotSent)
+{
+    SmtpTestServer server(dataPath(QStringLiteral("smtp")));
+    ASSERT_GT(server.port(), 0);
+    SmtpHost = server.address();
+    addresses();
+    const QString longName(20000, u'z');
+    StudentFirstNames[RecChen] = longName;
+    studentReport(Abernathy, [&](frmEVI &w) {
+        everyone(w);
+        ui::Click(w.optEmailFormat(0));
+        answerBoxes({vb::vbOK});
+        {
+            FileSizeLimit full(16000);
+            ui::Click(w.cmdEmail);
+        }
+        EXPECT_EQ(lastBoxTitle(), QStringLiteral("EMAIL ERROR"));
+        EXPECT_EQ(server.messages().size(), 1);
+        // Diaz, without a mark, has no report to send.
+        ExpectStoppedAfterOneReport(lastBoxText(), QStringLiteral("     Chen, ") + longName +
+                                                       QStringLiteral("\n     Fitzgerald-Moss, Katharine\n"));
     });
 }
 

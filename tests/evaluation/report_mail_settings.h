@@ -2,8 +2,8 @@
 // What the report e-mail tests of the evaluation windows share: mail settings that reach no
 // server until a test names its own, an in-memory secret store, the e-mail tab's choices at
 // parents, no copy and text; and the library and the store put back afterwards. Also the progress
-// box of a run, the check of a typed password, and the lines of an Edline upload file as a test
-// wrote them.
+// box of a run, the check of a typed password, the box of a run stopped after one report, and the
+// lines of an Edline upload file as a test wrote them.
 #include "../core/config_support.h"
 
 #include "core/program_config.h"
@@ -76,6 +76,19 @@ inline void ExpectTypedPasswordKeptAsSetupKeepsIt(vb::TextBox *box, const std::f
         EXPECT_EQ(secrets.values().contains(QStringLiteral("pa ss")), c.kept != nullptr);
         EXPECT_FALSE(secrets.values().contains(QStringLiteral("old")));
     }
+}
+
+// The "EMAIL ERROR" box of a run that an error stopped after one report went out, with Bell
+// listed for want of a parent's address: its text from ") occured." on, expected to end with the
+// lines of the students not reached, `notSent`.
+inline void ExpectStoppedAfterOneReport(const QString &text, const QString &notSent)
+{
+    EXPECT_EQ(text.mid(text.indexOf(QStringLiteral(") occured."))),
+              QStringLiteral(") occured. Email messages cannot be completed.\n\nBefore the error, the message had been "
+                             "sent to 1 recipient.\n\nReports for the following students could not be sent because "
+                             "there is no email address available for the parent.\n     Bell, Noah\n\nThe reports of "
+                             "these students were not sent:\n") +
+                  notSent);
 }
 
 // The lines of an upload file written with line ends "\r\n", the last one ended too.

@@ -3,6 +3,7 @@
 // student of the chosen range his combined report over one SMTP connection and ends with a
 // summary of the recipients and of the students who have no address.
 #include "evaluation/combined/frmEVA.h"
+#include "evaluation/html_file_naming.h"
 
 #include "core/class_tables.h"
 #include "core/mail_batch.h"
@@ -101,6 +102,7 @@ void frmEVA::SendEmailReports()
     MailBatch mail = ReportMailBatch(progress, lblEVAIEmail);
     m_mailBatch = &mail;
     m_mailProgress = &progress;
+    qsizetype reached = 0; // the students of the range the run is past
     try {
         lblEVAIEmail->SetCaption(QString());
         EmailNoAddressList.clear();
@@ -115,6 +117,7 @@ void frmEVA::SendEmailReports()
                 progress.Step();
                 GetStudentName(int16_t(position));
                 SendStudentEmail();
+                ++reached;
             }
             progress.Close();
             mail.Close();
@@ -125,7 +128,11 @@ void frmEVA::SendEmailReports()
         }
     } catch (const vb::VbError &e) {
         progress.Close();
-        mail.ReportUnexpected(e);
+        mail.ReportUnexpected(
+            e, mail.StoppedParagraphs(EmailSentCount,
+                                      MailBatch::NoAddressParagraph(EmailNoAddressList, optEVAI_EmailTo(0)->Value()),
+                                      QStringLiteral("The reports of these students were not sent:"),
+                                      StudentsAtPositions(positions.mid(reached))));
     }
     m_mailBatch = nullptr;
     m_mailProgress = nullptr;

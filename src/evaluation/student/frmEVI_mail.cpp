@@ -4,6 +4,7 @@
 // the students who have no address.
 #include "evaluation/student/frmEVI.h"
 #include "evaluation/frmEVC_parts.h"
+#include "evaluation/html_file_naming.h"
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
@@ -124,6 +125,7 @@ void frmEVI::eviEmailReport()
         MailBatch mail = ReportMailBatch(progress, lblEVIEmail);
         m_mailBatch = &mail;
         m_mailProgress = &progress;
+        qsizetype reached = 0; // the students of the range the run is past
         try {
             lblEVIPrint->hide();
             lblPage1->hide();
@@ -138,6 +140,7 @@ void frmEVI::eviEmailReport()
                     progress.Step();
                     ShowStudentAt(position);
                     eviEmailSend();
+                    ++reached;
                 }
                 progress.Close();
                 mail.Close();
@@ -151,7 +154,17 @@ void frmEVI::eviEmailReport()
             }
         } catch (const vb::VbError &e) {
             progress.Close();
-            mail.ReportUnexpected(e);
+            // A student without a mark in the selected entries has no report to miss.
+            QList<int> unsent = positions.mid(reached);
+            unsent.removeIf([](int position) {
+                const int s = StudentOrder[std::clamp(position, 0, MaxStudents)];
+                return VoidelCounts[std::clamp(s, 0, StudentStride - 1)] >= SelectedEntryCount;
+            });
+            mail.ReportUnexpected(
+                e, mail.StoppedParagraphs(EmailSentCount,
+                                          MailBatch::NoAddressParagraph(EmailNoAddressList, opteviEmailTo(0)->Value()),
+                                          QStringLiteral("The reports of these students were not sent:"),
+                                          StudentsAtPositions(unsent)));
         }
         m_mailBatch = nullptr;
         m_mailProgress = nullptr;
