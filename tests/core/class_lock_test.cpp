@@ -83,6 +83,9 @@ TEST_F(ClassLock, HeldByAnotherCopy)
     const QString folder = qEnvironmentVariable(HolderVariable);
     if (folder.isEmpty())
         GTEST_SKIP() << "runs only as the other copy of a class-lock test";
+    // This copy is killed while it holds the lock, so its own folders go first.
+    QDir(dataFolder()).removeRecursively();
+    QDir(programFolder()).removeRecursively();
     ClassFolderPath = folder;
     ASSERT_TRUE(LockClassFolder());
     std::printf("holding\n");
