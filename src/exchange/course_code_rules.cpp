@@ -85,16 +85,11 @@ bool ReadDirectCodes(const QString &classFolder, DirectCodes &codes)
     }
 }
 
-bool WriteDirectCodes(const QString &classFolder, const DirectCodes &codes)
+void WriteDirectCodes(const QString &classFolder, const DirectCodes &codes)
 {
-    try {
-        vb::TextWriter out(vb::JoinPath(classFolder, DirectCodesFileName));
-        out.writeItems({codes.parts.course, codes.parts.section, codes.parts.grade, codes.creditIndex});
-        out.commit();
-        return true;
-    } catch (const vb::VbError &) {
-        return false;
-    }
+    vb::TextWriter out(vb::JoinPath(classFolder, DirectCodesFileName));
+    out.writeItems({codes.parts.course, codes.parts.section, codes.parts.grade, codes.creditIndex});
+    out.commit();
 }
 
 } // namespace QZ07_98

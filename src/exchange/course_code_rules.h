@@ -48,7 +48,8 @@ extern const QString DirectCodesFileName; // "OE_DirectCodes.txt"
 // Reads the class folder's direct-codes file; false when it is missing or cannot be read whole.
 // A credit index outside 0..10 reads as "1.0".
 bool ReadDirectCodes(const QString &classFolder, DirectCodes &codes);
-// Writes the file (replacing it); false when it could not be written. Shows nothing.
-bool WriteDirectCodes(const QString &classFolder, const DirectCodes &codes);
+// Writes the file (replacing it). Raises when it cannot be written; the file on the disk then
+// stays as it was. Shows nothing.
+void WriteDirectCodes(const QString &classFolder, const DirectCodes &codes);
 
 } // namespace QZ07_98

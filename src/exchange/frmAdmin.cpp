@@ -8,8 +8,10 @@
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
 #include "core/course_codes.h"
+#include "core/line_break.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
+#include "core/save_errors.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/validation.h"
@@ -18,7 +20,9 @@
 #include "ui/option_groups.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/vberror.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -355,7 +359,15 @@ void frmAdmin::ds_DirectCodes()
     DirectCodes codes;
     codes.parts = {txtCourse->Text(), txtSection->Text(), txtGrade->Text()};
     codes.creditIndex = int16_t(std::max(0, cboCreditValue->ListIndex()));
-    WriteDirectCodes(ClassFolderPath, codes);
+    try {
+        WriteDirectCodes(ClassFolderPath, codes);
+    } catch (const vb::VbError &e) {
+        // The export went out with these codes, but the window would offer the earlier ones next time.
+        const QString path = vb::JoinPath(ClassFolderPath, DirectCodesFileName);
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(path) + LF +
+                          LF + QStringLiteral("The error code is: ") + e.description(),
+                      path, SaveLeft::FileUnchanged, QStringLiteral("DIRECT CODES SAVE ERROR: ") + e.description());
+    }
 }
 
 void frmAdmin::dl_DirectCodes()

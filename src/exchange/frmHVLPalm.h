@@ -54,8 +54,9 @@ private:
     // The week's "Week of ..." text, as the list shows it.
     QString WeekShown(int week) const;
     void ReportUnreadableWeek(int week, const QString &shown);
-    // Writes the week list back: the listed weeks with their statuses, then the rest.
-    bool RewriteWeekList();
+    // Writes the week list back: the listed weeks with their statuses, then the rest. Raises
+    // when it cannot be written; the list on the disk then stays as it was.
+    void RewriteWeekList();
 };
 
 } // namespace QZ07_98

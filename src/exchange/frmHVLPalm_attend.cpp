@@ -7,6 +7,7 @@
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/line_break.h"
+#include "core/save_errors.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -116,22 +117,29 @@ void frmHVLPalm::cmdGetAttend_Click()
     vb::MsgBox(QStringLiteral("Attendance data for the week of ") + firstDay + QStringLiteral(" has been imported."),
                vb::vbInformation, QStringLiteral("IMPORT ATTENDANCE"));
     grdPalmAttend->SetTextAt(w, 1, Imported);
-    if (!RewriteWeekList())
-        ReportUnreadableWeek(w, shown);
+    try {
+        RewriteWeekList();
+    } catch (const vb::VbError &e) {
+        // The week is in the saved attendance; only the list that records its import is as it
+        // was, so the week shows "Error" and asks before it is imported again.
+        WeekStatuses[w] = Error;
+        grdPalmAttend->SetTextAt(w, 1, Error);
+        ShowSaveError(QStringLiteral("Attendance data for the week of ") + firstDay +
+                          QStringLiteral(" has been imported, but the Attendance Index could not be saved: ") + LF +
+                          LF + vb::ShownPath(PalmWeekListPath()) + LF + LF + QStringLiteral("The error code is: ") +
+                          e.description(),
+                      PalmWeekListPath(), SaveLeft::FileUnchanged,
+                      QStringLiteral("ATTENDANCE INDEX SAVE ERROR: ") + e.description());
+    }
 }
 
-bool frmHVLPalm::RewriteWeekList()
+void frmHVLPalm::RewriteWeekList()
 {
     QList<PalmWeek> weeks;
     for (int k = 1; k <= WeekCount; ++k)
         weeks.append({WeekKeys[k], WeekStatuses[k]});
     weeks += m_unlistedWeeks;
-    try {
-        WritePalmWeekList(weeks);
-    } catch (const vb::VbError &) {
-        return false;
-    }
-    return true;
+    WritePalmWeekList(weeks);
 }
 
 void frmHVLPalm::ReportUnreadableWeek(int week, const QString &shown)

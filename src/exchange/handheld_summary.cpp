@@ -8,13 +8,18 @@
 #include "core/level_tables.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
+#include "core/line_break.h"
 #include "core/program_config.h"
+#include "core/save_errors.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace QZ07_98 {
 
@@ -51,7 +56,8 @@ QString ResultText(int column, int s, int modeLevel)
 }
 
 // Recalculates every mark set and writes the summary to `path`. False when the recalculation
-// was declined (the loaded set kept unsaved changes) or the file could not be written whole.
+// was declined (the loaded set kept unsaved changes), the folder is missing or the file could
+// not be written whole; only the last is reported.
 bool WriteSummary(const QString &path)
 {
     CalcAllMarkSets(0);
@@ -71,6 +77,9 @@ bool WriteSummary(const QString &path)
     const QString today = vb::Today().toString(QStringLiteral("yyyyMMdd"));
     const int16_t firstMonth = SchoolYearStartMonth;
     const int16_t lastMonth = int16_t(SchoolYearStartMonth > 1 ? SchoolYearStartMonth - 1 : 12);
+    // A class the companion does not carry has no folder there: no summary, and nothing to say.
+    if (!QFileInfo(vb::NormalPath(path)).dir().exists())
+        return false;
     try {
         vb::TextWriter out(vb::NormalPath(path));
         out.writeItems({active, int(MarkSetCount), int(AttendanceLoaded == 1 ? 1 : 0)});
@@ -97,7 +106,11 @@ bool WriteSummary(const QString &path)
             }
         }
         out.commit();
-    } catch (const vb::VbError &) {
+    } catch (const vb::VbError &e) {
+        // The companion would carry the summary written before without a word: say so.
+        ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + LF + LF + vb::ShownPath(path) + LF +
+                          LF + QStringLiteral("The error code is: ") + e.description(),
+                      path, SaveLeft::ExportNotWritten, QStringLiteral("HVL SUMMARY ERROR: ") + e.description());
         return false;
     }
     return true;

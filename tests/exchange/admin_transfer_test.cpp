@@ -390,6 +390,22 @@ TEST_F(AdminTransferWindow, DirectCodesAreKeptForTheClassAndReadWhenTheWindowOpe
     EXPECT_EQ(again.cboCreditValue->Text(), QStringLiteral("2.5"));
     // The saved file's folder is proposed next, as it was written.
     EXPECT_EQ(AdminFolder, dataFolder());
+
+    // Codes that cannot be kept (here the file is a link, never written through) are reported
+    // before the export's own box: the window would otherwise offer the earlier ones next time.
+    const QByteArray kept = readBytes(classFile(DirectCodesFileName));
+    writeBytes(dataPath(QStringLiteral("codes.txt")), kept);
+    QFile::remove(classFile(DirectCodesFileName));
+    ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("codes.txt")), classFile(DirectCodesFileName)));
+    directEntry(again, QStringLiteral("ENG4U2"), QStringLiteral("02"), QStringLiteral("12"));
+    vb::BoxScript::ClearShown();
+    exportTo(again, QStringLiteral("j.oxt"), {vb::vbOK});
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("DIRECT CODES SAVE ERROR: ")));
+    EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nOE_DirectCodes.txt is unchanged: this save wrote nothing "
+                                                           "to it.")))
+        << shownBoxTexts()[0].toStdString();
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("codes.txt"))), kept);
 }
 
 TEST_F(AdminTransferWindow, ChoosingASetSavesTheLoadedOneAndBackRestoresTheOpeningSet)

@@ -4,7 +4,9 @@
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "exchange/course_code_rules.h"
+#include "platform/vberror.h"
 
+#include <QFileInfo>
 #include <array>
 
 using namespace QZ07_98;
@@ -82,7 +84,7 @@ TEST_F(CourseCodeRulesTest, TheDirectCodesFileIsOneLineReadBackWhole)
 
     codes.parts = {QStringLiteral("ENG4U1"), QStringLiteral("01"), QStringLiteral("12")};
     codes.creditIndex = 5;
-    ASSERT_TRUE(WriteDirectCodes(folder, codes));
+    WriteDirectCodes(folder, codes);
     EXPECT_EQ(readBytes(path), QByteArray("\"ENG4U1\",\"01\",\"12\",5\r\n"));
     DirectCodes read;
     ASSERT_TRUE(ReadDirectCodes(folder, read));
@@ -112,8 +114,9 @@ TEST_F(CourseCodeRulesTest, TheDirectCodesFileIsOneLineReadBackWhole)
         EXPECT_EQ(found.parts.course, c.read ? QStringLiteral("A") : QString()) << c.bytes;
     }
 
-    // A folder that does not exist: nothing is written, and nothing is said.
-    EXPECT_FALSE(WriteDirectCodes(dataPath(QStringLiteral("missing")), codes));
+    // A folder that does not exist: nothing is written, and the caller learns of it.
+    EXPECT_THROW(WriteDirectCodes(dataPath(QStringLiteral("missing")), codes), vb::VbError);
+    EXPECT_FALSE(QFileInfo::exists(dataPath(QStringLiteral("missing"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The handheld mark summaries on the evaluation classes: QZEVA06 (four mark sets, French without
 // entries; tests/evaluation/fixtures/QZEVA06.md) for the results, QZEV06 for the absences.
 #include "evaluation_class_fixture.h"
+#include "file_size_limit.h"
 
 #include "core/attendance_file.h"
 #include "core/calc/across_sets.h"
@@ -16,6 +17,7 @@
 #include "platform/msgbox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace QZ07_98;
@@ -179,6 +181,44 @@ TEST_F(HandheldSummary, ThePocketPcSummaryGoesToTheTransferFolder)
     WritePocketPcSummary();
     EXPECT_EQ(text(readBytes(file)), kPercentSummary);
     EXPECT_EQ(CommentScreenMode, 4);
+}
+
+// A summary that cannot be written into its folder (a full disk) is reported: the companion
+// would otherwise carry the earlier one as if it were new.
+TEST_F(HandheldSummary, ASummaryThatCannotBeWrittenIsReported)
+{
+    const QString root = dataPath(QStringLiteral("Handheld"));
+    const QString transfer = root + QStringLiteral("/Tessolin Transfer/HVLEVA06");
+    writeBytes(programFolder() + QStringLiteral("/HVLUSER.CFG"), ("\"" + root + "\"\r\n").toUtf8());
+    QDir().mkpath(folder());
+    QDir().mkpath(transfer);
+    struct Case {
+        const char *name;
+        void (*write)();
+        QString file;
+    };
+    const Case cases[] = {
+        {"Palm", WritePalmSummary, summary()},
+        {"Pocket PC", WritePocketPcSummary, transfer + QStringLiteral("/PPCMarksEVA06.XFR")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.file, "earlier");
+        vb::BoxScript::ClearShown();
+        CommentScreenMode = 4;
+        answerBoxes({vb::vbOK});
+        {
+            FileSizeLimit full(64);
+            c.write();
+        }
+        EXPECT_EQ(readBytes(c.file), "earlier");
+        EXPECT_EQ(CommentScreenMode, 4);
+        ASSERT_EQ(shownBoxTitles().size(), 1);
+        EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("HVL SUMMARY ERROR: "))) << shownBoxTitles()[0].toStdString();
+        EXPECT_TRUE(shownBoxTexts()[0].endsWith(QStringLiteral("\n\nThe export was not written. The earlier ") +
+                                                QFileInfo(c.file).fileName() + QStringLiteral(" is unchanged.")))
+            << shownBoxTexts()[0].toStdString();
+    }
 }
 
 class HandheldSummaryAbsences : public EvaluationClassFixture {

@@ -601,6 +601,37 @@ TEST_F(PalmExchange, AWeekThatCannotBeReadIsMarkedError)
     EXPECT_EQ(readBytes(hvl(QStringLiteral("EV-att.dat"))), expected);
 }
 
+// A week list that cannot be written back (here a link, which is never written through) after
+// the week's codes were saved: the week is imported, and the box says the list is unchanged
+// rather than that the week cannot be imported.
+TEST_F(PalmExchange, AWeekListThatCannotBeWrittenBackIsReportedAsSuch)
+{
+    makeFolder();
+    const QByteArray list = "\"06/09/29\",\"New\"\r\n";
+    writeBytes(dataPath(QStringLiteral("weeks.dat")), list);
+    ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("weeks.dat")), hvl(QStringLiteral("EV-att.dat"))));
+    writeBytes(hvl(QStringLiteral("EV-att-06-09-29.dat")), "\"a\",\"b\",\"c\",\"20060929\",\"e\"\r\n\"S104\",\"AL\"\r\n");
+    DateFormat = 1;
+
+    frmHVLPalm &f = open();
+    ASSERT_EQ(f.WeekCount, 1);
+    ui::ClickCell(f.grdPalmAttend, 1, 0);
+    answerBoxes({vb::vbOK, vb::vbOK});
+    ui::Click(f.cmdGetAttend);
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_EQ(shownBoxTitles()[0], QStringLiteral("IMPORT ATTENDANCE"));
+    EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("ATTENDANCE INDEX SAVE ERROR: ")));
+    EXPECT_TRUE(shownBoxTexts()[1].startsWith(QStringLiteral("Attendance data for the week of ")));
+    EXPECT_TRUE(shownBoxTexts()[1].endsWith(QStringLiteral("\n\nEV-att.dat is unchanged: this save wrote nothing to it.")))
+        << shownBoxTexts()[1].toStdString();
+    EXPECT_EQ(readBytes(dataPath(QStringLiteral("weeks.dat"))), list);
+    EXPECT_EQ(f.grdPalmAttend->TextAt(1, 1), "Error");
+    // The codes are saved.
+    ClearAttendanceTables();
+    LoadAttendance();
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + Chen].mid(28, 2), "AL");
+}
+
 // --- The companion's transfer program and Back -----------------------------------------------
 
 TEST_F(PalmExchange, SetupHandsTheDataFolderToTheTransferProgram)
