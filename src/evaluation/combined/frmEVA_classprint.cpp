@@ -276,7 +276,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
     // One long description makes every line of the block smaller, on every page.
     double size = 10;
     const double room = 3528 - p.TextWidth(QStringLiteral("888.8%"));
-    for (int k = 1; k <= std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); ++k)
+    for (int k = 1; k <= IncludedSetCount(); ++k)
         if (p.TextWidth(QStringLiteral("MMMMM") + SetInfoField(2, IncludedSetAt(k)) + QStringLiteral("  (CalcMeth)")) > room)
             size = 8;
 
@@ -657,7 +657,7 @@ void frmEVA::PrintSeatingSetList()
 
     // One long description makes the whole list smaller.
     const QString widest = QStringLiteral("888.8%");
-    const int sets = std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets);
+    const int sets = IncludedSetCount();
     for (int k = 1; k <= sets; ++k)
         if (p.TextWidth(SetInfoField(2, IncludedSetAt(k))) > 3528 - p.TextWidth(widest))
             p.FontSize = 8;

@@ -50,8 +50,8 @@ void JoinPart(QString &line, const QString &part) { line = line.isEmpty() ? part
 QString student_report_drawing::OverallResultText(int s)
 {
     const QString numberFormat = vb::Trim(frmEVA::ResultNumberFormat);
-    const float result = AcrossSetsResults.value(s);
-    const float mean = AcrossSetsClassMeans.value(s);
+    const float result = ResultInSet(s, 0);
+    const float mean = ClassMeanInSet(s, 0);
     if (result < 0.01f && mean > 0)
         return ZeroMarkText;
     if (result == 0 && mean == 0)

@@ -246,7 +246,7 @@ void frmEVA::PrintStudentReport()
 {
     vb::PrinterDevice &p = vb::Printer();
     const int s = std::clamp<int>(CurrentStudentIndex, 0, MaxStudents);
-    const int sets = std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets);
+    const int sets = IncludedSetCount();
     EVA_SetupReportPrinter();
     StudentPageTotal = PagesPerStudent;
     StudentPageNumber = 1;

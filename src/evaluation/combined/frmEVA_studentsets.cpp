@@ -176,7 +176,7 @@ void frmEVA::PrintStudentMarkSets(int16_t &set)
             break;
         p.FontSize = smaller;
     }
-    PrintAt(left, row0, QStringLiteral(" ") + AcrossSetsSetInfo.value(2 * MarkSetStride + m));
+    PrintAt(left, row0, QStringLiteral(" ") + SetInfoField(2, m));
     p.CurrentX = left + width - Width(value + u' ');
     p.Print(value, true);
 
@@ -200,7 +200,7 @@ void frmEVA::PrintStudentMarkSets(int16_t &set)
     for (int c = 1; c <= ResultColumnCount; ++c) {
         PrintAt(ResultColumnLefts[c], row0, ResultColumnHeadings[c]);
         if (ResultColumnMarkers[c] == ShareMarker) {
-            PrintAt(ResultColumnLefts[c], row1, AcrossSetsSetInfo.value(1 * MarkSetStride + m));
+            PrintAt(ResultColumnLefts[c], row1, SetInfoField(1, m));
         } else {
             PrintAt(ResultColumnLefts[c], row1, methodWord);
             if (method != 1)

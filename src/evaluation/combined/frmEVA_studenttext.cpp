@@ -159,7 +159,7 @@ QString SetLine(int s, int set)
         value = ZeroMarkText;
     else
         value = Shown(result, AcrossSetsModeLevels[std::clamp(set, 0, MaxMarkSets) * StudentStride + s], false);
-    QString line = QStringLiteral("   ") + vb::Trim(AcrossSetsSetInfo.value(2 * MarkSetStride + set)) +
+    QString line = QStringLiteral("   ") + vb::Trim(SetInfoField(2, set)) +
                    QStringLiteral(":   ") + value;
     if (mean > 0 && Compared()) {
         QStringList parts;
@@ -222,10 +222,6 @@ QStringList CategoryLines(int s, int set)
 
 int ReportStudent() { return std::clamp<int>(frmEVA::CurrentStudentIndex, 0, StudentStride - 1); }
 
-int SetAt(int position) { return AcrossSetsIncluded[std::clamp(position, 0, MaxMarkSets)]; }
-
-int SetCount() { return std::clamp<int>(AcrossSetsCount, 0, MaxMarkSets); }
-
 } // namespace
 
 void frmEVA::EmailCategoryResults(int16_t set)
@@ -256,8 +252,8 @@ void frmEVA::evai_EmailMessage()
     }
     EmailText += LF + QStringLiteral("MARK SETS:") + LF + LF;
     const int s = ReportStudent();
-    for (int p = 1; p <= SetCount(); ++p) {
-        const int set = SetAt(p);
+    for (int p = 1; p <= IncludedSetCount(); ++p) {
+        const int set = IncludedSetAt(p);
         if (!Listed(s, set, Sink::Email))
             continue;
         EmailCategoryResults(int16_t(set));
@@ -318,8 +314,8 @@ void frmEVA::evai_edlMessage()
     EdlineLine(QStringLiteral("MARK SETS:"));
     EdlineLine(blank);
     const int s = ReportStudent();
-    for (int p = 1; p <= SetCount(); ++p) {
-        const int set = SetAt(p);
+    for (int p = 1; p <= IncludedSetCount(); ++p) {
+        const int set = IncludedSetAt(p);
         if (Listed(s, set, Sink::Edline))
             evai_edlCats(int16_t(set));
     }

@@ -15,12 +15,6 @@
 
 namespace QZ07_98 {
 
-namespace {
-
-QString ShortCode(int set) { return AcrossSetsSetInfo.value(1 * MarkSetStride + set); }
-
-} // namespace
-
 void frmEVA::BuildSummaryView()
 {
     QWidget *panel = p3deva(0);
@@ -140,7 +134,7 @@ void frmEVA::WriteSummaryHeading(const QString &order)
             figure = QStringLiteral("---");
             break;
         }
-        g->SetTextAt(0, 3 + k, ShortCode(t) + LF + figure);
+        g->SetTextAt(0, 3 + k, SetInfoField(1, t) + LF + figure);
     }
     g->SetTextAt(0, n + 4, QString());
 }
