@@ -176,12 +176,12 @@ void frmEVA::PrintStudentHeader()
         // The school at 24 points, smaller (or on more lines) only where it would run into the
         // teacher and phone printed beside it.
         SetFont(24, true);
-        const double bannerLine = Height();
+        const double bannerLine = LineHeight();
         double schoolY = TopMargin;
         for (const QString &line : print_drawing::FitHeading(
                  SchoolName, std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - PrintLeftMargin, 24, true, 6)) {
             PrintAt(PrintLeftMargin, schoolY, line);
-            schoolY += Height();
+            schoolY += LineHeight();
         }
         BlockTop = Whole(TopMargin + bannerLine + 100);
         SetFont(10, true);
@@ -193,7 +193,7 @@ void frmEVA::PrintStudentHeader()
 
     // The rows of the frame, measured at 12 points bold.
     SetFont(12, true);
-    const double rowHeight = Height();
+    const double rowHeight = LineHeight();
     const int top = BlockTop;
     const int row0 = top + 40;
     const int row1 = Whole(row0 + rowHeight);
@@ -216,7 +216,7 @@ void frmEVA::PrintStudentHeader()
         for (const QString &line : print_drawing::FitHeading(
                  ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true, 6)) {
             centred(y, line);
-            y += Height();
+            y += LineHeight();
         }
     }
     SetFont(14, true);

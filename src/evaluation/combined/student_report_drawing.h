@@ -22,8 +22,8 @@ inline void SetFont(double points, bool bold)
     P().FontBold = bold;
 }
 
+using print_drawing::LineHeight;
 using print_drawing::Width;
-inline double Height() { return P().TextHeight(QStringLiteral("M")); }
 
 using print_drawing::PrintAt;
 using print_drawing::PrintEndingAt;
