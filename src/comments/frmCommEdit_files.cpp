@@ -143,7 +143,7 @@ bool frmCommEdit::SaveBank(bool announce)
     p3dGenComm->SetCaption(caption);
     // A failed or refused write leaves the changes marked, so that leaving asks again and Save As
     // can follow.
-    if (!written || BankLoaded == 0) {
+    if (!written) {
         ReplyCode = 1;
         return false;
     }
@@ -180,7 +180,7 @@ bool frmCommEdit::SaveBankAs()
     ShowListCaption();
     Menu(QStringLiteral("mnuDflt"))->setText(QStringLiteral("&Make ") + BankFileName + QStringLiteral(" the Default Comment Bank"));
     Menu(QStringLiteral("mnuPrintComm"))->setText(QStringLiteral("&Print [") + BankFileName + QStringLiteral("]"));
-    if (!written || BankLoaded == 0)
+    if (!written)
         return false;
     BankChanged = 0;
     return true;
