@@ -121,7 +121,7 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
     MessageList missing, ambiguous, refused;
     // A mark above the out-of is imported as it stands and listed, once for each student with the
     // record that gave the mark kept.
-    QList<std::pair<int, QString>> aboveOutOf; // student, line
+    MarksAboveOutOf aboveOutOf;
     const float outOf = float(vb::Val(txtOutOf->Text()));
     const int keyColumn = cboSIDField_File->ListIndex() + 1;
     const int marksColumn = cboEntryField->ListIndex() + 1;

@@ -9,6 +9,7 @@
 // the week list, reads the selected entry's out-of and whole file, marks the entry imported in
 // its index when it keeps one, and writes its summary. The class is shown modally; it only hides, and shows the
 // main window when ScreenCode is still 7.
+#include "exchange/entry_choices.h"
 #include "exchange/handheld_files.h"
 
 #include "platform/controls.h"
@@ -160,7 +161,7 @@ protected:
 
 private:
     // The marks above the out-of of the entry last stored (StoreStagedEntry).
-    QList<std::pair<int, QString>> m_aboveOutOf;
+    MarksAboveOutOf m_aboveOutOf;
 
     void BuildControls();
     void FillMarkSetList();
