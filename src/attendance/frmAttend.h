@@ -413,8 +413,8 @@ private:
     // nameWidth for the school, the whole name area for the others; down to 6 points when the
     // lines would otherwise reach `bottom`, the grid's top.
     void PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize);
-    // The teacher's line of the month's form and the class summary, ending at `right` with its
-    // (last) line's top at `top`, never left of `left`.
+    // The teacher's line of the month's form, ending at `right` with its (last) line's top at
+    // `top`, never left of `left`.
     static void PrintTeacherLine(const QString &line, double left, double right, double top);
     // The date "yyyymmdd" of a day of the shown year.
     QString ShownYearDate(int month, int day) const;
