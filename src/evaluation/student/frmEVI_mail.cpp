@@ -34,6 +34,12 @@ using namespace evc;
 
 namespace {
 
+// A student without a mark in any selected entry has no report.
+bool WithoutReport(int student)
+{
+    return VoidelCounts[std::clamp(student, 0, StudentStride - 1)] >= SelectedEntryCount;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ the tab
@@ -156,10 +162,8 @@ void frmEVI::eviEmailReport()
             progress.Close();
             // A student without a mark in the selected entries has no report to miss.
             QList<int> unsent = positions.mid(reached);
-            unsent.removeIf([](int position) {
-                const int s = StudentOrder[std::clamp(position, 0, MaxStudents)];
-                return VoidelCounts[std::clamp(s, 0, StudentStride - 1)] >= SelectedEntryCount;
-            });
+            unsent.removeIf(
+                [](int position) { return WithoutReport(StudentOrder[std::clamp(position, 0, MaxStudents)]); });
             mail.ReportUnexpected(
                 e, mail.StoppedParagraphs(EmailSentCount,
                                           MailBatch::NoAddressParagraph(EmailNoAddressList, opteviEmailTo(0)->Value()),
@@ -181,8 +185,7 @@ void frmEVI::eviEmailSend()
     const int s = std::clamp<int>(EviStudent, 0, StudentStride - 1);
     const bool parents = opteviEmailTo(0)->Value();
     EmailToAddress = BracketedAddress(parents ? ParentEmails[s] : StudentEmails[s]);
-    // A student without a mark in any selected entry has no report.
-    if (VoidelCounts[s] >= SelectedEntryCount)
+    if (WithoutReport(s))
         return;
     if (EmailToAddress == QStringLiteral("<>") || EmailToAddress.isEmpty()) {
         EmailNoAddressList += QStringLiteral("     ") + EviStudentName + LF;
