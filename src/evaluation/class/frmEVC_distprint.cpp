@@ -181,7 +181,8 @@ void frmEVC::EVC_PrintDistribution()
                 }
                 PrintRankListName(QStringLiteral(". "), s, valueX - print_drawing::TextGap);
                 // The leader dots stop where the next would run into the value.
-                while (p.CurrentX <= ColumnMid[column] && p.CurrentX + Width(QStringLiteral(".")) + print_drawing::TextGap <= valueX)
+                const double dot = Width(QStringLiteral("."));
+                while (p.CurrentX <= ColumnMid[column] && p.CurrentX + dot + print_drawing::TextGap <= valueX)
                     p.Print(QStringLiteral(". "), false);
                 p.CurrentX = valueX;
                 p.Print(value);
@@ -192,7 +193,8 @@ void frmEVC::EVC_PrintDistribution()
                 p.CurrentX = ColumnLeft[column];
                 p.CurrentY = y;
                 PrintRankListName(QString(), s, voidelX - print_drawing::TextGap);
-                while (p.CurrentX + Width(QStringLiteral(".")) + print_drawing::TextGap <= voidelX)
+                const double dot = Width(QStringLiteral("."));
+                while (p.CurrentX + dot + print_drawing::TextGap <= voidelX)
                     p.Print(QStringLiteral(". "), false);
                 p.CurrentX = voidelX;
                 p.Print(voidel);
