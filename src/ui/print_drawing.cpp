@@ -1,6 +1,8 @@
-// Headings fitted into their box on the printed pages: shrunk, then wrapped, never cut.
+// Headings, names and the school banner fitted into their room on the printed pages: shrunk, then
+// wrapped, never cut.
 #include "ui/print_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QZ07_98::print_drawing {
@@ -87,6 +89,28 @@ void PrintNameShrinking(const QString &last, const QString &rest, double end)
         cut.chop(1);
     p.Print(text(), false);
     Font(size, bold);
+}
+
+double PrintSchoolBanner(const QString &school, const QString &teacher, const QString &phone, double left, double right,
+                         double top, double phonePoints)
+{
+    Font(10, true);
+    const double teacherLeft = right - Width(teacher);
+    Font(phonePoints, false);
+    const double phoneLeft = right - Width(phone);
+    Font(24, true);
+    const double bannerLine = LineHeight();
+    double y = top;
+    for (const QString &line : FitHeading(school, std::min(teacherLeft, phoneLeft) - TextGap - left, 24, true, 6)) {
+        PrintAt(left, y, line);
+        y += LineHeight();
+    }
+    Font(10, true);
+    PrintAt(teacherLeft, top + 40, teacher, true);
+    Font(phonePoints, false);
+    P().CurrentX = phoneLeft;
+    P().Print(phone);
+    return bannerLine;
 }
 
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold)

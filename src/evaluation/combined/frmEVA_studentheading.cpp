@@ -168,27 +168,9 @@ void frmEVA::PrintStudentHeader()
     PrintAt(PrintLeftMargin, TopMargin, QStringLiteral(" "));
 
     if (IncludeBanner == 1) {
-        SetFont(10, true);
-        const double teacherLeft = outside - Width(ClassTeacher);
-        SetFont(8, false);
-        const QString phone = QStringLiteral("  ") + SchoolPhone;
-        const double phoneLeft = outside - Width(phone);
-        // The school at 24 points, smaller (or on more lines) only where it would run into the
-        // teacher and phone printed beside it.
-        SetFont(24, true);
-        const double bannerLine = LineHeight();
-        double schoolY = TopMargin;
-        for (const QString &line : print_drawing::FitHeading(
-                 SchoolName, std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - PrintLeftMargin, 24, true, 6)) {
-            PrintAt(PrintLeftMargin, schoolY, line);
-            schoolY += LineHeight();
-        }
+        const double bannerLine = print_drawing::PrintSchoolBanner(
+            SchoolName, ClassTeacher, QStringLiteral("  ") + SchoolPhone, PrintLeftMargin, outside, TopMargin, 8);
         BlockTop = Whole(TopMargin + bannerLine + 100);
-        SetFont(10, true);
-        PrintAt(teacherLeft, TopMargin + 40, ClassTeacher, true);
-        SetFont(8, false);
-        p.CurrentX = phoneLeft;
-        p.Print(phone);
     }
 
     // The rows of the frame, measured at 12 points bold.

@@ -120,28 +120,10 @@ void frmEVI::PrintReportHeading()
 
     // The school banner above the box, on full reports.
     if (SchoolBanner() == 1 && !mini) {
-        Font(10, true);
-        const double teacherLeft = bannerRight - Width(ClassTeacher);
-        Font(10, false);
-        const QString phone = QStringLiteral("  ") + SchoolPhone;
-        const double phoneLeft = bannerRight - Width(phone);
-        // The school at 24 points, smaller (or on more lines) only where it would run into the
-        // teacher and phone printed beside it.
-        Font(24, true);
         const double top = L.PrintY;
-        const double bannerLine = LineHeight();
-        const double room = std::min(teacherLeft, phoneLeft) - print_drawing::TextGap - L.LeftMargin;
-        double schoolY = top;
-        for (const QString &line : print_drawing::FitHeading(SchoolName, room, 24, true, 6)) {
-            PrintAt(L.LeftMargin, schoolY, line);
-            schoolY += LineHeight();
-        }
+        const double bannerLine = print_drawing::PrintSchoolBanner(
+            SchoolName, ClassTeacher, QStringLiteral("  ") + SchoolPhone, L.LeftMargin, bannerRight, top, 10);
         L.PrintY = Whole(top + bannerLine + 100);
-        Font(10, true);
-        PrintAt(teacherLeft, top + 40, ClassTeacher, true);
-        Font(10, false);
-        p.CurrentX = phoneLeft;
-        p.Print(phone);
     }
 
     PrintColumns[0] = L.PrintY + 40;
