@@ -33,16 +33,10 @@ namespace {
 
 vb::Label *Note(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
-    auto *l = LabelAt(parent, name, text, left, top, width, height);
+    auto *l = NewLabel(parent, name, text, left, top, width, height);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-vb::CommandButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                          int height)
-{
-    return Placed(new vb::CommandButton(parent, QString::fromLatin1(name), caption), left, top, width, height);
 }
 
 } // namespace
@@ -135,16 +129,16 @@ frmMarkSet::frmMarkSet() : vb::Form(QStringLiteral("frmMarkSet"))
 void frmMarkSet::BuildModeButtons()
 {
     const int left = 9360, width = 2415;
-    cmdNewSubj = Button(this, "cmdNewSubj", QStringLiteral("&New Mark Set"), left, 240, width, 495);
-    cmdCurrSubj = Button(this, "cmdCurrSubj", QStringLiteral("&Current Mark Set"), left, 780, width, 495);
-    cmdAttach = Button(this, "cmdAttach", QStringLiteral("&Attach Names"), left, 1320, width, 495);
-    cmdTBook = Button(this, "cmdTBook", QStringLiteral("Loaned &Items"), left, 1860, width, 495);
-    cmdICC = Button(this, "cmdICC", QStringLiteral("Indi&vidual Course Codes"), left, 2400, width, 495);
-    cmdUNXMSet = Button(this, "cmdUNXMSet", QStringLiteral("Undelete a MarkSet"), left, 2940, width, 495);
-    cmdUsingMS = Button(this, "cmdUsingMS", QStringLiteral("Using Mark Sets"), left, 5520, width, 420);
-    cmdMSetHelp = Button(this, "cmdMSetHelp", QStringLiteral("Help"), left, 6000, width, 420);
-    cmdPrintedForms = Button(this, "cmdPrintedForms", QStringLiteral("Printed Forms"), left, 6960, width, 495);
-    cmdCSExit = Button(this, "cmdCSExit", QStringLiteral("< &Back"), left, 7920, width, 555);
+    cmdNewSubj = NewButton(this, "cmdNewSubj", QStringLiteral("&New Mark Set"), left, 240, width, 495);
+    cmdCurrSubj = NewButton(this, "cmdCurrSubj", QStringLiteral("&Current Mark Set"), left, 780, width, 495);
+    cmdAttach = NewButton(this, "cmdAttach", QStringLiteral("&Attach Names"), left, 1320, width, 495);
+    cmdTBook = NewButton(this, "cmdTBook", QStringLiteral("Loaned &Items"), left, 1860, width, 495);
+    cmdICC = NewButton(this, "cmdICC", QStringLiteral("Indi&vidual Course Codes"), left, 2400, width, 495);
+    cmdUNXMSet = NewButton(this, "cmdUNXMSet", QStringLiteral("Undelete a MarkSet"), left, 2940, width, 495);
+    cmdUsingMS = NewButton(this, "cmdUsingMS", QStringLiteral("Using Mark Sets"), left, 5520, width, 420);
+    cmdMSetHelp = NewButton(this, "cmdMSetHelp", QStringLiteral("Help"), left, 6000, width, 420);
+    cmdPrintedForms = NewButton(this, "cmdPrintedForms", QStringLiteral("Printed Forms"), left, 6960, width, 495);
+    cmdCSExit = NewButton(this, "cmdCSExit", QStringLiteral("< &Back"), left, 7920, width, 555);
     vb::SetFontBold(cmdCSExit, true);
     imgMkSetLoading = Notice(this, "imgMkSetLoading", QStringLiteral("Loading..."), left, 3600, width, 600);
     imgUpdate = Notice(this, "imgUpdate", QStringLiteral("Saving..."), left, 4320, width, 600);
@@ -166,7 +160,7 @@ void frmMarkSet::BuildSetPanel()
     vb::SetFontSize(p3dSetTitle, 10);
 
     auto rightLabel = [p](const char *name, const QString &text, int left, int top, int width) {
-        auto *l = LabelAt(p, name, text, left, top, width);
+        auto *l = NewLabel(p, name, text, left, top, width, 255);
         l->SetAlignment(1);
         return l;
     };
@@ -192,8 +186,8 @@ void frmMarkSet::BuildSetPanel()
     cboSubjDesc = comboBox("cboSubjDesc", 4140, 690, 3060);
     txtCSDesc = textBox("txtCSDesc", 4140, 690, 3060, 20);
     lblSampleCodes = rightLabel("lblSampleCodes", QStringLiteral("Sample Codes"), 120, 1110, 1200);
-    lblSampleList = LabelAt(p, "lblSampleList", QStringLiteral("ART, SNC, TRM1, S2"), 1380, 1110, 2400);
-    lblSampleMax = LabelAt(p, "lblSampleMax", QStringLiteral("(4 char. max.)"), 1380, 1350, 1500);
+    lblSampleList = NewLabel(p, "lblSampleList", QStringLiteral("ART, SNC, TRM1, S2"), 1380, 1110, 2400, 255);
+    lblSampleMax = NewLabel(p, "lblSampleMax", QStringLiteral("(4 char. max.)"), 1380, 1350, 1500, 255);
     for (vb::Label *l : {lblSampleCodes, lblSampleList, lblSampleMax})
         vb::SetForeColor(l, vb::RGB(0, 0, 160));
     lblSetInfo2 = Note(p, "lblSetInfo2", QString(), 2880, 1110, 6135, 480);
@@ -210,8 +204,8 @@ void frmMarkSet::BuildSetPanel()
     lblSubjRoom = rightLabel("lblSubjRoom", QStringLiteral("Room:"), 2940, 2280, 660);
     txtSubjRoom = textBox("txtSubjRoom", 3660, 2220, 900, 6);
 
-    cmdSFDflt = Button(p, "cmdSFDflt", QString(), 4980, 2205, 3180, 375);
-    lblSFDflt = LabelAt(p, "lblSFDflt", QStringLiteral("Default"), 8220, 2265, 780);
+    cmdSFDflt = NewButton(p, "cmdSFDflt", QString(), 4980, 2205, 3180, 375);
+    lblSFDflt = NewLabel(p, "lblSFDflt", QStringLiteral("Default"), 8220, 2265, 780, 255);
     vb::SetFontBold(lblSFDflt, true);
     vb::SetForeColor(lblSFDflt, vb::RGB(192, 0, 0));
 
@@ -247,14 +241,14 @@ void frmMarkSet::BuildSetPanel()
     // "Mark Set Options": the setup files.
     fraMSOptions = Placed(new vb::Frame(p, QStringLiteral("fraMSOptions"), QStringLiteral("Mark Set Options")), 6480,
                          4380, 2535, 1740);
-    cmdAttachTemplate = Button(fraMSOptions, "cmdAttachTemplate", QStringLiteral("Attach a Template / Setup File"),
-                               90, 300, 2355, 420);
+    cmdAttachTemplate = NewButton(fraMSOptions, "cmdAttachTemplate", QStringLiteral("Attach a Template / Setup File"),
+                                  90, 300, 2355, 420);
     cmdAttachTemplate->setToolTip(
         QStringLiteral(" Attaches a Template file to this Mark Set that includes 'Setup' information.  "));
-    cmdSaveMSS = Button(fraMSOptions, "cmdSaveMSS", QStringLiteral("Save a Setup"), 90, 780, 2355, 420);
+    cmdSaveMSS = NewButton(fraMSOptions, "cmdSaveMSS", QStringLiteral("Save a Setup"), 90, 780, 2355, 420);
     cmdSaveMSS->setToolTip(
         QStringLiteral(" Includes: Block Title, Calculation and Weighting methods, Categories and their Targets "));
-    cmdLoadMSS = Button(fraMSOptions, "cmdLoadMSS", QStringLiteral("Load a Setup"), 90, 1260, 2355, 420);
+    cmdLoadMSS = NewButton(fraMSOptions, "cmdLoadMSS", QStringLiteral("Load a Setup"), 90, 1260, 2355, 420);
     cmdLoadMSS->setToolTip(
         QStringLiteral("Includes: Block Title, Calculation and Weighting methods, Categories and their Targets"));
     vb::SetFontSize(cmdAttachTemplate, 7.5);
@@ -290,25 +284,25 @@ void frmMarkSet::BuildCategoriesFrame()
     cboCatHead = Placed(new vb::ComboBox(f, QStringLiteral("cboCatHead"), 2), 120, 180, 1680, 345);
     vb::SetFontBold(cboCatHead, true);
     lstCSCat = Placed(new vb::ListBox(f, QStringLiteral("lstCSCat")), 120, 600, 2400, 2100);
-    lblCatVal = LabelAt(f, "lblCatVal", QString(), 120, 2760, 2400);
+    lblCatVal = NewLabel(f, "lblCatVal", QString(), 120, 2760, 2400, 255);
     lblCatVal->SetAlignment(2);
-    lblCatName = LabelAt(f, "lblCatName", QStringLiteral("Name:"), 2640, 600, 1380);
+    lblCatName = NewLabel(f, "lblCatName", QStringLiteral("Name:"), 2640, 600, 1380, 255);
     txtCatName = Placed(new vb::TextBox(f, QStringLiteral("txtCatName")), 2640, 840, 1380, 345);
     txtCatName->SetMaxLength(8);
-    lblCatTarget = LabelAt(f, "lblCatTarget", QStringLiteral("Target:"), 2640, 1260, 1380);
+    lblCatTarget = NewLabel(f, "lblCatTarget", QStringLiteral("Target:"), 2640, 1260, 1380, 255);
     txtCatVal = Placed(new vb::TextBox(f, QStringLiteral("txtCatVal")), 2640, 1500, 900, 345);
     txtCatVal->SetMaxLength(5);
     txtCatVal->setAlignment(Qt::AlignRight);
     lblCSCatDflt = Note(f, "lblCSCatDflt", QString(), 2640, 1980, 1440, 720);
     vb::SetFontBold(lblCSCatDflt, true);
-    lblMstrCat = LabelAt(f, "lblMstrCat", QStringLiteral("Master List"), 4200, 360, 1920);
+    lblMstrCat = NewLabel(f, "lblMstrCat", QStringLiteral("Master List"), 4200, 360, 1920, 255);
     lstMstrCat = Placed(new vb::ListBox(f, QStringLiteral("lstMstrCat")), 4200, 600, 1920, 2100);
     lstMstrCat->SetSorted(true);
     imgMCLTrash = Placed(new vb::Image(f, QStringLiteral("imgMCLTrash")), 4200, 2760, 480, 480);
     imgMCLTrash->SetPicture(QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(vb::Px(480)));
     lblMCLDelete = Note(f, "lblMCLDelete", QString(), 4740, 2760, 1380, 540);
     vb::SetFontSize(lblMCLDelete, 7.5);
-    cmdCSCatDflt = Button(f, "cmdCSCatDflt", QString(), 120, 3060, 3960, 375);
+    cmdCSCatDflt = NewButton(f, "cmdCSCatDflt", QString(), 120, 3060, 3960, 375);
     lblCatHelp = Note(f, "lblCatHelp", QString(), 120, 3450, 6000, 390);
     vb::SetFontSize(lblCatHelp, 7.5);
     vb::SetForeColor(lblCatHelp, vb::RGB(0, 0, 160));
@@ -325,7 +319,7 @@ void frmMarkSet::BuildSidePanel()
     for (vb::Label *l : {lblNSStep1, lblNSStep2})
         vb::SetFontBold(l, true);
     lblNSDirect = Note(p, "lblNSDirect", QStringLiteral("Enter Categories and Targets directly"), left, 1440, width, 480);
-    lblNSOr = LabelAt(p, "lblNSOr", QStringLiteral("OR"), left, 1950, width);
+    lblNSOr = NewLabel(p, "lblNSOr", QStringLiteral("OR"), left, 1950, width, 255);
     lblNSOr->SetAlignment(2);
     vb::SetFontBold(lblNSOr, true);
     lblNSDrag = Note(p, "lblNSDrag", QStringLiteral("Select and drag from the Master List."), left, 2250, width, 480);
@@ -337,15 +331,15 @@ void frmMarkSet::BuildSidePanel()
                       QStringLiteral("Note: Modal results are shown when that format is selected within Reports."),
                       left, 4200, width, 720);
     vb::SetFontSize(lblNSModal, 7.5);
-    lblNSF1 = LabelAt(p, "lblNSF1", QStringLiteral("Press F1 for Help"), left, 5040, width);
+    lblNSF1 = NewLabel(p, "lblNSF1", QStringLiteral("Press F1 for Help"), left, 5040, width, 255);
     lblNSF1->SetAlignment(2);
     imgNSWizSave = Notice(p, "imgNSWizSave", QStringLiteral("Saving..."), left, 5460, width, 600);
 
-    cmdNSCreate = Button(p, "cmdNSCreate", QStringLiteral("&Finish"), left, 6360, width, 495);
-    cmdNSCancel = Button(p, "cmdNSCancel", QStringLiteral("&Cancel"), left, 6960, width, 495);
-    cmdWizFinish = Button(p, "cmdWizFinish", QStringLiteral("&Finish"), left, 6360, width, 495);
-    cmdWizBack4 = Button(p, "cmdWizBack4", QStringLiteral("< &Back"), left, 6960, width, 495);
-    cmdWizCancel4 = Button(p, "cmdWizCancel4", QStringLiteral("Cancel"), left, 7560, width, 495);
+    cmdNSCreate = NewButton(p, "cmdNSCreate", QStringLiteral("&Finish"), left, 6360, width, 495);
+    cmdNSCancel = NewButton(p, "cmdNSCancel", QStringLiteral("&Cancel"), left, 6960, width, 495);
+    cmdWizFinish = NewButton(p, "cmdWizFinish", QStringLiteral("&Finish"), left, 6360, width, 495);
+    cmdWizBack4 = NewButton(p, "cmdWizBack4", QStringLiteral("< &Back"), left, 6960, width, 495);
+    cmdWizCancel4 = NewButton(p, "cmdWizCancel4", QStringLiteral("Cancel"), left, 7560, width, 495);
     for (vb::CommandButton *b : {cmdNSCreate, cmdWizFinish})
         vb::SetFontBold(b, true);
     // Cancel acts on the press and takes no focus, so that leaving a half-typed box for it does

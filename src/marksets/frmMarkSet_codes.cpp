@@ -40,30 +40,30 @@ void frmMarkSet::BuildCourseCodePanel()
     p3dICC->SetAlignment(6);
     vb::SetFontBold(p3dICC, true);
 
-    lblICCMarkSet = LabelAt(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900);
+    lblICCMarkSet = NewLabel(p, "lblICCMarkSet", QStringLiteral("Mark Set:"), 240, 540, 900, 255);
     lblICCMarkSet->SetAlignment(1);
     cboICCMarkSet = Placed(new vb::ComboBox(p, QStringLiteral("cboICCMarkSet"), 2), 1200, 480, 3840, 345);
-    lblMstrCC = LabelAt(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140);
+    lblMstrCC = NewLabel(p, "lblMstrCC", QStringLiteral("Master Code:"), 5160, 540, 1140, 255);
     lblMstrCC->SetAlignment(1);
     txtMstrCC = Placed(new vb::TextBox(p, QStringLiteral("txtMstrCC")), 6360, 480, 2040, 345);
     txtMstrCC->SetMaxLength(15);
     vb::EnterMovesToNextField(txtMstrCC);
 
     grdICC = Placed(new vb::MSGrid(p, QStringLiteral("grdICC")), 240, 1020, 5520, GridMaxHeight);
-    lblICC_Attached = LabelAt(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
-                              5520);
+    lblICC_Attached = NewLabel(p, "lblICC_Attached", QStringLiteral("Attached students are displayed."), 240, 6180,
+                               5520, 255);
     vb::SetForeColor(lblICC_Attached, vb::RGB(0, 0, 160));
 
     const int left = 6000, width = 2880;
-    lblICC_Kid = LabelAt(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width);
+    lblICC_Kid = NewLabel(p, "lblICC_Kid", QStringLiteral("Student:"), left, 1020, width, 255);
     cboICC_Kid = Placed(new vb::ComboBox(p, QStringLiteral("cboICC_Kid"), 2), left, 1260, width, 345);
-    lblICCCode = LabelAt(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width);
+    lblICCCode = NewLabel(p, "lblICCCode", QStringLiteral("Individual Code:"), left, 1740, width, 255);
     txtICC = Placed(new vb::TextBox(p, QStringLiteral("txtICC")), left, 1980, 2040, 345);
     txtICC->SetMaxLength(15);
     chkICCEnter = Placed(new vb::CheckBox(p, QStringLiteral("chkICCEnter"), QStringLiteral("[Enter] -> next student")),
                      left, 2400, width, 285);
-    lblICCUpDown = LabelAt(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
-    lblICC_Copy = LabelAt(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width);
+    lblICCUpDown = NewLabel(p, "lblICCUpDown", UpDownHint, left, 2760, width, 285);
+    lblICC_Copy = NewLabel(p, "lblICC_Copy", QStringLiteral("Copy Codes from:"), left, 3420, width, 255);
     cboICC_Copy = Placed(new vb::ComboBox(p, QStringLiteral("cboICC_Copy"), 2), left, 3660, 1560, 345);
     cmdICC_Clear = Placed(new vb::CommandButton(p, QStringLiteral("cmdICC_Clear"),
                                             QStringLiteral("Clear ALL Individual Codes")),

@@ -76,7 +76,7 @@ void frmMarkSet::BuildLoansPanel()
     p3dTBook->SetAlignment(6);
     vb::SetFontBold(p3dTBook, true);
     auto rightLabel = [p](const char *name, const QString &caption, int left, int top, int width) {
-        auto *l = LabelAt(p, name, caption, left, top, width);
+        auto *l = NewLabel(p, name, caption, left, top, width, 255);
         l->SetAlignment(1);
         return l;
     };
@@ -101,17 +101,17 @@ void frmMarkSet::BuildLoansPanel()
     grdText = Placed(new vb::MSGrid(p, QStringLiteral("grdText")), GridLeft, GridTop, GridWidth, GridMaxHeight);
 
     const int left = 5340, width = 3600;
-    lblTB_Kid = LabelAt(p, "lblTB_Kid", QStringLiteral("Student:"), left, 1440, width);
+    lblTB_Kid = NewLabel(p, "lblTB_Kid", QStringLiteral("Student:"), left, 1440, width, 255);
     cboTB_Kid = Placed(new vb::ComboBox(p, QStringLiteral("cboTB_Kid"), 2), left, 1680, width, 345);
-    lblTextID = LabelAt(p, "lblTextID", QStringLiteral("Item ID:"), left, 2160, 1980);
+    lblTextID = NewLabel(p, "lblTextID", QStringLiteral("Item ID:"), left, 2160, 1980, 255);
     txtTextID = textBox("txtTextID", left, 2400, 1980, 15);
-    lblLoanStatus = LabelAt(p, "lblLoanStatus", QStringLiteral("Status:"), left + 2100, 2160, 1500);
+    lblLoanStatus = NewLabel(p, "lblLoanStatus", QStringLiteral("Status:"), left + 2100, 2160, 1500, 255);
     cboLoanStatus = Placed(new vb::ComboBox(p, QStringLiteral("cboLoanStatus"), 0), left + 2100, 2400, 1500, 345);
     cboLoanStatus->setCompleter(nullptr);
     vb::EnterMovesToNextField(cboLoanStatus);
     chkLoanedEnter = Placed(new vb::CheckBox(p, QStringLiteral("chkLoanedEnter"), QStringLiteral("[Enter] -> next student")),
                         left, 2820, width, 285);
-    lblTBScroll = LabelAt(p, "lblTBScroll", UpDownHint, left, 3150, width, 285);
+    lblTBScroll = NewLabel(p, "lblTBScroll", UpDownHint, left, 3150, width, 285);
     cmdAutoFill = Placed(new vb::CommandButton(p, QStringLiteral("cmdAutoFill"), QStringLiteral("Apply to ALL")), left,
                      3540, 1740, 420);
     cmdClearIDs = Placed(new vb::CommandButton(p, QStringLiteral("cmdClearIDs"), QStringLiteral("Clear ALL IDs")),
@@ -123,14 +123,14 @@ void frmMarkSet::BuildLoansPanel()
                     3960);
     QWidget *f = fraTBPrint;
     vb::SetFontBold(fraTBPrint, false);
-    lblTBPrintList = LabelAt(f, "lblTBPrintList", QStringLiteral("Print List:"), 120, 300, 1500);
-    lblTBPrintMax = LabelAt(f, "lblTBPrintMax", QStringLiteral("(Maximum of 3)"), 1680, 300, 1800);
+    lblTBPrintList = NewLabel(f, "lblTBPrintList", QStringLiteral("Print List:"), 120, 300, 1500, 255);
+    lblTBPrintMax = NewLabel(f, "lblTBPrintMax", QStringLiteral("(Maximum of 3)"), 1680, 300, 1800, 255);
     vb::SetForeColor(lblTBPrintMax, vb::RGB(0, 0, 160));
     for (int i = 0; i < LoanLists; ++i) {
         auto *c = chkHCTBook.Add(i, new vb::CheckBox(f, QString(), QString::number(i + 1)));
         vb::Move(c, 120 + (i % 5) * 690, 600 + (i / 5) * 315, 660, 285);
     }
-    lblNamePlus = LabelAt(f, "lblNamePlus", QStringLiteral("Include Name plus:"), 120, 1320, 3360);
+    lblNamePlus = NewLabel(f, "lblNamePlus", QStringLiteral("Include Name plus:"), 120, 1320, 3360, 255);
     for (int i = 0; i <= 1; ++i) {
         auto *c = cboNamePlus.Add(i, new vb::ComboBox(f, QString(), 2));
         vb::Move(c, 120 + i * 1740, 1560, 1620, 345);
@@ -139,7 +139,7 @@ void frmMarkSet::BuildLoansPanel()
                 cboNamePlus_Click(i);
         });
     }
-    lblCol2Heading = LabelAt(f, "lblCol2Heading", QStringLiteral("Column 2 Heading:"), 120, 2040, 3360);
+    lblCol2Heading = NewLabel(f, "lblCol2Heading", QStringLiteral("Column 2 Heading:"), 120, 2040, 3360, 255);
     const char *const headings[] = {"'Status'", "'Initials'"};
     for (int i = 0; i <= 1; ++i) {
         auto *o = optCol2Heading.Add(i, new vb::OptionButton(f, QString(), QString::fromLatin1(headings[i])));

@@ -21,12 +21,6 @@ W *Placed(W *control, int left, int top, int width, int height)
     vb::Move(control, left, top, width, height);
     return control;
 }
-// A label of that name and text placed at a position in twips, one line high unless told.
-inline vb::Label *LabelAt(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                          int height = 255)
-{
-    return NewLabel(parent, QString::fromLatin1(name), text, left, top, width, height);
-}
 
 // A check box of that name and caption, placed at a position in twips.
 vb::CheckBox *NewCheck(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
