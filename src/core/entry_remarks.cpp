@@ -147,7 +147,7 @@ void SaveCloneEntry()
         }
     } catch (const vb::VbError &err) {
         const QString opening = QStringLiteral("Unexpected Error while trying to Save: ") + LF + LF +
-                                vb::ShownPath(vb::JoinPath(ClassFolderPath, QStringLiteral("CLONE.DAT"))) + LF + LF +
+                                vb::ShownPath(dataPath) + LF + LF +
                                 QStringLiteral("The error code is: ") + err.description();
         const QString title = QStringLiteral("CLONE SAVE ERROR: ") + err.description();
         if (dataWritten) {

@@ -154,7 +154,7 @@ TEST_F(CloneEntryTest, MultiSectionEntryCopiesItsSectionFile)
     EXPECT_EQ(shownBoxTitles().last(), "CLONE SAVE ERROR: File not found");
     EXPECT_EQ(shownBoxTexts().last(),
               "Unexpected Error while trying to Save: \n\n" + vb::ShownPath(ClassFolderPath) +
-                  "/CLONE.DAT\n\nThe error code is: File not found\n\nThe entry's marks (clone2.dat) were saved, "
+                  "/clone2.dat\n\nThe error code is: File not found\n\nThe entry's marks (clone2.dat) were saved, "
                   "but not its section marks (clone2.raw): this CLONED ENTRY may be UNUSABLE!! Save it again.");
 
     writeBytes(classPath("A17A.2"), "sections of entry 2");

@@ -602,8 +602,7 @@ TEST_F(PalmExchange, AWeekThatCannotBeReadIsMarkedError)
 }
 
 // A week list that cannot be written back (here a link, which is never written through) after
-// the week's codes were saved: the week is imported, and the box says the list is unchanged
-// rather than that the week cannot be imported.
+// the week's codes were saved: the week is imported, and the box says that the list is unchanged.
 TEST_F(PalmExchange, AWeekListThatCannotBeWrittenBackIsReportedAsSuch)
 {
     makeFolder();
