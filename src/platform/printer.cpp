@@ -485,6 +485,8 @@ PrintOp PrinterDevice::makeOp(PrintOp::Kind kind) const
     op.drawStyle = DrawStyle;
     op.fillStyle = FillStyle;
     op.fillColor = FillColor;
+    if (kind == PrintOp::Text)
+        op.source = TextSource;
     return op;
 }
 
@@ -645,6 +647,7 @@ void PrinterDevice::resetState()
     DrawWidth = 1;
     DrawStyle = vbSolid;
     FillStyle = vbFSTransparent;
+    TextSource.clear();
     m_orientation = vbPRORPortrait;
     ResetScale();
     CurrentX = CurrentY = 0;
@@ -671,6 +674,18 @@ PrinterDevice &Printer()
 {
     EnsureDevices();
     return Device();
+}
+
+TextSourceScope::TextSourceScope(const QString &whole)
+    : m_before(Printer().TextSource)
+{
+    if (m_before.isEmpty())
+        Printer().TextSource = whole;
+}
+
+TextSourceScope::~TextSourceScope()
+{
+    Printer().TextSource = m_before;
 }
 
 int PrinterCount()

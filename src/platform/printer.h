@@ -41,6 +41,7 @@ struct PrintOp {
     Kind kind = Text;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // text: top-left at (x1, y1), its width and height to x2, y2
     QString text;                           // text; for a drawing, its name
+    QString source;                         // text: the whole text a fitted piece comes from, else empty
     QString fontName;                       // the name asked for
     double fontSize = 0;                    // points
     bool bold = false, italic = false, underline = false;
@@ -101,6 +102,9 @@ public:
     int DrawWidth = 1;   // device pixels
     int DrawStyle = vbSolid;
     int FillStyle = vbFSTransparent;
+    // While not empty, every text printed is recorded as a piece of this whole text (set by the
+    // routines that shrink, wrap or cut a text to fit its place; see TextSourceScope).
+    QString TextSource;
     // The scale: the rectangle (ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight) spans the whole page.
     // It starts as the page in twips and is reset to it when the orientation changes.
     double ScaleLeft = 0;
@@ -167,6 +171,20 @@ private:
     int16_t m_orientation = vbPRORPortrait;
     QList<PrintPage> m_pages;
     bool m_pageEnded = false;
+};
+
+// Marks the texts printed while it lives as pieces of one whole text (the printer's TextSource),
+// so that what a page holds can be traced back to the text it was fitted from. A scope opened
+// inside another keeps the outer whole text: a piece of a piece still belongs to the first.
+class TextSourceScope {
+public:
+    explicit TextSourceScope(const QString &whole);
+    ~TextSourceScope();
+    TextSourceScope(const TextSourceScope &) = delete;
+    TextSourceScope &operator=(const TextSourceScope &) = delete;
+
+private:
+    QString m_before;
 };
 
 // A device that receives finished documents.

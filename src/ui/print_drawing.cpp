@@ -1,5 +1,5 @@
 // Headings, names and the school banner fitted into their room on the printed pages: shrunk, then
-// wrapped, never cut.
+// wrapped; and the general rule that any text kept inside a box follows: shrunk, wrapped, then cut.
 #include "ui/print_drawing.h"
 
 #include <algorithm>
@@ -38,7 +38,94 @@ QStringList Wrapped(const QString &text, double width)
     return lines;
 }
 
+// The lines fitted into `width` and at most `maxLines` lines (none: as many as `height` holds),
+// with the one-line steps also bounded by `height` (none when 0).
+QStringList FitLines(const QString &text, double width, double height, int maxLines, double smallest)
+{
+    const bool bold = P().FontBold;
+    double size = P().FontSize;
+    const auto oneLineFits = [&] { return Width(text) < width && (height <= 0 || LineHeight() <= height + 0.5); };
+    while (!oneLineFits() && size > smallest) {
+        size = std::max(smallest, size - 1);
+        Font(size, bold);
+    }
+    if (oneLineFits())
+        return {text};
+    const int room = maxLines > 0 ? maxLines : std::max(1, int(std::floor((height + 0.5) / LineHeight())));
+    QStringList lines = Wrapped(text, width);
+    if (lines.size() <= room)
+        return lines;
+    lines = lines.mid(0, room);
+    lines.last() = CutToWidth(lines.last(), width);
+    return lines;
+}
+
+double AlignedX(const QString &line, double left, double width, Align align)
+{
+    switch (align) {
+    case Align::Left: return left;
+    case Align::Centre: return left + std::floor((width - Width(line)) / 2);
+    case Align::Right: return left + width - Width(line);
+    }
+    return left;
+}
+
 } // namespace
+
+QString CutToWidth(const QString &text, double width)
+{
+    const QString dots = QStringLiteral("...");
+    // The longest start with the dots after it inside the width, found by halving: widths grow
+    // with the number of characters kept.
+    const auto withDots = [&](qsizetype n) {
+        QString start = text.left(n);
+        if (!start.isEmpty() && start.back().isHighSurrogate())
+            start.chop(1);
+        while (!start.isEmpty() && start.back().isSpace())
+            start.chop(1);
+        return start + dots;
+    };
+    if (Width(dots) >= width)
+        return QString();
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (Width(withDots(mid)) < width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return withDots(low);
+}
+
+QStringList FitInBox(const QString &text, double width, double height, double smallest)
+{
+    return FitLines(text, width, height, 0, smallest);
+}
+
+double PrintInBox(const QString &text, double left, double top, double width, double height, Align align, double smallest)
+{
+    const double size = P().FontSize;
+    const bool bold = P().FontBold;
+    const vb::TextSourceScope source(text);
+    double y = top;
+    for (const QString &line : FitInBox(text, width, height, smallest)) {
+        PrintAt(AlignedX(line, left, width, align), y, line);
+        y += LineHeight();
+    }
+    Font(size, bold);
+    return y;
+}
+
+void PrintInWidth(const QString &text, double left, double y, double width, Align align, double smallest)
+{
+    const double size = P().FontSize;
+    const bool bold = P().FontBold;
+    const vb::TextSourceScope source(text);
+    const QString line = FitLines(text, width, 0, 1, smallest).constFirst();
+    PrintAt(AlignedX(line, left, width, align), y, line);
+    Font(size, bold);
+}
 
 QStringList FitHeading(const QString &text, double width, double points, bool bold, double smallest)
 {
@@ -82,6 +169,7 @@ void PrintNameShrinking(const QString &last, const QString &rest, double end)
     vb::PrinterDevice &p = vb::Printer();
     const double size = p.FontSize;
     const bool bold = p.FontBold;
+    const vb::TextSourceScope source(last + rest);
     QString cut = last;
     const auto text = [&] { return cut.size() < last.size() ? cut + QChar(0x2026) + rest : cut + rest; };
     FitRowName(text(), end - p.CurrentX);
@@ -101,9 +189,12 @@ double PrintSchoolBanner(const QString &school, const QString &teacher, const QS
     Font(24, true);
     const double bannerLine = LineHeight();
     double y = top;
-    for (const QString &line : FitHeading(school, std::min(teacherLeft, phoneLeft) - TextGap - left, 24, true, 6)) {
-        PrintAt(left, y, line);
-        y += LineHeight();
+    {
+        const vb::TextSourceScope source(school);
+        for (const QString &line : FitHeading(school, std::min(teacherLeft, phoneLeft) - TextGap - left, 24, true, 6)) {
+            PrintAt(left, y, line);
+            y += LineHeight();
+        }
     }
     Font(10, true);
     PrintAt(teacherLeft, top + 40, teacher, true);
@@ -115,6 +206,7 @@ double PrintSchoolBanner(const QString &school, const QString &teacher, const QS
 
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold)
 {
+    const vb::TextSourceScope source(text);
     double y = top;
     for (const QString &line : FitHeading(text, width, points, bold)) {
         PrintAt(left + std::floor((width - Width(line)) / 2), y, line);

@@ -103,6 +103,30 @@ inline constexpr double BoxedHeadingClearance = 60;
 // `width` wide, from `top` down one line of its font at a time; returns the y under the last.
 double PrintFittedHeading(const QString &text, double left, double width, double top, double points, bool bold);
 
+// Where a fitted text sits across its box.
+enum class Align { Left, Centre, Right };
+
+// The general rule for a text that must stay inside a box, measured at print time: from the font
+// in force, the whole text on one line when it fits the width and the height; else the largest
+// size down to `smallest` at which it does; else, at `smallest`, wrapped at its blanks onto the
+// lines the box's height holds (a word too wide for a line broken between its characters), the
+// last line cut with "..." when the text does not end there. A box lower than one line still gets
+// one. Leaves the printer's font at the size taken.
+QStringList FitInBox(const QString &text, double width, double height, double smallest = 6);
+
+// Prints FitInBox's lines, each aligned across the box, from its top down one line of the size
+// taken at a time; returns the y under the last line. The font in force comes back afterwards.
+double PrintInBox(const QString &text, double left, double top, double width, double height, Align align = Align::Left,
+                  double smallest = 6);
+
+// Prints the text on the one line at y, aligned in [left, left + width]: from the font in force,
+// shrunk down to `smallest` until it fits, then cut with "...". The font in force comes back
+// afterwards; the print position is left after the text.
+void PrintInWidth(const QString &text, double left, double y, double width, Align align = Align::Left, double smallest = 6);
+
+// The text's longest start that fits `width` with "..." after it, in the font in force.
+QString CutToWidth(const QString &text, double width);
+
 // The row height factor of the class-list grids, by the length of the whole list: short lists
 // get taller rows, and every page of one list the same.
 inline double ClassListRowFactor(int students)

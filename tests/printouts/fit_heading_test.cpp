@@ -1,16 +1,20 @@
-// The one routine that fits a heading into its room: kept as it is while it fits, shrunk a
-// point at a time down to the smallest size, then wrapped at its blanks, never cut.
+// The routines that fit a text into its room: a heading kept as it is while it fits, shrunk a
+// point at a time down to the smallest size, then wrapped at its blanks, never cut; and any text
+// kept inside a box: shrunk, wrapped onto the lines the box holds, then cut with "...".
 #include "fixture.h"
 #include "qstring_printer.h"
 
 #include "ui/print_drawing.h"
 #include "platform/printer.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
 using QZ07_98::print_drawing::FitHeading;
+namespace pd = QZ07_98::print_drawing;
 
 class FitHeadingTest : public TessolinTest {};
 
@@ -64,6 +68,125 @@ TEST_F(FitHeadingTest, KeepsShrinksThenWraps)
     EXPECT_EQ(lines.mid(1).join(QString()), word);
     for (const QString &line : lines)
         EXPECT_LT(p.TextWidth(line), room) << line.toStdString();
+}
+
+// The box rule on texts drawn from the characters the boxes take, of every length up to 1 000
+// and with or without blanks, in boxes from a sliver to a page: every line inside the width, no
+// more lines than the box holds (one at the least), never below 6 points, and nothing lost but
+// what the dots stand for.
+TEST_F(FitHeadingTest, AnyTextStaysInsideItsBox)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = QStringLiteral("Arial");
+    const QString letters = QStringLiteral("WMwmAaIil1.&-'/()!?#%$\u00c9\u00e9\u00d1\u00df\u00c6\u0152\u20ac");
+    QRandomGenerator random(20261215);
+    for (int n = 0; n < 400; ++n) {
+        const bool blanks = n % 3 != 0;
+        const qsizetype length = 1 + random.bounded(n % 4 == 0 ? 1000 : 60);
+        QString text;
+        for (qsizetype i = 0; i < length; ++i)
+            text += blanks && random.bounded(6) == 0 && i > 0 && i + 1 < length && text.back() != u' '
+                        ? QChar(u' ')
+                        : letters[random.bounded(int(letters.size()))];
+        const double points = 8 + random.bounded(17);
+        const bool bold = random.bounded(2) == 1;
+        const double width = 200 + random.bounded(9000);
+        const double height = 100 + random.bounded(1500);
+        p.FontSize = points;
+        p.FontBold = bold;
+        const QStringList lines = pd::FitInBox(text, width, height);
+        SCOPED_TRACE(QStringLiteral("text %1 (%2 characters) in %3 x %4 at %5 pt").arg(text.left(40)).arg(text.size()).arg(width).arg(height).arg(points).toStdString());
+        EXPECT_GE(p.FontSize, 6);
+        EXPECT_LE(p.FontSize, points);
+        EXPECT_EQ(p.FontBold, bold);
+        ASSERT_FALSE(lines.isEmpty());
+        const double lineHeight = p.TextHeight(QStringLiteral("M"));
+        EXPECT_TRUE(lines.size() == 1 || lines.size() * lineHeight <= height + 0.5) << lines.size() << " lines";
+        for (const QString &line : lines)
+            EXPECT_LT(p.TextWidth(line), width) << line.toStdString();
+        QString printed = lines.join(QString());
+        printed.remove(u' ');
+        QString whole = text;
+        whole.remove(u' ');
+        if (lines.last().endsWith(QStringLiteral("..."))) {
+            printed.chop(3);
+            EXPECT_TRUE(whole.startsWith(printed)) << printed.toStdString();
+            EXPECT_LT(printed.size(), whole.size());
+        } else {
+            EXPECT_EQ(printed, whole);
+        }
+    }
+}
+
+TEST_F(FitHeadingTest, BoxAndLineShrinkWrapThenCut)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = QStringLiteral("Arial");
+    const QString text = QStringLiteral("Advanced Mathematics of the Senior Years");
+    const auto widthAt = [&p](const QString &t, double points) {
+        p.FontSize = points;
+        p.FontBold = false;
+        return p.TextWidth(t);
+    };
+    const double six = widthAt(text, 6);
+    p.FontSize = 6;
+    const double sixLine = p.TextHeight(QStringLiteral("M"));
+    struct Case {
+        const char *what;
+        double width, height;
+        double size;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"fits as it is", widthAt(text, 10) + 1, 1000, 10, {text}},
+        {"shrinks to fit", widthAt(text, 8) + 1, 1000, 8, {text}},
+        {"shrinks when the box is lower than a line", widthAt(text, 10) + 1, sixLine + 1, 6, {text}},
+        {"wraps at 6 points onto the lines the box holds", six * 0.6, sixLine * 2 + 1, 6,
+         {QStringLiteral("Advanced Mathematics of"), QStringLiteral("the Senior Years")}},
+        {"cuts the last line it has room for", six * 0.6, sixLine + 1, 6, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.FontSize = 10;
+        p.FontBold = false;
+        const QStringList lines = pd::FitInBox(text, c.width, c.height);
+        EXPECT_EQ(p.FontSize, c.size);
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines[0].endsWith(QStringLiteral("..."))) << lines[0].toStdString();
+            EXPECT_TRUE(text.startsWith(lines[0].chopped(3))) << lines[0].toStdString();
+        }
+    }
+
+    // Printed, every piece is recorded as coming from the whole text, stays in its box and leaves
+    // the font as it was; one line is cut rather than wrapped.
+    vb::UseRecordingPrinters();
+    vb::PrinterRecorder::Clear();
+    vb::PrinterDevice &r = vb::Printer();
+    r.FontName = QStringLiteral("Arial");
+    r.FontSize = 12;
+    r.FontBold = true;
+    const double bottom = pd::PrintInBox(text, 1000, 2000, six * 0.6, sixLine * 2 + 1, pd::Align::Centre);
+    pd::PrintInWidth(text, 1000, 3000, six * 0.5, pd::Align::Right);
+    EXPECT_EQ(r.FontSize, 12);
+    EXPECT_TRUE(r.FontBold);
+    EXPECT_TRUE(r.TextSource.isEmpty());
+    r.EndDoc();
+    ASSERT_EQ(vb::PrinterRecorder::Docs().size(), 1);
+    const vb::PrintPage &page = vb::PrinterRecorder::Docs().first().pages.first();
+    ASSERT_EQ(page.size(), 3);
+    for (const vb::PrintOp &op : page) {
+        EXPECT_EQ(op.source, text);
+        EXPECT_EQ(op.fontSize, 6);
+        EXPECT_GE(op.x1, 1000 - 0.5);
+    }
+    EXPECT_LE(page[1].x2, 1000 + six * 0.6 + 0.5);
+    EXPECT_LE(page[1].y2, bottom + 0.5);
+    EXPECT_LE(page[1].y2, 2000 + sixLine * 2 + 1 + 0.5);
+    EXPECT_TRUE(page[2].text.endsWith(QStringLiteral("..."))) << page[2].text.toStdString();
+    EXPECT_NEAR(page[2].x2, 1000 + six * 0.5, 0.5);
 }
 
 } // namespace
