@@ -134,6 +134,9 @@ void PaintHatch(QPainter &p, const QRectF &r, int style, const QColor &color)
 
 struct PrintRecorderState {
     QList<PrintedDoc> docs;
+    double paperWidth = 12240;
+    double paperHeight = 15840;
+    double inset = 0;
 };
 
 PrintRecorderState &Recorded()
@@ -146,6 +149,15 @@ class RecorderBackend final : public PrinterBackend {
 public:
     explicit RecorderBackend(QString name) : m_name(std::move(name)) {}
     QString deviceName() const override { return m_name; }
+    double paperWidth() const override { return Recorded().paperWidth; }
+    double paperHeight() const override { return Recorded().paperHeight; }
+    QRectF printableArea() const override
+    {
+        const PrintRecorderState &r = Recorded();
+        if (r.inset <= 0)
+            return {};
+        return QRectF(r.inset, r.inset, r.paperWidth - 2 * r.inset, r.paperHeight - 2 * r.inset);
+    }
     void print(const PrintedDoc &doc) override { Recorded().docs.append(doc); }
 
 private:
@@ -200,6 +212,19 @@ public:
     }
 };
 
+// The printable area of a system printer, in twips of the paper as the document is printed:
+// the paper less the printer's least margins.
+QRectF PrintableOf(const QPrinter &printer, const PrintedDoc &doc)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF m = layout.minimumMargins();
+    constexpr double toTwips = 20;
+    const QRectF area(m.left() * toTwips, m.top() * toTwips, doc.width - (m.left() + m.right()) * toTwips,
+                      doc.height - (m.top() + m.bottom()) * toTwips);
+    return area.isValid() ? area : QRectF();
+}
+
 class SystemBackend final : public PrinterBackend {
 public:
     explicit SystemBackend(const QPrinterInfo &info) : m_info(info)
@@ -224,11 +249,14 @@ public:
         if (!painter.begin(&printer))
             Raise(errPrinterError, QStringLiteral("Printer error"));
         const double scale = printer.resolution() / 1440.0;
+        // The page is drawn for the whole paper; the printer prints only inside its margins.
+        const QTransform onto = PageOntoPrintable(doc.width, doc.height, PrintableOf(printer, doc));
         for (int i = 0; i < doc.pages.size(); ++i) {
             if (i > 0)
                 printer.newPage();
             painter.save();
             painter.scale(scale, scale);
+            painter.setTransform(onto, true);
             PaintPrintPage(painter, doc.pages[i]);
             painter.restore();
         }
@@ -389,6 +417,17 @@ void PaintPrintPage(QPainter &p, const PrintPage &page)
         }
     }
     p.restore();
+}
+
+QTransform PageOntoPrintable(double paperWidth, double paperHeight, const QRectF &printable)
+{
+    if (printable.isEmpty() || paperWidth <= 0 || paperHeight <= 0 ||
+        QRectF(0, 0, paperWidth, paperHeight) == printable)
+        return {};
+    const double scale = std::min(printable.width() / paperWidth, printable.height() / paperHeight);
+    const double left = printable.left() + (printable.width() - paperWidth * scale) / 2;
+    const double top = printable.top() + (printable.height() - paperHeight * scale) / 2;
+    return QTransform(scale, 0, 0, scale, left, top);
 }
 
 QImage RenderPrintPage(const PrintedDoc &doc, int pageIndex, int dpi, const QRectF &area)
@@ -620,6 +659,14 @@ void PrinterDevice::EndDoc()
     doc.orientation = m_orientation;
     doc.width = Width();
     doc.height = Height();
+    if (m_backend) {
+        // The printable area comes from the back end in portrait; a landscape page turns it.
+        const QRectF area = m_backend->printableArea();
+        if (!area.isEmpty())
+            doc.printable = m_orientation == vbPRORLandscape
+                                ? QRectF(area.top(), m_backend->paperWidth() - area.right(), area.height(), area.width())
+                                : area;
+    }
     doc.pages = std::move(m_pages);
     m_pages.clear();
     m_pageEnded = false;
@@ -753,8 +800,8 @@ void UseRecordingPrinters(const QStringList &names)
         c.devices.append(std::make_shared<RecorderBackend>(name));
     c.devices.append(std::make_shared<PdfBackend>());
     c.current = 0;
+    Recorded() = PrintRecorderState();
     Printer().SetBackend(c.devices[0]);
-    Recorded().docs.clear();
 }
 
 void ResetPrinters()
@@ -770,6 +817,14 @@ void ResetPrinters()
 namespace PrinterRecorder {
 const QList<PrintedDoc> &Docs() { return Recorded().docs; }
 void Clear() { Recorded().docs.clear(); }
+void SetPaper(double width, double height, double inset)
+{
+    PrintRecorderState &r = Recorded();
+    r.paperWidth = width;
+    r.paperHeight = height;
+    r.inset = inset;
+    Printer().ResetScale();
+}
 } // namespace PrinterRecorder
 
 // ---- the PDF printer -----------------------------------------------------------------------

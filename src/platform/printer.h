@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,8 +63,20 @@ struct PrintedDoc {
     QString deviceName;
     int16_t orientation = vbPRORPortrait;
     double width = 0, height = 0; // page size in twips, in the orientation printed
+    // The part of the paper the device can print on (twips of the paper, in the orientation
+    // printed); empty when it prints on the whole paper.
+    QRectF printable;
     QList<PrintPage> pages;
 };
+
+// Where a page drawn for the whole paper lands on a device that prints only inside `printable`
+// (twips of the paper): scaled down to fit the printable area, kept in proportion and centred in
+// it. The identity when the printable area is empty or takes in the whole paper.
+QTransform PageOntoPrintable(double paperWidth, double paperHeight, const QRectF &printable);
+inline QTransform PageOntoPrintable(const PrintedDoc &doc)
+{
+    return PageOntoPrintable(doc.width, doc.height, doc.printable);
+}
 
 // The font that draws a printer font name at a size (points): the usual office fonts map to the
 // Liberation fonts; other names go to the system's font matching. Sizes are pixel sizes in twips.
@@ -195,6 +208,8 @@ public:
     // Paper size in twips, portrait.
     virtual double paperWidth() const { return 12240; }  // Letter
     virtual double paperHeight() const { return 15840; }
+    // The printable area in twips of the portrait paper; empty: the whole paper.
+    virtual QRectF printableArea() const { return {}; }
     virtual void print(const PrintedDoc &doc) = 0;
 };
 
@@ -219,6 +234,9 @@ void UseRecordingPrinters(const QStringList &names = {QStringLiteral("Recorder")
 namespace PrinterRecorder {
 const QList<PrintedDoc> &Docs();
 void Clear();
+// The recorders' paper (twips, portrait) and how far inside its edges their printable area
+// stops (twips; 0 the whole paper). UseRecordingPrinters sets Letter paper printed whole.
+void SetPaper(double width, double height, double inset = 0);
 } // namespace PrinterRecorder
 
 // The PDF printer.

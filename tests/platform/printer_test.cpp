@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace vb;
 
@@ -245,6 +246,60 @@ TEST_F(PrinterTest, OrientationTurnsThePageAndResetsTheScale)
     const PrintOp &line = lastDoc().pages[0][0];
     EXPECT_DOUBLE_EQ(line.x1, 7920);
     EXPECT_DOUBLE_EQ(line.y2, 12240);
+}
+
+// A page drawn for the whole paper, mapped onto a printer that prints only inside its margins:
+// the whole page lands inside the printable area, kept in proportion and centred in it.
+TEST(PageOntoPrintable, ScalesThePageIntoThePrintableAreaKeepingItsProportion)
+{
+    struct Case {
+        double width, height;
+        QRectF printable;
+    };
+    const Case cases[] = {
+        {12240, 15840, {360, 360, 11520, 15120}},  // Letter, a quarter inch all round
+        {11906, 16838, {360, 360, 11186, 16118}},  // A4
+        {15840, 12240, {200, 500, 15240, 11300}},  // landscape, uneven margins
+        {12240, 15840, {0, 0, 12240, 7920}},       // half the paper's height
+    };
+    for (const Case &c : cases) {
+        const QTransform t = PageOntoPrintable(c.width, c.height, c.printable);
+        const QRectF page = t.mapRect(QRectF(0, 0, c.width, c.height));
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_TRUE(c.printable.adjusted(-0.01, -0.01, 0.01, 0.01).contains(page));
+        EXPECT_NEAR(page.width() / page.height(), c.width / c.height, 1e-9);
+        // Fits one way exactly, centred the other.
+        EXPECT_TRUE(std::abs(page.width() - c.printable.width()) < 0.01 || std::abs(page.height() - c.printable.height()) < 0.01);
+        EXPECT_NEAR(page.center().x(), c.printable.center().x(), 0.01);
+        EXPECT_NEAR(page.center().y(), c.printable.center().y(), 0.01);
+    }
+    // A device that prints on the whole paper (PDF, or no margins known) keeps the page as drawn.
+    EXPECT_TRUE(PageOntoPrintable(12240, 15840, QRectF()).isIdentity());
+    EXPECT_TRUE(PageOntoPrintable(12240, 15840, QRectF(0, 0, 12240, 15840)).isIdentity());
+}
+
+TEST_F(PrinterTest, TheRecordersPaperAndPrintableAreaGoWithEveryDocument)
+{
+    PrinterDevice &p = Printer();
+    PrinterRecorder::SetPaper(11906, 16838, 360);
+    EXPECT_DOUBLE_EQ(p.Width(), 11906);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight, 16838);
+    p.Print(QStringLiteral("A4"));
+    p.EndDoc();
+    EXPECT_DOUBLE_EQ(lastDoc().height, 16838);
+    EXPECT_EQ(lastDoc().printable, QRectF(360, 360, 11906 - 720, 16838 - 720));
+    // Landscape turns the area with the paper.
+    p.SetOrientation(vbPRORLandscape);
+    p.Print(QStringLiteral("A4 across"));
+    p.EndDoc();
+    EXPECT_DOUBLE_EQ(lastDoc().width, 16838);
+    EXPECT_EQ(lastDoc().printable, QRectF(360, 360, 16838 - 720, 11906 - 720));
+    // Choosing the recorders again gives Letter printed whole.
+    UseRecordingPrinters();
+    p.Print(QStringLiteral("Letter"));
+    p.EndDoc();
+    EXPECT_DOUBLE_EQ(lastDoc().width, 12240);
+    EXPECT_TRUE(lastDoc().printable.isEmpty());
 }
 
 TEST_F(PrinterTest, TheCollectionListsThePrintersWithThePdfPrinterLast)

@@ -64,8 +64,8 @@ struct StudentChoice {
     int comment = 0;  // 0 none, 1 an empty frame
 };
 
-// Prints the report of each renamed student (list positions 4 and 5 once renamed) as a single
-// report.
+// Prints the report of each renamed student, wherever their names place them in the list, as a
+// single report.
 void StudentReports(PrintoutsFit &f, const StudentChoice &c)
 {
     frmMain &main = f.openClass();
@@ -95,8 +95,8 @@ void StudentReports(PrintoutsFit &f, const StudentChoice &c)
             ui::Click(w.cmdEVIHC);
             return;
         }
-        for (int position : {4, 5}) {
-            w.cboEVIClass->SetListIndex(position - 1);
+        for (int place : f.renamedPlaces()) {
+            w.cboEVIClass->SetListIndex(place);
             ui::Click(w.cmdEVIHC);
         }
     });
@@ -229,11 +229,11 @@ void CombinedWindow(PrintoutsFit &f, const std::function<void(frmEVA &)> &steps)
 
 void CombinedStudentReports(PrintoutsFit &f)
 {
-    CombinedWindow(f, [](frmEVA &w) {
+    CombinedWindow(f, [&f](frmEVA &w) {
         ui::Click(w.cmdEVA(4));
         w.optHCI_Comment(0)->SetValue(true);
-        for (int position : {7, 8}) {
-            w.cboHCI_Class->SetListIndex(position - 1);
+        for (int place : f.renamedPlaces()) {
+            w.cboHCI_Class->SetListIndex(place);
             w.optHCI_Range(0)->SetValue(true);
             ui::Click(w.cmdHCI_Print);
         }

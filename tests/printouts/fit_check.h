@@ -293,3 +293,35 @@ inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span>
 }
 
 } // namespace fit_check
+
+namespace fit_check {
+
+// Texts a printer loses: on every paper, a text closer than 360 twips (0.25 inch) to the paper's
+// edge, which many printers cannot print; on a device whose printable area stops inside the
+// paper, a text that the page's mapping onto that area leaves outside it.
+inline constexpr double EdgeClearance = 360;
+
+inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
+{
+    QStringList out;
+    int pageNumber = 0;
+    for (const vb::PrintedDoc &doc : docs) {
+        const QRectF safe(EdgeClearance, EdgeClearance, doc.width - 2 * EdgeClearance, doc.height - 2 * EdgeClearance);
+        const QTransform onto = vb::PageOntoPrintable(doc);
+        for (const vb::PrintPage &page : doc.pages) {
+            const QString where = QStringLiteral("page %1: ").arg(++pageNumber);
+            for (const vb::PrintOp &op : page) {
+                if (op.kind != vb::PrintOp::Text || op.text.trimmed().isEmpty())
+                    continue;
+                const PlacedText t = Place(op);
+                if (!safe.contains(t.rect))
+                    out << where + Describe(t) + QStringLiteral(" lies closer than 0.25 inch to the paper's edge");
+                if (!doc.printable.isEmpty() && !doc.printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(onto.mapRect(t.rect)))
+                    out << where + Describe(t) + QStringLiteral(" falls outside the printable area ") + Describe(doc.printable);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace fit_check

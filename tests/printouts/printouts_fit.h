@@ -1,9 +1,11 @@
 #pragma once
 // One check for every printout: each row prints one printout on the recording printer, for a
-// class whose heading, school, teacher and two students carry the long texts below, and the
-// pages must fit their paper (fit_check.h says what that means). Each row runs twice, with the
-// 36-character heading and with the 70-character one, each run a test of its own
-// (`ctest -R PrintoutsFit`).
+// class whose heading, school, teacher, two students, first mark set, its first entry and
+// category carry the texts of a set (fit_sets.h), on the set's paper and printable area and with
+// its count of students, and the pages must fit their paper (fit_check.h says what that means).
+// Each row runs with every set, each run a test of its own named "<Row>_<Set>"
+// (`ctest -R PrintoutsFit`). A test named in still_failing.h is skipped while it has findings
+// and fails once it has none, until its name comes off that list.
 //
 // Adding a row: in the rows file of the printout's area (e.g. evaluation_rows.cpp), add a
 // `Printout` to its table: a name (letters and digits, it names the test), the fixture class
@@ -13,6 +15,7 @@
 // teacher and student names as its printout places them. A new area's rows file ends with its
 // own INSTANTIATE_TEST_SUITE_P over its table, as evaluation_rows.cpp does.
 #include "fit_check.h"
+#include "fit_sets.h"
 #include "opened_class_fixture.h"
 
 #include "app/frmMain.h"
@@ -39,27 +42,13 @@ struct Printout {
 
 inline void PrintTo(const Printout &p, std::ostream *os) { *os << p.name; }
 
-// The test's long texts.
-namespace fit_texts {
-inline const QString Heading36 = QStringLiteral("Grade 9 Mathematics & Co - Period 2A");
-inline const QString Heading70 =
-    QStringLiteral("Grade 10 Advanced Functions, Calculus and Vectors & Co - Periods 2A/3B");
-inline const QString School = QStringLiteral("Saint Bartholomew Collegiate Academy");
-inline const QString Teacher = QStringLiteral("Mrs. Genevieve Alexandrakis-Whitford");
-// The first two students of the fixture class's list are renamed to these.
-inline const QString ShortLast = QStringLiteral("O'Brien-Smythe");
-inline const QString ShortFirst = QStringLiteral("Patrick");
-inline const QString LongLast = QStringLiteral("Vanderwesthuizen-Montgomeryson");
-inline const QString LongFirst = QStringLiteral("Maximiliana Josefina");
-} // namespace fit_texts
-
-class PrintoutsFit : public OpenedClassFixture, public ::testing::WithParamInterface<std::tuple<Printout, int>> {
+class PrintoutsFit : public OpenedClassFixture, public ::testing::WithParamInterface<std::tuple<Printout, fit_sets::FitSet>> {
 public:
     PrintoutsFit();
 
     const Printout &printout() const { return std::get<0>(GetParam()); }
-    // The heading of this run: 36 or 70 characters.
-    QString heading() const;
+    // The set of texts of this run.
+    const fit_sets::FitSet &set() const { return std::get<1>(GetParam()); }
     fit_check::Strings strings() const;
 
     // Copies the row's fixture class with the test's texts written into its class file, opens it
@@ -70,9 +59,12 @@ public:
     static QString fixtureFile(const QString &name);
     QString copiedClassFile(const QString &name) const { return classFile(name); }
     QZ07_98::frmMain &main() { return *m_main; }
+    // The 0-based places of the two renamed students in the open mark set's list by name (the
+    // short name first), wherever their names sort them.
+    QList<int> renamedPlaces() const;
 
-    // The test's name of a row and heading.
-    static std::string Name(const ::testing::TestParamInfo<std::tuple<Printout, int>> &info);
+    // The test's name of a row and set: "<Row>_<Set>".
+    static std::string Name(const ::testing::TestParamInfo<std::tuple<Printout, fit_sets::FitSet>> &info);
 
 protected:
     void SetUp() override;
@@ -82,7 +74,8 @@ private:
     QZ07_98::frmMain *m_main = nullptr;
 };
 
-// The two headings of every row.
+// Every set of texts with every row.
 #define PRINTOUTS_FIT_ROWS(prefix, table)                                                                              \
-    INSTANTIATE_TEST_SUITE_P(prefix, PrintoutsFit, ::testing::Combine(::testing::ValuesIn(table), ::testing::Values(36, 70)), \
+    INSTANTIATE_TEST_SUITE_P(prefix, PrintoutsFit,                                                                     \
+                             ::testing::Combine(::testing::ValuesIn(table), ::testing::ValuesIn(fit_sets::AllSets())), \
                              PrintoutsFit::Name)

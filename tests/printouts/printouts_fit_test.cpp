@@ -6,22 +6,23 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/markset_tables.h"
+#include "core/mark_file.h"
+#include "core/attendance_file.h"
+#include "core/validation.h"
 #include "platform/printer.h"
+#include "still_failing.h"
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
+#include <iostream>
 
 namespace {
 
 QString ClassesFolder()
 {
     return besideTestProgram(TESSOLIN_CLASSES_REL);
-}
-
-// The class file of a copied class folder: the one "CL*.Y06".
-QString ClassFileIn(const QString &folder, const QString &code)
-{
-    return folder + QStringLiteral("/CL") + code + QStringLiteral(".Y06");
 }
 
 } // namespace
@@ -36,52 +37,134 @@ void PrintoutsFit::SetUp()
 {
     OpenedClassFixture::SetUp();
     QZ07_98::ShowPrinterDialog = 0;
-}
-
-QString PrintoutsFit::heading() const
-{
-    return std::get<1>(GetParam()) == 70 ? fit_texts::Heading70 : fit_texts::Heading36;
+    const fit_sets::FitSet &s = set();
+    vb::PrinterRecorder::SetPaper(fit_sets::PaperWidth(s), fit_sets::PaperHeight(s), s.margin);
 }
 
 fit_check::Strings PrintoutsFit::strings() const
 {
-    using namespace fit_texts;
-    return {heading(), School, Teacher, {ShortLast + QStringLiteral(", ") + ShortFirst, LongLast + QStringLiteral(", ") + LongFirst}};
+    const fit_sets::FitSet &s = set();
+    return {s.heading, s.school, s.teacher, {s.shortLast + QStringLiteral(", ") + s.shortFirst, s.longLast + QStringLiteral(", ") + s.longFirst}};
 }
 
-std::string PrintoutsFit::Name(const ::testing::TestParamInfo<std::tuple<Printout, int>> &info)
+std::string PrintoutsFit::Name(const ::testing::TestParamInfo<std::tuple<Printout, fit_sets::FitSet>> &info)
 {
-    return std::string(std::get<0>(info.param).name) + "_Heading" + std::to_string(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
-// The class file's school, heading and teacher (the second to fourth lines of its general
-// information) and the names of the first two students of its list become the test's texts.
+QList<int> PrintoutsFit::renamedPlaces() const
+{
+    using namespace QZ07_98;
+    QList<int> places;
+    for (int record : {1, 2})
+        for (int p = 1; p <= SetStudentCount; ++p)
+            if (StudentOrder[p] == record)
+                places << p - 1;
+    return places;
+}
+
+namespace {
+
+// Code names of five consonants, the k-th of them.
+QString CodeNameOf(int k)
+{
+    QString code;
+    for (int i = 0; i < 5; ++i, k /= int(QZ07_98::CodeNameConsonants.size()))
+        code.prepend(QZ07_98::CodeNameConsonants[k % QZ07_98::CodeNameConsonants.size()]);
+    return code;
+}
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// The set's texts go into the copied class through the program's own files: the class file's
+// school, heading, teacher, the first two students' names and the first mark set's name; that
+// set's first entry title and first category (other than BONUS); and, for a set with more
+// students than the fixture, students added to the class list with marks in every entry of every
+// mark set and the first student's attendance.
 void PrintoutsFit::writeTexts()
 {
-    const QString path = ClassFileIn(classFolder(), QString::fromLatin1(printout().classCode));
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines = QString::fromLatin1(in.readAll()).split(QStringLiteral("\r\n"));
-    in.close();
-    const qsizetype general = lines.indexOf(QStringLiteral("[General Information]"));
-    const qsizetype list = lines.indexOf(QStringLiteral("[Class List]"));
-    ASSERT_GT(general, 0);
-    ASSERT_GT(list, general);
-    const auto quoted = [](const QString &t) { return u'"' + t + u'"'; };
-    lines[general + 2] = quoted(fit_texts::School);
-    lines[general + 3] = quoted(heading());
-    lines[general + 4] = quoted(fit_texts::Teacher);
-    const QString names[2][2] = {{fit_texts::ShortLast, fit_texts::ShortFirst}, {fit_texts::LongLast, fit_texts::LongFirst}};
-    for (int k = 0; k < 2; ++k) {
-        QStringList fields = lines[list + 2 + k].split(u',');
-        ASSERT_GE(fields.size(), 3);
-        fields[1] = names[k][0];
-        fields[2] = names[k][1];
-        lines[list + 2 + k] = fields.join(u',');
+    using namespace QZ07_98;
+    const fit_sets::FitSet &s = set();
+    DataRoot = dataFolder();
+    SchoolYear = QStringLiteral("2006");
+    SchoolYearShort = QStringLiteral("06");
+    WorkText = QString::fromLatin1(printout().classCode);
+    SetClassFileNames();
+    LoadClassFile();
+    ASSERT_GE(StudentCount, 2);
+    SchoolName = s.school;
+    ClassHeading = s.heading;
+    ClassTeacher = s.teacher;
+    StudentLastNames[1] = s.shortLast;
+    StudentFirstNames[1] = s.shortFirst;
+    StudentLastNames[2] = s.longLast;
+    StudentFirstNames[2] = s.longFirst;
+    MarkSetTable[2 * MarkSetStride + 1] = s.markset;
+    const int fixtureCount = StudentCount;
+    const int count = std::max(fixtureCount, s.students);
+    for (int r = fixtureCount + 1; r <= count; ++r) {
+        const fit_sets::AddedStudent a = fit_sets::AddedStudentTexts(s, r - fixtureCount);
+        StudentLastNames[r] = a.last;
+        StudentFirstNames[r] = a.first;
+        StudentGenders[r] = r % 2 ? QStringLiteral("F") : QStringLiteral("M");
+        StudentHomeForms[r] = a.homeForm;
+        StudentNumbers[r] = a.number;
+        StudentCodeNames[r] = CodeNameOf(r);
+        for (int m = 0; m <= MarkSetCount; ++m)
+            StudentMembership[m * StudentStride + r] = 1;
     }
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(lines.join(QStringLiteral("\r\n")).toLatin1());
+    StudentCount = int16_t(count);
+    SaveClassFile();
+    ASSERT_NE(ReplyCode, 7) << "the class file was not written";
+    bool attendanceWritten = false;
+    for (int m = 1; m <= MarkSetCount; ++m) {
+        if (m > 1 && count == fixtureCount)
+            break;
+        CurrentMarkSet = int16_t(m);
+        SetMarkSetFileNames();
+        LoadMarkFile(1);
+        ASSERT_EQ(ReplyCode, 0) << "mark set " << m << " did not load";
+        if (m == 1) {
+            if (EntryCount >= 1)
+                EntryTitles[1] = s.entryTitle;
+            for (int c = 1; c <= CategoryCount; ++c) {
+                if (SameName(CategoryNames[c], QStringLiteral("BONUS")))
+                    continue;
+                const QString old = CategoryNames[c];
+                CategoryNames[c] = s.category;
+                for (int e = 1; e <= EntryCount; ++e)
+                    if (SameName(EntryCategories[e], old))
+                        EntryCategories[e] = s.category;
+                if (SameName(DefaultCategory, old))
+                    DefaultCategory = s.category;
+                break;
+            }
+        }
+        for (int r = fixtureCount + 1; r <= count; ++r)
+            for (int e = 1; e <= EntryCount; ++e) {
+                const float outOf = EntryOutOf[e] > 0 ? EntryOutOf[e] : 10;
+                const float raw = float(1 + (r * 7 + e * 3) % int(outOf));
+                RawMarks[e * StudentStride + r] = raw;
+                MarkPercents[e * StudentStride + r] = raw * 100 / outOf;
+            }
+        MarkSetChanged = 1;
+        SaveMarkFile();
+        ASSERT_EQ(ReplyCode, 0) << "mark set " << m << " was not written";
+        if (count > fixtureCount && AttendanceLoaded == 1 && (!attendanceWritten || OneAttendanceFile == 0)) {
+            for (int month = 1; month <= 12; ++month)
+                for (int r = fixtureCount + 1; r <= count; ++r)
+                    AttendanceDays[month * StudentStride + r] = AttendanceDays[month * StudentStride + 1];
+            AttendanceChanges = 1;
+            SaveAttendance();
+            attendanceWritten = true;
+        }
+    }
+    CurrentMarkSet = 0;
 }
 
 QString PrintoutsFit::fixtureFile(const QString &name)
@@ -102,12 +185,20 @@ QZ07_98::frmMain &PrintoutsFit::openClass(const std::function<void()> &prepare)
 
 TEST_P(PrintoutsFit, OnItsPaper)
 {
+    const fit_sets::FitSet &s = set();
+    const QStringList problems = fit_sets::Problems(s);
+    ASSERT_TRUE(problems.isEmpty()) << "The set " << s.name << " (" << s.origin.toStdString()
+                                    << ") holds what its boxes refuse:\n"
+                                    << problems.join(u'\n').toStdString();
+    if (s.seed != 0)
+        std::cout << "[ set      ] " << s.origin.toStdString() << std::endl;
     vb::PrinterRecorder::Clear();
     printout().print(*this);
     if (HasFatalFailure())
         return;
     const QList<vb::PrintedDoc> &docs = vb::PrinterRecorder::Docs();
     ASSERT_FALSE(docs.isEmpty()) << "nothing was printed";
+    const std::string name = Name({GetParam(), 0});
     // For a look at the pages: TESSOLIN_FIT_PICTURES names a folder that receives each page as a
     // picture.
     const QString pictures = qEnvironmentVariable("TESSOLIN_FIT_PICTURES");
@@ -115,8 +206,16 @@ TEST_P(PrintoutsFit, OnItsPaper)
         int n = 0;
         for (const vb::PrintedDoc &doc : docs)
             for (int i = 0; i < doc.pages.size(); ++i)
-                vb::RenderPrintPage(doc, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(pictures).arg(QString::fromStdString(Name({GetParam(), 0}))).arg(++n));
+                vb::RenderPrintPage(doc, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(pictures).arg(QString::fromStdString(name)).arg(++n));
     }
-    const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings());
-    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(u'\n').toStdString();
+    const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings()) +
+                                 fit_check::PrintableAreaFindings(docs);
+    const std::string summary = std::to_string(findings.size()) + " findings with " + s.origin.toStdString() + ":\n" +
+                                findings.join(u'\n').toStdString();
+    if (printouts_fit::StillFailing(name)) {
+        if (findings.isEmpty())
+            FAIL() << "mended: take " << name << " off the still-failing table (tests/printouts/still_failing.h)";
+        GTEST_SKIP() << "on the still-failing table, " << summary;
+    }
+    EXPECT_TRUE(findings.isEmpty()) << summary;
 }
