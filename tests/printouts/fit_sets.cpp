@@ -142,7 +142,6 @@ std::vector<FitSet> ExtremeSets()
     FitSet solid = AtLimits("WideNoBlanks", [](int n, int) { return Wide(n, false); });
     solid.letters = Letters::WideNoBlanks;
     solid.paper = QStringLiteral("A4");
-    solid.students = MaxClassStudents;
     sets.push_back(solid);
 
     FitSet words = AtLimits("WordsMax", Words);
@@ -377,7 +376,7 @@ AddedStudent AddedStudentTexts(const FitSet &s, int k)
     }
     // Numbers tell the students apart: the last digits count them where the box has room.
     const QString count = QString::number(k);
-    if (a.number.size() > count.size() + 1)
+    if (a.number.size() >= count.size())
         a.number = a.number.left(a.number.size() - count.size()) + count;
     return a;
 }

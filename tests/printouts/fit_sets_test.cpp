@@ -1,0 +1,194 @@
+// The sets of texts the printouts check runs with: every set holds only what its boxes accept,
+// the generator draws on every character they accept, the added students' names come in every
+// length, sets of one's own are read key by key with their mistakes reported, and the rule of the
+// printable area finds the texts a printer loses.
+#include "fit_check.h"
+#include "fit_sets.h"
+#include "fixture.h"
+#include "qstring_printer.h"
+
+#include "platform/cp1252.h"
+#include "platform/printer.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+using fit_sets::FitSet;
+
+class FitSetsTest : public TessolinTest {};
+
+// A set whose texts are those of the added students, to put them through the boxes' checks.
+FitSet WithStudent(FitSet s, const fit_sets::AddedStudent &a)
+{
+    s.shortLast = a.last;
+    s.shortFirst = a.first;
+    s.longLast = a.homeForm;
+    s.longFirst = a.number;
+    return s;
+}
+
+TEST_F(FitSetsTest, EverySetHoldsOnlyWhatItsBoxesAcceptAndTheGeneratorDrawsOnEveryCharacter)
+{
+    for (const FitSet &s : fit_sets::AllSets())
+        EXPECT_EQ(fit_sets::Problems(s), QStringList()) << s.name;
+    // Any seed, not only the ones the table runs.
+    QSet<QChar> drawn;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        const FitSet s = fit_sets::Generated(seed);
+        ASSERT_EQ(fit_sets::Problems(s), QStringList()) << "seed " << seed;
+        for (const QString &t : {s.heading, s.school, s.teacher, s.shortLast, s.shortFirst, s.longLast, s.longFirst,
+                                 s.markset, s.entryTitle, s.category})
+            for (QChar c : t)
+                drawn.insert(c);
+    }
+    // Every printable character of the class files that a one-line box takes: only the
+    // quotation mark and the comma are left out.
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const QString c = vb::DecodeCp1252(QByteArray(1, char(b)));
+        if (c.size() != 1 || c[0].category() == QChar::Other_Control || c[0] == QChar::ReplacementCharacter)
+            continue;
+        EXPECT_EQ(drawn.contains(c[0]), c != QStringLiteral("\"") && c != QStringLiteral(","))
+            << "character " << c.toStdString() << " (byte " << b << ")";
+    }
+}
+
+TEST_F(FitSetsTest, AddedStudentsTakeNamesOfEveryLengthThatTheirBoxesAccept)
+{
+    for (const FitSet &base : {fit_sets::AllSets()[1], fit_sets::AllSets()[2], fit_sets::AllSets()[3], fit_sets::Generated(5)}) {
+        SCOPED_TRACE(base.name);
+        QSet<int> lasts, firsts;
+        bool longest = false, widestForm = false, widestNumber = false;
+        QSet<QString> numbers;
+        const int added = fit_sets::MaxClassStudents - 7;
+        for (int k = 1; k <= added; ++k) {
+            const fit_sets::AddedStudent a = fit_sets::AddedStudentTexts(base, k);
+            ASSERT_EQ(fit_sets::Problems(WithStudent(base, a)), QStringList()) << "student " << k;
+            EXPECT_LE(a.homeForm.size(), fit_sets::HomeFormLimit);
+            EXPECT_LE(a.number.size(), fit_sets::NumberLimit);
+            lasts.insert(int(a.last.size()));
+            firsts.insert(int(a.first.size()));
+            longest = longest || (a.last.size() == 30 && a.first.size() == 30);
+            widestForm = widestForm || a.homeForm.size() == fit_sets::HomeFormLimit;
+            widestNumber = widestNumber || a.number.size() == fit_sets::NumberLimit;
+            if (a.number.size() >= 4)
+                EXPECT_FALSE(numbers.contains(a.number)) << a.number.toStdString();
+            numbers.insert(a.number);
+        }
+        EXPECT_EQ(lasts.size(), 30);
+        EXPECT_EQ(firsts.size(), 30);
+        EXPECT_TRUE(longest && widestForm && widestNumber);
+    }
+}
+
+TEST_F(FitSetsTest, ASetsFileIsReadKeyByKeyAndItsMistakesAreReported)
+{
+    // Two sets; what a set leaves out keeps the fixed set's value.
+    const std::vector<FitSet> sets = fit_sets::ParseSets(
+        QString(QChar(0xFEFF)) + QStringLiteral("heading=Grade 9 Français\r\nschool=Elm School\r\n\r\n  \npaper=A4\nmargin=360\nstudents=200\n"),
+        QStringLiteral("mine.txt"));
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].name, "File1");
+    EXPECT_EQ(sets[0].heading, QStringLiteral("Grade 9 Français"));
+    EXPECT_EQ(sets[0].school, QStringLiteral("Elm School"));
+    EXPECT_EQ(sets[0].teacher, sets[1].teacher);
+    EXPECT_EQ(sets[1].name, "File2");
+    EXPECT_EQ(sets[1].paper, QStringLiteral("A4"));
+    EXPECT_EQ(sets[1].margin, 360);
+    EXPECT_EQ(sets[1].students, 200);
+    EXPECT_EQ(fit_sets::Problems(sets[0]), QStringList());
+    EXPECT_EQ(fit_sets::Problems(sets[1]), QStringList());
+    EXPECT_TRUE(sets[1].origin.contains(QStringLiteral("mine.txt")));
+
+    // Each mistake makes the set's problem, named.
+    const struct {
+        const char *line;
+        const char *problem;
+    } mistakes[] = {
+        {"colour=red", "unknown key \"colour\""},
+        {"just a heading", "is not key=value"},
+        {"heading=Grade 9, Period 2", "heading holds \",\", which its box refuses"},
+        {"school=Ecole \"Nord\"", "school holds \"\"\", which its box refuses"},
+        {"teacher=Mrs. \xC5\x81ukasiewicz", "teacher holds a character the class files cannot hold"},
+        {"markset=Advanced Mathematics I", "markset has 22 characters; its box takes 20"},
+        {"entry_title=Unit Test Number Twelve Pa", "entry_title has 26 characters; its box takes 25"},
+        {"category=Homeworks", "category has 9 characters; its box takes 8"},
+        {"long_last=Vanderwesthuizen-Montgomerysons", "long_last has 31 characters"},
+        {"category=bonus", "reserved category name"},
+        {"short_first=", "short_first is empty"},
+        {"short_last= Smith", "short_last begins or ends with a blank"},
+        {"paper=Legal", "paper \"Legal\" is neither Letter nor A4"},
+        {"margin=wide", "margin \"wide\" is not a whole number"},
+        {"students=201", "students 201 is more than the class list takes"},
+    };
+    for (const auto &m : mistakes) {
+        const std::vector<FitSet> one = fit_sets::ParseSets(QString::fromUtf8(m.line), QStringLiteral("mine.txt"));
+        ASSERT_EQ(one.size(), 1u) << m.line;
+        const QStringList problems = fit_sets::Problems(one[0]);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&m](const QString &p) { return p.contains(QString::fromUtf8(m.problem)); }))
+            << m.line << " gave: " << problems.join(QStringLiteral(" / ")).toStdString();
+    }
+}
+
+TEST_F(FitSetsTest, TheFileNamedByTheVariableAddsItsSetsAfterTheOthers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sets.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("heading=Grade 12 Chemistry\n\nschool=Lakeside\n");
+    out.close();
+    const QByteArray before = qgetenv("TESSOLIN_FIT_TEXTS");
+    qputenv("TESSOLIN_FIT_TEXTS", path.toUtf8());
+    const std::vector<FitSet> sets = fit_sets::AllSets();
+    qputenv("TESSOLIN_FIT_TEXTS", dir.filePath(QStringLiteral("missing.txt")).toUtf8());
+    const std::vector<FitSet> unread = fit_sets::AllSets();
+    if (before.isEmpty())
+        qunsetenv("TESSOLIN_FIT_TEXTS");
+    else
+        qputenv("TESSOLIN_FIT_TEXTS", before);
+    ASSERT_GE(sets.size(), 2u);
+    EXPECT_EQ(sets[sets.size() - 2].heading, QStringLiteral("Grade 12 Chemistry"));
+    EXPECT_EQ(sets.back().name, "File2");
+    EXPECT_EQ(sets.back().school, QStringLiteral("Lakeside"));
+    EXPECT_EQ(unread.back().name, "File1");
+    EXPECT_FALSE(fit_sets::Problems(unread.back()).isEmpty());
+}
+
+// A made-up page: texts at and inside a quarter inch from the paper's edge, and a printer whose
+// printable area stops inside the paper.
+TEST_F(FitSetsTest, ThePrintableAreaRuleFindsTheTextsAPrinterLoses)
+{
+    const auto text = [](double x, double y, const char *t) {
+        vb::PrintOp op;
+        op.kind = vb::PrintOp::Text;
+        op.x1 = x;
+        op.y1 = y;
+        op.text = QString::fromLatin1(t);
+        op.fontName = QStringLiteral("Arial");
+        op.fontSize = 10;
+        return op;
+    };
+    vb::PrintedDoc doc;
+    doc.width = 12240;
+    doc.height = 15840;
+    doc.pages = {{text(720, 720, "inside"), text(100, 5000, "left edge"), text(5000, 15500, "footer"),
+                  text(11000, 5000, "runs off the right")}};
+    const QStringList whole = fit_check::PrintableAreaFindings({doc});
+    ASSERT_EQ(whole.size(), 3) << whole.join(u'\n').toStdString();
+    EXPECT_TRUE(whole[0].contains(QStringLiteral("\"left edge\"")) && whole[0].contains(QStringLiteral("0.25 inch")));
+    EXPECT_TRUE(whole[1].contains(QStringLiteral("\"footer\"")));
+    EXPECT_TRUE(whole[2].contains(QStringLiteral("\"runs off the right\"")));
+    // Mapped onto a printable area, what lies on the paper lies inside it; what runs off the
+    // paper runs out of the area too.
+    doc.printable = QRectF(360, 360, 11520, 15120);
+    const QStringList mapped = fit_check::PrintableAreaFindings({doc});
+    EXPECT_EQ(mapped.filter(QStringLiteral("outside the printable area")).size(), 1);
+    EXPECT_TRUE(mapped.filter(QStringLiteral("outside the printable area"))[0].contains(QStringLiteral("runs off the right")));
+}
+
+} // namespace
