@@ -190,6 +190,9 @@ public:
     // before the class is closed or the program ends. What could not be written is dropped only
     // when the teacher agrees; false keeps the class open.
     bool SaveBeforeClosingClass();
+    // The same before the program ends, and settings whose save failed are dropped only when
+    // the teacher agrees; false keeps the program running.
+    bool SaveBeforeExit();
     void OpenMoreClasses();
     void CloseMoreClasses();
     void OpenMarkSetChooser();

@@ -275,7 +275,7 @@ void frmMain::BuildCommands()
     onMenu("mnuPrgNews", [=, this] { about(1); });
     onMenu("mnuPrgAbout", [=, this] { about(0); });
     onMenu("mnuPrgExit", [this] {
-        if (SaveBeforeClosingClass())
+        if (SaveBeforeExit())
             vb::EndProgram();
     });
 
@@ -436,7 +436,7 @@ void frmMain::BuildCommands()
                        vb::vbOKCancel, QStringLiteral("Update Tessolin")) != vb::vbOK)
             return;
         // Without a browser to show the update page the program stays open.
-        if (SaveBeforeClosingClass() && OpenWebPage(maker + QStringLiteral("update")))
+        if (SaveBeforeExit() && OpenWebPage(maker + QStringLiteral("update")))
             vb::EndProgram();
     });
     onMenu("mnuHelpGuideOnLine", [maker] { OpenWebPage(maker + QStringLiteral("guides")); });

@@ -9,6 +9,7 @@
 #include "core/markset_tables.h"
 #include "core/open_class_changes.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -30,6 +31,22 @@ bool frmMain::SaveBeforeClosingClass()
     return answer == vb::vbYes;
 }
 
+bool frmMain::SaveBeforeExit()
+{
+    if (!SaveBeforeClosingClass())
+        return false;
+    // Still marked after the save: its box said why it wrote nothing.
+    if (UserConfigChanged == 0)
+        return true;
+    const int answer = vb::MsgBox(QStringLiteral("Your settings were not saved to ") + UserConfigFileName +
+                                      QStringLiteral(" (the box before this one says why).") +
+                                      QStringLiteral("\n\n") +
+                                      QStringLiteral("Do you want to exit and LOSE the changes to your settings?"),
+                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                  QStringLiteral("UNSAVED SETTINGS"));
+    return answer == vb::vbYes;
+}
+
 void frmMain::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // Closing the main window ends the program as File > Exit does, after the open class's
@@ -37,7 +54,7 @@ void frmMain::Form_QueryUnload(int &Cancel, int UnloadMode)
     if (UnloadMode != vb::vbFormControlMenu)
         return;
     Cancel = 1;
-    if (SaveBeforeClosingClass())
+    if (SaveBeforeExit())
         vb::EndProgram();
 }
 

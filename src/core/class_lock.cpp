@@ -1,16 +1,14 @@
-// The class folder's lock file: QLockFile with the process check only, so that a lock stays
-// for as long as its copy runs, however long a class is kept open.
+// The class folder's lock file: a lock stays for as long as its copy runs, however long a class
+// is kept open.
 #include "core/class_lock.h"
 
 #include "core/class_tables.h"
+#include "core/lock_files.h"
 #include "core/shared_values.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QSysInfo>
-#include <QLockFile>
 
 #include <memory>
 
@@ -18,12 +16,9 @@ namespace QZ07_98 {
 
 namespace {
 
-// A lock file whose owner cannot be read after this long is left over, not being written.
-constexpr qint64 UnreadableLockAgeMs = 10000;
-
 struct HeldLock {
     QString folder; // the class folder's path, as the system names it
-    std::unique_ptr<QLockFile> file;
+    std::unique_ptr<LockFile> file;
 };
 
 HeldLock &Held()
@@ -37,34 +32,32 @@ QString FolderKey()
     return QFileInfo(vb::ResolveExistingPath(vb::NormalPath(ClassFolderPath))).absoluteFilePath();
 }
 
-// Takes a lock that another process left behind in a state nobody can read (cut off by a crash):
-// its owner cannot be checked, and it would keep the class closed for good.
-bool TakeUnreadableLock(QLockFile &lock, const QString &path)
+void ReportClassOpenElsewhere(const LockFile &lock)
 {
-    qint64 pid = 0;
-    QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app))
-        return false;
-    const QDateTime written = QFileInfo(path).lastModified();
-    if (written.isValid() && qAbs(written.msecsTo(QDateTime::currentDateTime())) < UnreadableLockAgeMs)
-        return false;
-    return lock.removeStaleLockFile() && lock.tryLock(0);
-}
-
-void ReportClassOpenElsewhere(QLockFile &lock)
-{
-    qint64 pid = 0;
-    QString host, app;
-    lock.getLockInfo(&pid, &host, &app);
-    const QString where = host.isEmpty() || host == QSysInfo::machineHostName()
-                              ? QStringLiteral("on this computer")
-                              : QStringLiteral("on the computer ") + host;
+    QString where;
+    if (lock.ownerPid() > 0)
+        where = lock.ownerOnThisComputer() || lock.ownerComputer().isEmpty()
+                    ? QStringLiteral(" on this computer")
+                    : QStringLiteral(" on the computer ") + lock.ownerComputer();
     vb::MsgBox(QStringLiteral("Sorry! The class ") + ClassCode + QStringLiteral(" is open in another copy of ") +
-                   ProductName + u' ' + where + QStringLiteral(":") + QStringLiteral("\n\n") +
+                   ProductName + where + QStringLiteral(":") + QStringLiteral("\n\n") +
                    vb::ShownPath(ClassFolderPath) + QStringLiteral("\n\n") +
                    QStringLiteral("Close the class there first. Two copies that both save the class would "
                                   "replace each other's marks, so it is not opened here."),
                vb::vbExclamation, QStringLiteral("CLASS ALREADY OPEN"));
+}
+
+void ReportLockNotAFile(const LockFile &lock)
+{
+    vb::MsgBox(QStringLiteral("The class ") + ClassCode + QStringLiteral(" is not opened: its lock file") +
+                   QStringLiteral("\n\n") + vb::ShownPath(lock.path()) + QStringLiteral("\n\n") +
+                   QStringLiteral("is ") + lock.whatIsThere() +
+                   QStringLiteral(", not a file. While a class is open, ") + ProductName +
+                   QStringLiteral(" keeps a plain file of that name in its folder so that no other copy opens it "
+                                  "too; with something else there it cannot tell whether the class is open "
+                                  "elsewhere.") +
+                   QStringLiteral("\n\n") + QStringLiteral("Delete it, then open the class again."),
+               vb::vbExclamation, QStringLiteral("CLASS NOT OPENED"));
 }
 
 } // namespace
@@ -76,19 +69,22 @@ bool LockClassFolder()
     if (held.file && held.folder == folder)
         return true;
     ReleaseClassLock();
-    const QString path = folder + u'/' + QLatin1String(ClassLockFileName);
-    auto lock = std::make_unique<QLockFile>(path);
-    // The process check alone decides whether a lock is left over: a class stays open for hours.
-    lock->setStaleLockTime(0);
-    const bool locked = lock->tryLock(0);
-    if (!locked && lock->error() != QLockFile::LockFailedError)
-        return true;
-    if (locked || TakeUnreadableLock(*lock, path)) {
+    // A lock of another computer holds for as long as it is there: a class stays open for hours.
+    auto lock = std::make_unique<LockFile>(folder + u'/' + QLatin1String(ClassLockFileName), 0);
+    switch (lock->take(0)) {
+    case LockFile::Result::Taken:
         held.folder = folder;
         held.file = std::move(lock);
         return true;
+    case LockFile::Result::CannotMake:
+        return true;
+    case LockFile::Result::Held:
+        ReportClassOpenElsewhere(*lock);
+        return false;
+    case LockFile::Result::NotAFile:
+        ReportLockNotAFile(*lock);
+        return false;
     }
-    ReportClassOpenElsewhere(*lock);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "core/user_config.h"
 
 #include "core/level_tables.h"
+#include "core/lock_files.h"
 #include "core/class_tables.h"
 #include "core/data_module.h"
 #include "core/dates.h"
@@ -17,13 +18,10 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QThread>
 #include <algorithm>
 #include <optional>
 
@@ -987,31 +985,64 @@ void RememberFile(const QString &path, const KnownFile &state)
     KnownFiles().insert(KnownKey(path), state);
 }
 
-// The lock of the configuration file, a lock file beside it. A copy waits this long for it.
+// The lock of the configuration file, a lock file beside it. A copy waits this long for it; a
+// lock of another computer holds this long after it was taken.
 constexpr int ConfigLockWaitMs = 5000;
-constexpr int ConfigLockPollMs = 10;
+constexpr int ConfigLockOtherComputerMs = 30000;
+
+// A save refused because the lock could not be taken: the box's first words, what is true and
+// what to do.
+struct ConfigLockRefused {
+    int error;
+    QString text;
+};
+
+QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
+{
+    const QString twoLines = QStringLiteral("\n\n");
+    const QString saved = QStringLiteral("Your settings were not saved: ");
+    if (result == LockFile::Result::Held) {
+        QString who = QStringLiteral("another copy of ") + ProductName;
+        if (lock.ownerPid() > 0)
+            who += lock.ownerOnThisComputer()
+                       ? QStringLiteral(" on this computer (process ") + QString::number(lock.ownerPid()) + u')'
+                       : QStringLiteral(" on the computer ") + lock.ownerComputer();
+        QString text = saved + who + QStringLiteral(" is saving ") + UserConfigFileName +
+                       QStringLiteral(" and did not give its lock up within ") +
+                       QString::number(ConfigLockWaitMs / 1000) + QStringLiteral(" seconds.");
+        if (lock.ownerPid() > 0 && !lock.ownerOnThisComputer())
+            text += QStringLiteral(" The lock of a copy on another computer is taken over when it is ") +
+                    QString::number(ConfigLockOtherComputerMs / 1000) + QStringLiteral(" seconds old.");
+        return text + twoLines + QStringLiteral("Try again in a moment.");
+    }
+    QString text = saved + QStringLiteral("the lock file that copies of ") + ProductName +
+                   QStringLiteral(" make while they save ") + UserConfigFileName + twoLines +
+                   vb::ShownPath(lock.path()) + twoLines;
+    if (result == LockFile::Result::NotAFile)
+        return text + QStringLiteral("is ") + lock.whatIsThere() + QStringLiteral(", not a file, so no copy can save ") +
+               UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
+               QStringLiteral(" makes this lock file itself, as a plain file, only while it saves), then save again.");
+    return text + QStringLiteral("cannot be made: ") + lock.whatIsThere() + QStringLiteral(".") + twoLines +
+           QStringLiteral("Check that the data folder is there and that you may write to it, then save again.");
+}
 
 class ConfigFileLock {
 public:
-    // Raises a save error when another copy holds the lock for longer than the wait, or when no
-    // lock can be made beside the file.
-    explicit ConfigFileLock(const QString &path) : m_lock(KnownKey(path) + QStringLiteral(".lock"))
+    // Throws ConfigLockRefused when another copy holds the lock for longer than the wait, when
+    // something that is not a file has the lock's name, or when no lock can be made beside the
+    // file. No box is shown while the lock is held.
+    explicit ConfigFileLock(const QString &path)
+        : m_lock(KnownKey(path) + QStringLiteral(".lock"), ConfigLockOtherComputerMs)
     {
-        QElapsedTimer waited;
-        waited.start();
-        // Short, even steps: a copy that saves again and again cannot keep this one waiting.
-        while (!m_lock.tryLock(0)) {
-            if (m_lock.error() != QLockFile::LockFailedError)
-                vb::Raise(vb::errPathFileAccess);
-            if (waited.elapsed() >= ConfigLockWaitMs)
-                vb::Raise(vb::errFileAlreadyOpen, QStringLiteral("File already open: another copy of ") +
-                                                      ProductName + QStringLiteral(" is saving it"));
-            QThread::msleep(ConfigLockPollMs);
-        }
+        const LockFile::Result result = m_lock.take(ConfigLockWaitMs);
+        if (result != LockFile::Result::Taken)
+            throw ConfigLockRefused{result == LockFile::Result::Held ? int(vb::errFileAlreadyOpen)
+                                                                     : int(vb::errPathFileAccess),
+                                    ConfigLockRefusal(m_lock, result)};
     }
 
 private:
-    QLockFile m_lock; // unlocked when the lock goes
+    LockFile m_lock; // given up when the lock goes
 };
 
 // Whether a line is a key line: the title and version lines come first and are none.
@@ -1300,6 +1331,25 @@ void RefuseSaveOverUnreadablePassword()
                vb::vbExclamation, QStringLiteral("SETTINGS NOT SAVED"));
 }
 
+// What a save that wrote nothing leaves: the settings of this copy, still to be saved.
+QString SettingsKeptText()
+{
+    return QStringLiteral("Your changes are kept in this copy of ") + ProductName +
+           QStringLiteral(": the next save of your settings writes them, and Exit saves them again or asks "
+                          "before it drops them.");
+}
+
+// A save that failed: the old file stays whole and the settings stay marked as changed, so a
+// later save, or Exit, writes them.
+void ReportFailedSave(const QString &opening, const QString &description)
+{
+    UserConfigChanged = 1;
+    const QString path = UserConfigFile.isEmpty() ? UserConfigFileName : UserConfigFile;
+    ReplyCode = int16_t(vb::MsgBox(SaveErrorText(opening, path, SaveLeft::FileUnchanged) + u' ' + SettingsKeptText(),
+                                   vb::vbCritical,
+                                   UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + description));
+}
+
 } // namespace
 
 void LoadUserConfig()
@@ -1370,12 +1420,20 @@ void SaveUserConfig()
         // A damaged file that could not be kept aside is replaced only after the user's Yes.
         if (!ConfirmSideFileOverwrite(UserConfigFile)) {
             file.cancel();
+            UserConfigChanged = 1;
             return;
         }
         const QString mailPasswordBefore = EsmtpPasswordStored;
         const SaveResult result = WriteUnderLock(file, UserConfigFile);
-        if (result == SaveResult::Cancelled)
+        if (result == SaveResult::Cancelled) {
+            UserConfigChanged = 1;
+            vb::MsgBox(QStringLiteral("Your settings were not saved: ") + UserConfigFileName +
+                           QStringLiteral(" keeps the settings the other copy of ") + ProductName +
+                           QStringLiteral(" or the other program wrote to it.") + QStringLiteral("\n\n") +
+                           SettingsKeptText(),
+                       vb::vbExclamation, QStringLiteral("SETTINGS NOT SAVED"));
             return;
+        }
         ReleaseSideFile(UserConfigFile);
         if (result == SaveResult::Merged) {
             // What the merged read passed over while the file was locked.
@@ -1384,12 +1442,11 @@ void SaveUserConfig()
                 DecodeStoredPassword();
         }
         UserConfigChanged = 0;
+    } catch (const ConfigLockRefused &refused) {
+        ReportFailedSave(refused.text, vb::ErrorDescription(refused.error));
     } catch (const vb::VbError &e) {
-        // The old file stays whole and the change stays pending, so a later save retries.
-        ReplyCode = int16_t(ShowSaveError(QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
-                                          UserConfigFile.isEmpty() ? UserConfigFileName : UserConfigFile,
-                                          SaveLeft::FileUnchanged,
-                                          UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + e.description()));
+        ReportFailedSave(QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
+                         e.description());
     }
 }
 

@@ -809,12 +809,14 @@ TEST_F(UserConfigTest, SectionBothCopiesChangedWithOtherLinesIsReplacedOnlyAfter
     const QByteArray other = readBytes(configPath());
 
     MasterCategories[1] = QStringLiteral("Quizzes");
-    answerBoxes({vb::vbNo, vb::vbYes});
+    answerBoxes({vb::vbNo, vb::vbOK, vb::vbYes});
     SaveUserConfig();
     EXPECT_EQ(readBytes(configPath()), other);
+    EXPECT_EQ(UserConfigChanged, 1);
     SaveUserConfig();
-    EXPECT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("FILE CHANGED ON DISK"),
+    EXPECT_EQ(shownBoxTitles(), (QStringList{QStringLiteral("FILE CHANGED ON DISK"), QStringLiteral("SETTINGS NOT SAVED"),
                                             QStringLiteral("FILE CHANGED ON DISK")}));
+    EXPECT_EQ(UserConfigChanged, 0);
     LoadUserConfig();
     EXPECT_EQ(MasterCategories[1], QStringLiteral("Quizzes"));
     EXPECT_EQ(MasterCategoryCount, categories);
@@ -830,13 +832,44 @@ TEST_F(UserConfigTest, MergeThatDoesNotReadWholeIsNeitherWrittenNorTaken)
     const QByteArray other = readBytes(configPath());
 
     DefaultSchoolName = QStringLiteral("East High");
-    answerBoxes({vb::vbNo});
+    answerBoxes({vb::vbNo, vb::vbOK});
     SaveUserConfig();
-    EXPECT_EQ(shownBoxTitles(), QStringList{QStringLiteral("FILE CHANGED ON DISK")});
+    EXPECT_EQ(shownBoxTitles(),
+              (QStringList{QStringLiteral("FILE CHANGED ON DISK"), QStringLiteral("SETTINGS NOT SAVED")}));
     EXPECT_EQ(readBytes(configPath()), other);
     EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
     EXPECT_EQ(DefaultSchoolName, QStringLiteral("East High"));
     EXPECT_EQ(UseEntryButtons, 1);
+}
+
+// A copy that started while the file was missing finds the file another copy wrote since: No at
+// FILE CHANGED ON DISK says the settings were not saved and keeps them marked, for the next save
+// or Exit.
+TEST_F(UserConfigTest, NoToReplacingAFileWrittenSinceSaysTheSettingsWereNotSaved)
+{
+    // The other copy's file.
+    DefaultSchoolName = QStringLiteral("Other School");
+    SaveUserConfig();
+    const QByteArray other = readBytes(configPath());
+    ASSERT_TRUE(other.contains("Other School"));
+    // This copy knew the file as missing.
+    QFile::remove(configPath());
+    LoadUserConfig();
+    writeBytes(configPath(), other);
+
+    DefaultSchoolName = QStringLiteral("East High");
+    UserConfigChanged = 1;
+    answerBoxes({vb::vbNo, vb::vbOK});
+    SaveUserConfig();
+    EXPECT_EQ(shownBoxTitles(),
+              (QStringList{QStringLiteral("FILE CHANGED ON DISK"), QStringLiteral("SETTINGS NOT SAVED")}));
+    EXPECT_EQ(shownBoxTexts().value(1),
+              QStringLiteral("Your settings were not saved: VORQ9USR.CFG keeps the settings the other copy of "
+                             "Tessolin or the other program wrote to it.\n\nYour changes are kept in this copy of "
+                             "Tessolin: the next save of your settings writes them, and Exit saves them again or "
+                             "asks before it drops them."));
+    EXPECT_EQ(UserConfigChanged, 1);
+    EXPECT_EQ(readBytes(configPath()), other);
 }
 
 TEST_F(UserConfigTest, SaveWaitsForTheOtherCopysLockAndFailsWhenItIsNotGiven)
@@ -892,7 +925,9 @@ TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)
     ASSERT_EQ(shownBoxTitles().size(), 1);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
     EXPECT_EQ(shownBoxTexts()[0],
-              QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG\n\nVORQ9USR.CFG was not written."));
+              QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG\n\nVORQ9USR.CFG was not written. "
+                             "Your changes are kept in this copy of Tessolin: the next save of your settings "
+                             "writes them, and Exit saves them again or asks before it drops them."));
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(readBytes(configPath()), old);
 }

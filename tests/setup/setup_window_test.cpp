@@ -141,6 +141,47 @@ TEST_F(SetupWindowTest, SaveWritesBothConfigurationsAndTheMarkFile)
     EXPECT_EQ(ClassHeading, "Grade 8 Science");
 }
 
+// A save of the settings that fails in Setup (the lock's place is taken by a folder) says what is
+// there and keeps the change marked. Exit saves it again; when that fails too, Exit asks before it
+// drops the change, and once the cause is gone Exit saves it and ends.
+TEST_F(SetupWindowTest, ASettingsSaveThatFailedIsSavedAgainAtExitOrDroppedOnlyAfterAsking)
+{
+    frmMain &main = loadMain();
+    openClass();
+    activate(main);
+    const QString lock = dataPath(QStringLiteral("VORQ9USR.CFG.lock"));
+    ASSERT_TRUE(QDir().mkdir(lock));
+    answerBoxes({vb::vbOK});
+    ui::WhenShown(QStringLiteral("frmSetUp"), [&](vb::Form &form) {
+        auto &f = static_cast<frmSetUp &>(form);
+        ui::Type(f.txtMyEmailAddr, QStringLiteral("Pat Teacher <pat@example.com>"));
+        ui::Click(f.cmdPrefSave);
+    });
+    ui::ClickMenu(&main, QStringLiteral("mnuSUEmail"));
+    ASSERT_EQ(shownBoxTitles().size(), 1);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR")));
+    EXPECT_TRUE(shownBoxTexts()[0].contains(QStringLiteral("is a folder, not a file"))) << shownBoxTexts()[0].toStdString();
+    EXPECT_EQ(UserConfigChanged, 1);
+
+    answerBoxes({vb::vbOK, vb::vbNo});
+    ui::ClickMenu(&main, QStringLiteral("mnuPrgExit"));
+    ui::Settle();
+    ASSERT_EQ(shownBoxTitles().size(), 3);
+    EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR")));
+    EXPECT_EQ(shownBoxTitles()[2], QStringLiteral("UNSAVED SETTINGS"));
+    EXPECT_EQ(shownBoxTexts()[2], QStringLiteral("Your settings were not saved to VORQ9USR.CFG (the box before this "
+                                                 "one says why).\n\nDo you want to exit and LOSE the changes to "
+                                                 "your settings?"));
+    EXPECT_EQ(vb::LoadedForm<frmMain>(), &main);
+
+    ASSERT_TRUE(QDir().rmdir(lock));
+    main.close();
+    ui::Settle();
+    EXPECT_EQ(vb::LoadedForm<frmMain>(), nullptr);
+    EXPECT_EQ(shownBoxTitles().size(), 3);
+    EXPECT_TRUE(readBytes(dataPath(QStringLiteral("VORQ9USR.CFG"))).contains("pat@example.com"));
+}
+
 TEST_F(SetupWindowTest, CancelStoresNothing)
 {
     SmtpHost = QStringLiteral("old.example.com");

@@ -1,0 +1,69 @@
+#pragma once
+// The lock files copies of the program take beside a file they save (VORQ9USR.CFG.lock) and in
+// the folder of the class they have open (Tessolin.lock). A lock file holds its owner in the
+// lines QLockFile writes (process, program, computer, machine and boot ids) and is held with
+// flock, so copies of every build read each other's locks. A name that is anything but a plain
+// file (a FIFO, a device, a folder, a link) is never opened for reading or writing: no copy can
+// take it, and the caller says what is there.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+namespace QZ07_98 {
+
+// How long a lock whose owner cannot be a running copy (an empty or unreadable lock file, or one
+// naming a process of this computer that is another program) must stay as it is before it is
+// taken over. Tests shorten it.
+int LockTakeOverWaitMs();
+void SetLockTakeOverWaitMs(int ms);
+
+class LockFile {
+public:
+    enum class Result {
+        Taken,      // this copy holds the lock
+        Held,       // a running copy holds it (or one on another computer, within its time)
+        NotAFile,   // something that is not a plain file has the lock's name
+        CannotMake, // no lock file can be made there (a missing or read-only folder)
+    };
+
+    // otherComputerMs: how long a lock of another computer holds after it was written; 0 holds
+    // it for as long as it is there.
+    LockFile(const QString &path, qint64 otherComputerMs);
+    ~LockFile(); // gives the lock up
+    LockFile(const LockFile &) = delete;
+    LockFile &operator=(const LockFile &) = delete;
+
+    // Tries for the lock, in steps of a few milliseconds, until it is taken, or a running copy
+    // has held it for heldWaitMs, or something that is not a file is found. A lock that is only
+    // waiting to be taken over is waited for (up to LockTakeOverWaitMs() and a little more).
+    Result take(int heldWaitMs);
+    void release();
+
+    QString path() const { return m_path; }
+    // After Held: the owner the lock file names.
+    qint64 ownerPid() const { return m_pid; }
+    bool ownerOnThisComputer() const { return m_thisComputer; }
+    QString ownerComputer() const { return m_host; }
+    // After NotAFile: what has the name, as "a FIFO (named pipe)"; after CannotMake: the system's
+    // reason.
+    QString whatIsThere() const { return m_what; }
+
+private:
+    enum class Seen { Taken, Held, NotAFile, CannotMake, Stale, WaitsForTakeOver };
+    Seen tryOnce();
+    Seen judgeExisting();
+    bool removeStale(int fd);
+
+    QString m_path;
+    qint64 m_otherComputerMs;
+    int m_fd = -1;
+    qint64 m_pid = 0;
+    bool m_thisComputer = true;
+    QString m_host;
+    QString m_what;
+    // The lock waiting to be taken over, and since when it has been seen as it is.
+    QByteArray m_watched;
+    QElapsedTimer m_watchedSince;
+};
+
+} // namespace QZ07_98

@@ -1,0 +1,251 @@
+// Lock files that are not what a copy of the program leaves: a FIFO, a device, a folder or a link
+// in the place of the settings lock or of a class's lock, an empty file, a lock naming a process
+// that is another program, another computer's lock. Each attempt runs in a child process (this
+// test program again), so that an attempt that hangs fails the test instead of stopping it.
+#include "config_support.h"
+#include "core/class_lock.h"
+#include "core/class_tables.h"
+#include "core/lock_files.h"
+#include "core/user_config.h"
+#include "platform/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace QZ07_98;
+
+namespace {
+
+const char *AttemptVariable = "TESSOLIN_TEST_LOCK_ATTEMPT"; // "settings" or "class"
+const char *FolderVariable = "TESSOLIN_TEST_LOCK_FOLDER";
+
+struct Attempt {
+    bool finished = false;
+    bool done = false;  // the settings were written / the class may open
+    int changed = -1;   // UserConfigChanged after the save
+    QStringList titles; // the boxes the attempt showed
+    QStringList texts;
+};
+
+class PlantedLock : public ConfigTest {
+protected:
+    QString classFolder() const { return dataPath(QStringLiteral("QZ9A06")); }
+
+    // Runs the attempt in a child process and gives up on it after a minute.
+    Attempt attempt(const QString &kind, const QString &folder)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(AttemptVariable), kind);
+        env.insert(QString::fromLatin1(FolderVariable), folder);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=PlantedLock.AttemptOfTheParentTest")});
+        Attempt result;
+        if (!child.waitForStarted(10000))
+            return result;
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished(10000);
+            return result;
+        }
+        const QByteArray out = child.readAllStandardOutput();
+        const qsizetype start = out.indexOf("<<<"), end = out.indexOf(">>>");
+        if (child.exitCode() != 0 || start < 0 || end < start) {
+            ADD_FAILURE() << "the attempt failed:\n" << out.toStdString();
+            return result;
+        }
+        const QJsonObject o = QJsonDocument::fromJson(out.mid(start + 3, end - start - 3)).object();
+        result.finished = true;
+        result.done = o.value(QStringLiteral("done")).toBool();
+        result.changed = o.value(QStringLiteral("changed")).toInt(-1);
+        for (const QJsonValue &box : o.value(QStringLiteral("boxes")).toArray()) {
+            result.titles << box.toObject().value(QStringLiteral("title")).toString();
+            result.texts << box.toObject().value(QStringLiteral("text")).toString();
+        }
+        return result;
+    }
+
+    // The lines a copy's lock holds: process, program, computer, machine id, boot id.
+    static QByteArray lockOf(qint64 pid, const QByteArray &program, const QByteArray &host, const QByteArray &machine)
+    {
+        return QByteArray::number(pid) + '\n' + program + '\n' + host + '\n' + machine + '\n' +
+               QSysInfo::bootUniqueId() + '\n';
+    }
+
+    static void removeWhatIsAt(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::unlink(name.constData()) != 0)
+            ::rmdir(name.constData());
+    }
+};
+
+} // namespace
+
+// The child of every test below; skipped when it runs as a test of its own.
+TEST_F(PlantedLock, AttemptOfTheParentTest)
+{
+    const QString kind = qEnvironmentVariable(AttemptVariable);
+    if (kind.isEmpty())
+        GTEST_SKIP() << "runs only as the child of a planted-lock test";
+    const QString folder = qEnvironmentVariable(FolderVariable);
+    SetLockTakeOverWaitMs(300);
+    vb::BoxScript::Begin([](const vb::ShownBox &) {});
+    QJsonObject out;
+    if (kind == QStringLiteral("settings")) {
+        DataRoot = folder;
+        LoadUserConfig();
+        DefaultSchoolName = QStringLiteral("Planted High");
+        UserConfigChanged = 1;
+        SaveUserConfig();
+        out.insert(QStringLiteral("changed"), UserConfigChanged);
+        out.insert(QStringLiteral("done"), UserConfigChanged == 0);
+    } else {
+        ClassFolderPath = folder;
+        ClassCode = QStringLiteral("9A");
+        out.insert(QStringLiteral("done"), LockClassFolder());
+        ReleaseClassLock();
+    }
+    QJsonArray boxes;
+    for (const vb::ShownBox &box : vb::BoxScript::Shown())
+        boxes.append(QJsonObject{{QStringLiteral("title"), box.title}, {QStringLiteral("text"), box.text}});
+    out.insert(QStringLiteral("boxes"), boxes);
+    std::printf("<<<%s>>>\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
+// Every kind of planted lock, for the settings lock and for the class lock: nothing hangs, what
+// is not a file is named with what to do, a lock nobody can hold is taken over, and a lock of a
+// running copy or of another computer within its time is left to it.
+TEST_F(PlantedLock, NothingPlantedHangsAndEachIsNamedOrTakenOver)
+{
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+    DefaultSchoolName = QStringLiteral("Old School");
+    SaveUserConfig();
+    const QByteArray oldSettings = readBytes(dataPath(QStringLiteral("VORQ9USR.CFG")));
+
+    // A process of this computer that is no copy of the program.
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    const qint64 otherPid = other.processId();
+    const QByteArray ownProgram = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    int holder = -1; // an open, flocked lock file: a copy that is writing its lock
+
+    const auto write = [](const QByteArray &bytes, qint64 ageSeconds = 0) {
+        return [bytes, ageSeconds](const QString &lock) {
+            writeBytes(lock, bytes);
+            if (ageSeconds > 0) {
+                QFile f(lock);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                          QFileDevice::FileModificationTime));
+            }
+        };
+    };
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> plant;
+        // What the boxes say; nullptr: the lock is taken over with no box.
+        const char *settingsSays;
+        const char *classSays;
+    };
+    const QByteArray otherComputer = lockOf(4242, "tessolin", "other-school-pc", "0123456789abcdef0123456789abcdef");
+    const Case cases[] = {
+        {"a FIFO",
+         [](const QString &lock) { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); },
+         "is a FIFO (named pipe), not a file", "is a FIFO (named pipe), not a file"},
+        {"a link to /dev/zero",
+         [](const QString &lock) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), lock)); },
+         "is a symbolic link to /dev/zero, not a file", "is a symbolic link to /dev/zero, not a file"},
+        {"a folder", [](const QString &lock) { ASSERT_TRUE(QDir().mkdir(lock)); }, "is a folder, not a file",
+         "is a folder, not a file"},
+        {"a link to nothing",
+         [this](const QString &lock) { ASSERT_TRUE(QFile::link(dataPath(QStringLiteral("nowhere")), lock)); },
+         "nowhere, which does not exist, not a file", "nowhere, which does not exist, not a file"},
+        {"an empty file", write(QByteArray()), nullptr, nullptr},
+        {"a lock naming another program's process as a copy", write(lockOf(otherPid, ownProgram, host, machine)),
+         nullptr, nullptr},
+        {"a lock naming another program's process by its name", write(lockOf(otherPid, "sleep", host, machine)),
+         nullptr, nullptr},
+        {"an empty file a copy is writing",
+         [&holder](const QString &lock) {
+             writeBytes(lock, QByteArray());
+             holder = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+             ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+         },
+         "another copy of Tessolin is saving VORQ9USR.CFG", "is open in another copy of Tessolin:"},
+        {"another computer's lock taken just now", write(otherComputer),
+         "another copy of Tessolin on the computer other-school-pc is saving VORQ9USR.CFG",
+         "is open in another copy of Tessolin on the computer other-school-pc:"},
+        // A class stays open for hours; a save takes a moment.
+        {"another computer's lock taken a minute ago", write(otherComputer, 60), nullptr,
+         "is open in another copy of Tessolin on the computer other-school-pc:"},
+    };
+    for (const Case &c : cases) {
+        for (const bool settings : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (settings ? " as the settings lock" : " as the class lock"));
+            const QString lock = settings ? dataPath(QStringLiteral("VORQ9USR.CFG.lock"))
+                                          : classFolder() + u'/' + QLatin1String(ClassLockFileName);
+            c.plant(lock);
+            const Attempt a = attempt(settings ? QStringLiteral("settings") : QStringLiteral("class"),
+                                      settings ? dataFolder() : classFolder());
+            if (holder >= 0)
+                ::close(holder);
+            holder = -1;
+            EXPECT_TRUE(a.finished) << "the attempt hung";
+            const char *says = settings ? c.settingsSays : c.classSays;
+            if (!says) {
+                EXPECT_TRUE(a.done);
+                EXPECT_TRUE(a.titles.isEmpty()) << a.texts.join(u'|').toStdString();
+                EXPECT_FALSE(QFileInfo::exists(lock)) << "the copy gives its lock up";
+                if (settings) {
+                    EXPECT_TRUE(readBytes(dataPath(QStringLiteral("VORQ9USR.CFG"))).contains("Planted High"));
+                    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG")), oldSettings);
+                }
+            } else if (a.finished) {
+                EXPECT_FALSE(a.done);
+                ASSERT_EQ(a.titles.size(), 1) << a.texts.join(u'|').toStdString();
+                EXPECT_TRUE(a.texts[0].contains(QLatin1String(says))) << a.texts[0].toStdString();
+                if (settings) {
+                    EXPECT_TRUE(a.titles[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
+                    EXPECT_TRUE(a.texts[0].startsWith(QStringLiteral("Your settings were not saved: ")));
+                    EXPECT_TRUE(a.texts[0].endsWith(
+                        QStringLiteral("VORQ9USR.CFG is unchanged: this save wrote nothing to it. Your changes are "
+                                       "kept in this copy of Tessolin: the next save of your settings writes "
+                                       "them, and Exit saves them again or asks before it drops them.")))
+                        << a.texts[0].toStdString();
+                    EXPECT_EQ(a.changed, 1);
+                    EXPECT_EQ(readBytes(dataPath(QStringLiteral("VORQ9USR.CFG"))), oldSettings);
+                } else {
+                    EXPECT_TRUE(QStringList({QStringLiteral("CLASS NOT OPENED"), QStringLiteral("CLASS ALREADY OPEN")})
+                                    .contains(a.titles[0]));
+                }
+                if (a.texts[0].contains(QStringLiteral("not a file")))
+                    EXPECT_TRUE(a.texts[0].contains(QStringLiteral("Delete it"))) << a.texts[0].toStdString();
+                EXPECT_TRUE(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock)) << "what was there stays";
+            }
+            removeWhatIsAt(lock);
+        }
+    }
+    other.kill();
+    other.waitForFinished(10000);
+}
+
