@@ -211,18 +211,16 @@ LockFile::Seen LockFile::tryOnce()
     }
     // Held from its first moment: a copy that finds it still empty sees it is being written.
     (void)::flock(fd, LOCK_EX | LOCK_NB);
+    // The owner's lines only name the holder: a lock whose lines could not be written (a full
+    // disk) is held all the same, and the save itself meets the disk's failure.
     const QByteArray contents = OwnLockContents();
     qsizetype done = 0;
     while (done < contents.size()) {
         const ssize_t n = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            m_what = SystemReason(n < 0 ? errno : ENOSPC);
-            ::unlink(name.constData());
-            CloseQuietly(fd);
-            return Seen::CannotMake;
-        }
+        if (n <= 0)
+            break;
         done += n;
     }
     m_fd = fd;

@@ -1345,9 +1345,9 @@ void ReportFailedSave(const QString &opening, const QString &description)
 {
     UserConfigChanged = 1;
     const QString path = UserConfigFile.isEmpty() ? UserConfigFileName : UserConfigFile;
-    ReplyCode = int16_t(vb::MsgBox(SaveErrorText(opening, path, SaveLeft::FileUnchanged) + u' ' + SettingsKeptText(),
-                                   vb::vbCritical,
-                                   UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + description));
+    ReplyCode = int16_t(ShowSaveError(opening + QStringLiteral("\n\n") + SettingsKeptText(), path,
+                                      SaveLeft::FileUnchanged,
+                                      UserConfigFileName + QStringLiteral(" SAVE ERROR: ") + description));
 }
 
 } // namespace

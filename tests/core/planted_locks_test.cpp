@@ -228,9 +228,9 @@ TEST_F(PlantedLock, NothingPlantedHangsAndEachIsNamedOrTakenOver)
                     EXPECT_TRUE(a.titles[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
                     EXPECT_TRUE(a.texts[0].startsWith(QStringLiteral("Your settings were not saved: ")));
                     EXPECT_TRUE(a.texts[0].endsWith(
-                        QStringLiteral("VORQ9USR.CFG is unchanged: this save wrote nothing to it. Your changes are "
-                                       "kept in this copy of Tessolin: the next save of your settings writes "
-                                       "them, and Exit saves them again or asks before it drops them.")))
+                        QStringLiteral("\n\nYour changes are kept in this copy of Tessolin: the next save of your "
+                                       "settings writes them, and Exit saves them again or asks before it drops "
+                                       "them.\n\nVORQ9USR.CFG is unchanged: this save wrote nothing to it.")))
                         << a.texts[0].toStdString();
                     EXPECT_EQ(a.changed, 1);
                     EXPECT_EQ(readBytes(dataPath(QStringLiteral("VORQ9USR.CFG"))), oldSettings);

@@ -925,9 +925,9 @@ TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)
     ASSERT_EQ(shownBoxTitles().size(), 1);
     EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
     EXPECT_EQ(shownBoxTexts()[0],
-              QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG\n\nVORQ9USR.CFG was not written. "
-                             "Your changes are kept in this copy of Tessolin: the next save of your settings "
-                             "writes them, and Exit saves them again or asks before it drops them."));
+              QStringLiteral("Unexpected Error while trying to save: VORQ9USR.CFG\n\nYour changes are kept in this "
+                             "copy of Tessolin: the next save of your settings writes them, and Exit saves them "
+                             "again or asks before it drops them.\n\nVORQ9USR.CFG was not written."));
     EXPECT_EQ(ReplyCode, 1);
     EXPECT_EQ(readBytes(configPath()), old);
 }
