@@ -283,7 +283,8 @@ LockFile::Seen LockFile::judgeExisting()
                          : host.isEmpty() || QString::fromUtf8(host) == QSysInfo::machineHostName();
 
     // A process that holds the file's flock is alive and holds the lock, whatever the file says.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    const bool flocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!flocked && errno == EWOULDBLOCK) {
         CloseQuietly(fd);
         return Seen::Held;
     }
@@ -296,6 +297,8 @@ LockFile::Seen LockFile::judgeExisting()
         const QByteArray ownBoot = QSysInfo::bootUniqueId();
         if (!boot.isEmpty() && !ownBoot.isEmpty() && boot != ownBoot) {
             stale = true; // written before this computer last started
+        } else if (flocked && pid == qint64(::getpid())) {
+            stale = true; // an earlier process of this number: this one holds no such lock
         } else {
             switch (ProcessOnThisComputer(pid)) {
             case Process::Gone:

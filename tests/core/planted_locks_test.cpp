@@ -249,3 +249,25 @@ TEST_F(PlantedLock, NothingPlantedHangsAndEachIsNamedOrTakenOver)
     other.waitForFinished(10000);
 }
 
+
+// A lock naming this very process that no lock of this process holds was left by an earlier
+// process of the same number (after a restart of the computer's containers, say): it is taken
+// over at once, where a lock this process holds is waited for (the two-copies tests).
+TEST_F(PlantedLock, ALockOfAnEarlierProcessOfThisNumberIsTakenOver)
+{
+    const QByteArray mine = lockOf(qint64(::getpid()), QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8(),
+                                   QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId());
+    SaveUserConfig();
+    writeBytes(dataPath(QStringLiteral("VORQ9USR.CFG.lock")), mine);
+    DefaultSchoolName = QStringLiteral("East High");
+    SaveUserConfig();
+    EXPECT_EQ(UserConfigChanged, 0);
+    EXPECT_TRUE(readBytes(dataPath(QStringLiteral("VORQ9USR.CFG"))).contains("East High"));
+
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+    writeBytes(classFolder() + u'/' + QLatin1String(ClassLockFileName), mine);
+    ClassFolderPath = classFolder();
+    ClassCode = QStringLiteral("9A");
+    EXPECT_TRUE(LockClassFolder());
+    EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+}
