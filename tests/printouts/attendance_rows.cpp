@@ -128,44 +128,68 @@ void AttendanceReports(PrintoutsFit &f)
     });
 }
 
-// The month's form and the class summary: the heading lines over the name area, the names in it,
-// the teacher's line right of it.
-QList<Span> AttendanceGridSpans(const vb::PrintedDoc &)
+// The month's form and the class summary: the heading lines over the name area down to the
+// grid, the names in the grid's name area, the teacher's line right of the heading, above the
+// column headings.
+constexpr double GridLeft = 288, NameArea = 3024;
+
+QList<Span> GridSpans(double headingTop, double gridTop, double columnsTop)
 {
     return {
-        {Governed::Heading, 288, 288 + 3024},
-        {Governed::School, 288, 288 + 3024},
-        {Governed::Teacher, 288 + 3024, -504},
-        {Governed::Name, 288, 288 + 3024},
+        {Governed::Heading, GridLeft, GridLeft + NameArea, headingTop, gridTop},
+        {Governed::School, GridLeft, GridLeft + NameArea, headingTop, gridTop},
+        {Governed::Teacher, GridLeft + NameArea, -504, headingTop, columnsTop},
+        {Governed::Name, GridLeft, GridLeft + NameArea, gridTop, fit_check::PaperEnd},
     };
 }
 
-// The bar-coded form prints no class heading; its heading lines and the names stand over the
-// name area.
+// The month's form: the two rows of day headings above the grid, each a line of 10 points and 40
+// twips high, whole twips.
+QList<Span> AttendanceMonthSpans(const vb::PrintedDoc &)
+{
+    constexpr double headingTop = 273.6, gridTop = 1512;
+    const double row = fit_check::LineHeight(PrinterFontName, 10, false) + 40;
+    return GridSpans(headingTop, gridTop, std::nearbyint(std::nearbyint(gridTop - row) - row));
+}
+
+// The class summary: the month and sub-heading rows above the grid.
+QList<Span> AttendanceSummarySpans(const vb::PrintedDoc &)
+{
+    constexpr double titleTop = 360, gridTop = 1296;
+    const double row = fit_check::LineHeight(PrinterFontName, 10, false) + 40;
+    return GridSpans(titleTop, gridTop, gridTop - 2 * row);
+}
+
+// The bar-coded form prints no class heading; its heading lines stand over the name area down to
+// the grid, the names in the grid.
 QList<Span> AttendanceBarCodedSpans(const vb::PrintedDoc &)
 {
+    constexpr double headingTop = 273.6;
+    const double gridTop = std::nearbyint(1036.8 + headingTop);
     return {
-        {Governed::School, 115, 115 + 2520},
-        {Governed::Teacher, 115, 115 + 2520},
-        {Governed::Name, 115, 115 + 2520},
+        {Governed::School, 115, 115 + 2520, headingTop, gridTop},
+        {Governed::Teacher, 115, 115 + 2520, headingTop, gridTop},
+        {Governed::Name, 115, 115 + 2520, gridTop, fit_check::PaperEnd},
     };
 }
 
 // The report's heading frame: the student, the teacher and the class right of the title band,
-// inside the frame.
+// inside the frame, whose foot is 40 twips under the title's two lines of 14 points bold.
 QList<Span> AttendanceReportSpans(const vb::PrintedDoc &)
 {
+    constexpr double frameTop = 274, titleTop = 314;
+    const double frameBottom = titleTop + 2 * fit_check::LineHeight(PrinterFontName, 14, true) + 40;
     return {
-        {Governed::Heading, 288 + 3600, -720},
-        {Governed::Teacher, 288 + 3600, -720},
-        {Governed::Name, 288 + 3600, -720},
+        {Governed::Heading, 288 + 3600, -720, frameTop, frameBottom},
+        {Governed::Teacher, 288 + 3600, -720, frameTop, frameBottom},
+        {Governed::Name, 288 + 3600, -720, frameTop, frameBottom},
     };
 }
 
 const Printout AttendanceRows[] = {
-    {"AttendanceMonthForm", "QZEV06", "EV", AttendanceMonth, AttendanceGridSpans},
+    {"AttendanceMonthForm", "QZEV06", "EV", AttendanceMonth, AttendanceMonthSpans},
     {"AttendanceBarCodedForm", "QZEV06", "EV", AttendanceBarCoded, AttendanceBarCodedSpans},
-    {"AttendanceClassSummary", "QZEV06", "EV", AttendanceSummary, AttendanceGridSpans},
+    {"AttendanceClassSummary", "QZEV06", "EV", AttendanceSummary, AttendanceSummarySpans},
     {"AttendanceStudentReport", "QZEV06", "EV", AttendanceReports, AttendanceReportSpans},
 };
 

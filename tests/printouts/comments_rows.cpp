@@ -35,7 +35,8 @@ void CommentBank(PrintoutsFit &f)
 }
 
 // The school in the left block of the heading, left of the symbols' legend, whose left edge the
-// bank's size places.
+// bank's size places, and above the column headings, on the fourth line of 10 points from the
+// heading's top.
 QList<Span> CommentBankSpans(const vb::PrintedDoc &doc)
 {
     vb::PrinterDevice &p = vb::Printer();
@@ -45,7 +46,8 @@ QList<Span> CommentBankSpans(const vb::PrintedDoc &doc)
     const double count = doc.width - 504 - p.TextWidth(QString::number(BankCount) + QStringLiteral(" Comments"));
     const double symbols = count - p.TextWidth(QStringLiteral("# = 'his' or 'her'MMMM"));
     const double legend = symbols - p.TextWidth(QStringLiteral("Special CharactersM: "));
-    return {{Governed::School, 432, legend}};
+    constexpr double headingTop = 360;
+    return {{Governed::School, 432, legend, headingTop, headingTop + 3 * p.TextHeight(QStringLiteral("M"))}};
 }
 
 const Printout CommentsRows[] = {

@@ -119,14 +119,20 @@ QList<Span> StudentReportSpans(const vb::PrintedDoc &)
     };
 }
 
-QList<Span> MiniReportSpans(const vb::PrintedDoc &)
+// The mini reports: several to a page, each with its heading frame (a box), as many as its
+// blocks below leave room for; the class lines in the frame's name column, the name in its right
+// part.
+QList<Span> MiniReportSpans(const vb::PrintedDoc &doc)
 {
-    return {
-        {Governed::Heading, ReportLeft, NameColumnRight},
-        {Governed::School, ReportLeft, NameColumnRight},
-        {Governed::Teacher, ReportLeft, NameColumnRight},
-        {Governed::Name, ReportTableLeft, -432},
-    };
+    QList<Span> spans;
+    for (const vb::PrintOp &op : doc.pages.value(0))
+        if (op.kind == vb::PrintOp::Box) {
+            const double top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2);
+            for (Governed what : {Governed::Heading, Governed::School, Governed::Teacher})
+                spans.append({what, ReportLeft, NameColumnRight, top, bottom});
+            spans.append({Governed::Name, ReportTableLeft, -432, top, bottom});
+        }
+    return spans;
 }
 
 const StudentChoice Detailed{{1, 2, 3, 5, 6, 7, 10, 18, 20, 31}, {1, 4, 6, 7}};
@@ -182,18 +188,21 @@ void MethodComparison(PrintoutsFit &f)
 
 // The class report's page heading: school, class and mark set in the box's left part, the class
 // clear of its rules; the teacher at the top right; the names in the name column of the table
-// below.
+// below the box.
 constexpr double ClassNameColumnLeft = 432;
 constexpr double ClassNameColumnRight = 432 + 3600;
 constexpr double BoxedClearance = 60;
+constexpr double ClassBoxTop = 360;
+constexpr double ClassBoxBottom = 1356;
 
 QList<Span> ClassPageSpans(const vb::PrintedDoc &)
 {
     return {
-        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight},
-        {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance},
-        {Governed::Teacher, ClassNameColumnRight, -432},
-        {Governed::Name, ClassNameColumnLeft, ClassNameColumnRight},
+        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom},
+        {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance, ClassBoxTop,
+         ClassBoxBottom},
+        {Governed::Teacher, ClassNameColumnRight, -432, ClassBoxTop, ClassBoxBottom},
+        {Governed::Name, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxBottom, fit_check::PaperEnd},
     };
 }
 
@@ -212,8 +221,9 @@ QList<Span> ClassHeadingSpans(const vb::PrintedDoc &doc)
 QList<Span> SchoolAndClassSpans(const vb::PrintedDoc &)
 {
     return {
-        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight},
-        {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance},
+        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom},
+        {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance, ClassBoxTop,
+         ClassBoxBottom},
     };
 }
 

@@ -1,17 +1,24 @@
 #pragma once
 // Whether a printed page fits its paper, read from the recording printer: every text on the
 // paper, the heading, school, teacher and student names inside the span their printout gives
-// them, no text over another, no rule through a text and no text over a picture. Each finding
-// names the page, the text, its box and what it crossed.
+// them, no text over another, no rule through a text, no text over a picture or into a chart,
+// and no filled box painted over a text. Each finding names the page, the text, its box and what
+// it crossed.
 //
-// A text's box is its advance without leading or trailing blanks, and its band runs from its
-// baseline minus the font's cap height down to its baseline; texts of blanks only are left out.
-// Rules are lines widened by half their drawn width and the four edges of boxes; a horizontal
-// rule on or under a text's baseline never counts against it (underlines, the rule under a
-// row), and slanted lines count as their bare segments. Nothing inside a chart's area is checked.
+// A text's box is its advance without leading or trailing blanks, and its band runs from the
+// top of its font's tallest letter (accented capitals) down to the bottom of its descent
+// (descenders); texts of blanks only are left out. Rules are lines widened by half their drawn
+// width and the four edges of boxes; the edges of a box drawn in white or invisible print
+// nothing and are no rules. The first horizontal rule at or under a text's baseline is the rule
+// its printout draws under it (an underline, the rule closing its row) and never counts against
+// it; any other rule through its band does, the next row's rule in its descenders too, and ink
+// that meets a band by a twip or less touches nothing. Slanted lines count as their bare
+// segments. What lies wholly inside a chart's area is the chart's own and is left out.
 #include "platform/printer.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -21,13 +28,18 @@
 
 namespace fit_check {
 
-// The texts a span governs: the test's heading, school, teacher, or a student's name.
-enum class Governed { Heading, School, Teacher, Name };
+// The texts a span governs: the test's heading, school, teacher, a student's name, the mark
+// set's name, an entry's title or a category's name.
+enum class Governed { Heading, School, Teacher, Name, MarkSet, EntryTitle, Category };
+inline constexpr Governed AllGoverned[] = {Governed::Heading, Governed::School,     Governed::Teacher, Governed::Name,
+                                           Governed::MarkSet, Governed::EntryTitle, Governed::Category};
 
-// A place where governed texts may lie: between left and right, and, when bottom > top, between
-// top and bottom (twips of the page). A negative right is measured from the paper's right edge
-// (-432: 432 twips in from it). A governed text must lie wholly inside one of the spans of its
-// kind; a printout that gives its kind no span leaves it unchecked.
+// A place where governed texts may lie: between left and right, and between top and bottom
+// (twips of the page). A negative right is measured from the paper's right edge (-432: 432
+// twips in from it). Every span has a bottom: the box the printout gives the text, or, for a
+// text that may grow down, where the next thing on the page begins; a span without one is an
+// error of the row. A governed text must lie wholly inside one of the spans of its kind; a
+// printout that gives its kind no span leaves it unchecked.
 // A span's bottom that reaches the paper's bottom edge, whatever the paper.
 inline constexpr double PaperEnd = 1e6;
 
@@ -39,19 +51,26 @@ struct Span {
     double bottom = 0;
 };
 
-// The test's strings that the spans govern. A text holds one when it holds it whole, or when it is
-// a line of it wrapped (two words or more of it); names come as "Last, First", and a text holds a
-// name when it holds the first eight characters of its last name, which every shortening keeps.
+// The test's strings that the spans govern. A printed text belongs to a field when the whole text
+// it was printed from (the recorder's source of a fitted piece, else the text itself) holds the
+// field whole, not inside a longer word; names come as "Last, First", and a text belongs to a
+// name when it holds its whole last name, which every shortening keeps. So every piece of a
+// wrapped, broken or cut text is checked against its field's span, and a text that merely shares
+// letters with a field is not.
 struct Strings {
     QString heading;
     QString school;
     QString teacher;
     QStringList names;
+    QString markSet;
+    QStringList entryTitles;
+    QStringList categories;
 };
 
 struct PlacedText {
     const vb::PrintOp *op;
-    QRectF rect; // box across, band down
+    qsizetype order; // its place among the page's operations
+    QRectF rect;     // box across, band down
     double baseline;
 };
 
@@ -66,16 +85,39 @@ inline QString Describe(const QRectF &r)
 
 inline QString Describe(const PlacedText &t)
 {
-    return QStringLiteral("\"%1\" (%2 pt%3) %4")
-        .arg(t.op->text)
+    const QString from = t.op->source.isEmpty() || t.op->source == t.op->text
+                             ? QString()
+                             : QStringLiteral(" (a piece of \"%1\")").arg(t.op->source);
+    return QStringLiteral("\"%1\"%2 (%3 pt%4) %5")
+        .arg(t.op->text, from)
         .arg(t.op->fontSize)
         .arg(t.op->bold ? QStringLiteral(" bold") : QString())
         .arg(Describe(t.rect));
 }
 
-inline PlacedText Place(const vb::PrintOp &op)
+// How far above the baseline the font's letters reach: the top of the tallest character the
+// class files can hold (Windows-1252: accented capitals, rings), a little under the font's nominal
+// ascent, whose last sliver no letter uses. Measured once a font.
+inline double AccentHeight(const QFont &font)
 {
-    const QFontMetricsF fm(vb::PrinterFont(op.fontName, op.fontSize, op.bold, op.italic, op.underline));
+    static QHash<QString, double> known;
+    const auto found = known.constFind(font.key());
+    if (found != known.constEnd())
+        return *found;
+    QString letters = QStringLiteral("\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152"
+                                     "\u017D\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+                                     "\u0153\u017E\u0178");
+    for (char16_t c = 0x21; c <= 0xFF; ++c)
+        if (c < 0x7F || c > 0xA0)
+            letters += QChar(c);
+    const QFontMetricsF fm(font);
+    return known[font.key()] = std::max(-fm.tightBoundingRect(letters).top(), fm.capHeight());
+}
+
+inline PlacedText Place(const vb::PrintOp &op, qsizetype order = 0)
+{
+    const QFont font = vb::PrinterFont(op.fontName, op.fontSize, op.bold, op.italic, op.underline);
+    const QFontMetricsF fm(font);
     qsizetype lead = 0;
     while (lead < op.text.size() && op.text[lead].isSpace())
         ++lead;
@@ -85,7 +127,14 @@ inline PlacedText Place(const vb::PrintOp &op)
     const double x1 = op.x1 + fm.horizontalAdvance(op.text.left(lead));
     const double x2 = op.x1 + fm.horizontalAdvance(op.text.left(end));
     const double baseline = op.y1 + fm.ascent();
-    return {&op, QRectF(QPointF(x1, baseline - fm.capHeight()), QPointF(x2, baseline)), baseline};
+    return {&op, order, QRectF(QPointF(x1, baseline - AccentHeight(font)), QPointF(x2, baseline + fm.descent())), baseline};
+}
+
+// The height of a line of text in a printer font, as the printouts measure it to lay out
+// their pages (the spans of the rows follow the same measures).
+inline double LineHeight(const QString &fontName, double points, bool bold)
+{
+    return QFontMetricsF(vb::PrinterFont(fontName, points, bold)).height();
 }
 
 // How far two ranges overlap (negative: the gap between them).
@@ -94,9 +143,10 @@ inline double Overlap(double a1, double a2, double b1, double b2)
     return std::min(a2, b2) - std::max(a1, b1);
 }
 
-inline bool Crosses(const QRectF &a, const QRectF &b)
+// Whether two areas overlap by more than `by` twips both across and down.
+inline bool Crosses(const QRectF &a, const QRectF &b, double by = 0)
 {
-    return Overlap(a.left(), a.right(), b.left(), b.right()) > 0 && Overlap(a.top(), a.bottom(), b.top(), b.bottom()) > 0;
+    return Overlap(a.left(), a.right(), b.left(), b.right()) > by && Overlap(a.top(), a.bottom(), b.top(), b.bottom()) > by;
 }
 
 // Whether the segment crosses the inside of the rectangle (clipping the segment to it).
@@ -128,7 +178,30 @@ struct Rule {
     QPointF p, q;
     double halfWidth;
     const vb::PrintOp *op;
+
+    bool horizontal() const { return std::abs(p.y() - q.y()) < 0.01; }
+    bool vertical() const { return std::abs(p.x() - q.x()) < 0.01; }
+    // The area its ink covers (for horizontal and vertical rules).
+    QRectF area() const
+    {
+        return QRectF(QPointF(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
+                      QPointF(std::max(p.x(), q.x()), std::max(p.y(), q.y())))
+            .adjusted(vertical() ? -halfWidth : 0, horizontal() ? -halfWidth : 0, vertical() ? halfWidth : 0,
+                      horizontal() ? halfWidth : 0);
+    }
 };
+
+// Whether a colour leaves white paper as it is.
+inline bool PrintsNothing(const QColor &c)
+{
+    return c.alpha() == 0 || (c.red() == 255 && c.green() == 255 && c.blue() == 255);
+}
+
+// Whether a box paints its inside: BF, or a fill style other than transparent.
+inline bool Fills(const vb::PrintOp &op)
+{
+    return op.kind == vb::PrintOp::Box && (op.filled || op.fillStyle != vb::vbFSTransparent);
+}
 
 inline QList<Rule> Rules(const vb::PrintOp &op)
 {
@@ -137,7 +210,7 @@ inline QList<Rule> Rules(const vb::PrintOp &op)
     const double half = op.drawWidth * vb::TwipsPerDevicePixel / 2;
     if (op.kind == vb::PrintOp::Line)
         return {{{op.x1, op.y1}, {op.x2, op.y2}, half, &op}};
-    if (op.kind != vb::PrintOp::Box)
+    if (op.kind != vb::PrintOp::Box || PrintsNothing(op.color))
         return {};
     const QPointF a(op.x1, op.y1), b(op.x2, op.y1), c(op.x2, op.y2), d(op.x1, op.y2);
     return {{a, b, half, &op}, {b, c, half, &op}, {c, d, half, &op}, {d, a, half, &op}};
@@ -154,40 +227,80 @@ inline QString Describe(const Rule &r)
         .arg(r.op->drawWidth);
 }
 
-inline bool RuleCrosses(const Rule &r, const PlacedText &t)
+// Whether a horizontal rule runs under the text across: at or below its baseline, sharing some
+// of its width.
+inline bool RunsUnder(const Rule &r, const PlacedText &t)
 {
-    const bool horizontal = std::abs(r.p.y() - r.q.y()) < 0.01;
-    const bool vertical = std::abs(r.p.x() - r.q.x()) < 0.01;
-    if (horizontal) {
-        if (r.p.y() >= t.baseline - 0.01)
-            return false;
-        const QRectF area(QPointF(std::min(r.p.x(), r.q.x()), r.p.y() - r.halfWidth),
-                          QPointF(std::max(r.p.x(), r.q.x()), r.p.y() + r.halfWidth));
-        return Crosses(area, t.rect);
-    }
-    if (vertical) {
-        const QRectF area(QPointF(r.p.x() - r.halfWidth, std::min(r.p.y(), r.q.y())),
-                          QPointF(r.p.x() + r.halfWidth, std::max(r.p.y(), r.q.y())));
-        return Crosses(area, t.rect);
-    }
+    return r.horizontal() && r.p.y() >= t.baseline - 0.01 &&
+           Overlap(std::min(r.p.x(), r.q.x()), std::max(r.p.x(), r.q.x()), t.rect.left(), t.rect.right()) > 0;
+}
+
+// The height of the rule the printout draws under the text: the first horizontal rule at or
+// below its baseline (infinity when there is none).
+inline double RuleUnder(const QList<Rule> &rules, const PlacedText &t)
+{
+    double y = INFINITY;
+    for (const Rule &r : rules)
+        if (RunsUnder(r, t))
+            y = std::min(y, r.p.y());
+    return y;
+}
+
+// Whether the rule crosses the text, the rule under it (at height `under`) left out.
+inline bool RuleCrosses(const Rule &r, const PlacedText &t, double under)
+{
+    if (r.horizontal() && RunsUnder(r, t) && std::abs(r.p.y() - under) < 0.5)
+        return false;
+    // The ink of a rule and a band that meet by a twip or less touch nothing: the measures are
+    // rounded to that.
+    if (r.horizontal() || r.vertical())
+        return Crosses(r.area(), t.rect, 1);
     return SegmentCrosses(r.p, r.q, t.rect);
 }
 
-inline bool Holds(const QString &text, Governed what, const Strings &s)
+// Whether `whole` holds `field` whole: not as a part of a longer word. A field of one or two
+// characters says nothing by its letters (a grade, a code, a legend's letter print the same):
+// only a text that is all of it holds it, unless `anywhere`.
+inline bool HoldsWhole(const QString &whole, const QString &field, bool anywhere = false)
 {
-    const auto holdsPartOf = [&text](const QString &whole) {
-        const QString t = text.trimmed();
-        return !whole.isEmpty() && (text.contains(whole) || (t.contains(u' ') && t.size() >= 6 && whole.contains(t)));
+    const QString f = field.trimmed();
+    if (f.isEmpty())
+        return false;
+    if (f.size() < 3 && !anywhere)
+        return whole.trimmed() == f;
+    const auto wordChar = [](QChar c) { return c.isLetterOrNumber(); };
+    for (qsizetype at = whole.indexOf(f); at >= 0; at = whole.indexOf(f, at + 1)) {
+        const qsizetype end = at + f.size();
+        const bool startsClear = at == 0 || !wordChar(whole[at - 1]) || !wordChar(f.front());
+        const bool endsClear = end == whole.size() || !wordChar(whole[end]) || !wordChar(f.back());
+        if (startsClear && endsClear)
+            return true;
+    }
+    return false;
+}
+
+// The whole text a printed piece comes from: its source when the printout recorded one.
+inline QString WholeText(const vb::PrintOp &op)
+{
+    return op.source.isEmpty() ? op.text : op.source;
+}
+
+inline bool Holds(const vb::PrintOp &op, Governed what, const Strings &s)
+{
+    const QString whole = WholeText(op);
+    const auto anyOf = [&whole](const QStringList &fields, bool lastNameOnly) {
+        return std::any_of(fields.begin(), fields.end(), [&](const QString &f) {
+            return lastNameOnly ? HoldsWhole(whole, f.section(u',', 0, 0), true) : HoldsWhole(whole, f);
+        });
     };
     switch (what) {
-    case Governed::Heading: return holdsPartOf(s.heading);
-    case Governed::School: return holdsPartOf(s.school);
-    case Governed::Teacher: return holdsPartOf(s.teacher);
-    case Governed::Name:
-        for (const QString &name : s.names)
-            if (text.contains(name.section(u',', 0, 0).left(8)))
-                return true;
-        return false;
+    case Governed::Heading: return HoldsWhole(whole, s.heading);
+    case Governed::School: return HoldsWhole(whole, s.school);
+    case Governed::Teacher: return HoldsWhole(whole, s.teacher);
+    case Governed::Name: return anyOf(s.names, true);
+    case Governed::MarkSet: return HoldsWhole(whole, s.markSet);
+    case Governed::EntryTitle: return anyOf(s.entryTitles, false);
+    case Governed::Category: return anyOf(s.categories, false);
     }
     return false;
 }
@@ -199,8 +312,33 @@ inline const char *NameOf(Governed what)
     case Governed::School: return "school";
     case Governed::Teacher: return "teacher";
     case Governed::Name: return "student name";
+    case Governed::MarkSet: return "mark set name";
+    case Governed::EntryTitle: return "entry title";
+    case Governed::Category: return "category";
     }
     return "";
+}
+
+inline double RightOf(const Span &s, const vb::PrintedDoc &doc)
+{
+    return s.right < 0 ? doc.width + s.right : s.right;
+}
+
+inline QString Describe(const Span &s, const vb::PrintedDoc &doc)
+{
+    const QString bottom = s.bottom >= PaperEnd ? QStringLiteral("the paper's end") : QString::number(s.bottom);
+    return QStringLiteral("[x %1..%2, y %3..%4]").arg(s.left).arg(RightOf(s, doc)).arg(s.top).arg(bottom);
+}
+
+// The rows' own errors: spans without a bottom.
+inline QStringList SpanErrors(const vb::PrintedDoc &doc, const QList<Span> &spans)
+{
+    QStringList out;
+    for (const Span &s : spans)
+        if (s.bottom <= s.top)
+            out << QStringLiteral("the row gives the %1 a span without a bottom %2")
+                       .arg(QString::fromLatin1(NameOf(s.what)), Describe(s, doc));
+    return out;
 }
 
 // The findings of one page of a document (pageNumber counts the pages of the whole printout,
@@ -219,52 +357,72 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
             pictures << r;
     }
     const auto inChart = [&charts](const QRectF &r) {
-        return std::any_of(charts.begin(), charts.end(), [&r](const QRectF &c) { return c.intersects(r); });
+        return std::any_of(charts.begin(), charts.end(),
+                           [&r](const QRectF &c) { return c.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r); });
     };
     QList<PlacedText> texts;
     QList<Rule> rules;
-    for (const vb::PrintOp &op : page) {
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const vb::PrintOp &op = page[i];
         if (op.kind == vb::PrintOp::Text && !op.text.trimmed().isEmpty()) {
-            const PlacedText t = Place(op);
+            const PlacedText t = Place(op, i);
             if (!inChart(t.rect))
                 texts << t;
         }
         for (const Rule &r : Rules(op))
-            if (!inChart(QRectF(r.p, r.q).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+            if (!inChart(QRectF(r.p, r.q).normalized()))
                 rules << r;
     }
     for (const PlacedText &t : texts) {
-        // (a) On the paper.
+        // On the paper.
         if (t.rect.left() < 0 || t.rect.right() > doc.width || t.rect.top() < 0 || t.rect.bottom() > doc.height)
             out << where + Describe(t) + QStringLiteral(" runs off the paper (%1 x %2)").arg(doc.width).arg(doc.height);
-        // (b) Inside one of the spans the printout gives its kind.
-        for (Governed what : {Governed::Heading, Governed::School, Governed::Teacher, Governed::Name}) {
+        // Inside one of the spans the printout gives its kind. A text that holds the texts of
+        // several kinds (the same letters in two fields, a line that joins two) is in place in
+        // the span of any of them.
+        QStringList left;
+        bool placed = false;
+        for (Governed what : AllGoverned) {
             QStringList places;
             bool inside = false;
             for (const Span &s : spans) {
                 if (s.what != what)
                     continue;
-                const double right = s.right < 0 ? doc.width + s.right : s.right;
-                const bool across = t.rect.left() >= s.left - 0.5 && t.rect.right() <= right + 0.5;
-                const bool down = s.bottom <= s.top || (t.rect.top() >= s.top - 0.5 && t.rect.bottom() <= s.bottom + 0.5);
-                inside = inside || (across && down);
-                places << (s.bottom > s.top ? QStringLiteral("[x %1..%2, y %3..%4]").arg(s.left).arg(right).arg(s.top).arg(s.bottom)
-                                            : QStringLiteral("[x %1..%2]").arg(s.left).arg(right));
+                inside = inside || (t.rect.left() >= s.left - 0.5 && t.rect.right() <= RightOf(s, doc) + 0.5 &&
+                                    t.rect.top() >= s.top - 0.5 && t.rect.bottom() <= s.bottom + 0.5);
+                places << Describe(s, doc);
             }
-            if (!places.isEmpty() && !inside && Holds(t.op->text, what, strings))
-                out << where + Describe(t) +
-                           QStringLiteral(" leaves the %1's span %2").arg(QString::fromLatin1(NameOf(what)), places.join(QStringLiteral(" or ")));
+            if (places.isEmpty() || !Holds(*t.op, what, strings))
+                continue;
+            placed = placed || inside;
+            left << QStringLiteral("the %1's span %2").arg(QString::fromLatin1(NameOf(what)), places.join(QStringLiteral(" or ")));
         }
-        // (d) No rule through it.
+        if (!left.isEmpty() && !placed)
+            out << where + Describe(t) + QStringLiteral(" leaves ") + left.join(QStringLiteral(" and "));
+        // No filled box painted over it afterwards; such a box's edges are not named again below.
+        QList<const vb::PrintOp *> paintedOver;
+        for (qsizetype i = t.order + 1; i < page.size(); ++i) {
+            const vb::PrintOp &op = page[i];
+            const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+            if (Fills(op) && Crosses(r, t.rect)) {
+                paintedOver << &op;
+                out << where + Describe(t) + QStringLiteral(" is painted over by the filled box ") + Describe(r);
+            }
+        }
+        // No rule through it.
+        const double under = RuleUnder(rules, t);
         for (const Rule &r : rules)
-            if (RuleCrosses(r, t))
+            if (!paintedOver.contains(r.op) && RuleCrosses(r, t, under))
                 out << where + Describe(t) + QStringLiteral(" is crossed by ") + Describe(r);
-        // (e) No picture under it.
+        // No picture under it, and nothing of it inside a chart.
         for (const QRectF &p : pictures)
             if (Crosses(p, t.rect))
                 out << where + Describe(t) + QStringLiteral(" enters the picture ") + Describe(p);
+        for (const QRectF &c : charts)
+            if (Crosses(c, t.rect))
+                out << where + Describe(t) + QStringLiteral(" enters the chart ") + Describe(c);
     }
-    // (c) No text over another: texts whose bands meet by more than a twip keep 20 twips apart
+    // No text over another: texts whose bands meet by more than a twip keep 20 twips apart
     // across, unless the second is printed on from the end of the first.
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
@@ -281,10 +439,13 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
     return out;
 }
 
-// The findings of every page of the documents, pages counted across them.
+// The findings of every page of the documents, pages counted across them, after the rows' own
+// errors.
 inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span> &spans, const Strings &strings)
 {
     QStringList out;
+    if (!docs.isEmpty())
+        out << SpanErrors(docs.first(), spans);
     int pageNumber = 0;
     for (const vb::PrintedDoc &doc : docs)
         for (const vb::PrintPage &page : doc.pages)

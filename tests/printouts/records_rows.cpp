@@ -55,23 +55,26 @@ void LoanedItems(PrintoutsFit &f)
     ui::Settle();
 }
 
-// The heading block and the names in the name column, inside its frame.
+// The heading block above the frame's rule under it, and the names in the name column below.
 QList<Span> SkillsSheetSpans(const vb::PrintedDoc &)
 {
+    constexpr double top = 200, rule = 1080;
     return {
-        {Governed::Heading, 432, 432 + 3600},
-        {Governed::Name, 432, 432 + 3600},
+        {Governed::Heading, 432, 432 + 3600, top, rule},
+        {Governed::Name, 432, 432 + 3600, rule, fit_check::PaperEnd},
     };
 }
 
-// The school, class and teacher over the name column, and the names in it.
+// The school, class and teacher over the name column down to the grid's top, and the names in
+// the grid.
 QList<Span> LoanedItemsSpans(const vb::PrintedDoc &)
 {
+    constexpr double top = 288, grid = 1512;
     return {
-        {Governed::Heading, 432, 432 + 3600},
-        {Governed::School, 432, 432 + 3600},
-        {Governed::Teacher, 432, 432 + 3600},
-        {Governed::Name, 432, 432 + 3600},
+        {Governed::Heading, 432, 432 + 3600, top, grid},
+        {Governed::School, 432, 432 + 3600, top, grid},
+        {Governed::Teacher, 432, 432 + 3600, top, grid},
+        {Governed::Name, 432, 432 + 3600, grid, fit_check::PaperEnd},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/class_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
+#include "core/user_config.h"
 #include "core/window_codes.h"
 #include "seating/frmPrintClass.h"
 #include "seating/frmSeatingPlan.h"
@@ -109,49 +110,61 @@ void PhotoSheet(PrintoutsFit &f)
     });
 }
 
-// The grid and the list formats: the heading block over the numbers and names, the summary line
-// with the school under the grid.
+// The grid format: the heading block over the numbers and names down to the grid's top, the
+// names in the grid, the summary line with the school under the grid.
 QList<Span> ClassGridSpans(const vb::PrintedDoc &)
 {
+    constexpr double headingTop = 144, gridTop = 1296;
     return {
-        {Governed::Heading, 432, 432 + 3600},
-        {Governed::Teacher, 432, 432 + 3600},
-        {Governed::School, 432 + 3600, -504},
-        {Governed::Name, 432, 432 + 3600},
+        {Governed::Heading, 432, 432 + 3600, headingTop, gridTop},
+        {Governed::Teacher, 432, 432 + 3600, headingTop, gridTop},
+        {Governed::School, 432 + 3600, -504, gridTop, fit_check::PaperEnd},
+        {Governed::Name, 432, 432 + 3600, gridTop, fit_check::PaperEnd},
     };
 }
 
+// The list formats: the heading block over the name column down to the rule under the column
+// headings (three lines of 10 points bold below the top, with 40, 80 and 40 twips between,
+// each rounded to a whole twip), the names below it.
 QList<Span> ClassListSpans(const vb::PrintedDoc &)
 {
+    constexpr double top = 200;
+    const double h = fit_check::LineHeight(PrinterFontName, 10, true);
+    const double rule = std::nearbyint(h + std::nearbyint(h + std::nearbyint(h + top + 40) + 80) + 40);
     return {
-        {Governed::Heading, 432, 432 + 3600},
-        {Governed::School, 432, 432 + 3600},
-        {Governed::Teacher, 432, 432 + 3600},
-        {Governed::Name, 432, 432 + 3600},
+        {Governed::Heading, 432, 432 + 3600, top, rule},
+        {Governed::School, 432, 432 + 3600, top, rule},
+        {Governed::Teacher, 432, 432 + 3600, top, rule},
+        {Governed::Name, 432, 432 + 3600, rule, fit_check::PaperEnd},
     };
 }
 
 // The seating plan's heading box: the school on the left part, the plan's heading and the
-// teacher on the right; names in the seats' boxes.
+// teacher on the right; its foot is three lines of 12 points bold and 440 twips under its top,
+// each step a whole twip. The names are in the seats' boxes below it.
 QList<Span> SeatingSpans(const vb::PrintedDoc &)
 {
+    constexpr double top = 360;
+    const double h = fit_check::LineHeight(PrinterFontName, 12, true);
+    const double bottom = std::nearbyint(std::nearbyint(std::nearbyint(h + 380) + h + 60) + h);
     return {
-        {Governed::School, 432, 432 + 3600},
-        {Governed::Heading, 432 + 3600, -432},
-        {Governed::Teacher, 432 + 3600, -432},
-        {Governed::Name, 432, -432},
+        {Governed::School, 432, 432 + 3600, top, bottom},
+        {Governed::Heading, 432 + 3600, -432, top, bottom},
+        {Governed::Teacher, 432 + 3600, -432, top, bottom},
+        {Governed::Name, 432, -432, bottom, fit_check::PaperEnd},
     };
 }
 
-// The photo sheet: the school at the top left, the title in its box, the teacher at the top
-// right, the names in the photo area.
+// The photo sheet: the school at the top left above the title's box, the title in its box, the
+// teacher at the top right above the photo area, the names in the photo area.
 QList<Span> PhotoSpans(const vb::PrintedDoc &)
 {
+    constexpr double titleTop = 480, titleBottom = 975, photosTop = 1080, photosBottom = 8565;
     return {
-        {Governed::School, 240, 240 + 7575},
-        {Governed::Heading, 240, 240 + 7695},
-        {Governed::Teacher, 7680, 7680 + 3495},
-        {Governed::Name, 240, 240 + 11055},
+        {Governed::School, 240, 240 + 7575, 0, titleTop},
+        {Governed::Heading, 240, 240 + 7695, titleTop, titleBottom},
+        {Governed::Teacher, 7680, 7680 + 3495, 0, photosTop},
+        {Governed::Name, 240, 240 + 11055, photosTop, photosBottom},
     };
 }
 
