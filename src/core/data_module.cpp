@@ -431,6 +431,7 @@ std::vector<Kept> KeepUserSettings()
         Keep(UserConfigChanged),
         Keep(UserConfigDamaged),
         Keep(UserConfigPasswordUnreadable),
+        Keep(UserConfigPasswordUnconfirmed),
         Keep(DefaultBlockTitle),
         Keep(DefaultCalcMethod),
         Keep(DefaultWeighting),

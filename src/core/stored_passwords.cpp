@@ -12,6 +12,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <optional>
 #include <qt6keychain/keychain.h>
 
 namespace QZ07_98 {
@@ -53,10 +54,53 @@ QByteArray Derive(const QString &password, const QByteArray &salt, int iteration
                                               iterations, HashBytes);
 }
 
-int16_t CheckNumberOf(const QByteArray &hash)
+// The check number of files written by earlier builds: it covers the first two bytes of the hash
+// only, so it is trusted only beside a stored password that is whole in shape.
+int16_t FirstBytesCheckNumber(const QByteArray &hash)
 {
     const unsigned value = (unsigned(uint8_t(hash[0])) << 8) | uint8_t(hash[1]);
     return int16_t(value % CheckModulus + 1);
+}
+
+// The check number written now covers every character of the stored password. Its values lie
+// above those of the earlier form, so a file tells which form it holds.
+constexpr int WholeCheckFirst = 101;
+constexpr int WholeCheckValues = 32000;
+
+int16_t WholeTextCheckNumber(const QString &stored)
+{
+    const QByteArray digest = QCryptographicHash::hash(stored.toUtf8(), QCryptographicHash::Sha256);
+    const quint32 value = (quint32(uint8_t(digest[0])) << 24) | (quint32(uint8_t(digest[1])) << 16) |
+                          (quint32(uint8_t(digest[2])) << 8) | uint8_t(digest[3]);
+    return int16_t(WholeCheckFirst + int(value % WholeCheckValues));
+}
+
+// The parts of a stored password: "P1", iterations, salt and hash.
+struct StoredHash {
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+// A stored password whole in shape: the tag, the iterations as plain digits, and the salt and
+// the hash of their own sizes in base64 that reads back to the same text, so that no character
+// of it was cut, added or turned into one base64 does not write.
+std::optional<StoredHash> WholeStoredHash(const QString &stored)
+{
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != HashTag)
+        return std::nullopt;
+    bool ok = false;
+    StoredHash h;
+    h.iterations = parts[1].toInt(&ok);
+    if (!ok || h.iterations < 1 || h.iterations > 10000000 || QString::number(h.iterations) != parts[1])
+        return std::nullopt;
+    h.salt = QByteArray::fromBase64(parts[2].toLatin1());
+    h.hash = QByteArray::fromBase64(parts[3].toLatin1());
+    if (h.salt.size() != SaltBytes || h.hash.size() != HashBytes || Base64(h.salt) != parts[2] ||
+        Base64(h.hash) != parts[3])
+        return std::nullopt;
+    return h;
 }
 
 QString Normalized(const QString &typed) { return vb::UCase(vb::Trim(typed)); }
@@ -140,16 +184,25 @@ void EncodeNewPassword()
     const QByteArray hash = Derive(WorkText, salt, HashIterations);
     NewPasswordEncoded = HashTag + u'$' + QString::number(HashIterations) + u'$' + Base64(salt) +
                          u'$' + Base64(hash);
-    NewPasswordCheckNumber = CheckNumberOf(hash);
+    NewPasswordCheckNumber = WholeTextCheckNumber(NewPasswordEncoded);
 }
 
 int16_t StoredPasswordCheckNumber(const QString &stored)
 {
-    const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != HashTag)
-        return 0;
-    const QByteArray hash = QByteArray::fromBase64(parts[3].toLatin1());
-    return hash.size() == HashBytes ? CheckNumberOf(hash) : 0;
+    return WholeStoredHash(stored) ? WholeTextCheckNumber(stored) : 0;
+}
+
+bool CheckNumberFitsStored(const QString &stored, int16_t check)
+{
+    if (stored.isEmpty())
+        return check == 0;
+    const std::optional<StoredHash> h = WholeStoredHash(stored);
+    if (!h)
+        return false;
+    if (check == WholeTextCheckNumber(stored))
+        return true;
+    // Earlier builds always hashed with these iterations.
+    return h->iterations == HashIterations && check == FirstBytesCheckNumber(h->hash);
 }
 
 bool PasswordMatchesStored(const QString &typed)
@@ -157,23 +210,18 @@ bool PasswordMatchesStored(const QString &typed)
     const QString password = Normalized(typed);
     if (PasswordStored.isEmpty())
         return password.isEmpty() && PasswordCheckNumber == 0;
-    const QStringList parts = PasswordStored.split(u'$');
-    if (parts.size() != 4 || parts[0] != HashTag)
+    const std::optional<StoredHash> stored = WholeStoredHash(PasswordStored);
+    if (!stored || !CheckNumberFitsStored(PasswordStored, PasswordCheckNumber))
         return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > 10000000)
-        return false;
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray stored = QByteArray::fromBase64(parts[3].toLatin1());
-    if (salt.isEmpty() || stored.size() != HashBytes)
-        return false;
-    const QByteArray hash = Derive(password, salt, iterations);
+    const QByteArray hash = Derive(password, stored->salt, stored->iterations);
     // Every byte is compared, so the time taken does not tell how much matched.
     unsigned char diff = 0;
     for (int i = 0; i < HashBytes; ++i)
-        diff |= uint8_t(hash[i]) ^ uint8_t(stored[i]);
-    return diff == 0 && CheckNumberOf(hash) == PasswordCheckNumber;
+        diff |= uint8_t(hash[i]) ^ uint8_t(stored->hash[i]);
+    if (diff != 0)
+        return false;
+    UserConfigPasswordUnconfirmed = 0;
+    return true;
 }
 
 void EncodePasswordForStorage()

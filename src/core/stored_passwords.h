@@ -9,7 +9,9 @@
 namespace QZ07_98 {
 
 extern QString PasswordStored;         // encoded program password; empty when none is set
-extern int16_t PasswordCheckNumber;    // 0 when none is set, else 1..check modulus
+// 0 when none is set; else a number over the whole stored password (101 and above), or in files
+// of earlier builds one over the first bytes of its hash (1 to 97).
+extern int16_t PasswordCheckNumber;
 extern QString NewPasswordEncoded;     // results of EncodeNewPassword
 extern int16_t NewPasswordCheckNumber;
 extern QString EsmtpPassword;          // the e-mail password, in memory only
@@ -22,9 +24,13 @@ extern const QString PasswordCharacters;
 
 // Encodes the trimmed, upper-cased WorkText into NewPasswordEncoded and NewPasswordCheckNumber.
 void EncodeNewPassword();
-// The check number that goes with a stored program password; 0 when the text is not one.
+// The check number written with a stored program password; 0 when the text is not a whole one.
 int16_t StoredPasswordCheckNumber(const QString &stored);
-// True when the typed text (in WorkText) matches the stored pair.
+// True when `check` belongs with `stored`: 0 with no password; with a password whole in shape,
+// its check number, or the earlier form of it.
+bool CheckNumberFitsStored(const QString &stored, int16_t check);
+// True when the typed text matches the stored pair. A match also ends
+// UserConfigPasswordUnconfirmed: the stored password is shown to be whole.
 bool PasswordMatchesStored(const QString &typed);
 // Puts EsmtpPassword into the secret store and sets EsmtpPasswordStored to the marker.
 void EncodePasswordForStorage();

@@ -34,6 +34,7 @@ int16_t UserConfigLoaded = 0;
 int16_t UserConfigChanged = 0;
 int16_t UserConfigDamaged = 0;
 int16_t UserConfigPasswordUnreadable = 0;
+int16_t UserConfigPasswordUnconfirmed = 0;
 // ---------------------------------------------------------------- core part
 QString DefaultBlockTitle;
 int16_t DefaultCalcMethod = 0;
@@ -305,6 +306,29 @@ QString UserConfigPath()
     return vb::JoinPath(DataRoot, UserConfigFileName);
 }
 
+// The file's bytes with every line end written CR LF, whatever line ends a copy or an editor
+// left (LF CR, CR CR LF, lone LFs or CRs, mixed): within a run of CRs and LFs each LF ends one
+// line, and in a run without an LF each CR does.
+QByteArray WithCrLfLineEnds(const QByteArray &bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype crs = 0, lfs = 0;
+        for (; i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'); ++i)
+            (bytes[i] == '\n' ? lfs : crs) += 1;
+        for (qsizetype n = lfs > 0 ? lfs : crs; n > 0; --n)
+            out += "\r\n";
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- core part
 
 void ReadLevels(FieldReader &in, int16_t &count, int16_t *cutOffs, QString *codes)
@@ -324,7 +348,7 @@ void WriteLevels(FieldWriter &out, int16_t count, const int16_t *cutOffs, const 
         out.line({cutOffs[row], codes[row]});
 }
 
-void ReadCorePart(FieldReader &in)
+void ReadCorePart(FieldReader &in, bool *checkNumberRead)
 {
     in.skip(4);
     DateFormat = in.number();
@@ -338,6 +362,8 @@ void ReadCorePart(FieldReader &in)
     HighlightLow = in.number();
     DefaultRoundOff = in.number();
     PasswordCheckNumber = in.number();
+    if (checkNumberRead)
+        *checkNumberRead = true;
     ReportLevelCaption = in.text();
     ReportFormat = in.number();
     StudentReportWithRank = in.number();
@@ -913,23 +939,17 @@ void WriteGroup(FieldWriter &out, int k)
 
 // ---------------------------------------------------------------- reading
 
-// True when the program password and its check number cannot belong together: a stored password
-// goes with the check number of its hash, no password with 0.
-bool PasswordPairDisagrees()
-{
-    if (PasswordStored.isEmpty())
-        return PasswordCheckNumber != 0;
-    const int16_t check = StoredPasswordCheckNumber(PasswordStored);
-    return check == 0 || check != PasswordCheckNumber;
-}
+// True when the program password and its check number cannot belong together.
+bool PasswordPairDisagrees() { return !CheckNumberFitsStored(PasswordStored, PasswordCheckNumber); }
 
 // Reads the file's bytes by position into the settings; raises at the first fault. A file that
 // reads to its end is damaged all the same when fields follow the groups its count announces (a
 // damaged line that read as a smaller count) or when its password and check number disagree.
-void ReadSettings(const QByteArray &bytes, bool quiet = false)
+// `checkNumberRead` learns whether the reader got as far as the password's check number.
+void ReadSettings(const QByteArray &bytes, bool quiet = false, bool *checkNumberRead = nullptr)
 {
     FieldReader in(bytes);
-    ReadCorePart(in);
+    ReadCorePart(in, checkNumberRead);
     const int16_t groups = in.number();
     for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
         ReadGroup(in, k, quiet);
@@ -1133,10 +1153,25 @@ QByteArray MergedLine(const QByteArray &base, const QByteArray &mine, const QByt
     return fields.join(',') + mine.mid(WithoutLineEnd(mine).size());
 }
 
+// Whether a section holds a list whose rows move when one is inserted or removed (the report and
+// mode levels, the loan statuses, the fit presets, the master categories, the attendance codes,
+// the remark presets, the learning skills): a row's line says nothing of which row it was.
+bool HoldsMovingRows(const QByteArray &key)
+{
+    static const QSet<QByteArray> keys = [] {
+        QSet<QByteArray> set{"[Calculation and Levels Options]", "[Text Book Status]"};
+        for (int k : {10, 12, 18, 19, 48})
+            set.insert(GroupKey(k).toLatin1());
+        return set;
+    }();
+    return keys.contains(key);
+}
+
 // The three-way merge of the file, section by section: a section only one copy changed comes
 // whole from that copy; one both changed is merged line by line when it kept its number of lines
 // in both. False when the versions have other sections, or both changed a section whose number
-// of lines changed (a list grew or shrank): no line of it can be matched safely.
+// of lines changed (a list grew or shrank) or that holds a list whose rows move: no line of it can
+// be matched safely.
 bool MergeSections(const QByteArray &base, const QByteArray &mine, const QByteArray &theirs,
                    QByteArray &merged)
 {
@@ -1153,7 +1188,7 @@ bool MergeSections(const QByteArray &base, const QByteArray &mine, const QByteAr
                 merged += line;
             continue;
         }
-        if (bl.size() != ml.size() || bl.size() != tl.size())
+        if (bl.size() != ml.size() || bl.size() != tl.size() || HoldsMovingRows(b[i].key))
             return false;
         for (qsizetype j = 0; j < bl.size(); ++j)
             merged += MergedLine(bl[j], ml[j], tl[j]);
@@ -1177,7 +1212,7 @@ SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
             ConfigFileLock lock(path);
             const bool exists = vb::FileExists(path);
             if (exists)
-                theirs = vb::ReadWholeFile(vb::ResolveExistingPath(path));
+                theirs = WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(path)));
             const auto known = KnownFiles().constFind(KnownKey(path));
             const bool unchanged = known == KnownFiles().constEnd() || !exists ||
                                    (known->exists && theirs == known->bytes) || agreed == theirs;
@@ -1226,9 +1261,12 @@ QString PasswordSectionText(const QByteArray &bytes)
 }
 
 // The program password of a damaged file: the text of its password section, else the one read
-// before the fault, when it is a password that can be checked. A file that shows a password that
-// cannot be checked (a text that is none, or a check number alone) keeps every class closed.
-void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, int16_t readCheck)
+// before the fault, when it is a password whole in shape. When the check number read beside it
+// does not belong to it, either may be damaged: the password is still asked for, and the file is
+// kept from being rewritten until a typed password has matched it. A file that shows a password
+// that cannot be checked (a text that is none, or a check number alone) keeps every class closed.
+void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored,
+                               std::optional<int16_t> readCheck)
 {
     const QString section = PasswordSectionText(bytes);
     for (const QString &stored : {section, readStored}) {
@@ -1236,15 +1274,17 @@ void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStore
         if (check > 0) {
             PasswordStored = stored;
             PasswordCheckNumber = check;
+            if (!readCheck || !CheckNumberFitsStored(stored, *readCheck))
+                UserConfigPasswordUnconfirmed = 1;
             return;
         }
     }
-    if (section.isEmpty() && readStored.isEmpty() && readCheck == 0)
+    if (section.isEmpty() && readStored.isEmpty() && readCheck.value_or(0) == 0)
         return;
     UserConfigPasswordUnreadable = 1;
     // Whatever asks whether a password is set finds one, and no typed text matches it.
     PasswordStored = QStringLiteral("unreadable");
-    PasswordCheckNumber = std::max<int16_t>(readCheck, 1);
+    PasswordCheckNumber = std::max<int16_t>(readCheck.value_or(1), 1);
 }
 
 // The name of the n-th kept copy of a damaged file: NAME.damaged, NAME.damaged2, ...
@@ -1276,19 +1316,27 @@ QString KeepDamagedCopy(const QString &path, const QByteArray &bytes)
     }
 }
 
+// The two ways back to the classes of a damaged file whose password cannot be used.
+QString WaysBack()
+{
+    return QStringLiteral(" back from a backup, or delete it (this removes the password and every setting kept "
+                          "in it), then open the class again.");
+}
+
 // A teacher's configuration that exists but is damaged: it is copied aside before any save
 // replaces it, and the user is told. When no copy can be made the file itself is guarded, so that
 // a save asks before replacing it.
-void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
+void ReportDamagedUserConfig(const QString &readStored, std::optional<int16_t> readCheck)
 {
     const QString path = vb::ResolveExistingPath(UserConfigFile);
     QString copyPath;
     QByteArray bytes;
     try {
-        bytes = vb::ReadWholeFile(path);
+        const QByteArray asStored = vb::ReadWholeFile(path);
+        bytes = WithCrLfLineEnds(asStored);
         // A save compares the file with these bytes: it never merges with them.
         RememberFile(path, KnownFile{true, false, bytes});
-        copyPath = KeepDamagedCopy(UserConfigFile, bytes);
+        copyPath = KeepDamagedCopy(UserConfigFile, asStored);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }
@@ -1304,9 +1352,17 @@ void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
                 QStringLiteral("The file held a program password that could not be read, so no password can be "
                                "checked: the classes of this data folder stay closed, and the file is not "
                                "replaced by a save.") +
-                twoLines + QStringLiteral("To open them, put ") + UserConfigFileName +
-                QStringLiteral(" back from a backup, or delete it (this removes the password and every "
-                               "setting kept in it), then open the class again.");
+                twoLines + QStringLiteral("To open them, put ") + UserConfigFileName + WaysBack();
+    } else if (UserConfigPasswordUnconfirmed == 1) {
+        text += twoLines +
+                QStringLiteral("The file's program password and its check number do not agree (or the check "
+                               "number could not be read), so the password may be damaged. Only the right password opens the classes, and the file is not "
+                               "replaced by a save until it has been typed.") +
+                twoLines + QStringLiteral("If the right password is refused, put ") + UserConfigFileName +
+                WaysBack();
+        if (copyPath.isEmpty())
+            text += twoLines + QStringLiteral("No copy of the file could be kept: you will be asked before it "
+                                              "is replaced.");
     } else {
         if (copyPath.isEmpty())
             text += twoLines + QStringLiteral("No copy of the file could be kept: you will be asked before it "
@@ -1317,15 +1373,22 @@ void ReportDamagedUserConfig(const QString &readStored, int16_t readCheck)
     vb::MsgBox(text, vb::vbExclamation, QStringLiteral("CONFIGURATION FILE ERROR"));
 }
 
-// The box of a save refused while the damaged file's password could not be read.
-void RefuseSaveOverUnreadablePassword()
+// The box of a save refused while the damaged file's password could not be read, or disagrees
+// with its check number and no typed password has matched it yet.
+void RefuseSaveOverDamagedPassword()
 {
     const QString twoLines = QStringLiteral("\n\n");
+    const QString why = UserConfigPasswordUnreadable == 1
+                            ? QStringLiteral("held a program password that could not be read, and a save would "
+                                             "replace it: the file is left as it is.")
+                            : QStringLiteral("holds a program password that does not agree with its check number, "
+                                             "and a save would replace it: the file is left as it is until the "
+                                             "right password has been typed when a class opens.");
+    const QString back = UserConfigPasswordUnreadable == 1 ? QStringLiteral("Put ")
+                                                           : QStringLiteral("If the right password is refused, put ");
     vb::MsgBox(QStringLiteral("Your settings were not saved. The configuration file") + twoLines +
-                   vb::ShownPath(vb::ResolveExistingPath(UserConfigFile)) + twoLines +
-                   QStringLiteral("held a program password that could not be read, and a save would replace "
-                                  "it: the file is left as it is.") +
-                   twoLines + QStringLiteral("Put ") + UserConfigFileName +
+                   vb::ShownPath(vb::ResolveExistingPath(UserConfigFile)) + twoLines + why + twoLines + back +
+                   UserConfigFileName +
                    QStringLiteral(" back from a backup, or delete it (this removes the password and every "
                                   "setting kept in it), then open a class again."),
                vb::vbExclamation, QStringLiteral("SETTINGS NOT SAVED"));
@@ -1366,19 +1429,23 @@ void LoadUserConfig()
     PasswordStored.clear();
     UserConfigDamaged = 0;
     UserConfigPasswordUnreadable = 0;
+    UserConfigPasswordUnconfirmed = 0;
 
     UserConfigFile = UserConfigPath();
     QByteArray bytes;
+    bool checkNumberRead = false;
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errFileNotFound);
-        bytes = vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile));
-        ReadSettings(bytes);
+        // Line ends a copy or an editor changed hide no setting and no password.
+        bytes = WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
+        ReadSettings(bytes, false, &checkNumberRead);
     } catch (const vb::VbError &) {
         // A missing file gives the built-in defaults silently; a damaged one is reported and
         // kept, and its program password still holds.
         const QString readStored = PasswordStored;
-        const int16_t readCheck = PasswordCheckNumber;
+        const std::optional<int16_t> readCheck =
+            checkNumberRead ? std::optional<int16_t>(PasswordCheckNumber) : std::nullopt;
         SetDefaultSettings();
         ApplySettings();
         if (UserConfigFile.isEmpty())
@@ -1394,6 +1461,9 @@ void LoadUserConfig()
     }
     RememberFile(UserConfigFile, KnownFile{true, true, bytes});
     ReleaseSideFile(UserConfigFile);
+    // A check number of an earlier build's form is written in the form that covers the whole
+    // stored password from the next save on.
+    PasswordCheckNumber = PasswordStored.isEmpty() ? int16_t(0) : StoredPasswordCheckNumber(PasswordStored);
     UserConfigLoaded = 1;
     UserConfigChanged = 0;
     ApplySettings();
@@ -1402,9 +1472,10 @@ void LoadUserConfig()
 void SaveUserConfig()
 {
     UserConfigFile = UserConfigPath();
-    // The file keeps the password that could not be read: memory holds none to write.
-    if (UserConfigPasswordUnreadable == 1) {
-        RefuseSaveOverUnreadablePassword();
+    // The file keeps the password that could not be read, or that no typed password has shown to
+    // be whole yet: memory holds none that is sure to open the classes.
+    if (UserConfigPasswordUnreadable == 1 || UserConfigPasswordUnconfirmed == 1) {
+        RefuseSaveOverDamagedPassword();
         return;
     }
     try {

@@ -20,6 +20,9 @@ extern int16_t UserConfigDamaged;        // 1 while the file exists but did not 
 // 1 while the damaged file held a program password that could not be read: no password can be
 // checked, so no class of the data folder opens and the file is never rewritten.
 extern int16_t UserConfigPasswordUnreadable;
+// 1 while the damaged file's program password and its check number disagree and no typed password
+// has matched the stored one yet: the password is asked for, and the file is never rewritten.
+extern int16_t UserConfigPasswordUnconfirmed;
 constexpr int UserConfigGroupCount = 51; // optional groups written after the core part
 
 // ---------------------------------------------------------------- core part
@@ -228,7 +231,8 @@ extern QString BankFitPreset;
 void LoadUserConfig();
 // Writes every setting to the file, replacing it, under a lock that other copies of the program
 // wait for. A file another copy changed since this one read it is merged section by section.
-// Refused, with a box that says why, while UserConfigPasswordUnreadable holds.
+// Refused, with a box that says why, while UserConfigPasswordUnreadable or
+// UserConfigPasswordUnconfirmed holds.
 void SaveUserConfig();
 
 } // namespace QZ07_98

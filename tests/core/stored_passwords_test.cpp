@@ -32,7 +32,8 @@ TEST_F(StoredPasswordsTest, ProgramPasswordIsASaltedHashCheckedByRecomputing)
     EXPECT_TRUE(PasswordMatchesStored(QStringLiteral(" SECRET7")));
     EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("secret8")));
     EXPECT_FALSE(PasswordMatchesStored(QString()));
-    PasswordCheckNumber = int16_t(check % 97 + 1); // a check number that does not belong to it
+    // A check number that does not belong to it, in neither form.
+    PasswordCheckNumber = int16_t(check > 101 ? check - 1 : check + 1);
     EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("secret7")));
 
     // Each encoding takes a new salt; both forms match the password.
@@ -53,6 +54,48 @@ TEST_F(StoredPasswordsTest, EmptyPasswordMeansNoneAndDamagedFormsNeverMatch)
         PasswordCheckNumber = 5;
         EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("abc"))) << stored;
     }
+}
+
+TEST_F(StoredPasswordsTest, CheckNumberCoversTheWholeStoredPasswordAndTheEarlierFormOnlyAWholeOne)
+{
+    // "apple" as an earlier build stored it, with the check number it wrote beside it.
+    const QString earlier =
+        QStringLiteral("P1$100000$AQIDBAUGBwgJCgsMDQ4PEA$UeCmww9kx6prHSxAL4eZqaUKztSiHTd11gZHKZ6o3Ko");
+    const int16_t earlierCheck = 9;
+    PasswordStored = earlier;
+    PasswordCheckNumber = earlierCheck;
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+    const int16_t whole = StoredPasswordCheckNumber(earlier);
+    EXPECT_GT(whole, 97);
+    PasswordCheckNumber = whole;
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+
+    // Every character counts: changed anywhere, the stored password no longer fits its check
+    // number, in either form.
+    for (qsizetype at = 0; at < earlier.size(); ++at) {
+        QString damaged = earlier;
+        damaged[at] = damaged[at] == u'A' ? u'B' : u'A';
+        EXPECT_FALSE(CheckNumberFitsStored(damaged, whole)) << at;
+    }
+    // The earlier form covers only the first bytes of the hash: it holds only beside a stored
+    // password of the whole shape.
+    const struct {
+        const char *what;
+        QString stored;
+    } notWhole[] = {
+        {"iterations changed", QString(earlier).replace(QStringLiteral("$100000$"), QStringLiteral("$100001$"))},
+        {"iterations with a leading zero", QString(earlier).replace(QStringLiteral("$100000$"), QStringLiteral("$0100000$"))},
+        {"hash cut short", earlier.left(earlier.size() - 4)},
+        {"hash with a character added", earlier + u'A'},
+        {"hash with padding", earlier + u'='},
+        {"hash with a character base64 does not hold", QString(earlier).replace(u'3', u'#')},
+        {"last character with bits base64 does not write", earlier.left(earlier.size() - 1) + u'p'},
+    };
+    for (const auto &row : notWhole)
+        EXPECT_FALSE(CheckNumberFitsStored(row.stored, earlierCheck)) << row.what;
+    EXPECT_TRUE(CheckNumberFitsStored(QString(), 0));
+    EXPECT_FALSE(CheckNumberFitsStored(QString(), earlierCheck));
 }
 
 TEST_F(StoredPasswordsTest, MailPasswordGoesToTheSecretStoreAndOnlyAMarkerIsKept)

@@ -657,7 +657,9 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
     };
     SetEverySetting();
     const QByteArray good = saved();
-    const QByteArray otherCheck = QByteArray::number(PasswordCheckNumber % 97 + 1);
+    // A check number that belongs to the password in neither form.
+    const QByteArray otherCheck =
+        QByteArray::number(PasswordCheckNumber > 101 ? PasswordCheckNumber - 1 : PasswordCheckNumber + 1);
     const Case cases[] = {
         {"list beyond its table before the password", "[Letter Style Switches]", 1, "13", nullptr, true},
         {"word for a number after the password", "[Use Entry Buttons]", 1, "yes", nullptr, true},
@@ -715,6 +717,177 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         EXPECT_EQ(UserConfigLoaded, 1) << c.what;
         EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple"))) << c.what;
         EXPECT_EQ(shownBoxTitles().size(), shown + 1) << c.what;
+    }
+}
+
+// The lines joined with the line ends a copy or an editor may leave.
+QByteArray WithLineEnds(const QList<QByteArray> &ls, const QList<QByteArray> &ends)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < ls.size(); ++i)
+        out += ls[i] + ends[i % ends.size()];
+    return out;
+}
+
+// The stored password's line with one character of its `part` (1 iterations, 2 salt, 3 hash)
+// replaced by `replacement`, or cut by `cut` characters at its end.
+QByteArray DamagedPasswordLine(const QByteArray &line, int part, char replacement, int cut = 0)
+{
+    QList<QByteArray> parts = line.mid(1, line.size() - 2).split('$');
+    QByteArray &field = parts[part];
+    if (cut > 0)
+        field.chop(cut);
+    else
+        field[field.size() / 2] = field[field.size() / 2] == replacement ? char(replacement + 1) : replacement;
+    return '"' + parts.join('$') + '"';
+}
+
+TEST_F(UserConfigTest, DamagedPasswordLinesAndLineEndsNeverOpenWithoutThePassword)
+{
+    enum Outcome {
+        Whole,       // reads whole: every setting kept
+        Damaged,     // built-in settings, the file kept aside; its password holds
+        Unconfirmed, // damaged, and the password is asked for but saves wait for a match
+        Unreadable,  // damaged, and no password can be checked
+    };
+    struct Case {
+        const char *what;
+        std::function<QByteArray(QList<QByteArray>)> damage;
+        Outcome outcome;
+        bool rightOpens;
+    };
+    SetEverySetting();
+    const QByteArray good = saved();
+    const qsizetype checkAt = keyLine(lines(good), "[Calculation and Levels Options]") + 51;
+    const qsizetype passwordAt = keyLine(lines(good), "[Password]") + 1;
+    ASSERT_EQ(lines(good)[checkAt].trimmed(), QByteArray::number(PasswordCheckNumber));
+    // "apple" as an earlier build stored it, with the check number it wrote (over the first
+    // bytes of the hash only).
+    const QByteArray earlier = "\"P1$100000$AQIDBAUGBwgJCgsMDQ4PEA$UeCmww9kx6prHSxAL4eZqaUKztSiHTd11gZHKZ6o3Ko\"";
+    const QList<QByteArray> crlf{"\r\n"};
+    const Case cases[] = {
+        {"stored password changed inside its hash",
+         [&](QList<QByteArray> ls) {
+             ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 3, 'A');
+             return WithLineEnds(ls, crlf);
+         },
+         Unconfirmed, false},
+        {"stored password changed inside its salt",
+         [&](QList<QByteArray> ls) {
+             ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 2, 'A');
+             return WithLineEnds(ls, crlf);
+         },
+         Unconfirmed, false},
+        {"stored password's iterations changed",
+         [&](QList<QByteArray> ls) {
+             ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 1, '1');
+             return WithLineEnds(ls, crlf);
+         },
+         Unconfirmed, false},
+        {"stored password cut short",
+         [&](QList<QByteArray> ls) {
+             ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 3, 0, 3);
+             return WithLineEnds(ls, crlf);
+         },
+         Unreadable, false},
+        {"check number changed",
+         [&](QList<QByteArray> ls) {
+             ls[checkAt] = QByteArray::number(ls[checkAt].trimmed().toInt() + 1);
+             return WithLineEnds(ls, crlf);
+         },
+         Unconfirmed, true},
+        {"check number of an earlier build beside a whole stored password",
+         [&](QList<QByteArray> ls) {
+             ls[checkAt] = " 9 ";
+             ls[passwordAt] = earlier;
+             return WithLineEnds(ls, crlf);
+         },
+         Whole, true},
+        {"check number of an earlier build beside a stored password cut after its first characters",
+         [&](QList<QByteArray> ls) {
+             ls[checkAt] = " 9 ";
+             ls[passwordAt] = DamagedPasswordLine(earlier, 3, 0, 2);
+             return WithLineEnds(ls, crlf);
+         },
+         Unreadable, false},
+        {"LF CR line ends", [&](QList<QByteArray> ls) { return WithLineEnds(ls, {"\n\r"}); }, Whole, true},
+        {"mixed line ends",
+         [&](QList<QByteArray> ls) { return WithLineEnds(ls, {"\r\n", "\n", "\n\r", "\r\r\n", "\r"}); }, Whole,
+         true},
+        {"LF CR line ends and a damaged line",
+         [&](QList<QByteArray> ls) {
+             ls[keyLine(ls, "[Use Entry Buttons]") + 1] = "yes";
+             return WithLineEnds(ls, {"\n\r"});
+         },
+         Damaged, true},
+    };
+    const QString copyPath = configPath() + QStringLiteral(".damaged");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray damaged = c.damage(lines(good));
+        writeBytes(configPath(), damaged);
+        QFile::remove(copyPath);
+        SetEverySetting();
+        UserConfigChanged = 0;
+        const qsizetype shown = shownBoxTitles().size();
+        if (c.outcome != Whole)
+            answerBoxes({1});
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigPasswordUnreadable, c.outcome == Unreadable ? 1 : 0);
+        EXPECT_EQ(UserConfigPasswordUnconfirmed, c.outcome == Unconfirmed ? 1 : 0);
+        if (c.outcome == Whole) {
+            EXPECT_EQ(UserConfigLoaded, 1);
+            EXPECT_EQ(UserConfigDamaged, 0);
+            EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
+            EXPECT_EQ(shownBoxTitles().size(), shown);
+        } else {
+            // Kept aside and reported; the backup asks before it replaces the drive's copy.
+            EXPECT_EQ(UserConfigDamaged, 1);
+            if (shownBoxTitles().mid(shown) != QStringList{QStringLiteral("CONFIGURATION FILE ERROR")}) {
+                ADD_FAILURE() << "boxes: " << shownBoxTitles().mid(shown).join(u'|').toStdString();
+                continue;
+            }
+            EXPECT_EQ(readBytes(copyPath), damaged);
+            const QString text = shownBoxTexts()[shown];
+            EXPECT_EQ(text.contains(QStringLiteral("it is still asked for")), c.outcome == Damaged) << text.toStdString();
+            if (c.outcome == Unconfirmed) {
+                EXPECT_TRUE(text.contains(QStringLiteral("program password and its check number do not agree")));
+                EXPECT_TRUE(text.contains(QStringLiteral("put VORQ9USR.CFG back from a backup, or delete it (this "
+                                                         "removes the password and every setting kept in it)")));
+            }
+        }
+        if (c.outcome == Unconfirmed || c.outcome == Unreadable) {
+            // No save replaces the file before the right password has been typed.
+            UserConfigChanged = 1;
+            answerBoxes({1});
+            SaveUserConfig();
+            EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("SETTINGS NOT SAVED"));
+            EXPECT_EQ(UserConfigChanged, 1);
+        }
+        EXPECT_EQ(readBytes(configPath()), damaged);
+
+        // Never opened without the password, and only the right one opens where it is whole.
+        EXPECT_FALSE(PasswordStored.isEmpty());
+        EXPECT_FALSE(PasswordMatchesStored(QString()));
+        EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+        EXPECT_EQ(UserConfigPasswordUnconfirmed, c.outcome == Unconfirmed ? 1 : 0);
+        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.rightOpens);
+        if (!c.rightOpens) {
+            answerBoxes({1});
+            SaveUserConfig();
+            EXPECT_EQ(readBytes(configPath()), damaged);
+            continue;
+        }
+        // Once it has been typed the settings are saved, with the check number over the whole
+        // stored password.
+        const qsizetype before = shownBoxTitles().size();
+        SaveUserConfig();
+        EXPECT_EQ(shownBoxTitles().size(), before);
+        EXPECT_EQ(UserConfigChanged, 0);
+        EXPECT_GT(lines(readBytes(configPath()))[checkAt].trimmed().toInt(), 97);
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigLoaded, 1);
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
     }
 }
 
@@ -794,6 +967,71 @@ TEST_F(UserConfigTest, SaveMergesTheOtherCopysChangesSectionBySection)
         EXPECT_EQ(UserConfigLoaded, 1);
         c.check();
         EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    }
+}
+
+// Inserts `value` at row `at` of table[at..last], the row at `last` falling off.
+template <typename T>
+void InsertRow(T *table, int at, int last, const T &value)
+{
+    for (int r = last; r > at; --r)
+        table[r] = table[r - 1];
+    table[at] = value;
+}
+
+TEST_F(UserConfigTest, ListRowsMovedByOneCopyAndEditedByTheOtherAreNeverMixed)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> theirs, mine;
+    };
+    const Case cases[] = {
+        {"a report level inserted, another level's cut-off edited",
+         [] {
+             InsertRow(ReportLevelCodes, 1, LevelRowTop, QStringLiteral("E"));
+             InsertRow(ReportLevelCutOffs, 1, LevelRowTop, int16_t(40));
+             ++ReportLevelCount;
+         },
+         [] { ReportLevelCutOffs[5] = 64; }},
+        {"a fit preset inserted, another preset's size edited",
+         [] {
+             InsertRow(FitPresetNames, 1, FitPresetTop, QStringLiteral("Tiny"));
+             InsertRow(FitPresetFontSize, 1, FitPresetTop, int16_t(6));
+             InsertRow(FitPresetFrameWidth, 1, FitPresetTop, int16_t(2000));
+             InsertRow(FitPresetFrameLines, 1, FitPresetTop, int16_t(3));
+             InsertRow(FitPresetMaxChars, 1, FitPresetTop, int16_t(90));
+         },
+         [] { FitPresetFontSize[2] = 11; }},
+        {"a skill inserted, another skill renamed",
+         [] {
+             InsertRow(SkillNames, 1, 12, QStringLiteral("Punctuality"));
+             ++SkillCounts[0];
+         },
+         [] { SkillNames[2] = QStringLiteral("Works with others"); }},
+        {"an absence code inserted and the last removed, another code's description edited",
+         [] {
+             InsertRow(AbsentCodes, 1, AbsentCodeCount, QStringLiteral("X"));
+             InsertRow(AbsentDescriptions, 1, AbsentCodeCount, QStringLiteral("Excursion"));
+             InsertRow(AbsentValues, 1, AbsentCodeCount, 0.5f);
+         },
+         [] { AbsentDescriptions[2] = QStringLiteral("Away, excused"); }},
+        {"a category inserted and the last removed, another category renamed",
+         [] { InsertRow(MasterCategories, 1, MasterCategoryCount, QStringLiteral("Projects")); },
+         [] { MasterCategories[2] = QStringLiteral("Quizzes"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDefaultSettings();
+        SetEverySetting();
+        SaveUserConfig();
+        anotherCopySaves(c.theirs);
+        const QByteArray other = readBytes(configPath());
+        c.mine();
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({vb::vbNo});
+        SaveUserConfig();
+        EXPECT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("FILE CHANGED ON DISK")});
+        EXPECT_EQ(readBytes(configPath()), other);
     }
 }
 
@@ -911,6 +1149,48 @@ TEST_F(UserConfigTest, TwoCopiesSavingAtOnceKeepEachOthersLastSetting)
     EXPECT_EQ(DefaultSchoolName, QStringLiteral("school50"));
     EXPECT_EQ(StudentReportTitle, QStringLiteral("title50"));
     EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+}
+
+TEST_F(UserConfigTest, TwoCopiesInsertingAndEditingALevelKeepBothOrAsk)
+{
+    SaveUserConfig();
+    // Both copies read the file; one inserts a level and saves, then the other edits level C.
+    QProcess insert, edit;
+    for (auto [copy, change] : {std::pair{&insert, "level-insert"}, std::pair{&edit, "level-edit"}}) {
+        copy->start(besideTestProgram(CONFIG_SAVER_REL),
+                    {dataFolder(), QString::fromLatin1(change), QStringLiteral("1"), QStringLiteral("wait")});
+        ASSERT_TRUE(copy->waitForStarted(60000));
+    }
+    for (QProcess *copy : {&insert, &edit}) {
+        while (!copy->canReadLine())
+            ASSERT_TRUE(copy->waitForReadyRead(60000)) << copy->readAllStandardError().toStdString();
+        ASSERT_EQ(copy->readLine().trimmed(), QByteArray("loaded"));
+    }
+    insert.write("go\n");
+    ASSERT_TRUE(insert.waitForFinished(60000));
+    EXPECT_EQ(insert.exitCode(), 0) << insert.readAllStandardError().toStdString();
+    edit.write("go\n");
+    ASSERT_TRUE(edit.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(edit.readAllStandardError());
+
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    ASSERT_EQ(ReportLevelCount, 13);
+    EXPECT_EQ(ReportLevelCodes[1], QStringLiteral("E"));
+    // Every level keeps its own cut-off, in order.
+    for (int row = 1; row <= ReportLevelCount; ++row)
+        EXPECT_GT(ReportLevelCutOffs[row], ReportLevelCutOffs[row - 1]) << row;
+    EXPECT_EQ(ReportLevelCodes[5], QStringLiteral("C-"));
+    EXPECT_EQ(ReportLevelCutOffs[5], 60);
+    EXPECT_EQ(ReportLevelCodes[6], QStringLiteral("C"));
+    if (edit.exitCode() == 0) {
+        EXPECT_EQ(ReportLevelCutOffs[6], 64); // merged: both changes are in the file
+    } else {
+        // Asked, and No (the default) kept the other copy's file.
+        EXPECT_TRUE(boxes.startsWith(QStringLiteral("FILE CHANGED ON DISK: "))) << boxes.toStdString();
+        EXPECT_EQ(boxes.count(QStringLiteral("FILE CHANGED ON DISK: ")), 1) << boxes.toStdString();
+        EXPECT_EQ(ReportLevelCutOffs[6], 63);
+    }
 }
 
 TEST_F(UserConfigTest, FailedSaveReportsKeepsTheChangeAndTheOldFile)

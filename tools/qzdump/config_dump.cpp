@@ -1,7 +1,8 @@
 // --config: the installation-wide and the teacher's configuration files of the data folder, read
 // as start-up and the open-class dialog read them, printed under "config"; with --resave both
 // are written back (the teacher's file only as the program would: a damaged one whose password
-// could not be read stays as it is). --calc reads the same settings before it calculates.
+// could not be read, or disagrees with its check number, stays as it is). --calc reads the same
+// settings before it calculates.
 #include "qzdump.h"
 
 #include "core/class_tables.h"
@@ -43,8 +44,9 @@ QJsonArray Levels(int count, const QString *codes, const int16_t *cutOffs)
 // took, in the file's own order. Written into a scratch folder, so the real file stays as it is.
 QJsonArray WrittenLines(bool program)
 {
-    // A teacher's file whose password could not be read is never written: there are no lines.
-    if (!program && UserConfigPasswordUnreadable == 1)
+    // A teacher's file whose password could not be read, or disagrees with its check number, is
+    // never written: there are no lines.
+    if (!program && (UserConfigPasswordUnreadable == 1 || UserConfigPasswordUnconfirmed == 1))
         return QJsonArray();
     QTemporaryDir scratch;
     const QByteArray home = qgetenv("TESSOLIN_HOME");
