@@ -1028,9 +1028,10 @@ TEST_F(UserConfigTest, ListRowsMovedByOneCopyAndEditedByTheOtherAreNeverMixed)
         const QByteArray other = readBytes(configPath());
         c.mine();
         const qsizetype shown = shownBoxTitles().size();
-        answerBoxes({vb::vbNo});
+        answerBoxes({vb::vbNo, vb::vbOK});
         SaveUserConfig();
-        EXPECT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("FILE CHANGED ON DISK")});
+        EXPECT_EQ(shownBoxTitles().mid(shown),
+                  (QStringList{QStringLiteral("FILE CHANGED ON DISK"), QStringLiteral("SETTINGS NOT SAVED")}));
         EXPECT_EQ(readBytes(configPath()), other);
     }
 }
