@@ -186,13 +186,6 @@ public:
     vb::CommonDialog *CMDialog1 = nullptr;
 
     void dl_MClass();
-    // Writes what the open class holds unsaved (class, mark set, attendance, seating, settings)
-    // before the class is closed or the program ends. What could not be written is dropped only
-    // when the teacher agrees; false keeps the class open.
-    bool SaveBeforeClosingClass();
-    // The same before the program ends, and settings whose save failed are dropped only when
-    // the teacher agrees; false keeps the program running.
-    bool SaveBeforeExit();
     void OpenMoreClasses();
     void CloseMoreClasses();
     void OpenMarkSetChooser();

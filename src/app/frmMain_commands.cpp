@@ -7,6 +7,7 @@
 #include "core/companions.h"
 #include "core/entry_sections.h"
 #include "core/markset_tables.h"
+#include "core/open_class_changes.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"

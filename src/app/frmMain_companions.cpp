@@ -12,6 +12,7 @@
 #include "core/mark_file.h"
 #include "core/page_footer.h"
 #include "core/markset_tables.h"
+#include "core/open_class_changes.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"

@@ -9,43 +9,11 @@
 #include "core/markset_tables.h"
 #include "core/open_class_changes.h"
 #include "core/shared_values.h"
-#include "core/user_config.h"
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
 namespace QZ07_98 {
-
-bool frmMain::SaveBeforeClosingClass()
-{
-    SaveOpenClassChanges();
-    if (!OpenClassHoldsChanges())
-        return true;
-    // A save failed (its routine said why), or weights were kept temporary: the changes are
-    // dropped only when the teacher says so.
-    const int answer = vb::MsgBox(QStringLiteral("Some changes to the class [") + ClassCode +
-                                      QStringLiteral("] have not been saved.") + QStringLiteral("\n\n") +
-                                      QStringLiteral("Do you want to continue and LOSE these changes?"),
-                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
-                                  QStringLiteral("UNSAVED CHANGES"));
-    return answer == vb::vbYes;
-}
-
-bool frmMain::SaveBeforeExit()
-{
-    if (!SaveBeforeClosingClass())
-        return false;
-    // Still marked after the save: its box said why it wrote nothing.
-    if (UserConfigChanged == 0)
-        return true;
-    const int answer = vb::MsgBox(QStringLiteral("Your settings were not saved to ") + UserConfigFileName +
-                                      QStringLiteral(" (the box before this one says why).") +
-                                      QStringLiteral("\n\n") +
-                                      QStringLiteral("Do you want to exit and LOSE the changes to your settings?"),
-                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
-                                  QStringLiteral("UNSAVED SETTINGS"));
-    return answer == vb::vbYes;
-}
 
 void frmMain::Form_QueryUnload(int &Cancel, int UnloadMode)
 {

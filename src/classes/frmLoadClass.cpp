@@ -8,6 +8,7 @@
 #include "core/companions.h"
 #include "core/dates.h"
 #include "core/mark_file.h"
+#include "core/open_class_changes.h"
 #include "core/markset_tables.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
@@ -532,7 +533,9 @@ void frmLoadClass::cmdOkay_Click()
 
 void frmLoadClass::cmdExit_Click()
 {
-    EndTheProgram();
+    // Settings whose save failed earlier are saved again, or dropped only when the teacher agrees.
+    if (SaveBeforeExit())
+        EndTheProgram();
 }
 
 void frmLoadClass::cmdQStart_Click()

@@ -1,4 +1,5 @@
-// Whether the open class holds unsaved changes, and writing them before it closes or the program ends.
+// Whether the open class holds unsaved changes, and writing them before it closes or the program ends;
+// what could not be written is dropped only when the teacher agrees.
 #include "core/open_class_changes.h"
 
 #include "core/attendance_file.h"
@@ -10,6 +11,7 @@
 #include "core/seating_timetable.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
+#include "platform/msgbox.h"
 
 namespace QZ07_98 {
 
@@ -38,6 +40,37 @@ void SaveOpenClassChanges()
         SaveProgramConfig();
     if (UserConfigChanged > 0)
         SaveUserConfig();
+}
+
+bool SaveBeforeClosingClass()
+{
+    SaveOpenClassChanges();
+    if (!OpenClassHoldsChanges())
+        return true;
+    // A save failed (its routine said why), or weights were kept temporary: the changes are
+    // dropped only when the teacher says so.
+    const int answer = vb::MsgBox(QStringLiteral("Some changes to the class [") + ClassCode +
+                                      QStringLiteral("] have not been saved.") + QStringLiteral("\n\n") +
+                                      QStringLiteral("Do you want to continue and LOSE these changes?"),
+                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                  QStringLiteral("UNSAVED CHANGES"));
+    return answer == vb::vbYes;
+}
+
+bool SaveBeforeExit()
+{
+    if (!SaveBeforeClosingClass())
+        return false;
+    // Still marked after the save: its box said why it wrote nothing.
+    if (UserConfigChanged == 0)
+        return true;
+    const int answer = vb::MsgBox(QStringLiteral("Your settings were not saved to ") + UserConfigFileName +
+                                      QStringLiteral(" (the box before this one says why).") +
+                                      QStringLiteral("\n\n") +
+                                      QStringLiteral("Do you want to exit and LOSE the changes to your settings?"),
+                                  vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                  QStringLiteral("UNSAVED SETTINGS"));
+    return answer == vb::vbYes;
 }
 
 } // namespace QZ07_98

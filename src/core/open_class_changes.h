@@ -14,4 +14,12 @@ bool OpenClassHoldsChanges();
 // written by its own routine, which reports its own failure; the others are written all the same.
 void SaveOpenClassChanges();
 
+// Writes what the open class holds unsaved (class, mark set, attendance, seating, settings)
+// before the class is closed or the program ends. What could not be written is dropped only
+// when the teacher agrees; false keeps the class open.
+bool SaveBeforeClosingClass();
+// The same before the program ends, from any window: settings whose save failed are dropped only
+// when the teacher agrees; false keeps the program running.
+bool SaveBeforeExit();
+
 } // namespace QZ07_98

@@ -266,6 +266,35 @@ TEST_F(LoadClassTest, SampleClassesAreWrittenForTheSchoolYearOfTheirInstallation
     }
 }
 
+// Exit from the start window saves settings whose save failed earlier; when that fails again it
+// asks, No keeps the program running, and Yes (here from the close box) ends it without them.
+TEST_F(LoadClassTest, ExitSavesSettingsAgainAndDropsThemOnlyAfterAsking)
+{
+    frmLoadClass &f = open();
+    ASSERT_FALSE(DataRoot.isEmpty());
+    const QString settings = vb::JoinPath(DataRoot, UserConfigFileName);
+    ASSERT_TRUE(QDir().mkdir(settings + QStringLiteral(".lock")));
+    DefaultTeacherName = QStringLiteral("Pat Teacher");
+    UserConfigChanged = 1;
+
+    answerBoxes({vb::vbOK, vb::vbNo});
+    ui::Click(f.cmdExit);
+    ui::Settle();
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_TRUE(shownBoxTitles()[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR")));
+    EXPECT_EQ(shownBoxTitles()[1], QStringLiteral("UNSAVED SETTINGS"));
+    EXPECT_FALSE(programEnded());
+    EXPECT_EQ(UserConfigChanged, 1);
+
+    answerBoxes({vb::vbOK, vb::vbYes});
+    f.close();
+    ui::Settle();
+    EXPECT_TRUE(programEnded());
+    ASSERT_EQ(shownBoxTitles().size(), 4);
+    EXPECT_EQ(shownBoxTitles()[3], QStringLiteral("UNSAVED SETTINGS"));
+    EXPECT_FALSE(readBytes(settings).contains("Pat Teacher"));
+}
+
 TEST_F(LoadClassTest, HelpButtonsAndF1OpenTheManualAtThePanelShown)
 {
     FirstRunState = 1;
