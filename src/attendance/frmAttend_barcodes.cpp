@@ -319,18 +319,23 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         p.FontName = PrinterFontName;
     };
 
-    // The heading keeps the plain form's top margin, and the grid moves down by as much, so that
-    // the heading stays clear of the paper's edge (which many printers cannot print on).
-    constexpr double headingTop = 273.6;
-    const double gridTop = std::nearbyint(1036.8 + headingTop), leftMargin = 115, nameArea = 2520,
+    // The heading and the grid keep a quarter inch from the paper's top and left edges, and the
+    // grid moves down by as much as the heading, so that nothing lies where many printers cannot
+    // print.
+    constexpr double headingTop = vb::PrintableInset;
+    const double gridTop = std::nearbyint(1036.8 + headingTop), leftMargin = vb::PrintableInset, nameArea = 2520,
                  rightArea = 2736;
     const int thick = ThickLineWidth;
     Font(8, false);
     const double mHeight = p.TextHeight(QStringLiteral("M"));
     const double y2 = gridTop - (mHeight + 40);
     const double y1 = y2 - (mHeight + 40);
+    // Rows as high as a page of 35 leaves room for them above the legend and the footer.
+    Font(8, false);
+    const double legendHeight = p.TextHeight(QStringLiteral("M")) + 40;
     Font(10, false);
-    const double rowHeight = p.TextHeight(QStringLiteral("A")) * 1.75;
+    const double rowHeight =
+        std::min(p.TextHeight(QStringLiteral("A")) * 1.75, std::floor((PageFooterTop() - legendHeight - gridTop) / 35));
     const int rows = last - first + 1;
 
     const int days = DaysInMonth[m];
@@ -384,21 +389,26 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         const double top = yrow[size_t(r) - 1];
         Font(8, false);
         const QString position = vb::Format(i, QStringLiteral("##"));
-        const double start = leftMargin + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(position);
+        const double start = leftMargin + RowNumberRoom(last) - p.TextWidth(position);
         if (belongs(s)) {
             PrintAt(start, top + 20, position + QStringLiteral(". "));
             const double afterNumber = p.CurrentX;
             QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             if (p.TextWidth(name + QStringLiteral("88.   ")) >= nameArea)
                 name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
-            // A name that would run into the first day's line prints smaller.
+            // A name that would run into the first day's line prints smaller, then cut.
             Font(8, true);
             const double nextLine = top + 20 + p.TextHeight(name);
-            FitRowName(name, x[0] - TextGap - afterNumber);
-            PrintAt(afterNumber, top + 20 + (8 - p.FontSize) * 20, name);
+            {
+                const vb::TextSourceScope source(name);
+                const QString fitted = FitRowName(name, x[0] - TextGap - afterNumber);
+                PrintAt(afterNumber, top + 20 + (8 - p.FontSize) * 20, fitted);
+            }
+            // The number and the home form under it, each in its own room.
             Font(8, false);
-            PrintAt(afterNumber, nextLine, StudentNumbers[s]);
-            PrintAt(afterNumber + p.TextWidth(QStringLiteral("888888888888888")), nextLine, StudentHomeForms[s]);
+            const double formLeft = afterNumber + p.TextWidth(QStringLiteral("888888888888888"));
+            PrintInWidth(StudentNumbers[s], afterNumber, nextLine, formLeft - TextGap - afterNumber);
+            PrintInWidth(StudentHomeForms[s], formLeft, nextLine, x[0] - TextGap - formLeft);
         }
         Font(10, false);
         for (int d = 1; d <= days; ++d) {
@@ -413,23 +423,19 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     QString courseCode = CourseCodes[AttendanceSet * StudentStride];
     if (courseCode.isEmpty())
         courseCode = MarkSetCourseCode;
-    double y = headingTop, yh = headingTop;
-    // Each line centred over the name area; a line too wide for it prints smaller, down to 6
-    // points, then wrapped.
-    auto headingLine = [&](const QString &text, double points, bool bold) {
-        for (const QString &line : FitHeading(text, nameArea, points, bold, 6)) {
-            PrintAt(std::floor((nameArea - p.TextWidth(line)) / 2) + leftMargin, y, line);
-            y += p.TextHeight(line);
-        }
-    };
-    headingLine(SchoolName, 8, false);
-    yh = y;
-    headingLine(courseCode, 12, true);
-    headingLine(ClassTeacher, 8, true);
+    // Each line centred over the name area, clear of its rules: the school on the first line,
+    // whose foot the bar codes beside the heading keep to, shrunk and cut to stay there; the
+    // others under it, smaller, wrapped or cut only where they would reach the grid.
+    const double clear = 2 * BoxedHeadingClearance;
+    Font(8, false);
+    PrintInWidth(SchoolName, leftMargin + BoxedHeadingClearance, headingTop, nameArea - clear, Align::Centre);
+    const double yh = headingTop + LineHeight();
     MarkSetLocationText();
+    QList<StackedLine> heading = {{courseCode, nameArea - clear, 12, true}, {ClassTeacher, nameArea - clear, 8, true}};
     if (!MessageText.isEmpty())
-        headingLine(MessageText, 6, false);
-    headingLine(cboMthName->Text(), 10, true);
+        heading.append({MessageText, nameArea - clear, 6, false});
+    heading.append({cboMthName->Text(), nameArea - clear, 10, true});
+    PrintStackedHeadings(heading, leftMargin, nameArea, yh, gridTop - 40);
     Rule(leftMargin, gridTop, right, gridTop, thick);
 
     printBars(x[0], yh - 40, BarCodeText(courseCode));

@@ -66,38 +66,28 @@ double frmAttend::PrintRowFactor(int students)
 void frmAttend::PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize)
 {
     constexpr double leftMargin = 288, nameArea = 3024;
-    vb::PrinterDevice &p = vb::Printer();
-    // Each line centred over the name area and never wider than `width`: a long school name or
-    // class heading prints smaller, to 8 points, then on two lines or more, rather than over the
-    // first columns; when so many lines would reach the grid, they print smaller still, down to
-    // 6 points.
-    struct Item {
-        QString text;
-        double width, points;
-        bool bold;
-    };
-    const Item items[] = {{SchoolName, nameWidth, 12, false}, {ClassHeading, nameArea, 14, true},
-                          {title, nameArea, titleSize, true}};
-    auto laidOut = [&](double smallest, bool print) {
-        double y = top;
-        for (const Item &item : items)
-            for (const QString &line : FitHeading(item.text, item.width, item.points, item.bold, smallest)) {
-                if (print)
-                    PrintAt(leftMargin + std::floor((nameArea - p.TextWidth(line)) / 2), y, line);
-                y += p.TextHeight(line);
-            }
-        return y;
-    };
-    laidOut(laidOut(8, false) > bottom ? 6 : 8, true);
+    // Each line centred over the name area, clear of its side rules: a long school name or class
+    // heading prints smaller, to 8 points, then on two lines or more, rather than over the first
+    // columns; when so many lines would reach the grid they print smaller still, and past 6 points
+    // they share the room left by the month's title and are cut.
+    const double clear = 2 * BoxedHeadingClearance;
+    PrintStackedHeadings({{SchoolName, nameWidth - clear, 12, false},
+                          {ClassHeading, nameArea - clear, 14, true},
+                          {title, nameArea - clear, titleSize, true}},
+                         leftMargin, nameArea, std::max(top, vb::PrintableInset), bottom - 40);
 }
 
 void frmAttend::PrintTeacherLine(const QString &line, double left, double right, double top)
 {
     vb::PrinterDevice &p = vb::Printer();
     // The line ends at `right` right of the heading over the names; a line too long for the room
-    // prints smaller, down to 6 points, then on two lines that end where one would have stood.
-    const QStringList lines = FitHeading(line, right - left, 10, false, 6);
-    double y = top - (lines.size() - 1) * p.TextHeight(QStringLiteral("M"));
+    // prints smaller, down to 6 points, then on the lines that end where one would have stood,
+    // up to the paper's printable top, the last of them cut.
+    const vb::TextSourceScope source(line);
+    Font(10, false);
+    const double bottom = top + LineHeight();
+    const QStringList lines = FitInBox(line, right - left, bottom - vb::PrintableInset);
+    double y = bottom - lines.size() * p.TextHeight(QStringLiteral("M"));
     for (const QString &part : lines) {
         PrintAt(right - p.TextWidth(part), y, part);
         y += p.TextHeight(part);
@@ -199,7 +189,9 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
             if (belongs(StudentOrder[i]))
                 numberWidth = std::max(numberWidth, p.TextWidth(StudentNumbers[StudentOrder[i]]));
     }
-    const double nameWidth = nameArea - numberWidth;
+    // A student's number takes half the name area at the most; a longer one is cut.
+    const double numberRoom = nameArea / 2;
+    const double nameWidth = nameArea - std::min(numberWidth, numberRoom);
 
     // Columns: the days, then the absent and the late figures.
     const int days = DaysInMonth[m];
@@ -271,9 +263,9 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
             if (numbers && 0.8 * p.TextWidth(StudentNumbers[s]) + p.TextWidth(name) > nameWidth)
                 name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
             const QString position = vb::Format(i, QStringLiteral("##"));
-            const double start = leftMargin + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(position);
+            const double start = leftMargin + RowNumberRoom(last) - p.TextWidth(position);
             Font(6, false);
-            const double numberLeft = x[0] - p.TextWidth(StudentNumbers[s] + QStringLiteral("  "));
+            const double numberLeft = x[0] - std::min(p.TextWidth(StudentNumbers[s] + QStringLiteral("  ")), numberRoom);
             Font(10, false);
             PrintAt(start, textTop, position + QStringLiteral(". "));
             // A name that would run into the student's number or the first day's line prints
@@ -281,11 +273,12 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
             const double nameLeft = p.CurrentX;
             const double nameEnd = (numbers && !StudentNumbers[s].isEmpty() ? numberLeft : x[0]) - TextGap;
             Font(10, true);
-            FitRowName(name, nameEnd - nameLeft);
-            PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, name);
+            const vb::TextSourceScope source(name);
+            const QString fitted = FitRowName(name, nameEnd - nameLeft);
+            PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, fitted);
             if (numbers) {
                 Font(6, false);
-                PrintAt(numberLeft, textTop + 80, StudentNumbers[s]);
+                PrintInWidth(StudentNumbers[s], numberLeft, textTop + 80, x[0] - TextGap - numberLeft);
             }
         }
 

@@ -120,7 +120,16 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
             if (belongs(s))
                 numberWidth = std::max(numberWidth, std::nearbyint(p.TextWidth(StudentNumbers[s])));
     }
-    const double nameWidth = nameArea - numberWidth;
+    // A student's number takes half the name area at the most, at 8 points; a longer one is cut.
+    const double nameWidth = nameArea - std::min(numberWidth, nameArea / 2);
+    const auto numberRoom = [&](int s) {
+        const double size = p.FontSize;
+        const bool bold = p.FontBold;
+        Font(8, false);
+        const double room = std::min(p.TextWidth(StudentNumbers[s] + u' '), nameArea / 2);
+        Font(size, bold);
+        return room;
+    };
 
     Font(10, false);
     const double headerHeight = p.TextHeight(QStringLiteral("M")) + 40;
@@ -214,8 +223,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
         const double textTop = rowY[size_t(r)] - p.TextHeight(QStringLiteral("M"));
         if (belongs(s)) {
             const QString position = vb::Format(i, QStringLiteral("##"));
-            PrintAt(leftMargin + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(position), textTop,
-                    position + QStringLiteral(". "));
+            PrintAt(leftMargin + RowNumberRoom(last) - p.TextWidth(position), textTop, position + QStringLiteral(". "));
             const double nameLeft = p.CurrentX;
             QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             if (p.TextWidth(QStringLiteral("88.   ") + name) >= nameWidth) {
@@ -231,12 +239,14 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
             double nameEnd = figuresLeft - TextGap;
             if (numbers && !StudentNumbers[s].isEmpty()) {
                 const double size = p.FontSize;
-                Font(8, false);
-                nameEnd = figuresLeft - p.TextWidth(StudentNumbers[s] + u' ') - TextGap;
+                nameEnd = figuresLeft - numberRoom(s) - TextGap;
                 Font(size, false);
             }
-            FitRowName(name, nameEnd - nameLeft);
-            PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, name);
+            {
+                const vb::TextSourceScope source(name);
+                const QString fitted = FitRowName(name, nameEnd - nameLeft);
+                PrintAt(nameLeft, textTop + (10 - p.FontSize) * 20, fitted);
+            }
             Font(10, false);
         }
 
@@ -260,7 +270,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
 
         if (numbers && belongs(s)) {
             Font(8, false);
-            PrintAt(figuresLeft - p.TextWidth(StudentNumbers[s] + u' '), textTop + 40, StudentNumbers[s]);
+            PrintInWidth(StudentNumbers[s], figuresLeft - numberRoom(s), textTop + 40, numberRoom(s) - 40);
         }
     }
 
@@ -269,8 +279,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     Font(10, false);
     MarkSetLocationText();
     const QString teacher = MessageText.isEmpty() ? ClassTeacher : ClassTeacher + QStringLiteral(" - ") + MessageText;
-    PrintAt(p.Width() - rightMargin - p.TextWidth(teacher), monthTop - (p.TextHeight(QStringLiteral("M")) + 60),
-            teacher);
+    PrintTeacherLine(teacher, figuresLeft + TextGap, p.Width() - rightMargin, monthTop - (p.TextHeight(QStringLiteral("M")) + 60));
     Font(8, false);
     FormatToday(DateFormat);
     PrintAt(right - p.TextWidth(FormattedDate), bottom + 10, FormattedDate);
@@ -353,28 +362,32 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         const double studentLeft = left + titleWidth + 144;
         // The name and the number after it end two blanks short of the frame: a longer name
         // prints smaller, on the same line.
+        // The number and home form take half the line at the most, shrunk and cut to stay there.
         const QString identity =
             QStringLiteral("  (") + StudentNumbers[student] + QStringLiteral(" - ") + StudentHomeForms[student] + u')';
         Font(10, false);
-        const double nameEnd = frameRight - p.TextWidth(QStringLiteral("  ") + identity);
+        const double identityEnd = frameRight - p.TextWidth(QStringLiteral("  "));
+        const double nameEnd = identityEnd - std::min(p.TextWidth(identity), (identityEnd - studentLeft) / 2);
         Font(16, true);
-        FitRowName(name, nameEnd - studentLeft);
-        PrintAt(studentLeft, 314 + (16 - p.FontSize) * 20, name);
+        {
+            const vb::TextSourceScope source(name);
+            const QString fitted = FitRowName(name, nameEnd - studentLeft);
+            PrintAt(studentLeft, 314 + (16 - p.FontSize) * 20, fitted);
+        }
         Font(10, false);
+        const double identityLeft = p.CurrentX;
+        PrintInWidth(identity, identityLeft, 434, identityEnd - identityLeft);
         p.CurrentY = 434;
-        p.Print(identity);
+        p.Print();
         const double teacherTop = p.CurrentY + 40;
         Font(10, true);
         FormatToday(DateFormat);
         const double dateLeft = frameRight - p.TextWidth(FormattedDate + QStringLiteral("  "));
         // The teacher and the class end short of the date: a long line prints smaller, down to
-        // 6 points, where two lines still fit in the frame.
-        double y = teacherTop;
-        for (const QString &line : FitHeading(ClassTeacher + QStringLiteral(" - ") + ClassHeading,
-                                              dateLeft - 144 - studentLeft, 12, true, 6)) {
-            PrintAt(studentLeft, y, line);
-            y += p.TextHeight(line);
-        }
+        // 6 points, then on the lines the frame still holds, the last cut.
+        Font(12, true);
+        PrintInBox(ClassTeacher + QStringLiteral(" - ") + ClassHeading, studentLeft, teacherTop,
+                   dateLeft - 144 - studentLeft, headerBottom - 10 - teacherTop);
         Font(10, true);
         PrintAt(dateLeft, teacherTop + 40, FormattedDate);
         return headerBottom;

@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace QZ07_98 {
 
 const QString MakerName = QStringLiteral("Pellux Software");
@@ -38,6 +40,22 @@ QString PageFooterText(int16_t withWebAddress)
     return text;
 }
 
+double PageFooterTop()
+{
+    vb::PrinterDevice &printer = vb::Printer();
+    const double size = printer.FontSize;
+    const bool bold = printer.FontBold;
+    const QString name = printer.FontName;
+    printer.FontName = PrinterFontName;
+    printer.FontSize = 8;
+    printer.FontBold = false;
+    const double top = printer.ScaleTop + printer.ScaleHeight - printer.TextHeight(QStringLiteral("M")) - vb::PrintableInset;
+    printer.FontName = name;
+    printer.FontSize = size;
+    printer.FontBold = bold;
+    return top;
+}
+
 void PrintPageFooter(int16_t withWebAddress)
 {
     (void)PrintoutsInDataFolder;
@@ -45,11 +63,13 @@ void PrintPageFooter(int16_t withWebAddress)
     printer.FontSize = 12;
     printer.FontBold = false;
     printer.FontName = PrinterFontName;
-    printer.CurrentY = printer.ScaleTop + printer.ScaleHeight - printer.TextHeight(QStringLiteral("M"));
     printer.FontSize = 8;
+    // The line ends a quarter inch inside the paper's corner at the least, where every printer
+    // still prints it.
     const QString text = PageFooterText(withWebAddress);
+    printer.CurrentY = PageFooterTop();
     printer.CurrentX = printer.ScaleLeft + printer.ScaleWidth
-                       - printer.TextWidth(text + QStringLiteral("8888"));
+                       - std::max(printer.TextWidth(text + QStringLiteral("8888")), printer.TextWidth(text) + vb::PrintableInset);
     printer.Print(text);
 }
 

@@ -13,9 +13,12 @@ extern const QString MakerNotice;
 extern const QString MakerWebAddress;
 
 // Draws the footer on the current printer page: 8 points in PrinterFontName, right-aligned the
-// width of "8888" before the right edge, one 12-point line above the page's bottom edge. Leaves
-// the printer at 8 points, bold off.
+// width of "8888" before the right edge and ending a quarter inch above the page's bottom edge,
+// both a quarter inch inside the paper at the least. Leaves the printer at 8 points, bold off.
 void PrintPageFooter(int16_t withWebAddress);
+// The top of the footer's line on the current printer page, the font in force left as it was:
+// what a page prints above it stays clear of it.
+double PageFooterTop();
 // The footer's text.
 QString PageFooterText(int16_t withWebAddress);
 

@@ -27,6 +27,10 @@ namespace vb {
 // Twips per device pixel: line widths are counted in pixels of a 600-dpi device on every back end.
 inline constexpr double TwipsPerDevicePixel = 1440.0 / 600.0;
 
+// How far from the paper's edges every printout keeps its texts (twips): many printers cannot
+// print the outer quarter inch, and a PDF printed later on one of them would lose what lies there.
+inline constexpr double PrintableInset = 360;
+
 enum PrinterOrientation : int16_t { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 enum DrawStyleCode : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4,
                            vbInvisible = 5, vbInsideSolid = 6 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace QZ07_98::print_drawing {
 
@@ -140,10 +141,12 @@ QStringList FitHeading(const QString &text, double width, double points, bool bo
     return Wrapped(text, width);
 }
 
-void FitRowName(const QString &name, double width)
+QString FitRowName(const QString &name, double width)
 {
-    if (FitHeading(name, width, vb::Printer().FontSize, vb::Printer().FontBold, 6).size() > 1)
-        Font(6, false);
+    if (FitHeading(name, width, vb::Printer().FontSize, vb::Printer().FontBold, 6).size() == 1)
+        return name;
+    Font(6, false);
+    return Width(name) < width ? name : CutToWidth(name, width);
 }
 
 double HeadingNameSize(const QString &name, const QString &id, double x, double end, double points)
@@ -213,6 +216,67 @@ double PrintFittedHeading(const QString &text, double left, double width, double
         y += vb::Printer().TextHeight(QStringLiteral("M"));
     }
     return y;
+}
+
+double PrintStackedHeadings(const QList<StackedLine> &lines, double left, double width, double top, double bottom)
+{
+    const auto centred = [&](const QString &line, double y) { PrintAt(left + std::floor((width - Width(line)) / 2), y, line); };
+    // The height of each line wrapped as FitHeading lays it out down to `smallest`.
+    const auto heights = [&](double smallest) {
+        QList<double> out;
+        for (const StackedLine &l : lines) {
+            const QStringList wrapped = FitHeading(l.text, l.width, l.points, l.bold, smallest);
+            out << wrapped.size() * LineHeight();
+        }
+        return out;
+    };
+    const double room = bottom - top;
+    const auto sum = [](const QList<double> &list) { return std::accumulate(list.begin(), list.end(), 0.0); };
+    for (const double smallest : {8.0, 6.0}) {
+        if (sum(heights(smallest)) > room + 0.5)
+            continue;
+        double y = top;
+        for (const StackedLine &l : lines) {
+            const vb::TextSourceScope source(l.text);
+            for (const QString &line : FitHeading(l.text, l.width, l.points, l.bold, smallest)) {
+                centred(line, y);
+                y += LineHeight();
+            }
+        }
+        return y;
+    }
+    // Too much for the room at 6 points: a line that needs less than an even share of what is left
+    // keeps what it needs, and the others share the rest.
+    const QList<double> needs = heights(6);
+    QList<double> shares(needs.size(), 0);
+    QList<qsizetype> order(needs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&needs](qsizetype a, qsizetype b) { return needs[a] < needs[b]; });
+    double rest = room;
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const double even = rest / double(order.size() - k);
+        shares[order[k]] = std::min(needs[order[k]], even);
+        rest -= shares[order[k]];
+    }
+    double y = top;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const StackedLine &l = lines[k];
+        Font(l.points, l.bold);
+        const vb::TextSourceScope source(l.text);
+        double lineTop = y;
+        for (const QString &line : FitInBox(l.text, l.width, shares[k])) {
+            centred(line, lineTop);
+            lineTop += LineHeight();
+        }
+        y += shares[k];
+    }
+    return y;
+}
+
+double RowNumberRoom(int last)
+{
+    const int digits = std::max(2, int(QString::number(std::max(last, 0)).size()));
+    return Width(QString(digits, u'8') + QStringLiteral(". "));
 }
 
 } // namespace QZ07_98::print_drawing

@@ -4,6 +4,7 @@
 // top left corner at a position, and a solid line of a width in printer pixels.
 #include "platform/printer.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -75,8 +76,10 @@ inline constexpr double TextGap = 20;
 // Fits a name into the one line it has (a student's in a row, a teacher's beside another text),
 // from the printer's font in force: the font itself when the name is narrower than `width`, else
 // the largest size down to 6 points at which it is, else 6 points in regular type. Names never
-// wrap, so that rows keep their height. Leaves the printer's font at the size and weight taken.
-void FitRowName(const QString &name, double width);
+// wrap, so that rows keep their height. Leaves the printer's font at the size and weight taken
+// and returns the text to print: the name, or, when even 6 points is too wide, its start cut
+// with "...".
+QString FitRowName(const QString &name, double width);
 
 // The size of a report heading's name, in bold, from `points` down to 6: the largest at which
 // the name, followed by its identification text (at the name's size, 8 points at most), ends by
@@ -126,6 +129,25 @@ void PrintInWidth(const QString &text, double left, double y, double width, Alig
 
 // The text's longest start that fits `width` with "..." after it, in the font in force.
 QString CutToWidth(const QString &text, double width);
+
+// One line of a heading stacked over a printout's grid.
+struct StackedLine {
+    QString text;
+    double width;  // the room across, centred in the stack's span
+    double points; // its size while it fits
+    bool bold;
+};
+
+// Prints the lines under one another from `top`, each centred in the span from `left` `width`
+// wide and never lower than `bottom`: at their sizes, shrunk to 8 points and wrapped as
+// FitHeading does while the whole stack fits; else shrunk to 6 points; else each line keeps the
+// height it needs where it is short and the others share what is left, inside which they are
+// shrunk, wrapped and cut as FitInBox does. Returns the y under the last line.
+double PrintStackedHeadings(const QList<StackedLine> &lines, double left, double width, double top, double bottom);
+
+// The room a list's row number takes at the left of its row, "88. " for lists of up to 99
+// students and one digit more for each further place of `last`.
+double RowNumberRoom(int last);
 
 // The row height factor of the class-list grids, by the length of the whole list: short lists
 // get taller rows, and every page of one list the same.

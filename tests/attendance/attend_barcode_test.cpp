@@ -420,18 +420,21 @@ TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)
         EXPECT_EQ(op->fontSize, 16);
     }
     // Row lines: every fifth and the last thick.
-    QList<const vb::PrintOp *> rows = printed_page::rowLines(page, 115);
+    QList<const vb::PrintOp *> rows = printed_page::rowLines(page, vb::PrintableInset);
     std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
     rows.erase(std::unique(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 == b->y1; }), rows.end());
     ASSERT_EQ(rows.size(), 36); // the grid's top and 35 rows
     for (int r = 1; r <= 35; ++r)
         EXPECT_EQ(rows[r]->drawWidth, r % 5 == 0 || r == 35 ? ThickLineWidth : 1) << r;
 
-    // The heading keeps the plain form's top margin and ends above the grid; the legend of a full
-    // page ends above the footer.
+    // The heading starts a quarter inch from the paper's top and ends above the grid; the legend
+    // of a full page ends above the footer, and nothing starts nearer the left edge than the
+    // quarter inch.
     const vb::PrintOp *school = textAt(page, SchoolName);
     ASSERT_NE(school, nullptr);
-    EXPECT_NEAR(school->y1, 273.6, 1);
+    EXPECT_NEAR(school->y1, vb::PrintableInset, 1);
+    for (const vb::PrintOp *op : printed_page::texts(page))
+        EXPECT_GE(op->x1, vb::PrintableInset) << op->text.toStdString();
     const vb::PrintOp *month = textAt(page, QStringLiteral("October 2006"));
     ASSERT_NE(month, nullptr);
     EXPECT_LE(month->y2, rows[0]->y1);

@@ -9,6 +9,7 @@
 #include "platform/shell.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace QZ07_98;
 
@@ -33,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(PageFooterTest, FooterEndsFourDigitsBeforeTheRightEdgeAboveTheBottom)
+TEST_F(PageFooterTest, FooterEndsAQuarterInchInsideThePapersCorner)
 {
     PrinterFontName = QStringLiteral("Times New Roman");
     ProgramTitle = QStringLiteral("Tessolin 2007");
@@ -44,10 +45,12 @@ TEST_F(PageFooterTest, FooterEndsFourDigitsBeforeTheRightEdgeAboveTheBottom)
     EXPECT_EQ(plain.fontName, PrinterFontName);
     EXPECT_DOUBLE_EQ(plain.fontSize, 8);
     EXPECT_FALSE(plain.bold);
-    const double digits = p.TextWidth(QStringLiteral("8888")); // the printer is left at 8 points
-    EXPECT_NEAR(plain.x2, 12240 - digits, 0.01);
-    p.FontSize = 12;
-    EXPECT_NEAR(plain.y1, 15840 - p.TextHeight(QStringLiteral("M")), 0.01);
+    // The printer is left at 8 points: four digits before the right edge, and never nearer to it
+    // or to the bottom than the quarter inch that many printers cannot print.
+    const double digits = p.TextWidth(QStringLiteral("8888"));
+    EXPECT_NEAR(plain.x2, 12240 - std::max(digits, vb::PrintableInset), 0.01);
+    EXPECT_NEAR(plain.y2, 15840 - vb::PrintableInset, 0.01);
+    EXPECT_NEAR(PageFooterTop(), plain.y1, 0.01);
 
     const vb::PrintOp web = footer(1);
     EXPECT_EQ(web.text, plain.text + QStringLiteral(" - ") + MakerWebAddress);
@@ -59,9 +62,8 @@ TEST_F(PageFooterTest, FooterEndsFourDigitsBeforeTheRightEdgeAboveTheBottom)
     // In landscape the footer follows the page's other edges.
     p.SetOrientation(vb::vbPRORLandscape);
     const vb::PrintOp wide = footer(0);
-    EXPECT_NEAR(wide.x2, 15840 - digits, 0.01);
-    EXPECT_LT(wide.y1, 12240);
-    EXPECT_GT(wide.y1, 11900);
+    EXPECT_NEAR(wide.x2, 15840 - std::max(digits, vb::PrintableInset), 0.01);
+    EXPECT_NEAR(wide.y2, 12240 - vb::PrintableInset, 0.01);
 }
 
 TEST_F(PageFooterTest, WordProcessorHelpExplainsTheFileDialog)

@@ -160,16 +160,16 @@ QList<Span> AttendanceSummarySpans(const vb::PrintedDoc &)
     return GridSpans(titleTop, gridTop, gridTop - 2 * row);
 }
 
-// The bar-coded form prints no class heading; its heading lines stand over the name area down to
-// the grid, the names in the grid.
+// The bar-coded form prints no class heading; its heading lines stand over the name area, a
+// quarter inch from the paper's left and top edges, down to the grid, the names in the grid.
 QList<Span> AttendanceBarCodedSpans(const vb::PrintedDoc &)
 {
-    constexpr double headingTop = 273.6;
+    constexpr double headingTop = 360;
     const double gridTop = std::nearbyint(1036.8 + headingTop);
     return {
-        {Governed::School, 115, 115 + 2520, headingTop, gridTop},
-        {Governed::Teacher, 115, 115 + 2520, headingTop, gridTop},
-        {Governed::Name, 115, 115 + 2520, gridTop, fit_check::PaperEnd},
+        {Governed::School, 360, 360 + 2520, headingTop, gridTop},
+        {Governed::Teacher, 360, 360 + 2520, headingTop, gridTop},
+        {Governed::Name, 360, 360 + 2520, gridTop, fit_check::PaperEnd},
     };
 }
 
