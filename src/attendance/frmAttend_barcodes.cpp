@@ -312,9 +312,16 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     // the program's own Code 39 face prints them then.
     const QString barFont =
         vb::PrinterFontAvailable(BarCodeFont) ? BarCodeFont : QString::fromLatin1(vb::kCode39Family);
-    auto printBars = [&](double x, double y, const QString &code) {
+    // Bars are never cut, which would make them read as another code: a code too wide for its
+    // room prints narrower, down to 8 points.
+    auto printBars = [&](double x, double y, const QString &code, double room) {
         p.FontName = barFont;
-        Font(16, false);
+        double size = 16;
+        Font(size, false);
+        while (size > 8 && p.TextWidth(code) > room) {
+            size -= 0.5;
+            Font(size, false);
+        }
         PrintAt(x, y, code);
         p.FontName = PrinterFontName;
     };
@@ -416,7 +423,8 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
             if (!cell.trimmed().isEmpty())
                 PrintAt(x[size_t(d) - 1] + (columnWidth - p.TextWidth(cell)) / 2, top + 80, cell);
         }
-        printBars(right + columnWidth, top + 20, BarCodeText(belongs(s) ? StudentNumbers[s] : QString()));
+        printBars(right + columnWidth, top + 20, BarCodeText(belongs(s) ? StudentNumbers[s] : QString()),
+                  p.Width() - vb::PrintableInset - (right + columnWidth));
     }
 
     // The heading over the name area.
@@ -438,15 +446,18 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     PrintStackedHeadings(heading, leftMargin, nameArea, yh, gridTop - 40);
     Rule(leftMargin, gridTop, right, gridTop, thick);
 
-    printBars(x[0], yh - 40, BarCodeText(courseCode));
+    const size_t fieldAt = size_t(std::min(days, 13));
+    printBars(x[0], yh - 40, BarCodeText(courseCode), x[fieldAt] - TextGap - x[0]);
     for (int k = 0; k <= 2; ++k) {
         if (BarCodeFieldKeys[k] <= 0)
             continue;
-        const size_t at = size_t(std::min(days, 13));
-        const double fieldX = x[at] + k * (x[size_t(std::min(days, 20))] - x[at]);
+        // Each field keeps to its place: the description to half of it, the bars to the rest.
+        const double step = x[size_t(std::min(days, 20))] - x[fieldAt];
+        const double fieldX = x[fieldAt] + k * step;
+        const double fieldEnd = k < 2 ? fieldX + step - TextGap : p.Width() - vb::PrintableInset;
         Font(8, false);
-        PrintAt(fieldX, yh + 20, BarCodeFieldDescriptions[k] + QStringLiteral("   "));
-        printBars(p.CurrentX, yh - 40, BarCodeFieldText(BarCodeFieldKeys[k]));
+        PrintInWidth(BarCodeFieldDescriptions[k] + QStringLiteral("   "), fieldX, yh + 20, (fieldEnd - fieldX) / 2);
+        printBars(p.CurrentX, yh - 40, BarCodeFieldText(BarCodeFieldKeys[k]), fieldEnd - p.CurrentX);
     }
 
     Font(10, false);

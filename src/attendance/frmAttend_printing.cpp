@@ -69,8 +69,9 @@ void frmAttend::PrintFormTitle(double top, double bottom, double nameWidth, cons
     // Each line centred over the name area, clear of its side rules: a long school name or class
     // heading prints smaller, to 8 points, then on two lines or more, rather than over the first
     // columns; when so many lines would reach the grid they print smaller still, and past 6 points
-    // they share the room left by the month's title and are cut.
-    const double clear = 2 * BoxedHeadingClearance;
+    // they share the room left by the month's title and are cut. None comes nearer the paper's
+    // edge than the quarter inch many printers cannot print.
+    const double clear = 2 * std::max(BoxedHeadingClearance, vb::PrintableInset - leftMargin);
     PrintStackedHeadings({{SchoolName, nameWidth - clear, 12, false},
                           {ClassHeading, nameArea - clear, 14, true},
                           {title, nameArea - clear, titleSize, true}},
@@ -332,7 +333,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
                      y1 - (p.TextHeight(QStringLiteral("M")) + 60));
 
     Font(8, false);
-    PrintAt(leftMargin, bottom + 10,
+    PrintAt(std::max(leftMargin, vb::PrintableInset), bottom + 10,
             QStringLiteral("Type of Day: [ ~ ] a non teaching weekday,  [ \u00A4 ] - a holiday or other non teaching day"));
 
     PrintPageFooter(1);
