@@ -354,10 +354,12 @@ void LoadClassFile()
         MarkSetMenuRefresh = 1;
         return;
     }
-    // Saves of this class that were stopped half-way (the program was killed) left their new
-    // files beside the class's files; with the class now held by this copy, none is being written.
-    vb::RemoveLeftOverReplacements(vb::ResolveExistingPath(vb::NormalPath(ClassFolderPath)),
-                                   QDateTime::currentMSecsSinceEpoch() * 1000000);
+    // Saves that were stopped half-way (the program was killed) left their new files beside the
+    // class's files and the data folder's (the settings, comment banks); a save still being
+    // written by another copy holds its new file and keeps it.
+    const qint64 openingBegan = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    vb::RemoveLeftOverReplacements(vb::ResolveExistingPath(vb::NormalPath(ClassFolderPath)), openingBegan);
+    vb::RemoveLeftOverReplacements(DataRoot, openingBegan);
     try {
         NoteFileOnDisk(ClassFilePath());
         TextReader in(ClassFilePath());

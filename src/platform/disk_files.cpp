@@ -2,9 +2,9 @@
 // disk is seen: a short write, a full disk, a size limit, a failed flush.
 #include "platform/disk_files.h"
 
+#include "platform/folder_handle.h"
 #include "platform/vberror.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +37,6 @@ int WriteError(int code)
     }
 }
 
-bool IsLink(const QByteArray &name)
-{
-    struct stat st {};
-    return ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 void CloseQuietly(int fd)
 {
     if (fd >= 0)
@@ -57,6 +52,11 @@ QByteArray ReadWholeFile(const QString &path, qint64 limit)
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         Raise(errno == ENOENT || errno == ENOTDIR ? errFileNotFound : errPathFileAccess);
+    return ReadOpenedFile(fd, limit);
+}
+
+QByteArray ReadOpenedFile(int fd, qint64 limit)
+{
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         CloseQuietly(fd);
@@ -110,28 +110,42 @@ FileStamp StampOf(const QString &path)
             qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec)};
 }
 
+QString ReplacementNameFor(const QString &name)
+{
+    return QStringLiteral(".") + name + QStringLiteral(".tessolin-") +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+           QStringLiteral(".new");
+}
+
+bool IsReplacementName(const QString &name)
+{
+    static const QRegularExpression mark(QStringLiteral("^\\..+\\.tessolin-[0-9a-f]{8}\\.new$"));
+    return mark.match(name).hasMatch();
+}
+
 int RemoveLeftOverReplacements(const QString &folder, qint64 before)
 {
-    // ".NAME.xxxx.new", xxxx the random 32-bit number ReplacementFile gives it, in base 36.
-    static const QRegularExpression leftOver(QStringLiteral("^\\.(.+)\\.([0-9a-z]{1,7})\\.new$"));
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch m = leftOver.match(name);
-        if (!m.hasMatch() || m.captured(2).toULongLong(nullptr, 36) > 0xFFFFFFFFull)
-            continue;
-        const QString path = folder + u'/' + name;
-        struct stat st {};
-        // A save only writes beside the file it replaces: a name whose file is not in the folder
-        // is not a save's, but a file of the teacher's own.
-        if (::lstat(NativeName(folder + u'/' + m.captured(1)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        // Only plain files that were last written before the time given; a link is left alone.
-        if (::lstat(NativeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        const qint64 written = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
-        if (written < before && ::unlink(NativeName(path).constData()) == 0)
-            ++removed;
+    try {
+        const FolderHandle held(folder);
+        for (const FolderEntry &entry : held.entries()) {
+            if (entry.kind != EntryKind::File || !IsReplacementName(entry.name))
+                continue;
+            const FileStamp stamp = held.stampOf(entry.name);
+            if (!stamp.exists || stamp.modified >= before)
+                continue;
+            const QByteArray name = NativeName(entry.name);
+            const int fd = ::openat(held.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            // A save that is still writing its new file holds it locked.
+            const bool leftOver = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+            if (leftOver && ::unlinkat(held.fd(), name.constData(), 0) == 0)
+                ++removed;
+            ::close(fd);
+        }
+    } catch (const VbError &) {
+        // A folder that cannot be read has nothing to clear here.
     }
     return removed;
 }
@@ -139,30 +153,60 @@ int RemoveLeftOverReplacements(const QString &folder, qint64 before)
 ReplacementFile::ReplacementFile(const QString &path, Access access) : m_path(path)
 {
     const QFileInfo info(path);
-    if (!QFileInfo(info.absolutePath()).isDir())
-        Raise(errPathNotFound);
-    const QByteArray name = NativeName(path);
+    m_folderFd = ::open(NativeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0)
+        Raise(errno == ENOENT || errno == ENOTDIR ? errPathNotFound : errPathFileAccess);
+    m_name = NativeName(info.fileName());
+    create(access);
+}
+
+ReplacementFile::ReplacementFile(const FolderHandle &folder, const QString &name, Access access)
+    : m_path(folder.pathOf(name))
+{
+    m_folderFd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
+    if (m_folderFd < 0)
+        Raise(errPathFileAccess);
+    m_name = NativeName(name);
+    create(access);
+}
+
+void ReplacementFile::create(Access access)
+{
     struct stat old {};
-    const bool exists = ::lstat(name.constData(), &old) == 0;
+    const bool exists = ::fstatat(m_folderFd, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     // A link is never written through (nor replaced): it may lead to another file of the
     // class, or out of the data folder.
-    if (exists && (S_ISLNK(old.st_mode) || S_ISDIR(old.st_mode)))
+    if (exists && S_ISLNK(old.st_mode)) {
+        discard();
+        throw LinkRefused(m_path);
+    }
+    if (exists && S_ISDIR(old.st_mode)) {
+        discard();
         Raise(errPathFileAccess);
+    }
     const mode_t createMode = access == OwnerOnly ? 0600 : (exists && S_ISREG(old.st_mode) ? 0600 : 0666);
+    const QString fileName = QFile::decodeName(m_name);
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tempPath = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.' +
-                     QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".new");
-        m_fd = ::open(NativeName(m_tempPath).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, createMode);
+        m_tempName = NativeName(ReplacementNameFor(fileName));
+        m_fd = ::openat(m_folderFd, m_tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        createMode);
         if (m_fd < 0 && errno != EEXIST) {
-            m_tempPath.clear();
-            Raise(errno == ENOSPC || errno == EDQUOT ? errDiskFull : errPathFileAccess);
+            const int code = errno;
+            m_tempName.clear();
+            discard();
+            Raise(code == ENOSPC || code == EDQUOT ? errDiskFull : errPathFileAccess);
         }
     }
     if (m_fd < 0) {
-        m_tempPath.clear();
+        m_tempName.clear();
+        discard();
         Raise(errPathFileAccess);
     }
+    // Held locked until it is in place or dropped: a copy clearing the leftovers of killed
+    // saves leaves it alone. A file system without locks clears by age alone.
+    m_holdFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (m_holdFd >= 0)
+        ::flock(m_holdFd, LOCK_EX | LOCK_NB);
     // A replaced file keeps its rights; it was created owner-only until then.
     if (access == Shared && exists && S_ISREG(old.st_mode))
         ::fchmod(m_fd, old.st_mode & 07777);
@@ -174,9 +218,13 @@ void ReplacementFile::discard()
 {
     CloseQuietly(m_fd);
     m_fd = -1;
-    if (!m_committed && !m_tempPath.isEmpty())
-        ::unlink(NativeName(m_tempPath).constData());
-    m_tempPath.clear();
+    if (!m_committed && !m_tempName.isEmpty() && m_folderFd >= 0)
+        ::unlinkat(m_folderFd, m_tempName.constData(), 0);
+    m_tempName.clear();
+    CloseQuietly(m_holdFd);
+    m_holdFd = -1;
+    CloseQuietly(m_folderFd);
+    m_folderFd = -1;
 }
 
 void ReplacementFile::fail(int error)
@@ -227,26 +275,28 @@ void ReplacementFile::finish(const QByteArray *expected, qint64 modified)
         fail(WriteError(errno));
     if (expected) {
         bool same = false;
-        try {
-            same = ReadWholeFile(m_tempPath) == *expected;
-        } catch (const VbError &) {
-            same = false;
+        const int back = ::openat(m_folderFd, m_tempName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (back >= 0) {
+            try {
+                same = ReadOpenedFile(back) == *expected;
+            } catch (const VbError &) {
+                same = false;
+            }
         }
         if (!same)
             fail(errDeviceIO);
     }
-    const QByteArray name = NativeName(m_path);
-    if (IsLink(name) || ::rename(NativeName(m_tempPath).constData(), name.constData()) != 0)
+    struct stat st {};
+    if (::fstatat(m_folderFd, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+        discard();
+        throw LinkRefused(m_path);
+    }
+    if (::renameat(m_folderFd, m_tempName.constData(), m_folderFd, m_name.constData()) != 0)
         fail(errPathFileAccess);
     m_committed = true;
     // The new name on the disk too; a folder that cannot be flushed changes nothing here.
-    const int dir = ::open(NativeName(QFileInfo(m_path).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    m_tempPath.clear();
+    ::fsync(m_folderFd);
+    discard();
 }
 
 void ReplacementFile::cancel() { discard(); }

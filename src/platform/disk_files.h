@@ -9,6 +9,8 @@
 
 namespace vb {
 
+class FolderHandle;
+
 // Larger than any file the program writes (a full mark file is a few MB).
 constexpr qint64 MaxReadFileSize = qint64(64) * 1024 * 1024;
 
@@ -16,6 +18,8 @@ constexpr qint64 MaxReadFileSize = qint64(64) * 1024 * 1024;
 // folder does not exist or the name is a folder, 75 when it is not a regular file or cannot be
 // read, and 7 when it is larger than the limit.
 QByteArray ReadWholeFile(const QString &path, qint64 limit = MaxReadFileSize);
+// As ReadWholeFile, of a file already opened for reading; closes `fd` whatever happens.
+QByteArray ReadOpenedFile(int fd, qint64 limit = MaxReadFileSize);
 
 // One state of a file on the disk: a file that was rewritten or replaced since has another.
 struct FileStamp {
@@ -29,11 +33,18 @@ struct FileStamp {
 // The stamp of the file a name leads to; `exists` is false when there is none (or a folder).
 FileStamp StampOf(const QString &path);
 
+// The name a ReplacementFile writes before its file takes `name`'s place: hidden, and marked as
+// this program's (".NAME.tessolin-xxxxxxxx.new", x a hexadecimal digit), so that only the
+// program's own leftovers are ever cleared away.
+QString ReplacementNameFor(const QString &name);
+// Whether a name is one that ReplacementNameFor gives.
+bool IsReplacementName(const QString &name);
+
 // Removes the new files that saves left in a folder when they were stopped before they put them
-// in place (".NAME.xxxx.new", as ReplacementFile names them, beside a file NAME that is in the
-// folder), when they were last written before `before` (nanoseconds since the epoch, as
-// FileStamp::modified). Other names, a teacher's own ".notes.v2.new" among them, stay. Returns
-// how many were removed.
+// in place (the program was killed), named as ReplacementNameFor names them and last written
+// before `before` (nanoseconds since the epoch, as FileStamp::modified). A new file that a save
+// of a running copy is still writing is held by it and stays; so do other names, a teacher's
+// own ".notes.v2.new" among them, and links. Returns how many were removed.
 int RemoveLeftOverReplacements(const QString &folder, qint64 before);
 
 // A file being written in place of the file of its name.
@@ -47,6 +58,9 @@ public:
     // Raises 76 when the folder does not exist, 75 when the name is a symbolic link or a folder
     // or the new file cannot be created, 61 when the disk is full.
     explicit ReplacementFile(const QString &path, Access access = Shared);
+    // The file at the name in a folder held open: the new file and its replacing act through
+    // the handle, and a link at the name raises LinkRefused (75).
+    ReplacementFile(const FolderHandle &folder, const QString &name, Access access = Shared);
     // Drops the new file unless it was committed.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile &) = delete;
@@ -67,12 +81,16 @@ public:
     void cancel();
 
 private:
+    void create(Access access);
     void discard();
     void finish(const QByteArray *expected, qint64 modified);
     [[noreturn]] void fail(int error);
-    QString m_path;
-    QString m_tempPath;
+    QString m_path;      // for messages
+    int m_folderFd = -1; // the folder the file is written in
+    QByteArray m_name;   // the file's name in it, and the new file's
+    QByteArray m_tempName;
     int m_fd = -1;
+    int m_holdFd = -1;   // holds the new file's lock until it is in place or dropped
     bool m_committed = false;
 };
 

@@ -19,6 +19,7 @@ struct ScriptState {
     bool active = false;
     std::function<void(const ShownBox &)> onUnexpected;
     std::deque<int> answers;
+    std::deque<std::function<void()>> whileShown; // one for each queued answer, maybe empty
     std::deque<QString> inputs;
     QList<ShownBox> shown;
 };
@@ -137,7 +138,11 @@ int MsgBox(const QString &prompt, int style, const QString &title)
         }
         record.answer = s.answers.front();
         s.answers.pop_front();
+        const std::function<void()> action = std::move(s.whileShown.front());
+        s.whileShown.pop_front();
         s.shown << record;
+        if (action)
+            action();
         return record.answer;
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -190,7 +195,12 @@ void Begin(std::function<void(const ShownBox &)> onUnexpected)
 
 void End() { Script() = ScriptState(); }
 bool Active() { return Script().active; }
-void Answer(int answer) { Script().answers.push_back(answer); }
+void Answer(int answer) { AnswerAfter(answer, {}); }
+void AnswerAfter(int answer, std::function<void()> whileShown)
+{
+    Script().answers.push_back(answer);
+    Script().whileShown.push_back(std::move(whileShown));
+}
 void Input(const QString &text) { Script().inputs.push_back(text); }
 int PendingAnswers() { return int(Script().answers.size() + Script().inputs.size()); }
 const QList<ShownBox> &Shown() { return Script().shown; }

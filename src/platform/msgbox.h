@@ -61,6 +61,8 @@ void Begin(std::function<void(const ShownBox &)> onUnexpected);
 void End();
 bool Active();
 void Answer(int answer);              // queues a message-box answer
+// Queues an answer given after `whileShown` ran, as what happens while the box waits.
+void AnswerAfter(int answer, std::function<void()> whileShown);
 void Input(const QString &text);      // queues an input-box answer
 int PendingAnswers();                 // queued answers not used yet (both kinds)
 const QList<ShownBox> &Shown();

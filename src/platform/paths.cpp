@@ -201,14 +201,4 @@ void FileCopy(const QString &source, const QString &destination)
     out.commit();
 }
 
-void BackupCopy(const QString &source, const QString &destination, bool ownerOnly)
-{
-    const QString from = ResolveExistingPath(source);
-    const QByteArray bytes = CopySourceBytes(from, destination);
-    ReplacementFile out(destination, ownerOnly ? ReplacementFile::OwnerOnly : ReplacementFile::Shared);
-    out.write(bytes);
-    const FileStamp stamp = StampOf(from);
-    out.commitChecked(bytes, stamp.exists ? stamp.modified : -1);
-}
-
 } // namespace vb

@@ -34,9 +34,5 @@ void RestrictToOwner(const QString &path);
 // is full, and 75 when the copy cannot be made or the destination is a symbolic link. The
 // destination is replaced only by a whole copy.
 void FileCopy(const QString &source, const QString &destination);
-// The same for a backup: the copy keeps the source's modification time, so that a later backup
-// can tell which of the two is newer; it is created readable by its owner only when asked, and
-// it is read back before it takes the place of the file of its name (57 when it differs).
-void BackupCopy(const QString &source, const QString &destination, bool ownerOnly);
 
 } // namespace vb

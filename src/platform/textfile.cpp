@@ -93,8 +93,8 @@ inline void TextReader::skipDelimiter()
 }
 
 // Finds the next item: [start, end) of its text, and moves past it and its delimiter. With
-// `whole`, a quoted item followed by anything but blanks before its delimiter raises 321 and
-// leaves the position where it was.
+// `whole`, a quoted item followed by anything but blanks before its delimiter, or whose closing
+// quotation mark never comes, raises 321 and leaves the position where it was.
 void TextReader::nextItem(qsizetype &start, qsizetype &end, bool whole)
 {
     if (atEnd())
@@ -109,6 +109,12 @@ void TextReader::nextItem(qsizetype &start, qsizetype &end, bool whole)
         while (m_pos < n && d[m_pos] != '"')
             ++m_pos;
         end = m_pos;
+        // An item that must stand whole cannot run to the end of the file without its closing
+        // quotation mark: taken so, it would hold whatever followed its opening mark.
+        if (whole && m_pos >= n) {
+            m_pos = from;
+            Raise(errInvalidFileFormat);
+        }
         if (m_pos < n)
             ++m_pos; // closing quote
         // Anything up to the delimiter after a closing quote is dropped, unless the item must

@@ -45,7 +45,8 @@ public:
     QString readItem();
     // The same, for an item that must stand whole: a quoted item ends at its closing quotation
     // mark, and any character but a blank between that mark and the delimiter (a quotation mark
-    // inside the text, or a stray one) raises 321, the position staying where it was.
+    // inside the text, or a stray one), or an opening mark that is never closed, raises 321, the
+    // position staying where it was.
     QString readWholeItem();
     // One item read by its numeric value ("." decimal); an empty item is 0.
     double readNumber();

@@ -19,6 +19,11 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace vb {
+class FolderHandle;
+enum class EntryKind;
+} // namespace vb
+
 namespace QZ07_98 {
 
 class frmBackUp : public vb::Form {
@@ -101,14 +106,19 @@ private:
     void ShowFile(const QString &name);
     // Names a class or general file that this run did not back up, and why, for the closing box.
     void NotBackedUp(const QString &what, const QString &why);
-    // When one of the places lies behind a link, reports it, names `what` as not backed up and
-    // returns true: the backup never writes through a link on the destination.
-    bool LinkInTheWay(const QString &what, const QStringList &places);
-    void CopyGeneralFiles();
-    void BackUpClass(const QString &code);
+    // When one of the names of the destination is a link, reports it (ReportLink) and returns
+    // true: the backup never writes through a link on the destination.
+    bool LinkInTheWay(const QString &what, const vb::FolderHandle &destination, const QStringList &names);
+    // Names `what` as not backed up for the link at `place`, in the log and in a box.
+    void ReportLink(const QString &what, const QString &place);
+    // Logs and names an entry of the data folder or a class folder that is not a regular file.
+    void NotAFileSkipped(const QString &what, const QString &name, vb::EntryKind kind);
+    void CopyGeneralFiles(const vb::FolderHandle &destination);
+    void BackUpClass(const vb::FolderHandle &destination, const QString &code);
     // Copies one class into a new folder beside its backup and puts it in the backup's place.
     // False when the run was stopped while the class was copied (the earlier backup stays).
-    bool CopyClass(const QString &folderName);
+    bool CopyClass(const vb::FolderHandle &destination, const vb::FolderHandle &source, const QString &code,
+                   const QString &folderName);
     // The box that ends a run which left something out, naming each part.
     void ShowWhatWasNotBackedUp(bool stopped, bool failed);
     void EndRun();

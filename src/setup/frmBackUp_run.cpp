@@ -11,14 +11,15 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "platform/disk_files.h"
+#include "platform/folder_handle.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/vberror.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace QZ07_98 {
 
@@ -33,19 +34,6 @@ bool IsLockFile(const QString &name)
     return name.compare(QString::fromLatin1(ClassLockFileName), Qt::CaseInsensitive) == 0;
 }
 
-// The files of a folder (no sub-folders), in the order the file system lists them.
-QStringList FilesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-}
-
-// A symbolic link or junction at the name, whether or not it leads anywhere.
-bool IsLink(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isSymbolicLink() || info.isJunction();
-}
-
 // Lines of a box that lists items, the first `shown` of them, each set in by three blanks.
 QString ListedLines(const QStringList &items, qsizetype shown)
 {
@@ -57,53 +45,82 @@ QString ListedLines(const QStringList &items, qsizetype shown)
     return list;
 }
 
-void RemoveFolder(const QString &path)
-{
-    if (QFileInfo(path).isDir())
-        QDir(path).removeRecursively();
-}
-
-void RenameFolder(const QString &from, const QString &to)
-{
-    if (!QDir().rename(from, to))
-        vb::Raise(vb::errPathFileAccess);
-}
-
 // A folder or file marked read-only (no write right for its owner) is not to be replaced; the
 // rights are read from the marks themselves, as an administrator's account may write anyway.
-bool MarkedReadOnly(const QString &path)
+bool MarkedReadOnly(unsigned rights) { return (rights & S_IWUSR) == 0; }
+
+// Copies a regular file from one held folder to another, keeping its modification time, and
+// reads the copy back before it takes the place of the file of its name.
+void CopyBetween(const vb::FolderHandle &from, const vb::FolderHandle &to, const QString &name, bool ownerOnly)
 {
-    return !(QFile::permissions(path) & QFileDevice::WriteOwner);
+    const QByteArray bytes = from.readFile(name);
+    const vb::FileStamp stamp = from.stampOf(name);
+    to.writeFile(name, bytes, ownerOnly, stamp.exists ? stamp.modified : -1);
+}
+
+// Removes the copy of a class that will not take the backup's place, when its name still leads
+// to it; a copy moved away or swapped for a link is left where it is.
+void DropCopy(const vb::FolderHandle &destination, const QString &copyName, const vb::FolderHandle &copy)
+{
+    try {
+        if (destination.holds(copyName, copy))
+            destination.removeTree(copyName);
+    } catch (const vb::VbError &) {
+        // What could not be removed is removed by the next run before it copies the class.
+    }
 }
 
 // Puts the finished copy in the place of the earlier backup. When the earlier backup is marked
 // read-only, cannot be moved aside, or the copy cannot take its place, the earlier backup stays
-// where it was.
-void PutInPlace(const QString &copy, const QString &backup)
+// where it was. Every name is looked at as it is acted on: a link there is refused.
+void PutInPlace(const vb::FolderHandle &destination, const vb::FolderHandle &copy, const QString &copyName,
+                const QString &backupName)
 {
-    if (!QFileInfo(backup).exists()) {
-        RenameFolder(copy, backup);
+    if (!destination.holds(copyName, copy))
+        throw vb::LinkRefused(destination.pathOf(copyName));
+    if (destination.kindOf(backupName) == vb::EntryKind::None) {
+        destination.move(copyName, destination, backupName);
+        if (!destination.holds(backupName, copy))
+            throw vb::LinkRefused(destination.pathOf(backupName));
         return;
     }
-    if (MarkedReadOnly(backup))
+    const vb::FolderHandle backup = destination.folder(backupName);
+    if (MarkedReadOnly(backup.rights()))
         vb::Raise(vb::errPermissionDenied);
-    for (const QString &name : FilesOf(backup)) {
-        const QString path = vb::JoinPath(backup, name);
-        if (!IsLink(path) && MarkedReadOnly(path))
+    for (const vb::FolderEntry &entry : backup.entries()) {
+        if (entry.kind == vb::EntryKind::File && MarkedReadOnly(backup.rightsOf(entry.name)))
             vb::Raise(vb::errPermissionDenied);
     }
     // The earlier backup stays beside the new one as the previous generation, in place of the
     // one before it.
-    const QString earlier = backup + EarlierCopySuffix;
-    RemoveFolder(earlier);
-    RenameFolder(backup, earlier);
-    if (!QDir().rename(copy, backup)) {
-        QDir().rename(earlier, backup);
-        vb::Raise(vb::errPathFileAccess);
+    const QString earlierName = backupName + EarlierCopySuffix;
+    destination.removeTree(earlierName);
+    destination.move(backupName, destination, earlierName);
+    if (!destination.holds(earlierName, backup))
+        throw vb::LinkRefused(destination.pathOf(backupName));
+    try {
+        destination.move(copyName, destination, backupName);
+    } catch (const vb::VbError &) {
+        try {
+            destination.move(earlierName, destination, backupName);
+        } catch (const vb::VbError &) {
+            // The earlier backup stays under its earlier name.
+        }
+        throw;
     }
-    // Folders the teacher kept inside the earlier backup go along with the backup.
-    for (const QString &sub : QDir(earlier).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        QDir().rename(vb::JoinPath(earlier, sub), vb::JoinPath(backup, sub));
+    if (!destination.holds(backupName, copy))
+        throw vb::LinkRefused(destination.pathOf(backupName));
+    // Folders the teacher kept inside the earlier backup go along with the backup, moved
+    // between the two folders held, whatever their names lead to by now.
+    for (const vb::FolderEntry &entry : backup.entries()) {
+        if (entry.kind != vb::EntryKind::Folder)
+            continue;
+        try {
+            backup.move(entry.name, copy, entry.name);
+        } catch (const vb::VbError &) {
+            // A folder that cannot go along stays in the earlier backup.
+        }
+    }
 }
 
 // The files of `names` whose copy in the destination folder is newer than the file that would
@@ -111,23 +128,19 @@ void PutInPlace(const QString &copy, const QString &backup)
 // two seconds only, so a smaller difference is no difference; a copy with the same bytes as its
 // source is no newer whatever its time (a copy made by hand takes the time it was made), and a
 // link on the destination is not followed.
-QStringList NewerOnDestination(const QString &sourceFolder, const QString &destinationFolder,
+QStringList NewerOnDestination(const vb::FolderHandle &source, const vb::FolderHandle &destination,
                                const QStringList &names)
 {
     constexpr qint64 ClockSlackNs = qint64(2) * 1000 * 1000 * 1000;
     QStringList newer;
     for (const QString &name : names) {
-        const QString therePath = vb::ResolveExistingPath(vb::JoinPath(destinationFolder, name));
-        const QString herePath = vb::ResolveExistingPath(vb::JoinPath(sourceFolder, name));
-        if (IsLink(therePath))
-            continue;
-        const vb::FileStamp there = vb::StampOf(therePath);
-        const vb::FileStamp here = vb::StampOf(herePath);
+        const vb::FileStamp there = destination.stampOf(name);
+        const vb::FileStamp here = source.stampOf(name);
         if (!there.exists || !here.exists || there.modified - here.modified <= ClockSlackNs)
             continue;
         if (there.size == here.size) {
             try {
-                if (vb::ReadWholeFile(therePath) == vb::ReadWholeFile(herePath))
+                if (destination.readFile(name) == source.readFile(name))
                     continue;
             } catch (const vb::VbError &) {
                 // A file that cannot be read counts as different; its copy reports the error.
@@ -190,16 +203,10 @@ bool HoldsSettings(const QString &name)
     return upper.endsWith(QStringLiteral("USR.CFG")) || IsDamagedConfigCopy(upper);
 }
 
-// The files of a class folder that a backup copies.
-QStringList ClassFiles(const QString &folder)
+// Why an entry that is neither a regular file nor a folder is not copied.
+QString NotAFile(vb::EntryKind kind)
 {
-    QStringList names;
-    for (const QString &name : FilesOf(folder)) {
-        // The lock of a class open in a running program belongs to that program, not to the class.
-        if (!IsLockFile(name))
-            names << name;
-    }
-    return names;
+    return kind == vb::EntryKind::Link ? QStringLiteral("is a link") : QStringLiteral("is not a regular file");
 }
 
 } // namespace
@@ -234,23 +241,32 @@ void frmBackUp::NotBackedUp(const QString &what, const QString &why)
     m_notBackedUp << what + QStringLiteral(": ") + why;
 }
 
-bool frmBackUp::LinkInTheWay(const QString &what, const QStringList &places)
+bool frmBackUp::LinkInTheWay(const QString &what, const vb::FolderHandle &destination, const QStringList &names)
 {
-    for (const QString &place : places) {
-        if (!IsLink(place))
-            continue;
-        const QString name = QFileInfo(place).fileName();
-        Log(QStringLiteral("  - not copied: ") + name + QStringLiteral(" is a link"));
-        NotBackedUp(what, name + QStringLiteral(" on the DESTINATION is a link"));
-        vb::MsgBox(QStringLiteral("The DESTINATION holds a link where the backup would write:\n\n   ") +
-                       vb::ShownPath(place) + QStringLiteral("\n\nThe backup never writes through a link, so ") +
-                       what +
-                       QStringLiteral(" was not backed up. Rename or remove the link, then start the backup "
-                                      "again."),
-                   vb::vbCritical, QStringLiteral("BACKUP ERROR"));
-        return true;
+    for (const QString &name : names) {
+        if (destination.kindOf(name) == vb::EntryKind::Link) {
+            ReportLink(what, destination.pathOf(name));
+            return true;
+        }
     }
     return false;
+}
+
+void frmBackUp::ReportLink(const QString &what, const QString &place)
+{
+    const QString name = QFileInfo(place).fileName();
+    Log(QStringLiteral("  - not copied: ") + name + QStringLiteral(" is a link"));
+    NotBackedUp(what, name + QStringLiteral(" on the DESTINATION is a link"));
+    vb::MsgBox(QStringLiteral("The DESTINATION holds a link where the backup would write:\n\n   ") +
+                   vb::ShownPath(place) + QStringLiteral("\n\nThe backup never writes through a link, so ") + what +
+                   QStringLiteral(" was not backed up. Rename or remove the link, then start the backup again."),
+               vb::vbCritical, QStringLiteral("BACKUP ERROR"));
+}
+
+void frmBackUp::NotAFileSkipped(const QString &what, const QString &name, vb::EntryKind kind)
+{
+    Log(QStringLiteral("  - not copied: ") + name + u' ' + NotAFile(kind));
+    NotBackedUp(what, QStringLiteral("it ") + NotAFile(kind));
 }
 
 void frmBackUp::BackUp()
@@ -275,11 +291,14 @@ void frmBackUp::BackUp()
     bool failed = false;
     try {
         Log(QStringLiteral("Backing up general files - see above"));
-        CopyGeneralFiles();
+        // Every name of the destination is reached through this handle: the folder chosen may
+        // itself be a link, but nothing inside it is followed.
+        const vb::FolderHandle destination(m_destination);
+        CopyGeneralFiles(destination);
         while (nextRow < lstClasses->ListCount() && BackupStopRequested == 0) {
             const int row = nextRow++;
             if (lstClasses->Selected(row))
-                BackUpClass(lstClasses->List(row));
+                BackUpClass(destination, lstClasses->List(row));
         }
         Log(QString());
     } catch (const vb::VbError &e) {
@@ -338,18 +357,28 @@ void frmBackUp::EndRun()
     m_running = false;
 }
 
-void frmBackUp::CopyGeneralFiles()
+void frmBackUp::CopyGeneralFiles(const vb::FolderHandle &destination)
 {
+    const vb::FolderHandle source(DataRoot);
+    // A destination that leads back to the data folder would copy each file onto itself.
+    if (source.isSameFolder(destination))
+        vb::Raise(vb::errPathFileAccess);
     QStringList names;
-    for (const QString &name : FilesOf(DataRoot)) {
-        if (!IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
+    for (const vb::FolderEntry &entry : source.entries()) {
+        const QString &name = entry.name;
+        if (entry.kind == vb::EntryKind::Folder || !IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
             continue;
-        const QString there = vb::JoinPath(m_destination, name);
-        if (LinkInTheWay(name, {there}))
+        // Only regular files are copied: a link's target may be anything, a FIFO has no end.
+        if (entry.kind != vb::EntryKind::File) {
+            NotAFileSkipped(name, name, entry.kind);
+            continue;
+        }
+        if (LinkInTheWay(name, destination, {name}))
             continue;
         // A configuration that did not read whole replaces the destination's copy only on Yes.
         if (UserConfigDamaged == 1 && name.compare(UserConfigFileName, Qt::CaseInsensitive) == 0 &&
-            QFileInfo(there).isFile() && !ReplaceWithDamagedConfig(vb::JoinPath(DataRoot, name), there)) {
+            destination.kindOf(name) == vb::EntryKind::File &&
+            !ReplaceWithDamagedConfig(source.pathOf(name), destination.pathOf(name))) {
             Log(QStringLiteral("  - did not replace ") + name);
             NotBackedUp(name, QStringLiteral("it is damaged; the copy on the DESTINATION was kept"));
             continue;
@@ -357,7 +386,7 @@ void frmBackUp::CopyGeneralFiles()
         names << name;
     }
     // Newer files of the destination are kept unless the user answers Yes.
-    const QStringList newer = NewerOnDestination(DataRoot, m_destination, names);
+    const QStringList newer = NewerOnDestination(source, destination, names);
     const bool replaceNewer =
         newer.isEmpty() ||
         ReplaceNewerFiles(m_destination, newer,
@@ -375,7 +404,10 @@ void frmBackUp::CopyGeneralFiles()
         }
         ShowFile(name);
         try {
-            vb::BackupCopy(vb::JoinPath(DataRoot, name), vb::JoinPath(m_destination, name), HoldsSettings(name));
+            CopyBetween(source, destination, name, HoldsSettings(name));
+        } catch (const vb::LinkRefused &e) {
+            // Put on the destination while a question waited or the run went on.
+            ReportLink(name, e.path());
         } catch (const vb::VbError &e) {
             NotBackedUp(name, e.description() + QStringLiteral(" error"));
             notReachedAfter(i);
@@ -388,7 +420,7 @@ void frmBackUp::CopyGeneralFiles()
     }
 }
 
-void frmBackUp::BackUpClass(const QString &code)
+void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &code)
 {
     const QString folderName = QStringLiteral("QZ") + code + SchoolYearShort;
     ++m_classesShown;
@@ -397,28 +429,34 @@ void frmBackUp::BackUpClass(const QString &code)
         lstAction->Clear();
         m_classesShown = 0;
     }
-    lstAction->AddItem(QStringLiteral("Backing up: ") + code);
-    lstAction->AddItem(QStringLiteral("  - creating folder: ") + folderName);
     lstPhantom->AddItem(QString());
-    lstPhantom->AddItem(QStringLiteral("Backing up: ") + code);
-    lstPhantom->AddItem(QStringLiteral("  - creating folder: ") + folderName);
+    Log(QStringLiteral("Backing up: ") + code);
 
     const QString what = QStringLiteral("class ") + code;
-    const QString backup = vb::JoinPath(m_destination, folderName);
     try {
-        if (LinkInTheWay(what, {backup, backup + NewCopySuffix, backup + EarlierCopySuffix}))
+        if (LinkInTheWay(what, destination, {folderName + NewCopySuffix, folderName + EarlierCopySuffix, folderName}))
             return;
-        const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
-        const QStringList newer = NewerOnDestination(source, backup, ClassFiles(source));
+        Log(QStringLiteral("  - creating folder: ") + folderName);
+        const vb::FolderHandle source(vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName)));
+        QStringList files;
+        for (const vb::FolderEntry &entry : source.entries()) {
+            // The lock of a class open in a running program belongs to that program, not to the class.
+            if (entry.kind == vb::EntryKind::File && !IsLockFile(entry.name))
+                files << entry.name;
+        }
+        QStringList newer;
+        if (destination.kindOf(folderName) == vb::EntryKind::Folder)
+            newer = NewerOnDestination(source, destination.folder(folderName), files);
         if (!newer.isEmpty()) {
             const QString whatYesDoes = QStringLiteral("If you answer Yes, the newer files are kept in ") + folderName +
                                         EarlierCopySuffix + QStringLiteral(" only until the next backup.");
-            if (!ReplaceNewerFiles(backup, newer, whatYesDoes)) {
+            if (!ReplaceNewerFiles(destination.pathOf(folderName), newer, whatYesDoes)) {
                 Log(QStringLiteral("  - did not replace backup ") + folderName);
                 NotBackedUp(what, QStringLiteral("newer files on the DESTINATION were kept"));
                 return;
             }
-        } else if (QFileInfo(backup).isDir() && chkOverwrite->Value() == vb::vbChecked) {
+        } else if (destination.kindOf(folderName) == vb::EntryKind::Folder &&
+                   chkOverwrite->Value() == vb::vbChecked) {
             const int answer = vb::MsgBox(
                 QStringLiteral("The DESTINATION already has a folder for ") + code +
                     QStringLiteral("\n\nDo you want to replace the files in that folder?"),
@@ -429,53 +467,65 @@ void frmBackUp::BackUpClass(const QString &code)
             }
         }
         Log(QStringLiteral("  - copying files - see above"));
-        if (!CopyClass(folderName)) {
+        if (!CopyClass(destination, source, code, folderName)) {
             NotBackedUp(what, QStringLiteral("stopped while copying"));
             return;
         }
         Log(QStringLiteral("  - finished"));
+    } catch (const vb::LinkRefused &e) {
+        // Put on the destination while a question waited or the class was copied: the class
+        // is not backed up, and the run goes on with the next.
+        ReportLink(what, e.path());
     } catch (const vb::VbError &e) {
         NotBackedUp(what, e.description() + QStringLiteral(" error"));
         throw;
     }
 }
 
-bool frmBackUp::CopyClass(const QString &folderName)
+bool frmBackUp::CopyClass(const vb::FolderHandle &destination, const vb::FolderHandle &source, const QString &code,
+                          const QString &folderName)
 {
-    const QString source = vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName));
-    const QString backup = vb::JoinPath(m_destination, folderName);
-    const QString copy = backup + NewCopySuffix;
+    const QString copyName = folderName + NewCopySuffix;
     const QString keptLine = QStringLiteral("  - stopped: ") + folderName + QStringLiteral(" left as it was");
-    RemoveFolder(copy); // left by a run that did not end
-    if (!QDir().mkpath(copy))
+    destination.removeTree(copyName); // left by a run that did not end
+    if (!destination.makeFolder(copyName))
         vb::Raise(vb::errPathFileAccess);
+    const vb::FolderHandle copy = destination.folder(copyName);
     try {
         QStringList copied;
-        for (const QString &name : ClassFiles(source)) {
-            ShowFile(name);
+        for (const vb::FolderEntry &entry : source.entries()) {
+            if (IsLockFile(entry.name) || entry.kind == vb::EntryKind::Folder)
+                continue;
+            // Only regular files are copied: a link's target may be anything, a FIFO has no end.
+            if (entry.kind != vb::EntryKind::File) {
+                NotAFileSkipped(entry.name + QStringLiteral(" of class ") + code, entry.name, entry.kind);
+                continue;
+            }
+            ShowFile(entry.name);
             // Each copy is read back before the copy of the class takes the backup's place.
-            vb::BackupCopy(vb::JoinPath(source, name), vb::JoinPath(copy, name), false);
-            copied << name;
+            CopyBetween(source, copy, entry.name, false);
+            copied << entry.name;
             if (BackupStopRequested != 0)
                 break;
         }
         if (BackupStopRequested != 0) {
-            RemoveFolder(copy);
+            DropCopy(destination, copyName, copy);
             Log(keptLine);
             return false;
         }
         // Files of the earlier backup that the class no longer has stay in the backup; a link
         // there is not followed and stays with the earlier backup only.
-        if (QFileInfo(backup).isDir()) {
-            for (const QString &name : FilesOf(backup)) {
-                const QString kept = vb::JoinPath(backup, name);
-                if (!copied.contains(name, Qt::CaseInsensitive) && !IsLockFile(name) && !IsLink(kept))
-                    vb::BackupCopy(kept, vb::JoinPath(copy, name), false);
+        if (destination.kindOf(folderName) == vb::EntryKind::Folder) {
+            const vb::FolderHandle earlier = destination.folder(folderName);
+            for (const vb::FolderEntry &entry : earlier.entries()) {
+                if (entry.kind == vb::EntryKind::File && !copied.contains(entry.name, Qt::CaseInsensitive) &&
+                    !IsLockFile(entry.name))
+                    CopyBetween(earlier, copy, entry.name, false);
             }
         }
-        PutInPlace(copy, backup);
+        PutInPlace(destination, copy, copyName, folderName);
     } catch (const vb::VbError &) {
-        RemoveFolder(copy);
+        DropCopy(destination, copyName, copy);
         Log(keptLine);
         throw;
     }

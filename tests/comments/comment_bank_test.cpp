@@ -219,18 +219,36 @@ TEST_F(CommentBankTest, OnlyBankNamesAreWrittenAndAFailureIsReported)
 TEST_F(CommentBankTest, ABankReadOnlyInPartIsReplacedOnlyOnYes)
 {
     struct Case {
-        const char *fixture;
-        int answer; // to the question of the load
+        const char *fixture; // the fixture of that name, or what the bytes show
+        int answer;          // to the question of the load
+        QByteArray bytes;    // the file, or empty for the fixture
     };
-    for (const Case &c : {Case{"long_code.BNK", vb::vbCancel}, Case{"empty_line_end.BNK", vb::vbOK},
-                          Case{"missing_quote.BNK", vb::vbOK}, Case{"inner_quote.BNK", vb::vbOK}}) {
+    const QByteArray two = "\"B\",\"1\",\"second\"\r\n\"A\",\"1\",\"first\"\r\n";
+    const Case cases[] = {
+        {"long_code.BNK", vb::vbCancel, {}},
+        {"empty_line_end.BNK", vb::vbOK, {}},
+        {"missing_quote.BNK", vb::vbOK, {}},
+        {"inner_quote.BNK", vb::vbOK, {}},
+        // The last line opens a quotation mark that never closes, in each field, with or
+        // without its line end.
+        {"the last text's closing mark missing", vb::vbOK, two + "\"C\",\"1\",\"third\r\n"},
+        {"the last text's closing mark missing, no line end", vb::vbOK, two + "\"C\",\"1\",\"third"},
+        {"the last level's closing mark missing", vb::vbOK, two + "\"C\",\"1,third\r\n"},
+        {"the last type's closing mark missing", vb::vbOK, two + "\"C,1,third\r\n"},
+        {"a lone quotation mark on the last line", vb::vbOK, two + "\""},
+    };
+    for (const Case &c : cases) {
         const QString path = dataPath(QStringLiteral("COMMENT.BNK"));
         QFile::remove(path);
-        QFile::copy(fixturePath(QString::fromLatin1(c.fixture)), path);
+        if (c.bytes.isEmpty())
+            QFile::copy(fixturePath(QString::fromLatin1(c.fixture)), path);
+        else
+            writeBytes(path, c.bytes);
         const QByteArray before = readBytes(path);
         answerBoxes({c.answer});
         LoadCommentBank(path);
         ASSERT_EQ(BankLoaded, 1) << c.fixture;
+        EXPECT_EQ(vb::BoxScript::PendingAnswers(), 0) << c.fixture << ": the load says what it met";
 
         vb::BoxScript::ClearShown();
         answerBoxes({vb::vbNo});

@@ -205,25 +205,33 @@ TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpenin
 {
     struct Case {
         const char *name;
-        int ageSecs; // last written this long before now (negative: after the opening)
+        bool inDataFolder; // else in the class folder
+        int ageSecs;       // last written this long before now (negative: after the opening)
         bool removed;
     };
     const Case cases[] = {
-        {".CL9A.Y06.k3x9a.new", 3600, true},
-        {".B29A.Y06.1.new", 60, true},
-        {".CL9A.Y06.k3x9a.new.keep", 3600, false}, // not a save's new file
-        {"CL9A.Y06.new", 3600, false},             // not hidden: the teacher's own
-        {".CL9A.Y06.q7.new", -3600, false},        // written after the opening began
-        // The teacher's own hidden files: no file of the name in the folder, or no number a
-        // save gives its new file.
-        {".notes.v2.new", 3600, false},
-        {".CL9B.Y06.k3x9a.new", 3600, false},
-        {".CL9A.Y06.K3X9A.new", 3600, false},
-        {".CL9A.Y06.zzzzzzz.new", 3600, false},
+        {".CL9A.Y06.tessolin-0a1b2c3d.new", false, 3600, true},
+        {".B29A.Y06.tessolin-00000001.new", false, 60, true},
+        {".NEW.Y06.tessolin-ffffffff.new", false, 60, true}, // the first save of a file never put in place
+        {".CL9A.Y06.tessolin-0a1b2c3d.new.keep", false, 3600, false},
+        {"CL9A.Y06.tessolin-0a1b2c3d.new", false, 3600, false}, // not hidden
+        {".CL9A.Y06.tessolin-9f9f9f9f.new", false, -3600, false}, // written after the opening began
+        // The teacher's own hidden files, whatever they look like.
+        {".notes.v2.new", false, 3600, false},
+        {".EVNote.txt.backup.new", false, 3600, false},
+        {".CL9A.Y06.k3x9a.new", false, 3600, false},
+        // The settings and the other general files of the data folder.
+        {".VORQ9USR.CFG.tessolin-12ab34cd.new", true, 3600, true},
+        {".Science.BNK.tessolin-0000abcd.new", true, 3600, true},
+        {".notes.v2.new", true, 3600, false},
+        {".VORQ9USR.CFG.x1y2.new", true, 3600, false},
     };
     const QString folder = dataPath(QStringLiteral("QZ9A06"));
+    const auto pathOf = [&](const Case &c) {
+        return (c.inDataFolder ? dataFolder() : folder) + u'/' + QLatin1String(c.name);
+    };
     for (const Case &c : cases) {
-        const QString path = folder + u'/' + QLatin1String(c.name);
+        const QString path = pathOf(c);
         writeBytes(path, "half a save");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -233,6 +241,6 @@ TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpenin
     open(QStringLiteral("9A"));
     ASSERT_EQ(StudentCount, 4);
     for (const Case &c : cases)
-        EXPECT_EQ(QFile::exists(folder + u'/' + QLatin1String(c.name)), !c.removed) << c.name;
+        EXPECT_EQ(QFile::exists(pathOf(c)), !c.removed) << c.name << (c.inDataFolder ? " in the data folder" : "");
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/CL9A.Y06")));
 }

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "platform/disk_files.h"
+#include "platform/folder_handle.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/vberror.h"
@@ -191,8 +192,99 @@ TEST_F(DiskFilesTest, ACheckedSaveIsReadBackAndTakesItsTimeBeforeItReplacesTheOl
 
     // A backup copy keeps its source's time; a settings file is its owner's only.
     const QString copy = dataPath("copy.CFG");
-    BackupCopy(path, copy, true);
+    const FolderHandle folder(dataFolder());
+    folder.writeFile("copy.CFG", folder.readFile("CL9A.Y06"), true, time);
     EXPECT_EQ(readBytes(copy), "new");
     EXPECT_EQ(StampOf(copy).modified, time);
     EXPECT_EQ(ModeOf(copy), 0600);
+}
+
+// Each removal, creation, move, read and write of a folder handle looks at its name as it acts:
+// a link there is refused and what it leads to stays as it was.
+TEST_F(DiskFilesTest, AFolderHandleRefusesALinkAtEveryNameItActsOn)
+{
+    QDir(dataFolder()).mkpath(QStringLiteral("outside/inner"));
+    QDir(dataFolder()).mkpath(QStringLiteral("held/real"));
+    writeBytes(dataPath("outside/keep.txt"), "outside\r\n");
+    writeBytes(dataPath("outside/inner/deep.txt"), "outside\r\n");
+    link(dataPath("outside"), "held/toFolder");
+    link(dataPath("outside/keep.txt"), "held/toFile");
+    const FolderHandle held(dataPath("held"));
+    struct Case {
+        const char *what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"remove a folder link", [&] { held.removeTree("toFolder"); }},
+        {"open a folder link", [&] { (void)held.folder("toFolder"); }},
+        {"write over a file link", [&] { held.writeFile("toFile", "written", false, -1); }},
+        {"read a file link", [&] { (void)held.readFile("toFile"); }},
+        {"move a folder onto a link", [&] { held.move("real", held, "toFolder"); }},
+    };
+    for (const Case &c : cases) {
+        bool refused = false;
+        try {
+            c.call();
+        } catch (const LinkRefused &e) {
+            refused = true;
+            EXPECT_EQ(e.number(), errPathFileAccess) << c.what;
+        }
+        EXPECT_TRUE(refused) << c.what;
+    }
+    EXPECT_FALSE(held.makeFolder("toFolder"));
+    EXPECT_EQ(readBytes(dataPath("outside/keep.txt")), "outside\r\n");
+    EXPECT_EQ(readBytes(dataPath("outside/inner/deep.txt")), "outside\r\n");
+    EXPECT_EQ(QDir(dataPath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"inner", "keep.txt"}));
+    EXPECT_TRUE(QFileInfo(dataPath("held/toFolder")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dataPath("held/real")).isDir());
+
+    // A held folder whose name is moved away and taken by a link is still the folder written to.
+    const FolderHandle real = held.folder("real");
+    ASSERT_TRUE(QDir().rename(dataPath("held/real"), dataPath("held/moved")));
+    link(dataPath("outside"), "held/real");
+    real.writeFile("keep.txt", "the backup's", false, -1);
+    EXPECT_EQ(readBytes(dataPath("held/moved/keep.txt")), "the backup's");
+    EXPECT_EQ(readBytes(dataPath("outside/keep.txt")), "outside\r\n");
+    EXPECT_FALSE(held.holds("real", real));
+    EXPECT_TRUE(held.holds("moved", real));
+    // Removing a tree removes the links inside it, never what they lead to.
+    link(dataPath("outside"), "held/moved/inside");
+    held.removeTree("moved");
+    EXPECT_FALSE(QFileInfo::exists(dataPath("held/moved")));
+    EXPECT_EQ(readBytes(dataPath("outside/inner/deep.txt")), "outside\r\n");
+}
+
+// Only the new files that carry the writer's mark are cleared, and only when no running save
+// holds them: a teacher's own hidden files stay whatever their names.
+TEST_F(DiskFilesTest, OnlyTheWritersMarkedLeftOversThatNoSaveHoldsAreCleared)
+{
+    writeBytes(dataPath("notes"), "notes");
+    const QStringList teachers = {".notes.v2.new", ".EVNote.txt.backup.new", ".notes.tessolin-1234567.new",
+                                  ".notes.tessolin-0123456789.new", ".notes.tessolin-0a1b2c3d.new.keep"};
+    for (const QString &name : teachers)
+        writeBytes(dataPath(name), "the teacher's");
+    writeBytes(dataPath(".notes.tessolin-0a1b2c3d.new"), "half a save");
+    writeBytes(dataPath(".gone.tessolin-ffffffff.new"), "half a save of a new file");
+    link(dataPath("notes"), ".link.tessolin-00000000.new");
+
+    ReplacementFile running(dataPath("notes"));
+    running.write(QByteArray("a save still writing"));
+    const QStringList whileWriting = folderEntries();
+    QStringList runningName;
+    for (const QString &name : whileWriting)
+        if (IsReplacementName(name) && !name.startsWith(".notes.tessolin-0a1b2c3d") && !name.startsWith(".gone") &&
+            !name.startsWith(".link"))
+            runningName << name;
+    ASSERT_EQ(runningName.size(), 1) << "the writer's new file carries the mark";
+
+    const qint64 later = StampOf(dataPath("notes")).modified + qint64(3600) * 1000000000;
+    EXPECT_EQ(RemoveLeftOverReplacements(dataFolder(), later), 2);
+    for (const QString &name : teachers)
+        EXPECT_TRUE(QFile::exists(dataPath(name))) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(dataPath(".notes.tessolin-0a1b2c3d.new")));
+    EXPECT_FALSE(QFile::exists(dataPath(".gone.tessolin-ffffffff.new")));
+    EXPECT_TRUE(QFileInfo(dataPath(".link.tessolin-00000000.new")).isSymLink());
+    running.commit();
+    EXPECT_EQ(readBytes(dataPath("notes")), "a save still writing");
 }

@@ -17,6 +17,8 @@
 #include <QMap>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace QZ07_98;
 
 namespace {
@@ -440,6 +442,8 @@ TEST_F(BackupWindowTest, ALinkOnTheDestinationIsNamedAndItsTargetIsUntouched)
         EXPECT_TRUE(Lines(f.lstPhantom)
                         .contains(QStringLiteral("  - not copied: ") + QString::fromLatin1(c.link) +
                                   QStringLiteral(" is a link")));
+        // The log says only what was done: no folder was created for the class.
+        EXPECT_EQ(Lines(f.lstPhantom).contains(QStringLiteral("  - creating folder: QZ9B06")), c.toFile);
         EXPECT_EQ(LastBackupDate, "2006 09 30");
         // The other parts are backed up.
         EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))),
@@ -458,6 +462,151 @@ TEST_F(BackupWindowTest, ALinkOnTheDestinationIsNamedAndItsTargetIsUntouched)
     EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06"))), "class 9B\r\n");
     EXPECT_EQ(LastBackupDate, "2006 10 16");
     EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
+}
+
+// A link put on the destination after the run looked: while the question about the class waits
+// (NEWER FILES, A FOLDER EXISTS) or while its files are copied. Each removal, move, creation and
+// write looks again as it acts, so the link's target stays as it was, the class is named as not
+// backed up and the run goes on.
+TEST_F(BackupWindowTest, ALinkPutOnTheDestinationDuringTheRunIsRefusedWhenTheRunReachesIt)
+{
+    enum When { WhileNewerFilesAsks, WhileFolderExistsAsks, WhileCopying };
+    struct Case {
+        const char *link;
+        When when;
+    };
+    const Case cases[] = {
+        {"QZ9B06~new", WhileNewerFilesAsks}, {"QZ9B06~old", WhileNewerFilesAsks}, {"QZ9B06", WhileNewerFilesAsks},
+        {"QZ9B06~new", WhileFolderExistsAsks}, {"QZ9B06~old", WhileFolderExistsAsks}, {"QZ9B06", WhileFolderExistsAsks},
+        {"QZ9B06~new", WhileCopying}, {"QZ9B06~old", WhileCopying}, {"QZ9B06", WhileCopying},
+    };
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QDir(outside.path()).mkpath(QStringLiteral("kept"));
+    writeBytes(outside.filePath(QStringLiteral("CL9B.Y06")), "outside\r\n");
+    writeBytes(outside.filePath(QStringLiteral("kept/keep.txt")), "outside\r\n");
+    const Tree outsideBefore = TreeOf(outside.path());
+    const auto outsideNames = [&] {
+        return QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList namesBefore = outsideNames();
+    frmBackUp &f = openBackup();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " at moment " + std::to_string(c.when));
+        m_backup = FolderWithoutPrefix();
+        f.dirHDir->SetPath(destination());
+        if (f.chkOverwrite->Value() == vb::vbChecked)
+            ui::Click(f.chkOverwrite);
+        runToEnd(f);
+        const QString link = backupOf(QString::fromLatin1(c.link));
+        // The folder at the name goes aside (kept by whoever put the link), the link takes its name.
+        // Shared: a planting queued by the list's refill after the run must find it set.
+        const auto planted = std::make_shared<bool>(false);
+        const auto plant = [planted, link, &outside] {
+            if (*planted)
+                return;
+            *planted = true;
+            if (QFileInfo::exists(link))
+                ASSERT_TRUE(QDir().rename(link, link + QStringLiteral(".aside")));
+            ASSERT_TRUE(QFile::link(outside.path(), link));
+        };
+        writeBytes(classFile(QStringLiteral("CL8C.Y06")), QByteArray("8C before ") + c.link + "\r\n");
+        LastBackupDate = QStringLiteral("2006 09 30");
+        vb::BoxScript::ClearShown();
+
+        QStringList questions;
+        QMetaObject::Connection planter;
+        switch (c.when) {
+        case WhileNewerFilesAsks:
+            writeBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06")), "edited on the drive\r\n");
+            MakeLater(backupOf(QStringLiteral("QZ9B06/CL9B.Y06")));
+            vb::BoxScript::AnswerAfter(vb::vbYes, plant);
+            questions << QStringLiteral("NEWER FILES ON THE DESTINATION");
+            break;
+        case WhileFolderExistsAsks:
+            ui::Click(f.chkOverwrite);
+            answerBoxes({vb::vbYes});
+            vb::BoxScript::AnswerAfter(vb::vbYes, plant);
+            questions << QStringLiteral("A FOLDER EXISTS for 8C") << QStringLiteral("A FOLDER EXISTS for 9B");
+            break;
+        case WhileCopying:
+            // At the first file of 9B, once its new folder is made.
+            planter = QObject::connect(f.lstAction->model(), &QAbstractItemModel::rowsInserted, &f, [&f, plant, planted] {
+                if (!*planted && f.lstAction->List(f.lstAction->ListCount() - 1) == QStringLiteral("Backing up: 9B"))
+                    QTimer::singleShot(0, &f, plant);
+            });
+            break;
+        }
+        answerBoxes({vb::vbOK, vb::vbOK});
+        ui::Click(f.cmdBackUp);
+        QObject::disconnect(planter);
+        ASSERT_TRUE(*planted);
+
+        EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
+        EXPECT_EQ(outsideNames(), namesBefore);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        const QStringList titles = shownBoxTitles();
+        ASSERT_EQ(titles.size(), questions.size() + 2) << titles.join(u'|').toStdString();
+        EXPECT_EQ(titles.mid(0, questions.size()), questions);
+        const QString refused = shownBoxTexts()[questions.size()];
+        EXPECT_EQ(titles[questions.size()], "BACKUP ERROR");
+        EXPECT_TRUE(refused.contains(vb::ShownPath(link))) << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QStringLiteral("class 9B was not backed up")));
+        EXPECT_EQ(shownBoxTexts().last(),
+                  NotComplete("The backup is not complete.",
+                              {QStringLiteral("class 9B: ") + QString::fromLatin1(c.link) +
+                               QStringLiteral(" on the DESTINATION is a link")}));
+        EXPECT_EQ(LastBackupDate, "2006 09 30");
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))),
+                  readBytes(classFile(QStringLiteral("CL8C.Y06"))));
+    }
+}
+
+// Entries of a class folder or of the data folder's general files that are not regular files
+// are not copied: a link's target may be anything (read by all on the drive), a FIFO has no end.
+// Each is named, and the run goes on to the classes after it.
+TEST_F(BackupWindowTest, EntriesThatAreNotRegularFilesAreNamedAndTheRunGoesOn)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeBytes(outside.filePath(QStringLiteral("secret.txt")), "not for the drive\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(outside.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.txt")), classFile(QStringLiteral("LINK.Y06"))));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("pipe")), classFile(QStringLiteral("TOPIPE.Y06"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(classFile(QStringLiteral("PIPE.Y06"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.txt")), dataPath(QStringLiteral("Linked.scm"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath(QStringLiteral("Pipe.spx"))).constData(), 0600), 0);
+    LastBackupDate = QStringLiteral("2006 09 30");
+
+    frmBackUp &f = openBackup();
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdBackUp);
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    const QString closing = shownBoxTexts().last();
+    EXPECT_TRUE(closing.startsWith(QStringLiteral("The backup is not complete.\n\nNot backed up:\n")));
+    const QStringList named = {QStringLiteral("   Linked.scm: it is a link\n"),
+                               QStringLiteral("   Pipe.spx: it is not a regular file\n"),
+                               QStringLiteral("   LINK.Y06 of class 8C: it is a link\n"),
+                               QStringLiteral("   TOPIPE.Y06 of class 8C: it is a link\n"),
+                               QStringLiteral("   PIPE.Y06 of class 8C: it is not a regular file\n")};
+    for (const QString &line : named)
+        EXPECT_TRUE(closing.contains(line)) << line.toStdString() << closing.toStdString();
+    EXPECT_EQ(closing.count(QStringLiteral("\n   ")), named.size()) << closing.toStdString();
+    const QStringList log = Lines(f.lstPhantom);
+    for (const char *line : {"  - not copied: Linked.scm is a link", "  - not copied: Pipe.spx is not a regular file",
+                             "  - not copied: LINK.Y06 is a link", "  - not copied: TOPIPE.Y06 is a link",
+                             "  - not copied: PIPE.Y06 is not a regular file"})
+        EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line;
+
+    const Tree tree = TreeOf(destination());
+    for (const char *name : {"Linked.scm", "Pipe.spx", "QZ8C06/LINK.Y06", "QZ8C06/TOPIPE.Y06", "QZ8C06/PIPE.Y06"})
+        EXPECT_FALSE(QFileInfo::exists(backupOf(QString::fromLatin1(name)))) << name;
+    // The rest of the class, the general files and the class after it are backed up.
+    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06/CL8C.Y06")), readBytes(classFile(QStringLiteral("CL8C.Y06"))));
+    EXPECT_EQ(tree.value(QStringLiteral("General.scm")), "General.scm\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
+    EXPECT_EQ(log.last(), "Backup not complete.");
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
 }
 
 // Copies made before copies kept their times are as late as the day they were made: the same
