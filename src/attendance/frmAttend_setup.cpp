@@ -461,7 +461,7 @@ void frmAttend::txtATTDesc_Change()
 
 void frmAttend::txtATTCode_LostFocus()
 {
-    QString code = vb::Trim(txtATTCode->Text()).toUpper();
+    QString code = vb::UCase(vb::Trim(txtATTCode->Text()));
     txtATTCode->SetText(code);
     ReplyCode = 0;
     const bool dayTypes = SelectedOption(optATTCodes) == 2;

@@ -310,7 +310,7 @@ void frmLoadClass::txtCode_LostFocus()
     // the field, leaves it once more.
     if (m_codeRefused)
         return;
-    const QString code = vb::Trim(txtCode->Text()).toUpper();
+    const QString code = vb::UCase(vb::Trim(txtCode->Text()));
     txtCode->SetText(code);
     if (code.isEmpty())
         return;
@@ -363,7 +363,7 @@ void frmLoadClass::ContinueNewClassNext()
     ShowSchoolYear();
     ScanClassFolders();
     // The code is tested again against the classes of the folder and year in which it is made.
-    const QString code = vb::Trim(txtCode->Text()).toUpper();
+    const QString code = vb::UCase(vb::Trim(txtCode->Text()));
     txtCode->SetText(code);
     if (!ClassCodeAccepted(code)) {
         cmdWizNext->setEnabled(false);

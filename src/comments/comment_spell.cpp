@@ -12,10 +12,12 @@
 #include "core/shared_values.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
+#include "core/message_list.h"
 #include "core/save_errors.h"
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -52,12 +54,13 @@ QString CorrectedFilePath()
 
 // The corrected file's text as the program's Windows-1252 items: word processors on this
 // system save plain text as UTF-8, others in the code page it was written in.
-vb::TextReader ReadCorrectedFile()
+// Letters the code page lacks become their nearest letters, listed in `letters`.
+vb::TextReader ReadCorrectedFile(vb::ForeignLetters &letters)
 {
     QFile f(CorrectedFilePath());
     if (!f.open(QIODevice::ReadOnly))
         vb::Raise(vb::errPathFileAccess);
-    return vb::TextReader::fromBytes(vb::EncodeCp1252(vb::DecodeUtf8OrCp1252(f.readAll())));
+    return vb::TextReader::fromBytes(vb::ForeignTextBytes(vb::DecodeUtf8OrCp1252(f.readAll()), &letters));
 }
 
 } // namespace
@@ -227,10 +230,14 @@ void CommentScreen::ImportSpellCheckFile()
     std::vector<QString> read(size_t(std::max<int>(StudentCount, 0)) + 1);
     std::vector<int16_t> listed;
     QString reason;
+    vb::ForeignLetters letters;
     try {
-        vb::TextReader in = ReadCorrectedFile();
+        vb::TextReader in = ReadCorrectedFile(letters);
         in.skipItems(2);
-        if (in.readItem() != SpellCheckHeader()) {
+        // A comment cannot lose a line of its own: the corrections are taken whole or not at all.
+        if (!letters.skipped.isEmpty()) {
+            reason = ForeignSkippedLinesText(letters);
+        } else if (in.readItem() != SpellCheckHeader()) {
             reason = QStringLiteral("The header of the import file does not match the current header.");
         } else {
             const int16_t count = in.readInt16();
@@ -262,7 +269,8 @@ void CommentScreen::ImportSpellCheckFile()
     }
     TakeListRecords(read, listed);
     CommentsChanged = 1;
-    vb::MsgBox(QStringLiteral("The corrections have been sucessfully imported."), vb::vbInformation,
+    vb::MsgBox(QStringLiteral("The corrections have been sucessfully imported.") + ForeignLettersParagraph(letters),
+               vb::vbInformation,
                QStringLiteral("SPELL CHECK"));
 }
 

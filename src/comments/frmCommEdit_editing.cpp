@@ -155,7 +155,7 @@ void frmCommEdit::CheckCode(bool level)
 {
     vb::SimpleCombo *box = level ? cboToneEdit : cboTypeEdit;
     ReplyCode = 0;
-    QString code = box->Text().trimmed().toUpper();
+    QString code = vb::UCase(box->Text().trimmed());
     if (code != box->Text())
         box->SetText(code);
     if (code == QStringLiteral("[ALL]")) {

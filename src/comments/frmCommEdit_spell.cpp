@@ -8,9 +8,11 @@
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/line_break.h"
+#include "core/message_list.h"
 #include "core/save_errors.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -85,8 +87,8 @@ void frmCommEdit::ExportBankSpellCheck(bool switchPanel)
         vb::TextWriter out(ExportPath());
         out.writeLine(ProductName + QStringLiteral(" COMMENT BANK - SPELLING and GRAMMAR CHECK"));
         out.writeLine();
-        out.writeLine(vb::PrintNumberText(BankCount) + QStringLiteral(",") + BankFolder.toUpper() + QStringLiteral(",") +
-                      BankFileName.toUpper() + QStringLiteral(",") + BankSpellExportStamp);
+        out.writeLine(vb::PrintNumberText(BankCount) + QStringLiteral(",") + vb::UCase(BankFolder) +
+                      QStringLiteral(",") + vb::UCase(BankFileName) + QStringLiteral(",") + BankSpellExportStamp);
         out.writeLine();
         out.writeLine();
         out.writeLine(QStringLiteral("This is a special copy of the Comment Bank [") + BankFileName +
@@ -156,12 +158,15 @@ void frmCommEdit::ImportBankSpellCheck()
 {
     QString problem;
     std::vector<QString> texts;
+    vb::ForeignLetters letters;
     try {
         QFile file(CorrectedFilePath());
         if (!file.open(QIODevice::ReadOnly))
             vb::Raise(vb::errPathFileAccess);
-        // Word processors here save plain text as UTF-8; the items are read in the code page.
-        vb::TextReader in = vb::TextReader::fromBytes(vb::EncodeCp1252(vb::DecodeUtf8OrCp1252(file.readAll())));
+        // Word processors here save plain text as UTF-8; the items are read in the code page,
+        // with the nearest letters of those it lacks.
+        vb::TextReader in =
+            vb::TextReader::fromBytes(vb::ForeignTextBytes(vb::DecodeUtf8OrCp1252(file.readAll()), &letters));
         in.skipItems(2);
         const int count = ReadNumberItem(in);
         const QString folder = in.readItem();
@@ -169,12 +174,15 @@ void frmCommEdit::ImportBankSpellCheck()
         const QString stamp = in.readItem();
         if (count != BankCount)
             problem = QStringLiteral("  --> Count mismatch. Expected: ") + QString::number(count) + LF;
-        if (folder != BankFolder.toUpper())
+        if (folder != vb::UCase(BankFolder))
             problem += QStringLiteral("  --> Path error. Expected: ") + folder + LF;
-        if (name != BankFileName.toUpper())
+        if (name != vb::UCase(BankFileName))
             problem += QStringLiteral("  --> File error. Please load: ") + name;
         if (stamp != BankSpellExportStamp || BankSpellExportStamp.isEmpty())
             problem = QStringLiteral("This file was not saved during this editing session.");
+        // A comment cannot lose a line of its own: the corrections are taken whole or not at all.
+        if (problem.isEmpty())
+            problem = ForeignSkippedLinesText(letters);
         if (problem.isEmpty()) {
             in.skipItems(13);
             texts.resize(size_t(count) + 1);
@@ -217,7 +225,8 @@ void frmCommEdit::ImportBankSpellCheck()
         BankTexts[n] = texts[size_t(n)];
     LoadBankIntoEditor();
     SaveBank(false);
-    vb::MsgBox(QStringLiteral("Corrections have been sucessfully imported."), vb::vbInformation,
+    vb::MsgBox(QStringLiteral("Corrections have been sucessfully imported.") + ForeignLettersParagraph(letters),
+               vb::vbInformation,
                QStringLiteral("IMPORT FROM SPELL CHECK"));
 }
 

@@ -6,10 +6,12 @@
 #include "core/class_tables.h"
 #include "core/comment_tables.h"
 #include "core/markset_tables.h"
+#include "core/message_list.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
 #include "core/save_errors.h"
 #include "platform/dialogs.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -98,8 +100,19 @@ void frmERC::dl_ERCText()
     // The whole file is read before any comment changes, so that a file that fails half way
     // (a record cut short at its end) leaves the set as it was.
     QList<std::pair<QString, QString>> records;
+    vb::ForeignLetters letters;
     try {
-        vb::TextReader in(vb::NormalPath(path));
+        // The file comes from another program: UTF-8 as well as the code page.
+        vb::TextReader in = vb::ReadForeignTextFile(vb::NormalPath(path), &letters);
+        // A comment may run over several lines, so a line left out would shift the records after it:
+        // the file is then taken not at all.
+        if (!letters.skipped.isEmpty()) {
+            vb::MsgBox(QStringLiteral("The comments of") + TwoLines + vb::ShownPath(path) + TwoLines +
+                           QStringLiteral("have not been imported because:") + TwoLines +
+                           ForeignSkippedLinesText(letters),
+                       vb::vbCritical, QStringLiteral("IMPORT COMMENT TEXT FILE"));
+            return;
+        }
         do {
             const QString number = vb::Trim(in.readItem());
             records.append({number, in.readItem()});
@@ -121,6 +134,7 @@ void frmERC::dl_ERCText()
     }
     CommentsChanged = 1;
     RefreshStudentView();
+    ReportForeignLetters(vb::ShownPath(path), letters);
 }
 
 } // namespace QZ07_98

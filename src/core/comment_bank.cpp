@@ -3,10 +3,12 @@
 
 #include "core/class_orders.h"
 #include "core/comment_tables.h"
+#include "core/message_list.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/user_config.h"
 #include "core/save_errors.h"
+#include "platform/foreign_text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -65,11 +67,18 @@ void LoadCommentBank(const QString &path)
     ClearBank();
     BankLoaded = 0;
     bool wholeFile = false;
+    // A bank may come from another computer, written by another program as UTF-8.
+    vb::ForeignLetters letters;
     try {
-        vb::TextReader in(path);
+        vb::TextReader in = vb::ReadForeignTextFile(path, &letters);
+        int line = 0;
         for (LoopIndex = 1; LoopIndex <= MaxBankComments; ++LoopIndex) {
             if (in.atEnd() || BankCount >= MaxBankComments)
                 break;
+            if (letters.isSkipped(++line)) {
+                in.readLine();
+                continue;
+            }
             const qsizetype recordStart = in.position();
             // A quoted field with more after its closing quotation mark held a quotation mark
             // of its own: read to that mark, it would lose the rest of its text.
@@ -101,7 +110,8 @@ void LoadCommentBank(const QString &path)
             BankLevels[BankCount] = level.isEmpty() ? QStringLiteral("~") : level;
             BankTexts[BankCount] = InputLine;
         }
-        wholeFile = in.atEnd();
+        // A line skipped for its letters is left out of the tables: a save would drop it.
+        wholeFile = in.atEnd() && letters.skipped.isEmpty();
         if (BankCount > 0) {
             BankLoaded = 1;
             SortCommentBank();
@@ -118,6 +128,7 @@ void LoadCommentBank(const QString &path)
                 BankLoaded = 1;
         }
     }
+    ReportForeignLetters(vb::ShownPath(path), letters);
     // Saving the bank over a file that was not read to its end would drop the rest of it.
     if (wholeFile)
         ReleaseSideFile(path);

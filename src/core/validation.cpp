@@ -2,6 +2,7 @@
 
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -23,25 +24,56 @@ const QString TwoBreaks = QStringLiteral("\n\n");
 const QString InputErrorTitle = QStringLiteral("INPUT ERROR");
 
 // "An error has been found in: " with the refused character of position p (0-based) marked.
+// A character of two UTF-16 units is marked and named whole.
 QString MarkedText(const QString &text, qsizetype p)
 {
-    return QStringLiteral("An error has been found in: ") + text.left(p) + QStringLiteral(" [") +
-           text.at(p) + QStringLiteral("] ") + text.mid(p + 1);
+    const QString c = vb::CharacterAt(text, p);
+    return QStringLiteral("An error has been found in: ") + text.left(p) + QStringLiteral(" [") + c +
+           QStringLiteral("] ") + text.mid(p + c.size());
 }
 
-QString NotValidSentence(QChar c)
+QString NotValidSentence(const QString &c)
 {
     return QStringLiteral(" [") + c + QStringLiteral("] is not a valid character for this line.");
 }
 
-bool RefusedByLineRules(QChar c, int16_t commas, int16_t lineBreaks, const QString &refused)
+// The sentence that names a character the data files cannot hold, after NotValidSentence; ""
+// for one they hold.
+QString NotInFilesSentence(const QString &c)
 {
+    if (vb::FirstNotInCp1252(c) < 0)
+        return QString();
+    return QStringLiteral(" The program's files cannot hold this character (U+") +
+           QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0') +
+           QStringLiteral("), which would show as \"?\" once the class is opened again: type a letter they "
+                          "hold instead, such as the letter without its accent.");
+}
+
+// What cleaning puts for a unit the files cannot hold: its nearest letter when that is one
+// character, else the replacement, so that the text keeps its length (a caller may compare the
+// cleaned text with the typed one position by position).
+QChar CleanedUnit(QChar c, QChar replacement)
+{
+    if (c.isSurrogate())
+        return replacement;
+    bool complete = false;
+    const QString nearest = vb::NearestCp1252Text(QString(c), complete);
+    return complete && nearest.size() == 1 ? nearest.at(0) : replacement;
+}
+
+bool RefusedByLineRules(const QString &text, qsizetype p, int16_t commas, int16_t lineBreaks,
+                        const QString &refused)
+{
+    const QChar c = text.at(p);
     const char16_t code = c.unicode();
     if (code < 10 || code == 11 || code == 12 || (code >= 14 && code <= 31) || code == 34)
         return true;
     if ((code == 13 || code == 10) && lineBreaks == 0)
         return true;
     if (code == u',' && commas == 0)
+        return true;
+    // A character the files cannot hold would be saved as "?" and come back so.
+    if (code >= 0x80 && vb::FirstNotInCp1252(vb::CharacterAt(text, p)) >= 0)
         return true;
     return refused.contains(c);
 }
@@ -62,9 +94,9 @@ void ValidateChars(QString &text, const QString &allowed, int16_t mode)
     }
     if (ReplyCode <= 0)
         return;
-    const QChar c = text.at(p);
-    const QString tail = TwoBreaks + QStringLiteral("Valid characters are: ") + allowed + TwoBreaks +
-                         QStringLiteral("Please ReEnter!");
+    const QString c = vb::CharacterAt(text, p);
+    const QString tail = NotInFilesSentence(c) + TwoBreaks + QStringLiteral("Valid characters are: ") + allowed +
+                         TwoBreaks + QStringLiteral("Please ReEnter!");
     if (mode == 1) {
         MessageText = MarkedText(text, p);
         MsgBox(MessageText + TwoBreaks + NotValidSentence(c) + tail, vbCritical, InputErrorTitle);
@@ -84,13 +116,14 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
     const QChar replacement = refused.isEmpty() ? QChar(u' ') : QChar(u'~');
     qsizetype first = -1;
     for (qsizetype p = 0; p < text.size(); ++p) {
-        if (!RefusedByLineRules(text.at(p), commas, lineBreaks, refused))
+        if (!RefusedByLineRules(text, p, commas, lineBreaks, refused))
             continue;
         if (first < 0)
             first = p;
         if (clean != 1)
             break;
-        text[p] = replacement;
+        const QChar c = text.at(p);
+        text[p] = vb::InCp1252(c.unicode()) ? replacement : CleanedUnit(c, replacement);
     }
     if (clean == 1) {
         WorkText = Trim(text);
@@ -100,8 +133,8 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
     if (first < 0)
         return;
     ReplyCode = static_cast<int16_t>(qMin<qsizetype>(first + 1, 32767));
-    const QChar c = text.at(first);
-    MessageText = MarkedText(text, first) + TwoBreaks + NotValidSentence(c) + TwoBreaks +
+    const QString c = vb::CharacterAt(text, first);
+    MessageText = MarkedText(text, first) + TwoBreaks + NotValidSentence(c) + NotInFilesSentence(c) + TwoBreaks +
                   QStringLiteral("Non-printable characters");
     if (commas != 1)
         MessageText += QStringLiteral(", commas");
@@ -116,18 +149,18 @@ void ProperCaseName(const QString &text, int16_t style, int16_t mcRule)
     QString result = text;
     if (!result.isEmpty() && style == 1) {
         result = LCase(result);
-        result[0] = result.at(0).toUpper();
+        result[0] = vb::UpperChar(result.at(0));
         static const QString triggers = QStringLiteral(". -_(/'");
         // Positions 2 .. length - 1 (1-based): the character after a trigger becomes upper case.
         for (qsizetype i = 1; i + 1 < result.size(); ++i) {
             if (triggers.contains(result.at(i)) && result.mid(i, 2) != QStringLiteral("'s"))
-                result[i + 1] = result.at(i + 1).toUpper();
+                result[i + 1] = vb::UpperChar(result.at(i + 1));
         }
         if (mcRule == 1) {
             if (result.startsWith(QStringLiteral("Mc")) && result.size() > 3)
-                result[2] = result.at(2).toUpper();
+                result[2] = vb::UpperChar(result.at(2));
             if (result.startsWith(QStringLiteral("Mac")) && result.size() > 4)
-                result[3] = result.at(3).toUpper();
+                result[3] = vb::UpperChar(result.at(3));
         }
     } else if (style == 2) {
         result = UCase(result);

@@ -129,15 +129,23 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
     const int rule = optSID(1)->Value() ? 1 : optSID(2)->Value() ? 2 : 0;
     const bool keepMarks = chkVoidel->Value() == vb::vbChecked;
 
+    vb::ForeignLetters letters;
     try {
-        vb::TextReader in = vb::ReadForeignTextFile(MarkFilePath);
-        if (chkHeader->Value() == vb::vbChecked && !in.atEnd())
+        vb::TextReader in = vb::ReadForeignTextFile(MarkFilePath, &letters);
+        int lineNumber = 0;
+        if (chkHeader->Value() == vb::vbChecked && !in.atEnd()) {
             in.readLine();
+            ++lineNumber;
+        }
         do {
             // A file of only its header has no line to read.
             if (in.atEnd())
                 vb::Raise(62, QStringLiteral("Input past end of file"));
             InputLine = in.readLine();
+            // A line with a character the files cannot hold and that has no nearest letter is
+            // listed with the letters.
+            if (letters.isSkipped(++lineNumber))
+                continue;
             MarkFileFieldCount = 0;
             for (QString &f : MarkFileFields)
                 f.clear();
@@ -243,7 +251,7 @@ void frmImportMarks::ImportMarkColumn(int16_t target)
             vb::MsgBox(QStringLiteral("Marks have been imported for ") + QString::number(matched.size()) +
                            QStringLiteral(" students in:") + LF + LF + QStringLiteral("  -->  Entry: ") +
                            QString::number(e) + QStringLiteral(" - ") + EntryTitles[e] +
-                           MarksAboveOutOfText(aboveOutOf, EntryOutOf[e]),
+                           MarksAboveOutOfText(aboveOutOf, EntryOutOf[e]) + ForeignLettersParagraph(letters),
                        vb::vbInformation, QStringLiteral("Import Marks"));
             ReplyCode = 0;
         } else {

@@ -83,7 +83,7 @@ bool frmImport::RunImport(bool skipHeader)
     QString rawRecord;
     bool limitCancelled = false;
     try {
-        vb::TextReader in = vb::ReadForeignTextFile(ImportFilePath);
+        vb::TextReader in = vb::ReadForeignTextFile(ImportFilePath, &skips.letters);
         // The line after a header is read without a look for the end: a file of only the header
         // is a load error.
         bool afterHeader = false;
@@ -96,6 +96,10 @@ bool frmImport::RunImport(bool skipHeader)
             const QString line = in.readLine();
             ++recordsRead;
             rawRecord = line;
+            // A line with a character the files cannot hold and that has no nearest letter is
+            // listed with the letters.
+            if (skips.letters.isSkipped(recordsRead + (skipHeader ? 1 : 0)))
+                continue;
             SplitImportRecord(line);
             for (int i = 1; i <= ImportFieldCount; ++i)
                 ImportFieldValues[i] = CleanImportField(ImportFieldValues[i]);

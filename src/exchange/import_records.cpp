@@ -264,6 +264,9 @@ QString ImportSkipsText(const ImportSkips &skips)
     }
     if (!skipped.isEmpty())
         paragraphs << skipped.join(LF);
+    const QString letters = ForeignLettersText(skips.letters);
+    if (!letters.isEmpty())
+        paragraphs << letters;
     return paragraphs.join(LF + LF);
 }
 

@@ -70,6 +70,7 @@ struct ImportSkips {
     int blankLines = 0;
     MessageList unseparatedLines;  // "  -> line n: " and the line's text
     MessageList refusedBirthDates; // "  -> First Last [" the file's value "]"
+    vb::ForeignLetters letters;    // lines read with nearest letters, and lines skipped for a letter
 };
 // The paragraphs of a summary on what was skipped or refused, separated by an empty line; ""
 // when nothing was.

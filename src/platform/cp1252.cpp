@@ -1,6 +1,7 @@
 #include "platform/cp1252.h"
 
 #include <QStringDecoder>
+#include <QStringView>
 #include <array>
 
 namespace vb {
@@ -77,6 +78,118 @@ QString DecodeUtf8OrCp1252(const QByteArray &bytes)
             return text;
     }
     return DecodeCp1252(bytes);
+}
+
+} // namespace vb
+
+namespace vb {
+
+bool InCp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    if (c > 0xFFFF)
+        return false;
+    // The five bytes the code page leaves undefined come back as the C1 controls they were read as.
+    for (const char16_t high : kHigh)
+        if (high == c)
+            return true;
+    return false;
+}
+
+qsizetype FirstNotInCp1252(const QString &text)
+{
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        const char16_t u = text.at(p).unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (!InCp1252(text.at(p).isHighSurrogate() ? 0x10000u : char32_t(u)))
+            return p;
+    }
+    return -1;
+}
+
+QString CharacterAt(const QString &text, qsizetype p)
+{
+    if (p < 0 || p >= text.size())
+        return QString();
+    const bool pair = text.at(p).isHighSurrogate() && p + 1 < text.size() && text.at(p + 1).isLowSurrogate();
+    return text.mid(p, pair ? 2 : 1);
+}
+
+namespace {
+
+// The letters that carry their stroke as part of the letter, so that no decomposition parts
+// them: the barred l, d and h, and the dotless i.
+char16_t StrokedLetterBase(char32_t c)
+{
+    switch (c) {
+    case 0x0142: return u'l';
+    case 0x0141: return u'L';
+    case 0x0111: return u'd';
+    case 0x0110: return u'D';
+    case 0x0127: return u'h';
+    case 0x0126: return u'H';
+    case 0x0131: return u'i';
+    default: return 0;
+    }
+}
+
+bool IsCombiningMark(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing;
+}
+
+// The nearest letter of one character the code page lacks; empty when it has none.
+QString NearestLetter(char32_t c)
+{
+    if (const char16_t base = StrokedLetterBase(c))
+        return QString(QChar(base));
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    QString letters;
+    for (const char32_t part : decomposed.toUcs4()) {
+        if (IsCombiningMark(part))
+            continue;
+        if (const char16_t base = StrokedLetterBase(part)) {
+            letters += QChar(base);
+            continue;
+        }
+        if (!InCp1252(part))
+            return QString();
+        letters += QString::fromUcs4(&part, 1);
+    }
+    return letters;
+}
+
+} // namespace
+
+QString NearestCp1252Text(const QString &text, bool &complete)
+{
+    complete = true;
+    if (FirstNotInCp1252(text) < 0)
+        return text;
+    // Composed first: a letter and its accent given apart (as some systems write file names and
+    // texts) become the one letter the code page may hold.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(composed.size());
+    for (const char32_t c : composed.toUcs4()) {
+        if (InCp1252(c)) {
+            out += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        if (IsCombiningMark(c))
+            continue;
+        const QString nearest = NearestLetter(c);
+        if (nearest.isEmpty()) {
+            complete = false;
+            out += QString::fromUcs4(&c, 1);
+        } else {
+            out += nearest;
+        }
+    }
+    return out;
 }
 
 } // namespace vb

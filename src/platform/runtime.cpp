@@ -241,8 +241,36 @@ qsizetype InStr(qsizetype start1, const QString &s, const QString &find)
     return at < 0 ? 0 : at + 1;
 }
 
-QString UCase(const QString &s) { return s.toUpper(); }
-QString LCase(const QString &s) { return s.toLower(); }
+namespace {
+
+// The case change of the text, each character the data files hold that would turn into one they
+// cannot hold kept as it is.
+QString ChangeCaseKeepingCp1252(const QString &s, bool upper)
+{
+    const QString changed = upper ? s.toUpper() : s.toLower();
+    if (FirstNotInCp1252(changed) < 0)
+        return changed;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype p = 0; p < s.size();) {
+        const QString c = CharacterAt(s, p);
+        p += c.size();
+        const QString other = upper ? c.toUpper() : c.toLower();
+        out += FirstNotInCp1252(c) < 0 && FirstNotInCp1252(other) >= 0 ? c : other;
+    }
+    return out;
+}
+
+} // namespace
+
+QString UCase(const QString &s) { return ChangeCaseKeepingCp1252(s, true); }
+QString LCase(const QString &s) { return ChangeCaseKeepingCp1252(s, false); }
+
+QChar UpperChar(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return InCp1252(c.unicode()) && !InCp1252(upper.unicode()) ? c : upper;
+}
 
 QString LTrim(const QString &s)
 {

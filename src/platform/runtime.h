@@ -40,8 +40,13 @@ QString Right(const QString &s, qsizetype n);
 QString Mid(const QString &s, qsizetype start1, qsizetype length = -1); // start is 1-based
 qsizetype InStr(const QString &s, const QString &find);                  // 1-based, 0 not found
 qsizetype InStr(qsizetype start1, const QString &s, const QString &find);
+// Upper and lower case. A character the data files hold keeps its case when its other case is one
+// they cannot hold (the micro sign, whose capital is Greek; the hooked f), so that no change of
+// case turns a saved letter into "?".
 QString UCase(const QString &s);
 QString LCase(const QString &s);
+// The one character in upper case, under the same rule.
+QChar UpperChar(QChar c);
 QString Trim(const QString &s);   // blanks only, as the platform's Trim
 QString LTrim(const QString &s);
 QString RTrim(const QString &s);

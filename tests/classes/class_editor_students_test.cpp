@@ -62,6 +62,67 @@ TEST_F(ClassEditorTest, StudentBoxesAreCleanedStyledAndStored)
     }
 }
 
+// The class files hold Windows-1252: every box keeps what it takes across a save and a new
+// opening of the class, letters whose other case lies beyond the code page included, and refuses
+// by name a character the files cannot hold.
+TEST_F(ClassEditorTest, StudentBoxesKeepWhatTheyTakeAndRefuseWhatTheFilesCannotHold)
+{
+    struct Case {
+        int box;
+        int16_t style;
+        const char *typed;
+        const char *stored;
+    };
+    const Case taken[] = {
+        {1, 1, "µarie-ÿves œuvre", "µarie-Ÿves Œuvre"}, {2, 2, "zoë µg ƒ š", "ZOË µG ƒ Š"},
+        {4, 2, "9é µ", "9É µ"},                          {5, 0, "SN-ß½€", "SN-ß½€"},
+        {6, 0, "Straße ø", "Straße ø"}, {7, 0, "555 – 0100 • ext", "555 – 0100 • ext"},
+        {9, 0, "Misc «quoted» … ‰ ™ Ÿ", "Misc «quoted» … ‰ ™ Ÿ"}, {12, 2, "iep ÿ µ", "IEP Ÿ µ"},
+    };
+    const QString *fields[13] = {nullptr,           &StudentLastNames[3], &StudentFirstNames[3], nullptr,
+                                 &StudentHomeForms[3], &StudentNumbers[3], &StudentCodeNames[3], &StudentPhones1[3],
+                                 &StudentPhones2[3], &StudentMisc[3],     &StudentEmails[3],     &ParentEmails[3],
+                                 &StudentPrograms[3]};
+    openFixtureClass();
+    for (const Case &c : taken) {
+        NameLetterStyles[c.box] = c.style;
+        frmCLEdit &f = openEditor(1, 3); // Adams, Emma
+        typeInto(f.txtKidData(c.box), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(shownBoxTitles().isEmpty()) << c.typed << ": " << lastBoxText().toStdString();
+        closeEditor();
+        SaveClassFile();
+        reopenClass();
+        EXPECT_EQ(*fields[c.box], QString::fromUtf8(c.stored)) << c.typed;
+    }
+
+    struct Refused {
+        int box;
+        const char *typed, *name, *code;
+    };
+    const Refused refused[] = {
+        {1, "Łukasz", "Ł", "0141"}, {2, "Ağa", "ğ", "011F"},      {4, "9Ω", "Ω", "03A9"},
+        {5, "SN\U0001F600", "\U0001F600", "1F600"}, {6, "Dvořák", "ř", "0159"}, {9, "Misc Иван", "И", "0418"},
+        {12, "ıep", "ı", "0131"},
+    };
+    for (const Refused &c : refused) {
+        NameLetterStyles[c.box] = 0;
+        frmCLEdit &f = openEditor(1, 3);
+        const QString before = *fields[c.box];
+        answerBoxes({vb::vbOK});
+        typeInto(f.txtKidData(c.box), QString::fromUtf8(c.typed));
+        EXPECT_EQ(lastBoxTitle(), QStringLiteral("INPUT ERROR")) << c.typed;
+        EXPECT_TRUE(lastBoxText().contains(QStringLiteral(" [") + QString::fromUtf8(c.name) +
+                                           QStringLiteral("] is not a valid character for this line. The program's "
+                                                          "files cannot hold this character (U+") +
+                                           QString::fromLatin1(c.code) + u')'))
+            << lastBoxText().toStdString();
+        EXPECT_EQ(*fields[c.box], before) << c.typed;
+        EXPECT_TRUE(f.txtKidData(c.box)->hasFocus()) << c.typed;
+        vb::BoxScript::ClearShown();
+        closeEditor();
+    }
+}
+
 TEST_F(ClassEditorTest, BirthDateBoxesAreCompletedAndChecked)
 {
     // Year, month, day from left to right; today is 2006-10-16, so years 1936 to 2004 are valid.

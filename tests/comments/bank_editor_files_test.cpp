@@ -376,6 +376,37 @@ TEST_F(BankEditorSpelling, ABadFileIsRefusedWithItsProblemsAndTheBankStays)
     EXPECT_EQ(bankLines().first(), R"("ART","1","$ draws with care.")");
 }
 
+// The bank file holds Windows-1252: a correction with a letter beyond it comes back with its
+// nearest letter and is listed; one with a character that has none stops the import.
+TEST_F(BankEditorSpelling, LettersTheFilesCannotHoldAreListedOrStopTheCorrections)
+{
+    EXPECT_TRUE(editor([this](frmCommEdit &w) {
+        // Exports, corrects the first comment's line to `line` and gets the corrections.
+        const auto correct = [this, &w](const char *line) {
+            answerBoxes({vb::vbOK});
+            ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
+            saveCorrected([line](QStringList &l) { l[17] = QString::fromUtf8(line); });
+            vb::BoxScript::ClearShown();
+            answerBoxes({vb::vbOK});
+            ui::ClickMenu(&w, QStringLiteral("mnuSpellIn"));
+        };
+        correct("\"$ draws like Łukasz Dvořák.\"");
+        EXPECT_EQ(shownBoxTexts().value(0),
+                  QString::fromUtf8("Corrections have been sucessfully imported.\n\n1 line held letters that the "
+                                    "program's files cannot hold and was read with the nearest letters:\n"
+                                    "  -> line 18: Łukasz as Lukasz, Dvořák. as Dvorák."));
+        EXPECT_EQ(w.EditorTexts[1], QString::fromUtf8("$ draws like Lukasz Dvorák."));
+
+        correct("\"$ draws like Ελένη.\"");
+        EXPECT_EQ(shownBoxTitles(), QStringList({"QUIT IMPORTING CORRECTIONS"}));
+        EXPECT_TRUE(shownBoxTexts().value(0).endsWith(QString::fromUtf8(
+            "it was skipped:\n  -> line 18: \"$ draws like Ελένη.\"")))
+            << shownBoxTexts().value(0).toStdString();
+        EXPECT_EQ(w.EditorTexts[1], QString::fromUtf8("$ draws like Lukasz Dvorák."));
+    }));
+    EXPECT_EQ(bankLines().first(), QString::fromUtf8("\"ART\",\"1\",\"$ draws like Lukasz Dvorák.\""));
+}
+
 TEST_F(BankEditorSpelling, WithoutAnExportInThisRunNothingIsImported)
 {
     writeBytes(dataPath(QStringLiteral("SPELLCHK.TXT")), "x\r\n\r\n 12 ,A,B,\r\n");

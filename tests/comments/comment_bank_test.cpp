@@ -273,6 +273,41 @@ TEST_F(CommentBankTest, ABankReadOnlyInPartIsReplacedOnlyOnYes)
     EXPECT_TRUE(shownBoxTitles().isEmpty());
 }
 
+// A bank written as UTF-8 by another program: its letters beyond the code page come in as their
+// nearest letters, a line with one that has none is skipped, and one box lists both; the micro
+// sign of a type stays itself when the type is upper-cased, where its capital would be saved as "?".
+TEST_F(CommentBankTest, LettersTheFilesCannotHoldAreListedAndTheMicroSignKeepsItsCase)
+{
+    const QString path = dataPath(QStringLiteral("COMMENT.BNK"));
+    writeBytes(path, QString::fromUtf8("\"µg\",\"1\",\"Łukasz measures in µg.\"\r\n"
+                                       "\"GR\",\"1\",\"Καλή δουλειά.\"\r\n"
+                                       "\"art\",\"ß\",\"Très bien, Zoé.\"\r\n")
+                         .toUtf8());
+    answerBoxes({vb::vbOK});
+    LoadCommentBank(path);
+    EXPECT_EQ(rows(), QStringList({QString::fromUtf8("ART|SS|Très bien, Zoé."),
+                                   QString::fromUtf8("µG|1|Lukasz measures in µg.")}));
+    ASSERT_EQ(shownBoxTitles(), QStringList({QStringLiteral("LETTERS CHANGED")}));
+    EXPECT_EQ(shownBoxTexts()[0],
+              QStringLiteral("The file\n\n") + vb::ShownPath(path) +
+                  QString::fromUtf8("\n\nheld letters that the program's files cannot hold.\n\n"
+                                    "1 line held letters that the program's files cannot hold and was read with the "
+                                    "nearest letters:\n  -> line 1: Łukasz as Lukasz\n\n"
+                                    "1 line held a character that the program's files cannot hold and that has no "
+                                    "nearest letter (such as a Greek or Cyrillic letter); it was skipped:\n"
+                                    "  -> line 2: \"GR\",\"1\",\"Καλή δουλειά.\""));
+
+    // The skipped line is not lost unasked; the rest is saved and read back as it was.
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbYes});
+    SaveCommentBank(path);
+    EXPECT_EQ(shownBoxTitles(), QStringList({QStringLiteral("REPLACE FILE?")}));
+    const QStringList saved = rows();
+    LoadCommentBank(path);
+    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(shownBoxTitles().size(), 1);
+}
+
 TEST_F(CommentBankTest, QuotationMarksBecomeApostrophesWithOneBox)
 {
     CommentWorkText = QStringLiteral("He said \"yes\" and \"no");

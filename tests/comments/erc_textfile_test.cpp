@@ -125,6 +125,38 @@ TEST_F(ErcTextFile, AFileThatFailsChangesNothing)
     });
 }
 
+// A file written as UTF-8 by another program: a letter the class files cannot hold comes in as
+// its nearest letter and is listed; a line with a character that has none leaves every comment
+// as it was, since a comment may run over several lines.
+TEST_F(ErcTextFile, LettersTheFilesCannotHoldAreListedOrStopTheImport)
+{
+    openClass();
+    comments("mnuRmk1", 1, [this](frmERC &w) {
+        const QString path = vb::ShownPath(dataPath(QStringLiteral("in.txt")));
+        importText(w, QString::fromUtf8("\"S101\",\"Łukasz asks, Zoë answers.\"\r\n").toUtf8(), true);
+        EXPECT_EQ(StudentComments[2], QString::fromUtf8("Lukasz asks, Zoë answers.")); // S101
+        EXPECT_EQ(shownBoxTitles().constLast(), QStringLiteral("LETTERS CHANGED"));
+        EXPECT_EQ(shownBoxTexts().constLast(),
+                  QStringLiteral("The file\n\n") + path +
+                      QString::fromUtf8("\n\nheld letters that the program's files cannot hold.\n\n1 line held "
+                                        "letters that the program's files cannot hold and was read with the nearest "
+                                        "letters:\n  -> line 1: Łukasz as Lukasz"));
+
+        const QStringList before = comments7();
+        w.CommentsChanged = 0;
+        importText(w, QString::fromUtf8("\"S103\",\"Fine work.\"\r\n\"S101\",\"Νίκος\r\nhelps.\"\r\n").toUtf8(),
+                   true);
+        EXPECT_EQ(shownBoxTitles().constLast(), QStringLiteral("IMPORT COMMENT TEXT FILE"));
+        EXPECT_EQ(shownBoxTexts().constLast(),
+                  QStringLiteral("The comments of\n\n") + path +
+                      QString::fromUtf8("\n\nhave not been imported because:\n\n1 line held a character that the "
+                                        "program's files cannot hold and that has no nearest letter (such as a Greek "
+                                        "or Cyrillic letter); it was skipped:\n  -> line 2: \"S101\",\"Νίκος"));
+        EXPECT_EQ(comments7(), before);
+        EXPECT_EQ(w.CommentsChanged, 0);
+    });
+}
+
 TEST_F(ErcTextFile, AnUnquotedCommaStartsTheNextRecord)
 {
     openClass();

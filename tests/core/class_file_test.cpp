@@ -504,6 +504,66 @@ TEST_F(ClassFileTest, FullClassRoundTrip)
     EXPECT_EQ(readBytes(dataPath(QStringLiteral("QZ9A06/9A.ICC"))), firstIcc);
 }
 
+// Every character the text boxes take comes back exactly as typed once the class is opened again:
+// the one-line boxes (no commas), a box that takes commas, and the letters
+// whose other case lies beyond the files' code page, after the name styles changed their case.
+TEST_F(ClassFileTest, EveryTextTheBoxesTakeComesBackAsTyped)
+{
+    QString held; // every character of the code page a one-line box takes
+    for (int b = 0x21; b < 0x100; ++b)
+        if (b != '"' && b != ',' && (b < 0x7F || b > 0x9F || vb::Chr(b).at(0).unicode() > 0x9F))
+            held += vb::Chr(b);
+    struct Kind {
+        const char *name;
+        int16_t commasAndBreaks;
+        QString *field; // the field of student 1 the box stores into, student by student
+    };
+    const Kind kinds[] = {
+        {"last name", 0, StudentLastNames}, {"first name", 0, StudentFirstNames},
+        {"home form", 0, StudentHomeForms}, {"program", 0, StudentPrograms},
+        {"miscellaneous", 1, StudentMisc},
+    };
+    QStringList texts;
+    for (qsizetype p = 0; p < held.size(); p += 24)
+        texts << held.mid(p, 24);
+    texts << QStringLiteral("Zoë O'Brien-Ÿves µg ƒ Œuvre €5 ½ « » – “ ”");
+    for (int16_t style : {1, 2}) {
+        ProperCaseName(QStringLiteral("µarie-ÿves ƒ œ"), style, 0);
+        texts << WorkText;
+    }
+    texts << QStringLiteral("Misc, with commas");
+
+    StudentCount = int(texts.size());
+    for (int s = 1; s <= StudentCount; ++s)
+        StudentNumbers[s] = QStringLiteral("N%1").arg(s);
+    for (const Kind &k : kinds) {
+        for (int s = 1; s <= StudentCount; ++s) {
+            const QString &text = texts.at(s - 1);
+            WorkText = text;
+            if (text.contains(u',') && k.commasAndBreaks == 0)
+                answerBoxes({vb::vbOK});
+            ValidateTextLine(WorkText, k.commasAndBreaks, k.commasAndBreaks, QString(), 0);
+            const bool taken = ReplyCode == 0;
+            EXPECT_EQ(taken, !text.contains(u',') || k.commasAndBreaks == 1) << k.name << ": " << text.toStdString();
+            k.field[s] = taken ? text : QString();
+        }
+    }
+    ClassHeading = texts.at(0);
+    SchoolName = texts.at(1);
+    ClassTeacher = texts.at(texts.size() - 3);
+    vb::BoxScript::ClearShown();
+    SaveClassFile();
+    const QString saved = snapshot(false);
+    LoadClassFile();
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    EXPECT_EQ(snapshot(false), saved);
+    for (const Kind &k : kinds)
+        for (int s = 1; s <= StudentCount; ++s)
+            if (!k.field[s].isEmpty())
+                EXPECT_EQ(k.field[s], texts.at(s - 1)) << k.name;
+    EXPECT_EQ(ClassTeacher, texts.at(texts.size() - 3));
+}
+
 TEST_F(ClassFileTest, CourseCodesFileDrivesItsOwnCounts)
 {
     StudentCount = 2;

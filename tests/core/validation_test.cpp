@@ -2,6 +2,9 @@
 #include "core/validation.h"
 #include "fixture.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
+
+#include <iterator>
 
 using namespace QZ07_98;
 
@@ -106,6 +109,57 @@ TEST_F(ValidationTest, ValidateTextLineRefusedCharacters)
     }
 }
 
+TEST_F(ValidationTest, CharactersTheFilesCannotHoldAreRefusedByName)
+{
+    // Each is refused where it stands, named whole (both units of a surrogate pair) with its
+    // code; the letters the code page holds around it are accepted.
+    struct Case {
+        const char *text;
+        int16_t position;
+        const char *name, *code;
+    };
+    const Case cases[] = {
+        {"Łukasz", 1, "Ł", "0141"},      {"Dvořák", 4, "ř", "0159"},   {"Ağa", 2, "ğ", "011F"},
+        {"Nguyễn", 5, "ễ", "1EC5"},      {"Ελένη", 1, "Ε", "0395"},    {"Zoé ı", 5, "ı", "0131"},
+        {"Ann \U0001F600!", 5, "\U0001F600", "1F600"}, {"Jose\u0301", 5, "\u0301", "0301"},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString name = QString::fromUtf8(c.name);
+        const QString sentence = QStringLiteral("The program's files cannot hold this character (U+") +
+                                 QString::fromLatin1(c.code) + u')';
+        WorkText = text;
+        answerBoxes({vb::vbOK});
+        ValidateTextLine(WorkText, 0, 0, QString(), 0);
+        EXPECT_EQ(ReplyCode, c.position) << c.text;
+        EXPECT_EQ(WorkText, text) << "left as typed";
+        const QString shown = shownBoxTexts().last();
+        EXPECT_TRUE(shown.contains(QStringLiteral(" [") + name +
+                                   QStringLiteral("] is not a valid character for this line. ") + sentence))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("An error has been found in: ") + text.left(c.position - 1) +
+                                     QStringLiteral(" [") + name + QStringLiteral("] ")))
+            << shown.toStdString();
+
+        // A box with a list of its own refuses it as well, and names it the same way.
+        answerBoxes({vb::vbOK});
+        ValidateChars(WorkText, UpperCaseLetters + LowerCaseLetters + SymbolChars, 2);
+        EXPECT_EQ(ReplyCode, c.position) << c.text;
+        EXPECT_TRUE(shownBoxTexts().last().startsWith(QStringLiteral("Sorry, [") + name + u']'));
+        EXPECT_TRUE(shownBoxTexts().last().contains(sentence)) << c.text;
+    }
+
+    // Every character of the code page a line takes is still taken.
+    QString held;
+    for (int b = 0x20; b < 0x100; ++b)
+        if (b != '"' && b != ',')
+            held += vb::Chr(b);
+    WorkText = held;
+    ValidateTextLine(WorkText, 0, 0, QString(), 0);
+    EXPECT_EQ(ReplyCode, 0);
+    EXPECT_EQ(shownBoxTexts().size(), 2 * int(std::size(cases)));
+}
+
 TEST_F(ValidationTest, CleaningModeReplacesAndTrims)
 {
     WorkText = QStringLiteral("\"Smith,");
@@ -121,6 +175,12 @@ TEST_F(ValidationTest, CleaningModeReplacesAndTrims)
     WorkText = QStringLiteral("one\ttwo\r\nthree");
     ValidateTextLine(WorkText, 0, 0, QString(), 1);
     EXPECT_EQ(WorkText, QStringLiteral("one two  three"));
+
+    // A letter the files cannot hold becomes its nearest letter, a character without one the
+    // replacement; the text keeps its length, unit for unit, until it is trimmed.
+    text = QString::fromUtf8("Łukasz Ελ 😀:é");
+    ValidateTextLine(text, 0, 0, QStringLiteral("/\\:*?<>| "), 1);
+    EXPECT_EQ(text, QString::fromUtf8("Lukasz~~~~~~~é"));
     EXPECT_TRUE(shownBoxTexts().isEmpty());
 }
 
@@ -142,6 +202,9 @@ TEST_F(ValidationTest, ProperCaseNameStyles)
         {QStringLiteral("mack"), 1, 1, QStringLiteral("Mack")},
         {QStringLiteral("(john)"), 1, 0, QStringLiteral("(john)")},
         {QStringLiteral("élodie ça"), 2, 0, QStringLiteral("ÉLODIE ÇA")},
+        // A letter whose capital the files cannot hold keeps its case.
+        {QStringLiteral("µg-ÿves"), 1, 0, QStringLiteral("µg-Ÿves")},
+        {QStringLiteral("µg ƒ"), 2, 0, QStringLiteral("µG ƒ")},
         {QStringLiteral("miXed"), 0, 1, QStringLiteral("miXed")},
         {QString(), 1, 1, QString()},
     };

@@ -126,6 +126,22 @@ protected:
         UpdateFieldFlags[fFirst] = 1;
     }
 
+    // Runs the update on a revised list of these bytes, its first line a header, matched to the
+    // fields named, the first box answered with OK.
+    void updateFrom(const QByteArray &bytes, const QStringList &fields)
+    {
+        LastImportPath = dataPath(QStringLiteral("revised.csv"));
+        writeBytes(LastImportPath, bytes);
+        ImportFieldMapTop = int16_t(fields.size());
+        ImportFieldMap[0] = QStringLiteral("0");
+        for (int i = 0; i < fields.size(); ++i)
+            ImportFieldMap[i + 1] = fields.at(i);
+        frmImport &f = ui::Open<frmImport>();
+        f.chkSkip1->SetValue(vb::vbChecked);
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdFinish);
+    }
+
     QByteArray classOnDisk() const { return readBytes(classFile(QStringLiteral("CLEV.Y06"))); }
     static bool active(int s) { return StudentMembership[s] == 1; }
 
@@ -500,6 +516,35 @@ TEST_F(ClassUpdateImport, AListSavedAsUnicodeChangesNoNameAndItsBlankLinesAddNoO
     }
 }
 
+// A letter the class files cannot hold is read as its nearest letter, so that a name written with
+// it changes no one; a line with one that has none adds no one. The first box lists both.
+TEST_F(ClassUpdateImport, LettersTheFilesCannotHoldAreListedInTheFirstBox)
+{
+    QString text = QStringLiteral("Number,Last,First\r\n");
+    for (int s : {Abernathy, Fitzgerald, Chen, Diaz, Bell, Evans}) {
+        QString last = StudentLastNames[s];
+        if (s == Chen)
+            last = QString::fromUtf8("Chě") + last.mid(3); // ě: e with a caron
+        text += StudentNumbers[s] + u',' + last + u',' + StudentFirstNames[s] + QStringLiteral("\r\n");
+    }
+    text += QString::fromUtf8("S109,Παππάς,Νίκος\r\n");
+    addNewAndNamesOnly();
+    updateFrom(text.toUtf8(), {"Student Number", "Last Name", "First Name"});
+    ASSERT_EQ(shownBoxTitles(), QStringList{ClassHeading + " - NO UPDATES"});
+    EXPECT_EQ(shownBoxTexts().value(0),
+              "There are no changes to " + ClassHeading +
+                  QString::fromUtf8("\n\n1 line held letters that the program's files cannot hold and was read with "
+                                    "the nearest letters:\n  -> line 4: Chě") +
+                  StudentLastNames[Chen].mid(3) + " as " + StudentLastNames[Chen] +
+                  QString::fromUtf8("\n\n1 line held a character that the program's files cannot hold and that has "
+                                    "no nearest letter (such as a Greek or Cyrillic letter); it was skipped:\n"
+                                    "  -> line 8: S109,Παππάς,Νίκος"));
+    EXPECT_EQ(StudentCount, 7);
+    EXPECT_EQ(classOnDisk(), m_original);
+    vb::UnloadByName(QStringLiteral("frmImport"));
+    ui::Settle();
+}
+
 // A line of the revised list without a comma or TAB is no student: it adds no one and is listed
 // with the blank lines; the students whose birth dates were refused are named.
 TEST_F(ClassUpdateImport, ALineWithoutASeparatorAddsNoOneAndIsListed)
@@ -511,18 +556,7 @@ TEST_F(ClassUpdateImport, ALineWithoutASeparatorAddsNoOneAndIsListed)
                     .toLatin1();
     text += "S108 Nye Tom\r\n\r\n";
     addNewAndNamesOnly();
-    LastImportPath = dataPath(QStringLiteral("revised.csv"));
-    writeBytes(LastImportPath, text);
-    ImportFieldMapTop = 4;
-    ImportFieldMap[0] = QStringLiteral("0");
-    ImportFieldMap[1] = QStringLiteral("Student Number");
-    ImportFieldMap[2] = QStringLiteral("Last Name");
-    ImportFieldMap[3] = QStringLiteral("First Name");
-    ImportFieldMap[4] = QStringLiteral("DOB (Year/Mth/Day)");
-    frmImport &f = ui::Open<frmImport>();
-    f.chkSkip1->SetValue(vb::vbChecked);
-    answerBoxes({vb::vbOK});
-    ui::Click(f.cmdFinish);
+    updateFrom(text, {"Student Number", "Last Name", "First Name", "DOB (Year/Mth/Day)"});
     ASSERT_EQ(shownBoxTitles(), QStringList{ClassHeading + " - NO UPDATES"});
     EXPECT_EQ(shownBoxTexts().value(0),
               "There are no changes to " + ClassHeading +

@@ -87,6 +87,29 @@ protected:
     }
 };
 
+TEST_F(MarkImport, LinesWithLettersTheFilesCannotHoldAreListed)
+{
+    // Line 3 has no nearest letter for its Greek name: it is skipped, and Diaz keeps no mark.
+    const QString path = writeFile(QStringLiteral("quiz.csv"),
+                                   QString::fromUtf8("Number,Quiz 9,Name\r\nS101,7,Łukasz\r\nS102,8,Νίκος\r\n"
+                                                     "S103,9,Zoé\r\n")
+                                       .toUtf8());
+    frmImportMarks &f = open(path, 1);
+    import(f, {vb::vbOK});
+    ASSERT_EQ(EntryCount, 8);
+    EXPECT_EQ(shownBoxTexts().value(0),
+              QString::fromUtf8("Marks have been imported for 2 students in:\n\n  -->  Entry: 8 - Quiz 9\n\n"
+                                "1 line held letters that the program's files cannot hold and was read with the "
+                                "nearest letters:\n  -> line 2: Łukasz as Lukasz\n\n"
+                                "1 line held a character that the program's files cannot hold and that has no "
+                                "nearest letter (such as a Greek or Cyrillic letter); it was skipped:\n"
+                                "  -> line 3: S102,8,Νίκος"));
+    EXPECT_FLOAT_EQ(Raw(8, Fitzgerald), 7);
+    EXPECT_FLOAT_EQ(Raw(8, Diaz), 0);
+    EXPECT_FLOAT_EQ(Raw(8, Bell), 9);
+    close(f);
+}
+
 TEST_F(MarkImport, CellsBecomeMarksOfTheNewEntry)
 {
     struct Case {

@@ -490,6 +490,40 @@ TEST_F(StudentImportWindow, LinesWithoutAFieldSeparatorAreSkippedAndListed)
     }
 }
 
+// The class files hold Windows-1252 only: a letter beyond it comes in as its nearest letter and
+// the line is listed; a line with a letter that has none (Greek) is skipped and listed, and the
+// lines after it keep their numbers.
+TEST_F(StudentImportWindow, LettersTheFilesCannotHoldComeInAsTheirNearestLetterAndAreListed)
+{
+    LastImportPath = writeList(QStringLiteral("list.txt"),
+                               QString::fromUtf8("Last,First,Number\r\nWójcik,Łucja,1001\r\nΠαππάς,Νίκος,1002\r\n"
+                                                 "Nguyễn,Thị Hương,1003\r\nBell Lee 1004\r\nCôté,Zoé,1005\r\n")
+                                   .toUtf8());
+    ImportFieldMapTop = 3;
+    ImportFieldMap[1] = QStringLiteral("Last Name");
+    ImportFieldMap[2] = QStringLiteral("First Name");
+    ImportFieldMap[3] = QStringLiteral("Student Number");
+    frmImport &f = ui::Open<frmImport>();
+    f.chkSkip1->SetValue(vb::vbChecked);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdFinish);
+    ASSERT_EQ(shownBoxTitles(), QStringList{"IMPORT STUDENTS"});
+    EXPECT_TRUE(shownBoxTexts().value(0).contains(QString::fromUtf8(
+        "\n\n1 line without a comma or TAB between its fields was skipped:\n  -> line 5: Bell Lee 1004\n\n"
+        "2 lines held letters that the program's files cannot hold and were read with the nearest letters:\n"
+        "  -> line 2: Łucja as Lucja\n  -> line 4: Nguyễn as Nguyen, Thị as Thi, Hương as Huong\n\n"
+        "1 line held a character that the program's files cannot hold and that has no nearest letter (such as a "
+        "Greek or Cyrillic letter); it was skipped:\n  -> line 3: Παππάς,Νίκος,1002\n\n")))
+        << shownBoxTexts().value(0).toStdString();
+    QStringList names;
+    for (int s = 1; s <= StudentCount; ++s)
+        names << StudentLastNames[s] + u' ' + StudentFirstNames[s];
+    EXPECT_EQ(names, QStringList({QString::fromUtf8("Wójcik Lucja"), QStringLiteral("Nguyen Thi Huong"),
+                                  QString::fromUtf8("Côté Zoé")}));
+    vb::UnloadByName(QStringLiteral("frmImport"));
+    ui::Settle();
+}
+
 TEST_F(StudentImportWindow, TheUpdateOptionsShowAndKeepTheTeachersChoices)
 {
     NewClassInProgress = 0;

@@ -88,6 +88,25 @@ TEST(StringHelpersTest, OneBasedPositions)
     EXPECT_EQ(Asc(QString::fromUtf8("€")), 0x80);
 }
 
+TEST(StringHelpersTest, CaseChangesNeverMakeALetterTheFilesCannotHold)
+{
+    struct Case {
+        const char *in, *upper, *lower;
+    };
+    const Case cases[] = {
+        {"µg ƒ", "µG ƒ", "µg ƒ"},          // their other case is Greek or Latin Extended
+        {"ÿ ÉCOLE š œ", "Ÿ ÉCOLE Š Œ", "ÿ école š œ"}, // both cases in the code page
+        {"straße", "STRASSE", "strasse"},
+        {"αβ", "ΑΒ", "αβ"},                 // beyond the code page already: changed as before
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(UCase(QString::fromUtf8(c.in)), QString::fromUtf8(c.upper)) << c.in;
+        EXPECT_EQ(LCase(QString::fromUtf8(c.upper)), QString::fromUtf8(c.lower)) << c.upper;
+    }
+    EXPECT_EQ(UpperChar(QChar(0xB5)), QChar(0xB5));
+    EXPECT_EQ(UpperChar(QChar(0xFF)), QChar(0x178));
+}
+
 TEST(RandomTest, SameSeedSameSequence)
 {
     Randomize(42);

@@ -280,13 +280,14 @@ TEST_F(TextWriterTest, FilesOfOtherProgramsAreReadByTheirEncodingAndNulIsRefused
     struct Case {
         const char *name;
         QByteArray bytes;
+        const char *lastLine; // "Ł" as the file holds it: "?" in Windows-1252, else its nearest letter
     };
     const Case cases[] = {
-        {"Windows-1252", EncodeCp1252(list)},
-        {"UTF-8", encoded(QStringConverter::Utf8, false)},
-        {"UTF-8 with its mark", encoded(QStringConverter::Utf8, true)},
-        {"UTF-16 little-endian", encoded(QStringConverter::Utf16LE, true)},
-        {"UTF-16 big-endian", encoded(QStringConverter::Utf16BE, true)},
+        {"Windows-1252", EncodeCp1252(list), "Ñúñez,?ukasz"},
+        {"UTF-8", encoded(QStringConverter::Utf8, false), "Ñúñez,Lukasz"},
+        {"UTF-8 with its mark", encoded(QStringConverter::Utf8, true), "Ñúñez,Lukasz"},
+        {"UTF-16 little-endian", encoded(QStringConverter::Utf16LE, true), "Ñúñez,Lukasz"},
+        {"UTF-16 big-endian", encoded(QStringConverter::Utf16BE, true), "Ñúñez,Lukasz"},
     };
     const QString path = dataPath("list.csv");
     for (const Case &c : cases) {
@@ -295,7 +296,7 @@ TEST_F(TextWriterTest, FilesOfOtherProgramsAreReadByTheirEncodingAndNulIsRefused
         TextReader in = ReadForeignTextFile(path);
         EXPECT_EQ(in.readItem(), QString::fromUtf8("Müller"));
         EXPECT_EQ(in.readItem(), QString::fromUtf8("Zoë"));
-        EXPECT_EQ(in.readLine(), QString::fromUtf8("Ñúñez,?ukasz"));
+        EXPECT_EQ(in.readLine(), QString::fromUtf8(c.lastLine));
         EXPECT_TRUE(in.atEnd());
     }
 
@@ -309,6 +310,62 @@ TEST_F(TextWriterTest, FilesOfOtherProgramsAreReadByTheirEncodingAndNulIsRefused
             EXPECT_EQ(e.number(), errNotTextFile);
         }
     }
+}
+
+TEST(NearestLetters, LettersBeyondTheCodePageBecomeTheirNearestLetter)
+{
+    struct Case {
+        const char *in;
+        const char *out; // nullptr: a character has no nearest letter
+    };
+    const Case cases[] = {
+        {"Łukasz Wróbel, Łódź", "Lukasz Wróbel, Lódz"},
+        {"Dvořák Čapek Šťastný", "Dvorák Capek Štastný"}, // Š is in the code page, ť is not
+        {"İstanbul ılık Ağaoğlu", "Istanbul ilik Agaoglu"},
+        {"Nguyễn Thị Hương Phạm", "Nguyen Thi Huong Pham"},
+        {"Đorđe Ħaġar Ștefan Țepeș", "Dorde Hagar Stefan Tepes"},
+        {"Crème brûlée, œuvre, Štěpán € ÿ ß", "Crème brûlée, œuvre, Štepán € ÿ ß"},
+        {"Zoe\u0301 Jose\u0301", "Zoé José"}, // written apart: composed, then kept
+        {"x\u0301\u0332", "x"},                // accents that compose with nothing go
+        {"Ελένη", nullptr},
+        {"Иван", nullptr},
+        {"smile \U0001F600", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        bool complete = false;
+        const QString out = NearestCp1252Text(in, complete);
+        EXPECT_EQ(complete, c.out != nullptr) << c.in;
+        if (c.out) {
+            EXPECT_EQ(out, QString::fromUtf8(c.out)) << c.in;
+            EXPECT_LT(FirstNotInCp1252(out), 0) << c.in;
+        }
+    }
+}
+
+TEST_F(TextWriterTest, ForeignFilesListTheLinesTheirLettersChanged)
+{
+    // Line 3 has a letter without a nearest one: the reader gets an empty line in its place, so
+    // that the lines after it keep their numbers.
+    const QString path = dataPath("list.csv");
+    writeBytes(path,
+               QString::fromUtf8("Last,First\r\nWójcik,Łucja\r\nΠαππάς,Νίκος\r\nNowak,Jan\r\nDvořák,Ivo").toUtf8());
+    ForeignLetters letters;
+    TextReader in = ReadForeignTextFile(path, &letters);
+    EXPECT_EQ(in.readLine(), QStringLiteral("Last,First"));
+    EXPECT_EQ(in.readLine(), QString::fromUtf8("Wójcik,Lucja"));
+    EXPECT_EQ(in.readLine(), QString());
+    EXPECT_EQ(in.readLine(), QStringLiteral("Nowak,Jan"));
+    EXPECT_EQ(in.readLine(), QString::fromUtf8("Dvorák,Ivo"));
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(letters.changed.size(), 2);
+    EXPECT_EQ(letters.changed[0].number, 2);
+    EXPECT_EQ(letters.changed[0].fileText, QString::fromUtf8("Wójcik,Łucja"));
+    EXPECT_EQ(letters.changed[1].number, 5);
+    ASSERT_EQ(letters.skipped.size(), 1);
+    EXPECT_EQ(letters.skipped[0].number, 3);
+    EXPECT_TRUE(letters.isSkipped(3));
+    EXPECT_FALSE(letters.isSkipped(4));
 }
 
 TEST_F(TextWriterTest, RoundTripsWindows1252Characters)
