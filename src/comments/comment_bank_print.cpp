@@ -10,6 +10,7 @@
 #include "core/page_footer.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "ui/print_drawing.h"
 #include "platform/printer.h"
 
 #include <algorithm>
@@ -60,12 +61,6 @@ struct BankPage {
 
     void heading()
     {
-        p.CurrentY = HeadingTop;
-        font(14, true);
-        at(Left, SchoolName, true);
-        at(Left, QStringLiteral("Comment Bank"), true);
-
-        p.CurrentY = HeadingTop;
         font(10);
         const QString count = QString::number(BankCount) + QStringLiteral(" Comments");
         const double p2 = right - p.TextWidth(count);
@@ -73,10 +68,24 @@ struct BankPage {
         const double p0 = p1 - p.TextWidth(QStringLiteral("Special CharactersM: "));
         const double legend = p0 + p.TextWidth(QStringLiteral("M"));
 
+        // The school keeps to the room left of the legend, in a box of one 14-point line: a
+        // school too long prints smaller, then on the lines the box holds, then cut.
+        font(14, true);
+        const double schoolLine = mHeight();
+        print_drawing::PrintInBox(SchoolName, Left, HeadingTop, p0 - print_drawing::TextGap - Left, schoolLine);
+        p.CurrentY = HeadingTop + schoolLine;
+        at(Left, QStringLiteral("Comment Bank"), true);
+
+        p.CurrentY = HeadingTop;
+        font(10);
         p.FontUnderline = true;
         at(p0, QStringLiteral("Substitutions"));
         p.FontUnderline = false;
-        rightAligned(name);
+        // The bank's name ends at the right edge, short of "Substitutions".
+        const double nameLeft = p.CurrentX + print_drawing::TextGap;
+        const double line = p.CurrentY;
+        print_drawing::PrintInWidth(name, nameLeft, line, right - nameLeft, print_drawing::Align::Right);
+        p.CurrentY = line + mHeight();
 
         at(legend, QStringLiteral("$ = First Name"));
         at(p1, QStringLiteral("@ = 'he' or 'she'"));
@@ -167,8 +176,11 @@ void PrintCommentBank(const QString &name)
             page.heading();
         const QString number = QString::number(i) + QStringLiteral(". ");
         page.at(page.numberEnd - p.TextWidth(number), number);
-        page.at(page.c1, BankTypes[i]);
-        page.at(page.c2, BankLevels[i]);
+        // A type or level code too wide for its column prints smaller, then cut.
+        const double row = p.CurrentY;
+        print_drawing::PrintInWidth(BankTypes[i], page.c1, row, page.c2 - print_drawing::TextGap - page.c1);
+        print_drawing::PrintInWidth(BankLevels[i], page.c2, row, page.c3 - print_drawing::TextGap - page.c2);
+        p.CurrentY = row;
         page.text(BankTexts[i]);
         if (i < BankCount) {
             if (BankTypes[i + 1] != BankTypes[i]) {

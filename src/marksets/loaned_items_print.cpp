@@ -41,10 +41,12 @@ using print_drawing::P;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
 
-// A line centred over the name column.
-void PrintOverNames(double top, const QString &text)
+// A value centred in its cell of a list's column, `width` wide from x; a value too long prints
+// smaller, then cut, short of the cell's rules.
+void PrintInCell(const QString &text, double x, double width, double top)
 {
-    PrintAt(PrintGridLeft + std::floor((NameColumnWidth - P().TextWidth(text)) / 2), top, text);
+    const double gap = print_drawing::TextGap;
+    print_drawing::PrintInWidth(text, x + gap, top, width - 2 * gap, print_drawing::Align::Centre);
 }
 
 // The student's value of a "Name plus" choice with its label; empty when the value is empty.
@@ -119,73 +121,86 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     auto rowTop = [&y](int r) { return r == 1 ? PrintGridTop : std::round(y[r - 1] - 10); };
     auto rowBottom = [&y](int r) { return std::round(y[r] - 10); };
 
+    Font(10, false);
+    const double numbersEnd = print_drawing::RowNumbersEnd(PrintGridLeft, QStringLiteral("888"), last);
     for (int p = first; p <= last; ++p) {
         const int r = p - first + 1;
         const int s = StudentOrder[p];
         Font(10, false);
         const QString number = QString::number(p);
-        const double numberX = PrintGridLeft + P().TextWidth(QStringLiteral("888")) - P().TextWidth(number);
+        const double numberX = numbersEnd - P().TextWidth(number);
         const double extrasX = std::round(PrintGridLeft + P().TextWidth(QStringLiteral("888. ")));
         const double textTop = rowBottom(r) - P().TextHeight(QStringLiteral("M"));
         if (s < 1 || s > MaxStudents || StudentMembership[s] != 1)
             continue;
         const QString name = number + QStringLiteral(". ") + StudentLastNames[s] + QStringLiteral(", ") +
                              StudentFirstNames[s];
-        // A name too long for the name column prints smaller: in a one-line row on its line, in
-        // a two-line row from the row's top.
-        const double nameRoom = x[0] - print_drawing::TextGap - numberX;
+        // A name too long for the name column prints smaller, then cut: in a one-line row on its
+        // line, in a two-line row from the row's top down to the second line, which a low row
+        // leaves only room for at a smaller size.
+        const double nameEnd = x[0] - print_drawing::TextGap;
+        const double nameRoom = nameEnd - numberX;
         if (!twoLineRows) {
             print_drawing::FitRowName(name, nameRoom);
-            PrintAt(numberX, textTop + (10 - P().FontSize) * 20, name);
+            print_drawing::PrintInWidth(name, numberX, textTop + (10 - P().FontSize) * 20, nameRoom);
         } else {
-            Font(8, true);
-            print_drawing::FitRowName(name, nameRoom);
-            PrintAt(numberX, rowTop(r) + 10, name);
             Font(6, false);
             const double extrasTop = rowBottom(r) - P().TextHeight(QStringLiteral("M")) - 10;
-            P().CurrentX = extrasX;
-            P().CurrentY = extrasTop;
+            Font(8, true);
+            const double nameTop = rowTop(r) + 10;
+            print_drawing::FitInBox(name, nameRoom, extrasTop - nameTop);
+            print_drawing::PrintInWidth(name, numberX, nameTop, nameRoom);
+            Font(6, false);
+            // The second line keeps to the name column: each value after the other, the last
+            // fitted into what is left.
+            double extraX = extrasX;
             const QString firstExtra = Extra(choice.namePlus[0], s);
-            if (!firstExtra.isEmpty())
-                P().Print(firstExtra + QStringLiteral("     "), false);
             const QString secondExtra = Extra(choice.namePlus[1], s);
-            if (!secondExtra.isEmpty())
-                PrintAt(P().CurrentX, extrasTop, secondExtra);
+            if (!firstExtra.isEmpty()) {
+                const QString shown = secondExtra.isEmpty() ? firstExtra : firstExtra + QStringLiteral("     ");
+                print_drawing::PrintInWidth(shown, extraX, extrasTop, nameEnd - extraX);
+                extraX = P().CurrentX;
+            }
+            if (!secondExtra.isEmpty() && extraX < nameEnd)
+                print_drawing::PrintInWidth(secondExtra, extraX, extrasTop, nameEnd - extraX);
         }
         for (int k = 0; k < n; ++k) {
             const QString id = LoanedItemIds[s * 11 + lists[k].slot];
             const QString status = LoanedItemIds[s * 11 + lists[k].slot + LoanedPlaneSize];
             Font(10, true);
             if (!id.isEmpty())
-                PrintAt(x[2 * k] + std::max(0.0, std::round((cw - P().TextWidth(id)) / 2)), textTop, id);
+                PrintInCell(id, x[2 * k], cw, textTop);
             Font(10, false);
             if (LoanColumn2Heading == 0 && !status.isEmpty())
-                PrintAt(x[2 * k + 1] + (cw - P().TextWidth(status)) / 2, textTop, status);
+                PrintInCell(status, x[2 * k + 1], cw, textTop);
         }
     }
 
-    // The lists' headings: titles, then authors and values under them.
-    auto centredOverList = [&x, cw](int k, const QString &text) {
-        return x[2 * k] + std::max(0.0, std::round((2 * cw - P().TextWidth(text)) / 2));
+    // The lists' headings: titles, then authors and values under them, each centred over its
+    // list and kept clear of the list's side rules.
+    auto overList = [&x, cw](int k, double top, const QString &text) {
+        const double clearance = print_drawing::BoxedHeadingClearance;
+        print_drawing::PrintInWidth(text, x[2 * k] + clearance, top, 2 * cw - 2 * clearance, print_drawing::Align::Centre);
     };
     Font(10, true);
     double top = 548;
     for (int k = 0; k < n; ++k)
-        PrintAt(centredOverList(k, lists[k].title), top, lists[k].title);
+        overList(k, top, lists[k].title);
     Font(10, false);
     top += P().TextHeight(QStringLiteral("M"));
     Font(8, false);
     for (int k = 0; k < n; ++k)
         if (!lists[k].author.isEmpty())
-            PrintAt(centredOverList(k, lists[k].author), top, lists[k].author);
+            overList(k, top, lists[k].author);
     top += P().TextHeight(QStringLiteral("M"));
     for (int k = 0; k < n; ++k)
         if (!lists[k].value.isEmpty())
-            PrintAt(centredOverList(k, lists[k].value), top, lists[k].value);
+            overList(k, top, lists[k].value);
 
     // The mark set over the names, and the columns' headings.
     Font(12, true);
-    PrintOverNames(PrintGridTop - (P().TextHeight(QStringLiteral("M")) + 80), CurrentSetDescription);
+    print_drawing::PrintInWidth(CurrentSetDescription, PrintGridLeft, PrintGridTop - (P().TextHeight(QStringLiteral("M")) + 80),
+                                NameColumnWidth, print_drawing::Align::Centre);
     Font(10, true);
     const double headingTop = PrintGridTop - (P().TextHeight(QStringLiteral("M")) + 10);
     const QString second = LoanColumn2Heading == 1 ? QStringLiteral("Initials") : QStringLiteral("Status");
@@ -196,12 +211,20 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     }
     Font(10, false);
 
-    // The school block over the name column, each line fitted into it.
+    // The school block over the name column, each line centred in a box of one line of its
+    // size, clear of the lists' rule at its right, so that the block stays above the mark set's
+    // name: a line too long prints smaller, then on the lines its box holds, then cut.
     top = 288;
-    top = print_drawing::PrintFittedHeading(SchoolName, PrintGridLeft, NameColumnWidth, top, 12, false);
-    top = print_drawing::PrintFittedHeading(ClassHeading, PrintGridLeft, NameColumnWidth, top, 14, true);
-    print_drawing::PrintFittedHeading(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, PrintGridLeft, NameColumnWidth,
-                                      top, 10, false);
+    const double clearance = print_drawing::BoxedHeadingClearance;
+    const auto blockLine = [&top, clearance](const QString &text, double points, bool bold) {
+        Font(points, bold);
+        const double height = P().TextHeight(QStringLiteral("M"));
+        top = print_drawing::PrintHeadingInBox(text, PrintGridLeft + clearance, NameColumnWidth - 2 * clearance, top,
+                                               height, points, bold);
+    };
+    blockLine(SchoolName, 12, false);
+    blockLine(ClassHeading, 14, true);
+    blockLine(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, 10, false);
     Font(10, false);
 
     PrintPageFooter(1);

@@ -52,33 +52,39 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     if (n > 1)
         gap = std::min(vb::Int((available - columnWidth * n) / n - 1), 600.0);
     auto columnLeft = [&](int k) { return FirstSkillColumn + (k - 1) * (columnWidth + gap); };
-    auto centredInNames = [](const QString &text) {
-        return FrameLeft + vb::Int((NameColumn - P().TextWidth(text)) / 2);
+    // One line centred over the name column, smaller or cut when it is too long for it.
+    auto centredInNames = [](const QString &text, double y) {
+        print_drawing::PrintInWidth(text, FrameLeft, y, NameColumn, print_drawing::Align::Centre);
     };
 
     // The heading block over the name column.
     Font(12, true);
     QString text = vb::UCase(SkillsTitle);
-    PrintAt(centredInNames(text), FrameTop, text);
+    centredInNames(text, FrameTop);
     double y = FrameTop + P().TextHeight(text);
     Font(6, true);
     text = u'(' + skillName(0) + u')';
-    PrintAt(centredInNames(text), y, text);
+    centredInNames(text, y);
     y += P().TextHeight(text) + 80;
     // The class heading: a heading too wide for the name column at 12 points prints at 10, and
-    // one too wide at 10 prints smaller still, down to 6 points, or on two lines, rather than
-    // into the skill columns.
+    // one too wide at 10 prints smaller still, down to 6 points, then on the lines that two
+    // 10-point lines hold, the last cut, rather than into the skill columns or down the page.
     Font(12, false);
-    const QStringList headingLines = P().TextWidth(ClassHeading) > NameColumn
-                                         ? print_drawing::FitHeading(ClassHeading, NameColumn, 10, false, 6)
-                                         : QStringList{ClassHeading};
+    QStringList headingLines{ClassHeading};
+    if (P().TextWidth(ClassHeading) > NameColumn) {
+        Font(10, false);
+        headingLines = print_drawing::FitInBox(ClassHeading, NameColumn, 2 * P().TextHeight(QStringLiteral("M")));
+    }
     double bottom = y; // B: the lowest of the class heading's last line's top and the key columns' feet
-    for (qsizetype i = 0; i < headingLines.size(); ++i) {
-        if (i > 0) {
-            y += P().TextHeight(headingLines[i - 1]);
-            bottom = y;
+    {
+        const vb::TextSourceScope source(ClassHeading);
+        for (qsizetype i = 0; i < headingLines.size(); ++i) {
+            if (i > 0) {
+                y += P().TextHeight(headingLines[i - 1]);
+                bottom = y;
+            }
+            PrintAt(FrameLeft + vb::Int((NameColumn - P().TextWidth(headingLines[i])) / 2), y, headingLines[i]);
         }
-        PrintAt(centredInNames(headingLines[i]), y, headingLines[i]);
     }
 
     // The key of the skills in up to three columns.
@@ -95,7 +101,9 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
             keyY = FrameTop + 60;
         text = QString::number(k) + QStringLiteral(": ") + vb::UCase(skillName(k).left(1)) + QStringLiteral(" - ") +
                skillName(k);
-        PrintAt(keyLeft[column], keyY, text);
+        // Each key keeps to its column, the last to the frame.
+        const double keyEnd = (column < 2 ? keyLeft[column + 1] : right) - print_drawing::TextGap;
+        print_drawing::PrintInWidth(text, keyLeft[column], keyY, keyEnd - keyLeft[column]);
         keyY += P().TextHeight(text);
         if (k % perColumn == 0 || k == n)
             bottom = std::max(bottom, keyY + 60);
@@ -133,12 +141,13 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
             name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             break;
         }
-        // A row too long for the name column prints smaller, on its line.
+        // A row too long for the name column prints smaller, on its line, then cut.
         const QString number = QString::number(p);
         const QString row = number + QStringLiteral(". ") + name;
         const double rowLeft = numberEnd - P().TextWidth(number);
-        print_drawing::FitRowName(row, FrameLeft + NameColumn - print_drawing::TextGap - rowLeft);
-        PrintAt(rowLeft, line + (10 - P().FontSize) * 20, row);
+        const double rowRoom = FrameLeft + NameColumn - print_drawing::TextGap - rowLeft;
+        print_drawing::FitRowName(row, rowRoom);
+        print_drawing::PrintInWidth(row, rowLeft, line + (10 - P().FontSize) * 20, rowRoom);
         Font(10, false);
         for (int k = 1; k <= n; ++k) {
             text = levelCode(SkillLevels[g * SkillGroupStride + k * StudentStride + s]);
@@ -162,7 +171,7 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
                 QStringLiteral("      ");
     FormatToday(DateFormat);
     text += QStringLiteral("      ") + FormattedDate;
-    PrintAt(width - 504 - P().TextWidth(text), line, text);
+    print_drawing::PrintInWidth(text, FirstSkillColumn, line, width - 504 - FirstSkillColumn, print_drawing::Align::Right);
     const double underLegend = line + P().TextHeight(text);
 
     // The frame.

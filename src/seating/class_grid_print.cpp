@@ -91,6 +91,10 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
                 reserved = std::max(reserved, Round(p.TextWidth(field[i])));
         }
     }
+    // The identification text never takes more than half the name area; a longer one is fitted
+    // into that half.
+    const double columnRoom = NameArea / 2;
+    reserved = std::min(reserved, columnRoom);
     Font(24, false);
     PrintAt(250, 250, QStringLiteral(" "));
     Font(10, false);
@@ -147,10 +151,11 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
             continue;
         ++labelled;
         Font(10, c.boldLabels);
+        // A label too long for the name area prints smaller, then cut, inside it.
         const QString text = c.insertLabels[b] + QStringLiteral("  ");
-        const double x = c.rightJustifyLabels ? columnX[0] - (p.TextWidth(text) + 15)
-                                              : GridLeft + p.TextWidth(QStringLiteral(" "));
-        PrintAt(x, rowY[labelled] - p.TextHeight(QStringLiteral("M")), text);
+        const double left = GridLeft + p.TextWidth(QStringLiteral(" "));
+        print_drawing::PrintInWidth(text, left, rowY[labelled] - p.TextHeight(QStringLiteral("M")), columnX[0] - 15 - left,
+                                    c.rightJustifyLabels ? print_drawing::Align::Right : print_drawing::Align::Left);
     }
     Font(10, false);
 
@@ -158,16 +163,20 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
     // identification text right-aligned at the blank columns. A position whose student is not
     // in the list stays an empty row.
     int males = 0, others = 0;
+    Font(10, false);
+    const double numbersEnd = print_drawing::RowNumbersEnd(GridLeft, QStringLiteral("88. "), last);
     for (int pos = first; pos <= last; ++pos) {
         const int r = pos - first + 1;
         const int i = StudentOrder[pos];
         Font(10, false);
         const QString digits = QString::number(pos);
-        p.CurrentX = GridLeft + p.TextWidth(QStringLiteral("88. ")) - p.TextWidth(digits);
+        p.CurrentX = numbersEnd - p.TextWidth(digits);
         p.CurrentY = rowY[k + r] - p.TextHeight(QStringLiteral("M"));
         double size = 10;
         QString name;
         QString column;
+        double nameEnd = ColumnsLeft - print_drawing::TextGap;
+        double columnWidth = 0;
         if (IsMember(set, i)) {
             p.Print(digits + QStringLiteral(". "), false);
             name = StudentLastNames[i] + QStringLiteral(", ") + StudentFirstNames[i];
@@ -190,11 +199,11 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
             default: break;
             }
             // A name still too long to end short of the identification text or the blank
-            // columns prints smaller still, down to 6 points.
-            double nameEnd = ColumnsLeft - print_drawing::TextGap;
+            // columns prints smaller still, down to 6 points, then cut.
             if (c.identification != 0 && !column.isEmpty()) {
                 p.FontSize = 8;
-                nameEnd -= p.TextWidth(column + u' ');
+                columnWidth = std::min(p.TextWidth(column + u' '), columnRoom);
+                nameEnd -= columnWidth;
             }
             p.FontSize = size;
             print_drawing::FitRowName(name, nameEnd - p.CurrentX);
@@ -205,40 +214,68 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
         p.FontSize = size;
         p.CurrentY += drop;
         if (!name.isEmpty())
-            p.Print(name, false);
+            print_drawing::PrintInWidth(name, p.CurrentX, p.CurrentY, nameEnd - p.CurrentX);
         p.FontSize = 10;
         p.CurrentY -= drop;
         p.FontSize = 8;
         p.CurrentY += 40;
         if (c.identification != 0 && !column.isEmpty()) {
-            p.CurrentX = ColumnsLeft - p.TextWidth(column + u' ');
-            p.Print(column, false);
+            // The text ends a blank short of the blank columns; its room takes in a text of
+            // exactly the reserved width.
+            const double end = ColumnsLeft - p.TextWidth(QStringLiteral(" "));
+            const double room = columnWidth - p.TextWidth(QStringLiteral(" ")) + 1;
+            print_drawing::PrintInWidth(column, end - room, p.CurrentY, room, print_drawing::Align::Right);
         }
         p.FontSize = 10;
     }
 
-    // The heading block, each line centred over the number and name area and fitted into it.
-    auto headingLine = [&](const QString &text, double points, bool bold) {
-        y = print_drawing::PrintFittedHeading(text, GridLeft, nameWidth + reserved, y, points, bold);
+    // The heading block, each line centred over the number and name area and fitted into it,
+    // the block kept above the grid: a line gets the room the lines under it leave at one line
+    // each; too long for it, the line prints smaller, then on the lines its room holds, then cut.
+    struct HeadingLine {
+        QString text;
+        double points;
+        bool bold;
+        double height = 0;
     };
-    y = HeadingTop;
-    headingLine(ClassHeading, 14, true);
-    headingLine(ClassTeacher, 10, false);
+    QList<HeadingLine> block{{ClassHeading, 14, true}, {ClassTeacher, 10, false}};
     MarkSetLocationText();
     if (!MessageText.isEmpty())
-        headingLine(MessageText, 8, false);
+        block.append({MessageText, 8, false});
     if (!c.heading.isEmpty() && c.heading.toUpper() != QStringLiteral("[NONE]"))
-        headingLine(c.heading, 14, true);
+        block.append({c.heading, 14, true});
+    double below = 0;
+    for (HeadingLine &line : block) {
+        Font(line.points, line.bold);
+        line.height = p.TextHeight(QStringLiteral("M"));
+        below += line.height;
+    }
+    y = HeadingTop;
+    for (const HeadingLine &line : block) {
+        below -= line.height;
+        const double room = std::max(line.height, GridTop - y - below);
+        y = print_drawing::PrintHeadingInBox(line.text, GridLeft, nameWidth + reserved, y, room, line.points, line.bold);
+    }
 
-    // The summary line ends at the grid's right edge just under it.
+    // The summary line ends at the grid's right edge just under it; a school too long for the
+    // room right of the names prints smaller, then cut, between the counts and the date.
     Font(8, false);
-    QString summary;
+    QString counts;
     if (c.identification == 1)
-        summary = QString::number(males) + QStringLiteral(" Males   ") + QString::number(others) +
-                  QStringLiteral(" Females     ");
+        counts = QString::number(males) + QStringLiteral(" Males   ") + QString::number(others) +
+                 QStringLiteral(" Females     ");
     FormatToday(DateFormat);
-    summary += SchoolName + QStringLiteral(" - ") + FormattedDate;
-    PrintAt(right - p.TextWidth(summary), bottom + 15, summary);
+    const QString dated = QStringLiteral(" - ") + FormattedDate;
+    const QString summary = counts + SchoolName + dated;
+    if (p.TextWidth(summary) < right - ColumnsLeft) {
+        PrintAt(right - p.TextWidth(summary), bottom + 15, summary);
+    } else {
+        const double schoolLeft = ColumnsLeft + p.TextWidth(counts);
+        const double dateLeft = right - p.TextWidth(dated);
+        PrintAt(ColumnsLeft, bottom + 15, counts);
+        PrintAt(dateLeft, bottom + 15, dated);
+        print_drawing::PrintInWidth(SchoolName, schoolLeft, bottom + 15, dateLeft - schoolLeft, print_drawing::Align::Right);
+    }
 
     PrintPageFooter(1);
     p.EndDoc();

@@ -22,9 +22,14 @@ vb::Label *HeadingField(QWidget *parent, const QString &name, int left, int top,
     return l;
 }
 
+// The sheet's offset on the paper: its top-left corner a quarter inch in from the paper's edges,
+// inside the area that printers print.
+constexpr double SheetX = 120;
+constexpr double SheetY = 240;
+
 // A label's text at the label's top, aligned as the label aligns it; a text wider than the label
-// prints smaller, down to 6 points.
-void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx = 0, double dy = 0)
+// prints smaller, down to 6 points, then cut.
+void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx, double dy)
 {
     if (!l->isVisibleTo(l->window()) || l->Caption().isEmpty())
         return;
@@ -33,15 +38,12 @@ void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx = 0, double 
     p.FontBold = vb::FontBoldOf(l);
     p.ForeColor = vb::ToQColor(vb::ForeColorOf(l));
     print_drawing::FitRowName(l->Caption(), vb::WidthOf(l));
-    const double width = p.TextWidth(l->Caption());
-    double x = dx + vb::LeftOf(l);
+    print_drawing::Align align = print_drawing::Align::Left;
     if (l->alignment() & Qt::AlignRight)
-        x += vb::WidthOf(l) - width;
+        align = print_drawing::Align::Right;
     else if (l->alignment() & Qt::AlignHCenter)
-        x += (vb::WidthOf(l) - width) / 2;
-    p.CurrentX = x;
-    p.CurrentY = dy + vb::TopOf(l);
-    p.Print(l->Caption(), false);
+        align = print_drawing::Align::Centre;
+    print_drawing::PrintInWidth(l->Caption(), dx + vb::LeftOf(l), dy + vb::TopOf(l), vb::WidthOf(l), align);
     p.ForeColor = Qt::black;
 }
 
@@ -93,26 +95,31 @@ void frmMugShots::PrintForm()
     p.ForeColor = Qt::black;
 
     for (const vb::Label *l : {lblMugSchool, lblMugTeacher, lblMugTimeTable, lblMugDate})
-        PrintLabel(p, l);
+        PrintLabel(p, l, SheetX, SheetY);
 
     // The title in its white box, centred as the panel draws its caption; a title too long for
-    // the box prints smaller, down to 6 points, then on two lines.
-    const double tl = vb::LeftOf(p3dSPClass), tt = vb::TopOf(p3dSPClass);
+    // the box prints smaller, down to 6 points, then on the lines the box holds, then cut.
+    const double tl = SheetX + vb::LeftOf(p3dSPClass), tt = SheetY + vb::TopOf(p3dSPClass);
     const double tw = vb::WidthOf(p3dSPClass), th = vb::HeightOf(p3dSPClass);
     p.Line(tl, tt, tl + tw, tt + th, vb::LineForm::Box);
     p.FontName = vb::FontNameOf(p3dSPClass);
-    const QStringList title = print_drawing::FitHeading(
-        p3dSPClass->Caption(), tw - 2 * print_drawing::BoxedHeadingClearance, vb::FontSizeOf(p3dSPClass), true, 6);
-    p.CurrentY = tt + (th - p.TextHeight(title.join(u'\n'))) / 2;
-    for (const QString &line : title) {
-        p.CurrentX = tl + (tw - p.TextWidth(line)) / 2;
-        p.Print(line);
+    p.FontSize = vb::FontSizeOf(p3dSPClass);
+    p.FontBold = true;
+    {
+        const vb::TextSourceScope source(p3dSPClass->Caption());
+        const QStringList title =
+            print_drawing::FitInBox(p3dSPClass->Caption(), tw - 2 * print_drawing::BoxedHeadingClearance, th);
+        p.CurrentY = tt + (th - p.TextHeight(title.join(u'\n'))) / 2;
+        for (const QString &line : title) {
+            p.CurrentX = tl + (tw - p.TextWidth(line)) / 2;
+            p.Print(line);
+        }
     }
 
     // The photo area, its photos, the borders of the empty frames and the name strips. A strip
     // covers the bottom of its photo, so only the part above it is printed, and of an empty
     // frame's border only the top and the sides down to the strip show.
-    const double ax = vb::LeftOf(p3dClassMugs), ay = vb::TopOf(p3dClassMugs);
+    const double ax = SheetX + vb::LeftOf(p3dClassMugs), ay = SheetY + vb::TopOf(p3dClassMugs);
     p.Line(ax, ay, ax + vb::WidthOf(p3dClassMugs), ay + vb::HeightOf(p3dClassMugs), vb::LineForm::Box);
     for (int n = 1; n <= 100; ++n) {
         const vb::Image *frame = imgSeatPlanMug(n);
@@ -144,14 +151,14 @@ void frmMugShots::PrintForm()
         p.ForeColor = Qt::white;
         p.Line(ax + s.left, ay + s.top, ax + s.left + s.width, ay + s.top + s.height, vb::LineForm::BoxFilled);
         p.ForeColor = Qt::black;
-        // A name wider than its strip prints smaller, down to 6 points.
+        // A name wider than its strip prints smaller, down to 6 points, then cut.
         p.FontName = vb::FontNameOf(strip);
         p.FontSize = vb::FontSizeOf(strip);
         p.FontBold = vb::FontBoldOf(strip);
         print_drawing::FitRowName(strip->Caption(), s.width - 2 * print_drawing::TextGap);
-        p.CurrentX = ax + s.left + (s.width - p.TextWidth(strip->Caption())) / 2;
-        p.CurrentY = ay + s.top + (s.height - p.TextHeight(strip->Caption())) / 2;
-        p.Print(strip->Caption(), false);
+        print_drawing::PrintInWidth(strip->Caption(), ax + s.left + print_drawing::TextGap,
+                                    ay + s.top + (s.height - p.TextHeight(strip->Caption())) / 2,
+                                    s.width - 2 * print_drawing::TextGap, print_drawing::Align::Centre);
     }
     p.EndDoc();
 }

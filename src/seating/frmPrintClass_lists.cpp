@@ -50,6 +50,22 @@ QString BirthDateText(int student)
 
 QString StudentAge(int student) { return AgeText(StudentAgeYears[student], StudentAgeMonths[student]); }
 
+// A row's text from x on the row at y, kept short of `end`: from the size in force (what the
+// printout's own fitting left), smaller down to 6 points while it does not fit, then cut with
+// "...". A text smaller than 10 points sits 20 twips lower a point, so that it keeps to the row's
+// base line. Returns the size taken; the font in force comes back afterwards.
+double PrintInRow(const QString &text, double x, double y, double end)
+{
+    const double before = P().FontSize;
+    const bool bold = P().FontBold;
+    double size = before;
+    while (size > 6 && Width(text) >= end - x)
+        Font(--size, bold);
+    print_drawing::PrintInWidth(text, x, y + (10 - size) * 20, end - x);
+    Font(before, bold);
+    return size;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ page and columns
@@ -179,34 +195,27 @@ void frmPrintClass::PrintListHeading(const QString &line1, const QString &line2)
     Font(10, false);
     print_drawing::Rule(ListLeftMargin, ListRuleY, right, ListRuleY, ThickLineWidth);
 
-    // Left: three lines centred in the name band; a teacher's name too wide at 12 points is
-    // printed at 10. The school, class or mark set too wide for the band prints smaller, down to
-    // 6 points, rather than past its edges: the three lines fill the space above the rule, so a
-    // line of its own is left for a heading that not even 6 points can hold.
-    auto centred = [&](double y, const QString &text) {
-        PrintAt(std::floor((ListNameWidth - Width(text)) / 2) + ListLeftMargin, y, text);
-    };
+    // Left: three lines centred in the name band, each in a box of one 12-point line, so that
+    // the three stay above the column headings whatever their length: a text too wide for the
+    // band prints smaller, down to 6 points, then on the 6-point lines its box holds, the last
+    // cut with "...". A teacher's name too wide at 12 points starts from 10.
     Font(12, false);
     const double h12 = LineHeight();
     double y = ListTopMargin;
-    for (const QString &text : {line1, line2}) {
-        const QStringList lines = print_drawing::FitHeading(text, ListNameWidth, 12, false, 6);
-        for (const QString &line : lines) {
-            centred(y, line);
-            y += lines.size() == 1 ? h12 : LineHeight();
-        }
+    const QString *lines[3] = {&line1, &line2, &ClassTeacher};
+    for (const QString *text : lines) {
+        Font(text == &ClassTeacher && Width(ClassTeacher) > ListNameWidth ? 10 : 12, false);
+        print_drawing::PrintInBox(*text, ListLeftMargin, y, ListNameWidth, h12, print_drawing::Align::Centre);
+        y += h12;
     }
-    Font(12, false);
-    if (Width(ClassTeacher) > ListNameWidth)
-        Font(10, false);
-    centred(y, ClassTeacher);
 
-    // Right: the loaded mark set's room, day and period when it has any, then today's date.
+    // Right: the loaded mark set's room, day and period when it has any, then today's date, kept
+    // to the data area.
     Font(8, false);
     y = ListTopMargin;
     MarkSetLocationText();
     if (!MessageText.isEmpty()) {
-        PrintAt(right - Width(MessageText), y, MessageText);
+        print_drawing::PrintInWidth(MessageText, ListDataLeft, y, right - ListDataLeft, print_drawing::Align::Right);
         y += LineHeight();
     }
     FormatToday(DateFormat);
@@ -255,14 +264,19 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
     Font(10, false);
     double y = ListRuleY + 40;
     int counter = 0;
+    // The page's digits end at one x: that of "88. ", or further right when the page's last
+    // number is wider, so that no number starts left of the margin.
+    const double numbersEnd =
+        ListLeftMargin + std::max(Width(QStringLiteral("88. ")), Width(QString::number(last)));
+    const double bandEnd = ListLeftMargin + ListNameWidth;
+    const double right = p.Width() - (ListRightMargin - ListRightOverhang);
     for (int k = first; k <= last; ++k) {
         const int16_t s = StudentOrder[k];
         if (s < 1 || s > MaxStudents)
             continue;
         Font(10, false);
-        // Numbers of every length end at the same x.
         const QString number = QString::number(k);
-        p.CurrentX = ListLeftMargin + Width(QStringLiteral("88. ")) - Width(number);
+        p.CurrentX = numbersEnd - Width(number);
         p.CurrentY = y;
         p.Print(number + QStringLiteral(". "), false);
 
@@ -275,11 +289,10 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
                 p.FontSize = size;
             }
         }
-        ListNameFontSize = int16_t(size);
-        // A smaller name sits lower, so that it keeps to the row's base line.
+        // A smaller name sits lower, so that it keeps to the row's base line; a name still too
+        // long for the band goes on shrinking, then is cut.
         p.FontSize = size;
-        p.CurrentY = y + (10 - size) * 20;
-        p.Print(name, false);
+        ListNameFontSize = int16_t(PrintInRow(name, p.CurrentX, y, bandEnd));
         Font(10, false);
         ++counter;
 
@@ -291,15 +304,16 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
                     notesSize -= 1;
                     p.FontSize = notesSize;
                 }
-                ListNameFontSize = int16_t(notesSize);
-                p.FontSize = notesSize;
-                PrintAt(ListColumnLeft[1], y + (10 - notesSize) * 20, notes);
+                ListNameFontSize = int16_t(PrintInRow(notes, ListColumnLeft[1], y, right));
                 Font(10, false);
             } else {
+                // Each value keeps to its column: short of the next column, the last short of the
+                // page's right edge.
                 for (int j = 1; j <= ListColumnCount; ++j) {
                     const QString text = ListColumnText(j, s);
+                    const double end = j < ListColumnCount ? ListColumnLeft[j + 1] - print_drawing::TextGap : right;
                     if (!text.isEmpty())
-                        PrintAt(ListColumnLeft[j], y, text);
+                        PrintInRow(text, ListColumnLeft[j], y, end);
                 }
             }
         }
@@ -362,9 +376,8 @@ void frmPrintClass::HC_CLBDay(int16_t first, int16_t last)
                 p.FontSize = size;
             }
         }
-        ListNameFontSize = int16_t(size);
         p.FontSize = size;
-        PrintAt(ListLeftMargin, y + (10 - size) * 20, name);
+        ListNameFontSize = int16_t(PrintInRow(name, ListLeftMargin, y, ListLeftMargin + ListNameWidth));
         Font(10, false);
         PrintAt(ListColumnLeft[1], y, BirthDateText(s));
         PrintAt(ListColumnLeft[2], y, StudentAge(s));

@@ -73,50 +73,43 @@ double PrintSeatingHeading(vb::PrinterDevice &p, const QString &heading)
         p.CurrentY = y;
         p.Print(text, false);
     };
-    // The school from 12 points down, to 6 points and then on two lines when it is that long.
-    double y = y0;
-    for (const QString &line : print_drawing::FitHeading(SchoolName, 3600, 12, true, 6)) {
-        leftPart(line, y);
-        y += p.TextHeight(line);
-    }
+    // The school in a box of one 12-point line, clear of the box's side rules: from 12 points
+    // down to 6, then on the lines the box holds, then cut, so that it stays above "SEATING".
+    const double clearance = print_drawing::BoxedHeadingClearance;
+    print_drawing::PrintInBox(SchoolName, Left + clearance, y0, 3600 - 2 * clearance, h, print_drawing::Align::Centre);
     p.FontSize = 16;
     leftPart(QStringLiteral("SEATING"), y1);
     FormatToday(DateFormat);
     p.FontSize = 10;
     leftPart(FormattedDate, y2);
 
-    // The plan's heading keeps clear of the box's lines: too long for it at 12 points, it prints
-    // smaller, down to 6 points, then on two lines.
+    // The plan's heading keeps clear of the box's lines and above the teacher's line: too long
+    // for it at 12 points, it prints smaller, down to 6 points, then on the lines its room
+    // holds, the last cut.
     const double w = p.Width() - 4464;
-    const double room = w - 2 * print_drawing::BoxedHeadingClearance;
+    const double room = w - 2 * clearance;
     FitFont(p, heading, room, 24, 2, 12);
-    y = y0;
-    for (const QString &line : print_drawing::FitHeading(heading, room, p.FontSize, true, 6)) {
-        p.CurrentX = Divider + (w - p.TextWidth(line)) / 2;
-        p.CurrentY = y;
-        p.Print(line, false);
-        y += p.TextHeight(line);
-    }
+    print_drawing::PrintInBox(heading, Divider + clearance, y0, room, y2 - y0, print_drawing::Align::Centre);
     // The teacher ends short of the room, day and period at the right: a long name prints
     // smaller.
+    // The room, day and period take at most half the width.
     MarkSetLocationText();
     p.FontSize = 10;
     p.FontBold = false;
-    const double locationLeft = right - p.TextWidth(MessageText + u'M');
+    const double locationEnd = right - p.TextWidth(QStringLiteral("M"));
+    const double locationLeft = std::max(locationEnd - p.TextWidth(MessageText), Divider + w / 2);
     p.FontSize = 12;
     p.FontBold = true;
     const double teacherLeft = Divider + p.TextWidth(QStringLiteral("M"));
     const double teacherEnd = MessageText.isEmpty() ? right - p.TextWidth(QStringLiteral("M"))
                                                     : locationLeft - print_drawing::TextGap;
     print_drawing::FitRowName(ClassTeacher, teacherEnd - teacherLeft);
-    p.CurrentX = teacherLeft;
-    p.CurrentY = y2 + (12 - p.FontSize) * 20;
-    p.Print(ClassTeacher, false);
+    print_drawing::PrintInWidth(ClassTeacher, teacherLeft, y2 + (12 - p.FontSize) * 20, teacherEnd - teacherLeft);
     p.FontSize = 10;
     p.FontBold = false;
-    p.CurrentX = locationLeft;
-    p.CurrentY = y2 + 40;
-    p.Print(MessageText, false);
+    if (!MessageText.isEmpty())
+        print_drawing::PrintInWidth(MessageText, locationLeft, y2 + 40, locationEnd - locationLeft,
+                                    print_drawing::Align::Right);
 
     p.DrawWidth = ThickLineWidth + 3;
     p.Line(Left, HeadingTop, right, HeadingTop);

@@ -279,4 +279,25 @@ double RowNumberRoom(int last)
     return Width(QString(digits, u'8') + QStringLiteral(". "));
 }
 
+double PrintHeadingInBox(const QString &text, double left, double width, double top, double height, double points,
+                         bool bold)
+{
+    const double size = P().FontSize;
+    const bool wasBold = P().FontBold;
+    double y = top;
+    const QStringList lines = FitHeading(text, width, points, bold);
+    if (lines.size() * LineHeight() <= height + 0.5) {
+        const vb::TextSourceScope source(text);
+        for (const QString &line : lines) {
+            PrintAt(AlignedX(line, left, width, Align::Centre), y, line);
+            y += LineHeight();
+        }
+    } else {
+        Font(points, bold);
+        y = PrintInBox(text, left, top, width, height, Align::Centre);
+    }
+    Font(size, wasBold);
+    return y;
+}
+
 } // namespace QZ07_98::print_drawing

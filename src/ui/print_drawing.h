@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -98,6 +99,14 @@ void PrintNameShrinking(const QString &last, const QString &rest, double end);
 double PrintSchoolBanner(const QString &school, const QString &teacher, const QString &phone, double left, double right,
                          double top, double phonePoints);
 
+// Where the digits of a page's row numbers end when a rule runs at `left`: at `left` + the width
+// of `sample` (e.g. "88. "), or further right when the page's widest number, its last, would
+// otherwise start closer than TextGap to the rule. Measured in the font in force.
+inline double RowNumbersEnd(double left, const QString &sample, int lastNumber)
+{
+    return left + std::max(Width(sample), TextGap + Width(QString::number(lastNumber)));
+}
+
 // The room a heading printed in a ruled box keeps between itself and the box's rules on each
 // side, so that its first and last letters do not run into them.
 inline constexpr double BoxedHeadingClearance = 60;
@@ -126,6 +135,13 @@ double PrintInBox(const QString &text, double left, double top, double width, do
 // shrunk down to `smallest` until it fits, then cut with "...". The font in force comes back
 // afterwards; the print position is left after the text.
 void PrintInWidth(const QString &text, double left, double y, double width, Align align = Align::Left, double smallest = 6);
+
+// A heading centred in the span from `left` `width` wide, from `top`, kept inside `height`: laid
+// out as FitHeading lays it out from `points` (down to 8 points, then wrapped) when those lines
+// fit the height, else by PrintInBox's rule in that height from `points`. Returns the y under
+// the last line; the font in force comes back afterwards.
+double PrintHeadingInBox(const QString &text, double left, double width, double top, double height, double points,
+                         bool bold);
 
 // The text's longest start that fits `width` with "..." after it, in the font in force.
 QString CutToWidth(const QString &text, double width);

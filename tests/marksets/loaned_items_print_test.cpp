@@ -228,8 +228,16 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     EXPECT_FALSE(printed_page::find(three, "P1: "));
     // Brown has no phone: the student number starts the extras.
     EXPECT_EQ(printed_page::find(three, "SN: SN801")->x1, phone->x1);
-    // An ID wider than its column starts at the column's edge.
-    EXPECT_EQ(printed_page::find(three, "WWWWWWWWWWWWWWW")->x1, 4032);
+    // An ID wider than its column prints smaller, then cut, inside the column's rules.
+    EXPECT_FALSE(printed_page::find(three, "WWWWWWWWWWWWWWW"));
+    const vb::PrintOp *cut = nullptr;
+    for (const vb::PrintOp *op : printed_page::texts(three))
+        if (op->text.startsWith(QStringLiteral("WWW")) && op->text.endsWith(QStringLiteral("...")))
+            cut = op;
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->fontSize, 6);
+    EXPECT_GE(cut->x1, 4032);
+    EXPECT_LE(cut->x2, 4032 + (12240 - 4032 - 6 - 12) / 6);
 }
 
 TEST_F(LoanedItemsPrint, ThePdfPrinterWritesTheSheet)

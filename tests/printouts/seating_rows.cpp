@@ -155,16 +155,18 @@ QList<Span> SeatingSpans(const vb::PrintedDoc &)
     };
 }
 
-// The photo sheet: the school at the top left above the title's box, the title in its box, the
+// The photo sheet, 120 twips right of and 240 twips under its canvas's places, so that it starts
+// a quarter inch in: the school at the top left above the title's box, the title in its box, the
 // teacher at the top right above the photo area, the names in the photo area.
 QList<Span> PhotoSpans(const vb::PrintedDoc &)
 {
-    constexpr double titleTop = 480, titleBottom = 975, photosTop = 1080, photosBottom = 8565;
+    constexpr double dx = 120, dy = 240;
+    constexpr double titleTop = dy + 480, titleBottom = dy + 975, photosTop = dy + 1080, photosBottom = dy + 8565;
     return {
-        {Governed::School, 240, 240 + 7575, 0, titleTop},
-        {Governed::Heading, 240, 240 + 7695, titleTop, titleBottom},
-        {Governed::Teacher, 7680, 7680 + 3495, 0, photosTop},
-        {Governed::Name, 240, 240 + 11055, photosTop, photosBottom},
+        {Governed::School, dx + 240, dx + 240 + 7575, 0, titleTop},
+        {Governed::Heading, dx + 240, dx + 240 + 7695, titleTop, titleBottom},
+        {Governed::Teacher, dx + 7680, dx + 7680 + 3495, 0, photosTop},
+        {Governed::Name, dx + 240, dx + 240 + 11055, photosTop, photosBottom},
     };
 }
 

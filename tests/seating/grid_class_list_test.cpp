@@ -372,9 +372,15 @@ TEST_F(GridClassList, ALongNameIsShortenedAndMadeSmaller)
     EXPECT_LT(shortened->fontSize, 10);
     EXPECT_GE(shortened->fontSize, 6);
     EXPECT_LE(shortened->x2, 4032 - 20);
+    // Still too long at 6 points, it is cut short of the blank columns.
     const vb::PrintOp *wide = printed_page::find(p, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW, W."));
+    EXPECT_EQ(wide, nullptr) << "printed whole although it does not fit";
+    for (const vb::PrintOp *op : printed_page::texts(p))
+        if (op->text.startsWith(QStringLiteral("WWWW")) && op->text.endsWith(QStringLiteral("...")))
+            wide = op;
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->fontSize, 6) << "printed at 6 points even when it still does not fit";
+    EXPECT_LE(wide->x2, 4032 - 20);
+    EXPECT_EQ(wide->fontSize, 6);
     EXPECT_FALSE(wide->bold);
     EXPECT_EQ(wide->y1 - printed_page::find(p, QStringLiteral("3. "))->y1, 80) << "a smaller name sits lower";
     EXPECT_EQ(printed_page::lineOf(p, QStringLiteral("2. ")), QStringList({"2. ", "Kid003, Pat"}));

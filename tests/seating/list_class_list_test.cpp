@@ -303,14 +303,22 @@ TEST_F(ListClassList, NotesPrintAloneWholeAndSmallerWhenLong)
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << "the notes are never measured against the page";
     EXPECT_EQ(headingTexts(p, 10), QStringList({"Notes"}));
     EXPECT_EQ(lineOf(p, QStringLiteral("1. ")), QStringList({"1. ", "Kid001, Pat", "Allergic to peanuts"}));
+    // Notes too wide at 8 points go on shrinking down to 6, then are cut at the page's right
+    // edge.
     const struct {
         int row;
         double size;
-    } sizes[] = {{1, 10}, {2, 9}, {3, 8}};
+        bool whole;
+    } sizes[] = {{1, 10, true}, {2, 9, true}, {3, 6, false}};
     for (const auto &c : sizes) {
         SCOPED_TRACE(c.row);
         const vb::PrintOp *notes = find(p, StudentMisc[c.row]);
-        ASSERT_NE(notes, nullptr) << "printed whole";
+        EXPECT_EQ(notes != nullptr, c.whole) << "printed whole";
+        for (const vb::PrintOp *op : printed_page::texts(p))
+            if (!notes && op->text.endsWith(QStringLiteral("...")) && StudentMisc[c.row].startsWith(op->text.chopped(3)))
+                notes = op;
+        ASSERT_NE(notes, nullptr);
+        EXPECT_LE(notes->x2, PageWidth - 432);
         EXPECT_EQ(notes->fontSize, c.size);
         EXPECT_EQ(notes->x1, 4176);
         EXPECT_EQ(notes->y1 - find(p, QStringLiteral("%1. ").arg(c.row))->y1, (10 - c.size) * 20);
@@ -334,7 +342,8 @@ TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkS
     const Case cases[] = {
         {0, "Mr. D. Lee", {"Hillside School", "8C Science", "Mr. D. Lee"}, "Combined Sets", "MPM1D", 12},
         {1, "Mr. D. Lee", {"8C Science", "Mathematics", "Mr. D. Lee"}, "MAT  (MS: 1)", "MPM1D-01", 12},
-        {0, "Mr. Bartholomew Q. Featherstonehaugh-Smythe", {"Hillside School", "8C Science"}, "Combined Sets", "MPM1D", 10},
+        // Too wide at 12 points, the teacher starts from 10 and shrinks on into the band.
+        {0, "Mr. Bartholomew Q. Featherstonehaugh-Smythe", {"Hillside School", "8C Science"}, "Combined Sets", "MPM1D", 8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.set << ", " << c.teacher);
@@ -352,8 +361,10 @@ TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkS
         EXPECT_EQ(find(p, QStringLiteral("Course Code"))->y1, PrintColumns[1] + 100);
         EXPECT_NE(find(p, QString::fromLatin1(c.codeHead)), nullptr);
         EXPECT_EQ(lineOf(p, QStringLiteral("1. ")), QStringList({"1. ", "Kid001, Pat", QString::fromLatin1(c.code)}));
+        EXPECT_LE(teacher->x2, 432 + 3600);
         // The room of the loaded mark set and today's date end at the right edge, at 8 points.
-        const QStringList right = headingTexts(p, 8);
+        QStringList right = headingTexts(p, 8);
+        right.removeAll(ClassTeacher);
         ASSERT_EQ(right.size(), 2);
         EXPECT_EQ(right[0], "Room: 204");
         FormatToday(DateFormat);

@@ -307,13 +307,16 @@ TEST_F(SeatingPhotos, TheSheetIsOnePageWithoutPrinterChoiceOrFooter)
         EXPECT_EQ(pictures(page).size(), 2);
         const vb::PrintOp *school = printed_page::find(page, QStringLiteral("Riverbend School"));
         ASSERT_NE(school, nullptr);
-        EXPECT_EQ(school->x1, 240);
-        EXPECT_EQ(school->y1, 120);
+        // The sheet starts a quarter inch in from the paper's edges: its canvas's places 120
+        // twips right and 240 lower.
+        EXPECT_EQ(school->x1, 360);
+        EXPECT_EQ(school->y1, 360);
         EXPECT_EQ(school->fontSize, 12);
         EXPECT_TRUE(school->bold);
         const vb::PrintOp *teacher = printed_page::find(page, QStringLiteral("Ms. T. Varga"));
         ASSERT_NE(teacher, nullptr);
-        EXPECT_NEAR(teacher->x2, 7680 + 3495, 1); // right-aligned in its field
+        EXPECT_NEAR(teacher->x2, 120 + 7680 + 3495, 1); // right-aligned in its field
+        EXPECT_EQ(teacher->y1, 360);
     });
     ShowPrinterDialog = 0;
 }
