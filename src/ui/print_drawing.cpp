@@ -185,25 +185,23 @@ void PrintNameShrinking(const QString &last, const QString &rest, double end)
 double PrintSchoolBanner(const QString &school, const QString &teacher, const QString &phone, double left, double right,
                          double top, double phonePoints)
 {
+    // The teacher and the phone keep to the right half of the banner, shrunk and then cut there;
+    // the school takes what they leave on the one line of 24 points, on more, smaller lines when
+    // it must, cut after the last.
+    const double half = (right - left) / 2;
     Font(10, true);
-    const double teacherLeft = right - Width(teacher);
+    const double teacherWidth = std::min(Width(teacher), half);
     Font(phonePoints, false);
-    const double phoneLeft = right - Width(phone);
+    const double phoneWidth = std::min(Width(phone), half);
     Font(24, true);
     const double bannerLine = LineHeight();
-    double y = top;
-    {
-        const vb::TextSourceScope source(school);
-        for (const QString &line : FitHeading(school, std::min(teacherLeft, phoneLeft) - TextGap - left, 24, true, 6)) {
-            PrintAt(left, y, line);
-            y += LineHeight();
-        }
-    }
+    PrintInBox(school, left, top, right - std::max(teacherWidth, phoneWidth) - TextGap - left, bannerLine);
     Font(10, true);
-    PrintAt(teacherLeft, top + 40, teacher, true);
+    PrintInWidth(teacher, right - half, top + 40, half, Align::Right);
+    P().CurrentY = top + 40 + LineHeight();
     Font(phonePoints, false);
-    P().CurrentX = phoneLeft;
-    P().Print(phone);
+    PrintInWidth(phone, right - half, P().CurrentY, half, Align::Right);
+    P().CurrentY += LineHeight();
     return bannerLine;
 }
 

@@ -92,10 +92,12 @@ double HeadingNameSize(const QString &name, const QString &id, double x, double 
 // `last` part cut, with an ellipsis after it. The font in force comes back afterwards.
 void PrintNameShrinking(const QString &last, const QString &rest, double end);
 
-// A report's banner: the school at 24 points bold from `left` at `top`, smaller (or on more lines)
-// only where it would run into the teacher (10 points bold, from 40 twips lower) and, on the line
-// under the teacher, the phone (regular, at `phonePoints`), both ending at `right`. Returns the
-// height of a 24-point line; the printer is left at the phone's font, on the line after it.
+// A report's banner: the school at 24 points bold from `left` at `top`, smaller (or on more lines
+// of its one 24-point line, cut after the last) only where it would run into the teacher (10
+// points bold, from 40 twips lower) and, on the line under the teacher, the phone (regular, at
+// `phonePoints`), both ending at `right`, each shrunk and then cut to the banner's right half.
+// Returns the height of a 24-point line; the printer is left at the phone's font, on the line
+// after it.
 double PrintSchoolBanner(const QString &school, const QString &teacher, const QString &phone, double left, double right,
                          double top, double phonePoints);
 

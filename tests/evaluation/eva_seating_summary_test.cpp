@@ -298,7 +298,8 @@ TEST_F(EvaSeatingSummary, BoxesOfTheSmallestAndLargestPlans)
         }
         EXPECT_TRUE(find(page, c.note));
 
-        // One set whose description is wider than the name column: the title at 12 points.
+        // One set whose description is wider than the name column: the title at 12 points, or
+        // at the largest size below at which it keeps 60 twips from the box's rules.
         const QString title = QStringLiteral("Environmental Science and Geography");
         MarkSetTable[2 * MarkSetStride + 2] = title;
         w.lstEVASeatSubj->SetListIndex(2);
@@ -308,7 +309,15 @@ TEST_F(EvaSeatingSummary, BoxesOfTheSmallestAndLargestPlans)
         ASSERT_EQ(docs().size(), 1);
         const vb::PrintOp *heading = find(docs().first().pages.first(), title);
         ASSERT_TRUE(heading);
-        EXPECT_EQ(heading->fontSize, 12);
+        vb::PrinterDevice &printer = vb::Printer();
+        printer.FontName = PrinterFontName;
+        printer.FontBold = true;
+        double size = 12;
+        for (printer.FontSize = size; printer.TextWidth(title) >= 3480; printer.FontSize = size)
+            --size;
+        EXPECT_EQ(heading->fontSize, size);
+        EXPECT_GE(heading->x1, 432 + 60);
+        EXPECT_LE(heading->x2, 4032 - 60);
         EXPECT_TRUE(find(docs().first().pages.first(), QStringLiteral("(Percent)")));
         vb::Unload(&w);
         vb::PrinterRecorder::Clear();

@@ -720,20 +720,34 @@ TEST_F(EvaStudentReport, HeadingFrameNameAndResult)
     }
 
     // A name too wide beside its identification is shortened; still too wide with it for the
-    // room before the result, it shrinks, and its identification with it.
+    // room before the result, it shrinks, and its identification with it; too wide even at 6
+    // points, the identification is cut with "..." before the result.
     frmEVA::IncludeHomeForm = 1;
     StudentLastNames[3] = QStringLiteral("Abernathy-Worthington-Smythe");
     StudentFirstNames[3] = QStringLiteral("Alexandra");
-    StudentHomeForms[3] = QString(60, u'H');
     frmEVA::StudentNameText = QStringLiteral("Abernathy-Worthington-Smythe, Alexandra");
-    const vb::PrintPage page = heading(w);
-    const vb::PrintOp *name = find(page, QStringLiteral("Abernathy-Worthington-Smythe, A."));
-    const vb::PrintOp *id = find(page, frmEVA::ReportIdLine);
-    ASSERT_TRUE(name && id);
-    EXPECT_LT(name->fontSize, 16);
-    EXPECT_EQ(id->fontSize, std::min(name->fontSize, 8.0));
-    EXPECT_NEAR(id->x1, name->x2, 0.5);
-    EXPECT_EQ(id->y1, frmEVA::BlockTop + 160);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut);
+        StudentHomeForms[3] = QString(cut ? 60 : 12, u'H');
+        const vb::PrintPage page = heading(w);
+        const vb::PrintOp *name = find(page, QStringLiteral("Abernathy-Worthington-Smythe, A."));
+        const vb::PrintOp *id = nullptr;
+        for (const vb::PrintOp &op : page)
+            if (op.kind == vb::PrintOp::Text && op.source == frmEVA::ReportIdLine)
+                id = &op;
+        const vb::PrintOp *result = find(page, ZeroMarkText);
+        ASSERT_TRUE(name && id && result);
+        EXPECT_LT(name->fontSize, 16);
+        EXPECT_EQ(id->fontSize, std::min(name->fontSize, 8.0));
+        // The identification follows the name, after its three blanks also when it is cut.
+        vb::Printer().FontName = PrinterFontName;
+        vb::Printer().FontSize = id->fontSize;
+        vb::Printer().FontBold = true;
+        EXPECT_NEAR(id->x1, name->x2 + (cut ? vb::Printer().TextWidth(QStringLiteral("   ")) : 0), 0.5);
+        EXPECT_EQ(id->y1, frmEVA::BlockTop + 160);
+        EXPECT_EQ(id->text, cut ? id->text.left(id->text.size() - 3) + QStringLiteral("...") : frmEVA::ReportIdLine);
+        EXPECT_LE(id->x2 + 20, result->x1 + 0.5);
+    }
 }
 
 TEST_F(EvaStudentReport, HeadingStatisticsRow)

@@ -187,25 +187,35 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
     report([](frmEVC &w) {
         ui::Click(w.cmdEVC(5));
         // A school name about 3700 twips wide at 12 point prints at the first size below 12 at
-        // which it is narrower than 3600; one far too wide stops at 8 and wraps there.
+        // which it is narrower than the box's left part less its clearance from the rules (3480);
+        // one far too wide goes down to 6 points and wraps there; one that just fills the column
+        // at 12 points shrinks too, clear of the rules.
         QString school = QStringLiteral("Riverbend Collegiate Institute");
         while (widthAt(school, 12, true) < 3700)
             school += u'e';
         double fits = 11;
-        while (fits > 8 && widthAt(school, fits, true) >= 3600)
+        while (fits > 6 && widthAt(school, fits, true) >= 3480)
             --fits;
-        ASSERT_LT(widthAt(school, fits, true), 3600);
+        ASSERT_LT(widthAt(school, fits, true), 3480);
+        QString filling = QStringLiteral("Riverbend Collegiate");
+        while (widthAt(filling + u'e', 12, true) < 3600)
+            filling += u'e';
         const QString tooWide = school.repeated(3);
-        for (const auto &[name, size] : {std::pair{school, fits}, std::pair{tooWide, 8.0}}) {
-            SchoolName = name;
+        const struct {
+            QString name;
+            double size;
+            int lines;
+        } schools[] = {{school, fits, 1}, {tooWide, 6.0, 2}, {filling, 11.0, 1}};
+        for (const auto &c : schools) {
+            SchoolName = c.name;
             const vb::PrintPage page = print(w, [] {});
-            const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, name);
-            ASSERT_EQ(lines.size(), name == tooWide ? 3 : 1) << name.toStdString();
+            const QList<const vb::PrintOp *> lines = printed_page::headingLines(page, c.name);
+            ASSERT_EQ(lines.size(), c.lines) << c.name.toStdString();
             for (const vb::PrintOp *op : lines) {
-                EXPECT_EQ(op->fontSize, size) << name.toStdString();
+                EXPECT_EQ(op->fontSize, c.size) << c.name.toStdString();
                 EXPECT_TRUE(op->bold);
-                EXPECT_GT(op->x1, 432);
-                EXPECT_LT(op->x2, 4032);
+                EXPECT_GE(op->x1, 432 + 60);
+                EXPECT_LE(op->x2, 4032 - 60);
             }
         }
 
@@ -226,7 +236,9 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
             }
         }
 
-        // The description prints at 16 point while it fits with "MM" after it, then 14, then 12.
+        // The description prints at 16 point while it fits with "MM" after it, then 14, then 12;
+        // too wide even at 12 for the box's left part less its clearance from the rules, it
+        // shrinks on.
         QString at14 = QStringLiteral("Science");
         while (widthAt(at14 + QStringLiteral("MM"), 16, true) <= 3600)
             at14 += u'x';
@@ -234,12 +246,14 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
         while (widthAt(at12 + QStringLiteral("MM"), 14, true) <= 3600)
             at12 += u'x';
         const std::pair<QString, double> descriptions[] = {
-            {QStringLiteral("Science"), 16}, {at14, 14}, {at12, 12}, {at12 + at12, 12}};
+            {QStringLiteral("Science"), 16}, {at14, 14}, {at12, 12}, {at12 + at12, 7}};
         for (const auto &[description, size] : descriptions) {
             CurrentSetDescription = description;
             const vb::PrintOp *op = find(print(w, [] {}), description);
             ASSERT_NE(op, nullptr);
             EXPECT_EQ(op->fontSize, size) << description.toStdString();
+            EXPECT_GE(op->x1, 432 + 60);
+            EXPECT_LE(op->x2, 4032 - 60);
         }
     });
 }

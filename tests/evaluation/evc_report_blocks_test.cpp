@@ -321,12 +321,18 @@ TEST_F(EvcReportBlocks, NamesFitTheNameColumnOnBothTables)
                 }
                 EXPECT_NEAR(name->y1 - find(page, QString::fromUtf8(c.position))->y1, 200 - 20 * name->fontSize, 0.01);
             }
-            // Code names print whole at 10 point.
+            // Code names are never shortened: one too wide for the name column shrinks to end
+            // before the room kept for the average, cut with "..." at 6 points.
             ClassReportIdentify = 1;
             const vb::PrintPage coded = table();
-            const vb::PrintOp *code = find(coded, StudentCodeNames[2]);
+            const vb::PrintOp *code = nullptr;
+            for (const vb::PrintOp &op : coded)
+                if (op.kind == vb::PrintOp::Text && op.source == StudentCodeNames[2])
+                    code = &op;
             ASSERT_NE(code, nullptr);
-            EXPECT_EQ(code->fontSize, 10);
+            EXPECT_LT(code->fontSize, 10);
+            EXPECT_LE(code->x2, 4032 - widthAt(QStringLiteral("Voidel"), 10) - 20 + 0.5);
+            EXPECT_TRUE(code->text == StudentCodeNames[2] || code->fontSize == 6) << code->text.toStdString();
         }
         ClassReportIdentify = 0;
     });
@@ -435,14 +441,20 @@ TEST_F(EvcReportBlocks, TheFixturesEntriesDescribed)
             EXPECT_EQ(lineOf(page, row[0]), row);
         EXPECT_EQ(w.PrintY, w.PrintColumns[3] + 40 + 6 * std::nearbyint(heightAt(10)));
 
-        // A title too long at 8 point prints whole at 8; a date that cannot be read prints nothing.
+        // A title too long at 8 point shrinks on (and is cut at 6), ending before the name
+        // column's rule; a date that cannot be read prints nothing.
         EntryTitles[4] = QStringLiteral("The second unit test on forces, motion, energy and waves");
         EntryDates[7] = QStringLiteral("2006 13 45");
         const vb::PrintPage shrunk = descriptions(w, 1, 6);
-        const vb::PrintOp *title = find(shrunk, EntryTitles[4]);
+        const vb::PrintOp *title = nullptr;
+        for (const vb::PrintOp &op : shrunk)
+            if (op.kind == vb::PrintOp::Text && op.source == EntryTitles[4])
+                title = &op;
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->fontSize, 8);
-        EXPECT_GT(title->x2, w.ColumnLeft[1]);
+        EXPECT_LT(title->fontSize, 8);
+        EXPECT_TRUE(title->text == EntryTitles[4] || (title->fontSize == 6 && title->text.endsWith(QStringLiteral("..."))))
+            << title->text.toStdString();
+        EXPECT_LE(title->x2, 4032 - 20 + 0.5);
         QStringList quiz = lineOf(shrunk, QStringLiteral("7. "));
         quiz.removeAll(QString());
         EXPECT_EQ(quiz.mid(1, 2), QStringList({"Quiz", "T2"}));

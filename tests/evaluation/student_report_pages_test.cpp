@@ -410,11 +410,13 @@ TEST_F(StudentReportPages, LongPageWithEntryNumbersAndCutCategories)
         EXPECT_NEAR(find(page, "Entry 6")->y1, rules[0] + 5, 1);
         EXPECT_NEAR(find(page, "Entry 11")->y1, rules[1] + 5, 1);
 
-        // The long title is printed whole at 8 point, 40 twips lower.
-        const vb::PrintOp *longTitle = find(page, EntryTitles[10]);
+        // The long title, 40 twips lower as at 8 point, is still too wide there for the room
+        // before the table's first column: it shrinks on, clear of that column.
+        const vb::PrintOp *longTitle = printed_page::sourced(page, EntryTitles[10]);
         ASSERT_NE(longTitle, nullptr);
-        EXPECT_EQ(longTitle->fontSize, 8);
+        EXPECT_LT(longTitle->fontSize, 8);
         EXPECT_NEAR(longTitle->y1, find(page, "10. ")->y1 + 40, 0.5);
+        EXPECT_LE(longTitle->x2, w.ReportLayout.TableLeft - 20 + 0.5);
 
         // The category is cut to the width of "Category" and half the heading's spacing.
         const QString cut = row(9).value(3);

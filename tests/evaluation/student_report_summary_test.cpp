@@ -376,10 +376,13 @@ TEST_F(StudentReportSummaryBlocks, IncompleteEntryCutsAndRemarks)
         // The remark whole, not shortened as in the entries table.
         EXPECT_EQ(find(page, "Missed the test: Zero!")->x1, L.DetailColumns.ColumnX[5]);
 
-        const vb::PrintOp *longTitle = find(page, EntryTitles[7]);
+        // Too wide at 8 point for the room before the table's first column, the title shrinks
+        // on, clear of that column, 40 twips lower as at 8.
+        const vb::PrintOp *longTitle = printed_page::sourced(page, EntryTitles[7]);
         ASSERT_NE(longTitle, nullptr);
-        EXPECT_EQ(longTitle->fontSize, 8);
+        EXPECT_LT(longTitle->fontSize, 8);
         EXPECT_EQ(longTitle->y1, find(page, "7. ")->y1 + 40);
+        EXPECT_LE(longTitle->x2, L.TableLeft - 20 + 0.5);
         const QString cut = lineOf(page, "7. ").value(4);
         const double allowance = width("Category", 10, false) + L.ColumnGap / 2.0;
         EXPECT_TRUE(EntryCategories[7].startsWith(cut) && !cut.isEmpty()) << cut.toStdString();

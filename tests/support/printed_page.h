@@ -30,6 +30,15 @@ inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
     return nullptr;
 }
 
+// The text printed from `whole`: itself, or the piece of it that was fitted to its place.
+inline const vb::PrintOp *sourced(const vb::PrintPage &page, const QString &whole)
+{
+    for (const vb::PrintOp *op : texts(page))
+        if (op->text == whole || op->source == whole)
+            return op;
+    return nullptr;
+}
+
 // The texts that print `heading` whole: the one text that is it, or the lines it was wrapped
 // into (each a part of it, top down, joined by blanks to it); empty when the page does not hold
 // it whole.

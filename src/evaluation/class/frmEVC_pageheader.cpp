@@ -18,6 +18,7 @@
 #include "platform/runtime.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace QZ07_98 {
@@ -51,29 +52,32 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     DataAreaWidth = int32_t(w) - (LeftMargin + NameColumnWidth + RightMargin + RightBorderInset + NumberIndent);
     const double right = w - (RightMargin - RightBorderInset);
 
-    // The title block: school, class and mark set centred left of the divider.
-    auto centred = [&](const QString &text) {
-        p.CurrentX = LeftMargin + std::floor((NameColumnWidth - p.TextWidth(text)) / 2);
-        p.Print(text);
+    // The title block: school, class and mark set centred left of the divider, clear of the box's
+    // rules. A text too wide shrinks, then wraps onto the lines of its room and is cut there.
+    auto centred = [&](const QString &text, double lines) {
+        p.CurrentY = print_drawing::PrintInBox(text, LeftMargin + print_drawing::BoxedHeadingClearance, p.CurrentY,
+                                               NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance,
+                                               lines * p.TextHeight(QStringLiteral("M")), print_drawing::Align::Centre);
     };
     p.FontSize = 12;
     p.FontBold = true;
     PrintColumns[0] = 400;
+    // The box is never lower than with each of its three lines whole at its own size, so that the
+    // rows of figures right of the divider keep below the teacher.
+    const double h12 = p.TextHeight(QStringLiteral("M"));
+    p.FontSize = 16;
+    const double lowest = 400 + 2 * h12 + p.TextHeight(QStringLiteral("M"));
+    p.FontSize = 12;
     p.CurrentY = 400;
-    for (const QString &line : print_drawing::FitHeading(SchoolName, NameColumnWidth, 12, true, 8))
-        centred(line);
-    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
-    // its rules.
-    for (const QString &line : print_drawing::FitHeading(
-             ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true))
-        centred(line);
+    centred(SchoolName, 2);
+    centred(ClassHeading, 2);
     p.FontSize = 16;
     if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
         p.FontSize = 14;
     if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
         p.FontSize = 12;
-    centred(CurrentSetDescription);
-    const double titleBottom = p.CurrentY;
+    centred(CurrentSetDescription, 1);
+    const double titleBottom = std::max<double>(p.CurrentY, lowest);
     PrintY = int32_t(titleBottom + 40);
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -91,9 +95,17 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     QString teacher = ClassTeacher;
     if (!MessageText.isEmpty())
         teacher += QStringLiteral(" - ") + MessageText;
-    p.CurrentX = right - p.TextWidth(teacher + QStringLiteral("  "));
-    const double teacherLeft = p.CurrentX;
-    p.Print(teacher);
+    // A teacher's line wider than the room right of the divider shrinks and is cut there.
+    const double teacherRoom = right - p.TextWidth(QStringLiteral("  ")) - (4032 + print_drawing::TextGap);
+    double teacherLeft = right - p.TextWidth(teacher + QStringLiteral("  "));
+    if (p.TextWidth(teacher) < teacherRoom) {
+        p.CurrentX = teacherLeft;
+        p.Print(teacher);
+    } else {
+        teacherLeft = 4032 + print_drawing::TextGap;
+        print_drawing::PrintInWidth(teacher, teacherLeft, 400, teacherRoom, print_drawing::Align::Right);
+        p.CurrentY = 400 + p.TextHeight(QStringLiteral("M"));
+    }
     const double teacherBottom = p.CurrentY;
 
     p.FontSize = 12;

@@ -242,14 +242,16 @@ void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)
         EVC_PrintRowNumber(e, y, QStringLiteral("888"));
         const double titleX = p.CurrentX;
 
-        // A long title shrinks to 8 point at most and is never shortened.
+        // A long title shrinks to 8 point, lowered by what it lost; one still too wide for the
+        // name column shrinks on to 6 points and is then cut.
         NameFontSize = 10;
         const QString &title = EntryTitles[e];
         while (!(NameColumnWidth - Width(QStringLiteral("888.   ")) > Width(title)) && NameFontSize != 8) {
             --NameFontSize;
             p.FontSize = NameFontSize;
         }
-        PrintAt(titleX, y + 200 - 20 * NameFontSize, title);
+        print_drawing::PrintInWidth(title, titleX, y + 200 - 20 * NameFontSize,
+                                    LeftMargin + NameColumnWidth - print_drawing::TextGap - titleX);
         SetFont(10, false);
 
         // A date that cannot be read prints nothing rather than the row before's date.
@@ -257,7 +259,8 @@ void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)
         FormatDateForDisplay(EntryDates[e], 1);
         PrintAt(ColumnLeft[1], y, FormattedDate);
         PrintCentredFloor(ColumnLeft[2], Width(QStringLiteral("MMMM")), y, EntryTerms[e]);
-        PrintAt(ColumnLeft[3], y, EntryCategories[e]);
+        print_drawing::PrintInWidth(EntryCategories[e], ColumnLeft[3], y,
+                                    ColumnLeft[4] - print_drawing::TextGap - ColumnLeft[3]);
 
         const float mean = EntryClassMeanPercents[e];
         if (EvcResultFormat == 1) {

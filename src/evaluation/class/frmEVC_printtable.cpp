@@ -147,17 +147,24 @@ void frmEVC::EVC_PrintStudentLabel(int16_t position, double y, bool figureAtName
     p.FontBold = false;
     EVC_PrintRowNumber(position, y, QStringLiteral("88"));
     const double x = p.CurrentX;
-    const QString name = EVC_FitPrintName();
-    // A shortened name that still reaches the room kept for the figure at the name column's end
-    // (or, without one, the column's rule) shrinks on, down to 6 points.
+    QString name = EVC_FitPrintName();
+    // The name ends before the room kept for the figure at the name column's end (or, without
+    // one, the column's rule): a real name that reaches it is shortened to the first initial, and
+    // a shortened name that still does shrinks on, down to 6 points, and is then cut.
     const double nameEnd = LeftMargin + NameColumnWidth - (figureAtNameEnd ? p.TextWidth(QStringLiteral("Voidel")) : 0) -
                            print_drawing::TextGap;
+    const int16_t s = EvcCurrentStudent;
+    if (ClassReportIdentify == 0 && name == StudentDisplayNameText && x + p.TextWidth(name) > nameEnd)
+        name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
     p.FontSize = NameFontSize;
     while (name != StudentDisplayNameText && NameFontSize > 6 && x + p.TextWidth(name) > nameEnd) {
         --NameFontSize;
         p.FontSize = NameFontSize;
     }
-    PrintAt(x, y + 200 - 20 * NameFontSize, name);
+    {
+        const vb::TextSourceScope source(StudentDisplayNameText);
+        print_drawing::PrintInWidth(name, x, y + 200 - 20 * NameFontSize, nameEnd - x);
+    }
     p.FontSize = 10;
     p.CurrentY = y;
 }

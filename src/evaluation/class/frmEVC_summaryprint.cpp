@@ -170,7 +170,8 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
         // at most; code names and student numbers print as they are.
         NameFontSize = TableFontSize;
         QString name = StudentDisplayNameText;
-        if (ClassReportIdentify == 0 && Width(widest + name) >= nameRoom) {
+        const double nameEnd = LeftMargin + nameRoom - print_drawing::TextGap;
+        if (ClassReportIdentify == 0 && (Width(widest + name) >= nameRoom || p.CurrentX + Width(name) > nameEnd)) {
             name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
             while (Width(widest + name) >= nameRoom && NameFontSize > 8) {
                 --NameFontSize;
@@ -178,12 +179,17 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
             }
             // Still reaching the end of its room (the name column's rule, or the ages beside it),
             // it shrinks on, down to 6 points.
-            while (NameFontSize > 6 && p.CurrentX + Width(name) > LeftMargin + nameRoom - print_drawing::TextGap) {
+            while (NameFontSize > 6 && p.CurrentX + Width(name) > nameEnd) {
                 --NameFontSize;
                 p.FontSize = NameFontSize;
             }
         }
-        PrintAt(p.CurrentX, y + (TableFontSize - NameFontSize) * 20, name);
+        {
+            // Too wide even so, it is cut.
+            const vb::TextSourceScope source(StudentDisplayNameText);
+            const double x = p.CurrentX;
+            print_drawing::PrintInWidth(name, x, y + (TableFontSize - NameFontSize) * 20, nameEnd - x);
+        }
         p.CurrentY = y;
 
         if (ages) {

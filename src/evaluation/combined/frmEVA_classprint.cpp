@@ -75,6 +75,16 @@ void ClearColumns()
     std::fill(std::begin(frmEVA::ColumnRight), std::end(frmEVA::ColumnRight), int16_t(0));
 }
 
+// Leader dots from the print position, each ". " whole before `end` so that none reaches the
+// text that starts there.
+void PrintLeaderDots(double end)
+{
+    vb::PrinterDevice &p = P();
+    const double dot = p.TextWidth(QStringLiteral("."));
+    while (p.CurrentX + dot + print_drawing::TextGap <= end)
+        p.Print(QStringLiteral(". "), false);
+}
+
 // The text centred in the name column at y, ending the line.
 void PrintInNameColumn(double y, const QString &text)
 {
@@ -181,16 +191,17 @@ void frmEVA::PrintCombinedHeader()
     SetFont(12, true);
     PrintColumns[0] = BlockTop + 40;
 
-    // The school's name at the largest size from 12 points down to 8 at which it fits, wrapped
-    // there when it must.
+    // The school, the class heading and the title centred in the box's left part, clear of its
+    // rules: a text too wide shrinks, then wraps onto the lines of its room and is cut there.
+    const double h12 = p.TextHeight(QStringLiteral("M"));
+    auto centred = [&](const QString &text, double lines) {
+        p.CurrentY = print_drawing::PrintInBox(text, PrintLeftMargin + print_drawing::BoxedHeadingClearance, p.CurrentY,
+                                               NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance,
+                                               lines * p.TextHeight(QStringLiteral("M")), print_drawing::Align::Centre);
+    };
     p.CurrentY = PrintColumns[0];
-    for (const QString &line : print_drawing::FitHeading(SchoolName, NameColumnWidth, 12, true, 8))
-        PrintInNameColumn(p.CurrentY, line);
-    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
-    // its rules.
-    for (const QString &line : print_drawing::FitHeading(
-             ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true))
-        PrintInNameColumn(p.CurrentY, line);
+    centred(SchoolName, 2);
+    centred(ClassHeading, 2);
     p.FontSize = 16;
     // The seating summary of one mark set is titled with the set's description.
     const bool seating = CurrentView == 2;
@@ -201,7 +212,11 @@ void frmEVA::PrintCombinedHeader()
         if (p.TextWidth(title) > NameColumnWidth)
             p.FontSize = 12;
     }
-    PrintInNameColumn(p.CurrentY, title);
+    // The box is never lower than with its three lines whole at their sizes, so that the rows of
+    // figures right of the divider keep inside it.
+    const double lowest = PrintColumns[0] + 2 * h12 + p.TextHeight(QStringLiteral("M"));
+    centred(title, 1);
+    p.CurrentY = std::max<double>(p.CurrentY, lowest);
     BlockBottom = Whole(std::floor(p.CurrentY + 40));
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -295,14 +310,21 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
         p.CurrentX = ColumnLeft[column];
         SetFont(size, false);
         p.Print(SetInfoField(1, t) + u'.', false);
-        while (p.CurrentX <= ColumnTextX[column])
-            p.Print(QStringLiteral(". "), false);
-        p.CurrentX = ColumnTextX[column];
-        p.Print(SetInfoField(2, t), false);
+        PrintLeaderDots(ColumnTextX[column]);
+        // The description and its method end before the next column (the right rule for the
+        // second): a description too wide for what the method leaves shrinks and is cut.
         CalcMethodName(AcrossSetsMethods[t], AcrossSetsWeightings[t]);
+        const QString method = QStringLiteral(" (") + CalcMethodShortCaption + u')';
         p.FontSize = size - 4;
-        p.CurrentY = p.CurrentY + 80;
-        p.Print(QStringLiteral(" (") + CalcMethodShortCaption + u')');
+        const double methodWidth = p.TextWidth(method);
+        p.FontSize = size;
+        const double columnEnd = (column == 1 ? ColumnLeft[2] : RuleEnd()) - print_drawing::TextGap;
+        const double y = p.CurrentY;
+        print_drawing::PrintInWidth(SetInfoField(2, t), ColumnTextX[column], y,
+                                    columnEnd - methodWidth - ColumnTextX[column]);
+        p.FontSize = size - 4;
+        p.CurrentY = y + 80;
+        p.Print(method);
         if (++filled == rows) {
             BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
             p.CurrentY = PrintColumns[0] + 60;
@@ -413,19 +435,24 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         QString name = shown;
         const double room = NameColumnWidth - E;
         const QString pad = QStringLiteral("88.   ");
-        if (ReportIdentifyMode == 0 && p.TextWidth(name + pad) >= room) {
+        const double nameEnd = PrintLeftMargin + room - print_drawing::TextGap;
+        if (ReportIdentifyMode == 0 && (p.TextWidth(name + pad) >= room || nameX + p.TextWidth(name) > nameEnd)) {
             name = StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.';
             while (p.TextWidth(name + pad) >= room && SummaryNameFontSize > 8) {
                 --SummaryNameFontSize;
                 p.FontSize = SummaryNameFontSize;
             }
             // Still reaching the end of its room, it shrinks on, down to 6 points.
-            while (SummaryNameFontSize > 6 && nameX + p.TextWidth(name) > PrintLeftMargin + room - print_drawing::TextGap) {
+            while (SummaryNameFontSize > 6 && nameX + p.TextWidth(name) > nameEnd) {
                 --SummaryNameFontSize;
                 p.FontSize = SummaryNameFontSize;
             }
         }
-        PrintAt(nameX, y + 200 - 20 * SummaryNameFontSize, name);
+        {
+            // Too wide even so, it is cut.
+            const vb::TextSourceScope source(shown);
+            print_drawing::PrintInWidth(name, nameX, y + 200 - 20 * SummaryNameFontSize, nameEnd - nameX);
+        }
 
         if (SummaryAge == 1 && SummaryNumberColumn == 0) {
             SetFont(8, false);
@@ -567,9 +594,16 @@ void frmEVA::PrintDistribution()
 
     if (SummaryRankOrder == 1) {
         SetFont(8, false);
+        // The first column leaves room for the widest rank before it; the four columns keep their
+        // spacing where the paper holds it, and share the room between the box's rules otherwise
+        // (A4).
+        const QString widestRank = QString::number(std::max<int>(SetStudentCount, 1)) + QStringLiteral(". ");
+        const double firstLeft =
+            PrintLeftMargin + std::max(p.TextWidth(QStringLiteral("  88")), p.TextWidth(widestRank) + print_drawing::TextGap);
+        const double scale = std::min(1.0, (RuleEnd() - print_drawing::TextGap - firstLeft) / (3 * 2880 + 2376));
         for (int c = 1; c <= 4; ++c) {
-            ColumnLeft[c] = Whole(c == 1 ? PrintLeftMargin + p.TextWidth(QStringLiteral("  88")) : ColumnLeft[c - 1] + 2880);
-            ColumnRight[c] = int16_t(ColumnLeft[c] + 2376);
+            ColumnLeft[c] = Whole(c == 1 ? firstLeft : ColumnLeft[c - 1] + 2880 * scale);
+            ColumnRight[c] = int16_t(ColumnLeft[c] + Whole(2376 * scale));
         }
         // Ranked students first, best first; then those without a combined result, in record order.
         QList<int> ranked;
@@ -675,10 +709,10 @@ void frmEVA::PrintSeatingSetList()
     p.CurrentY = y0 + 60;
     for (int k = 1; k <= sets; ++k) {
         const int t = IncludedSetAt(k);
-        p.CurrentX = ColumnLeft[column];
-        p.Print(SetInfoField(2, t), false);
-        while (p.CurrentX <= ColumnTextX[column])
-            p.Print(QStringLiteral(". "), false);
+        // A description too wide for the room before the share column shrinks and is cut.
+        print_drawing::PrintInWidth(SetInfoField(2, t), ColumnLeft[column], p.CurrentY,
+                                    ColumnTextX[column] - print_drawing::TextGap - ColumnLeft[column]);
+        PrintLeaderDots(ColumnTextX[column]);
         const float weight = AcrossSetsSetWeights.value(t);
         const double share = TotalSetWeight > 0 ? double(weight) / double(TotalSetWeight) * 100 : 0;
         const QString text = share < 0.1 && weight > 0 ? QStringLiteral("<0.1%")

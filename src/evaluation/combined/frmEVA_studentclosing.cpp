@@ -188,17 +188,19 @@ void frmEVA::PrintParentTearOff()
     if (Width(classLine) + left >= pageWidth)
         p.FontSize = 10;
     // Centred as they are, the lines stay 432 twips clear of the paper's edges only while they
-    // are this wide; a wider one shrinks, down to 6 points, then wraps.
+    // are this wide; a wider one shrinks, down to 6 points, then wraps onto the lines of its room
+    // (two of its own) and is cut there, so that the form keeps to the foot of its page.
     const double formWidth = pageWidth - left - 2 * (RightMargin - RuleOverhang);
-    const auto fittedLines = [&](double y, const QString &text) {
+    const auto fittedLines = [&](double y, const QString &text, double rows) {
+        const vb::TextSourceScope source(text);
         const QStringList lines = Width(text) <= formWidth
                                       ? QStringList{text}
-                                      : print_drawing::FitHeading(text, formWidth, p.FontSize, p.FontBold, 6);
+                                      : print_drawing::FitInBox(text, formWidth, rows * LineHeight());
         p.CurrentY = y;
         for (const QString &line : lines)
             PrintAt((pageWidth - left - Width(line)) / 2, p.CurrentY, line, true);
     };
-    fittedLines(BlockTop + 20, classLine);
+    fittedLines(BlockTop + 20, classLine, 2);
 
     // The name with the combined result; a student without one gets the heading's texts, not a
     // result of 0 that no mark gave.
@@ -212,7 +214,7 @@ void frmEVA::PrintParentTearOff()
             break;
         p.FontSize = smaller;
     }
-    fittedLines(nameY, nameLine);
+    fittedLines(nameY, nameLine, 2);
 
     const double lineY = p.CurrentY + 400;
     const double x0 = std::nearbyint((pageWidth - SignatureLineLength) / 2);

@@ -6,6 +6,7 @@
 // text reports use as well.
 #include "evaluation/combined/frmEVA.h"
 #include "evaluation/combined/student_report_drawing.h"
+#include "evaluation/report_heading_name.h"
 
 #include "core/calc/across_sets.h"
 #include "core/calc/offered_filters.h"
@@ -190,16 +191,13 @@ void frmEVA::PrintStudentHeader()
         PrintAt(PrintLeftMargin + std::floor((NameColumnWidth - Width(text)) / 2), y, text, true);
     };
     // A class heading too wide to stay clear of the column's rules shrinks, down to 6 points, and
-    // then wraps; its lines share the first row.
+    // then wraps onto the lines its row holds above the title, cut with "..." after the last.
     if (Width(ClassHeading) < NameColumnWidth - 2 * print_drawing::TextGap) {
         centred(row0, ClassHeading);
     } else {
-        double y = row0;
-        for (const QString &line : print_drawing::FitHeading(
-                 ClassHeading, NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, 12, true, 6)) {
-            centred(y, line);
-            y += LineHeight();
-        }
+        print_drawing::PrintInBox(ClassHeading, PrintLeftMargin + print_drawing::BoxedHeadingClearance, row0,
+                                  NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance, row1 - row0,
+                                  print_drawing::Align::Centre);
     }
     SetFont(14, true);
     centred(row1, CombinedReportTitle);
@@ -228,21 +226,14 @@ void frmEVA::PrintStudentHeader()
     if (DataAreaWidth - Width(QStringLiteral("888.8%")) < Width(StudentNameText + ReportIdLine))
         name = StudentLastNames[s] + QStringLiteral(", ") + vb::Left(StudentFirstNames[s], 1) + u'.';
     // The name ends clear of the overall result (else of the frame's right rule): too long for
-    // that room at 16 points, it shrinks, down to 6 points, and its identification with it.
+    // that room at 16 points, it shrinks, down to 6 points, and its identification with it; then
+    // both are cut.
     const QString overall = IncludeOverallMark == 1 ? OverallResultText(s) : QString();
     SetFont(16, true);
     const double nameRight =
         (IncludeOverallMark == 1 ? rightArea - Width(overall) : frameRight) - print_drawing::TextGap;
-    const double nameSize = print_drawing::HeadingNameSize(name, ReportIdLine, DataAreaLeft, nameRight);
-    SetFont(nameSize, true);
     const int nameY = top + 20;
-    PrintAt(DataAreaLeft, nameY, name);
-    if (!ReportIdLine.isEmpty()) {
-        SetFont(std::min(nameSize, 8.0), true);
-        p.CurrentY = nameY + 140;
-        p.Print(ReportIdLine, false);
-        p.CurrentY = nameY;
-    }
+    PrintHeadingName(name, ReportIdLine, DataAreaLeft, nameY, nameRight);
 
     const QString numberFormat = vb::Trim(ResultNumberFormat);
     if (IncludeOverallMark == 1) {

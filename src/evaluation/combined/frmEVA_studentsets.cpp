@@ -169,16 +169,18 @@ void frmEVA::PrintStudentMarkSets(int16_t &set)
         methodWord = QStringLiteral("Mode (%)");
 
     // First line: the description, and the result ending one blank short of the divider; a
-    // result too wide for the column is printed smaller (the description is not measured).
+    // result too wide for the column is printed smaller. The description keeps to the room left
+    // of the result, shrunk and then cut when it is wider.
     SetFont(14, true);
     for (double smaller : {12.0, 10.0, 8.0}) {
         if (Width(value) <= width)
             break;
         p.FontSize = smaller;
     }
-    PrintAt(left, row0, QStringLiteral(" ") + SetInfoField(2, m));
-    p.CurrentX = left + width - Width(value + u' ');
-    p.Print(value, true);
+    const double valueLeft = left + width - Width(value + u' ');
+    print_drawing::PrintInWidth(QStringLiteral(" ") + SetInfoField(2, m), left, row0,
+                                valueLeft - print_drawing::TextGap - left);
+    PrintAt(valueLeft, row0, value, true);
 
     // Second line: the class figure and the share, centred under the first.
     if ((result > 0 || mean > 0) && !mode) {

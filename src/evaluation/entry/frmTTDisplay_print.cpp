@@ -19,6 +19,7 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QZ07_98 {
@@ -186,27 +187,29 @@ void frmTTDisplay::PrintEntryPageHeader()
     p.FontSize = 8;
     const double shareWidth = p.TextWidth(OverallShareText);
 
-    // The title block: four lines centred in the name block, each under the one before.
+    // The title block: four lines centred in the name block, each under the one before, clear of
+    // the box's rules. A line too wide for the block shrinks, then wraps onto the lines its room
+    // holds and is cut there.
     p.FontBold = true;
-    p.CurrentY = 400;
-    auto titleLine = [&p](const QString &text) {
-        p.CurrentX = LeftMargin + std::floor((NameBlockWidth - p.TextWidth(text)) / 2);
-        p.Print(text);
+    const double titleLeft = LeftMargin + print_drawing::BoxedHeadingClearance;
+    const double titleWidth = NameBlockWidth - 2 * print_drawing::BoxedHeadingClearance;
+    double y = 400;
+    auto titleLines = [&](const QString &text, double lines) {
+        y = print_drawing::PrintInBox(text, titleLeft, y, titleWidth, lines * p.TextHeight(QStringLiteral("M")),
+                                      print_drawing::Align::Centre);
     };
-    for (const QString &line : print_drawing::FitHeading(SchoolName, NameBlockWidth, 10, true, 8))
-        titleLine(line);
-    // The class heading shrinks, and wraps when it must, inside the box's left part, clear of
-    // its rules.
-    for (const QString &line :
-         print_drawing::FitHeading(ClassHeading, NameBlockWidth - 2 * print_drawing::BoxedHeadingClearance, 10, true))
-        titleLine(line);
+    p.FontSize = 10;
+    titleLines(SchoolName, 2);
+    titleLines(ClassHeading, 2);
     p.FontSize = 14;
     if (p.TextWidth(QStringLiteral("MM") + EntryTitles[e]) > NameBlockWidth)
         p.FontSize = 12;
-    titleLine(EntryTitles[e]);
+    titleLines(EntryTitles[e], 1);
     p.FontSize = 8;
-    titleLine(CurrentSetDescription + QStringLiteral(" - ") + QStringLiteral("Entry: ") + QString::number(e));
-    const double boxBottom = p.CurrentY + 40;
+    titleLines(CurrentSetDescription + QStringLiteral(" - ") + QStringLiteral("Entry: ") + QString::number(e), 1);
+    // The box holds the three rows of figures right of the divider however small its titles got.
+    p.FontSize = 10;
+    const double boxBottom = std::max(y, 400 + 3 * p.TextHeight(QStringLiteral("M"))) + 40;
     PrintCursorY = float(boxBottom);
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -248,7 +251,10 @@ void frmTTDisplay::PrintEntryPageHeader()
     pair(edge2, row1, QStringLiteral("Avg./") + outOf + QStringLiteral(": "), meanRaw);
     pair(edge3, row1, QStringLiteral("Average: "), vb::Format(EntryClassMeanPercents[e], trimmed) + u'%');
 
-    pair(edge1, row2, category + QStringLiteral(": "), EntryCategories[e]);
+    // The category ends clear of the weight's label beside it.
+    PrintEndingAt(edge1, row2, category + QStringLiteral(": "));
+    print_drawing::PrintInWidth(EntryCategories[e], edge1, row2,
+                                edge2 - p.TextWidth(QStringLiteral("Weight: ")) - print_drawing::TextGap - edge1);
     pair(edge2, row2, QStringLiteral("Weight: "), lblTTDWt2->Caption() + u' ');
     if (EntryWeights[e] > 0 && CalcMethod == 0) {
         // The entry's shares in two small lines after the weight.

@@ -42,32 +42,32 @@ void PrintRowNumber(int position, double y)
     P().Print(QStringLiteral(". "), false);
 }
 
-// Prints a student's name after the row number. A real name too wide for the name block (the
-// width of `before`, the name and `after` reaches `limit`) is shortened to the last name and the
-// first initial and, while the width of `before`, that text and `shrinkAfter` still reaches the
-// block's width, printed smaller down to 8 points (down to 6 while it still reaches the block's
-// divider), lowered 20 twips a point so that it keeps to the row's line. Code names and student numbers are printed as they are.
-void PrintRowName(int16_t identifyBy, int student, const QString &name, double y, const QString &before,
+// Prints a student's name after the row number, ending before `end`. A real name too wide for
+// that room, or for the name block by the report's own measure (the width of `before`, the name
+// and `after` reaches `limit`), is shortened to the last name and the first initial and, while
+// the width of `before`, that text and `shrinkAfter` still reaches the block's width, printed
+// smaller down to 8 points, lowered 20 twips a point so that it keeps to the row's line. Any
+// name still too wide for its room then shrinks on, down to 6 points, and is cut with "...".
+void PrintRowName(int16_t identifyBy, int student, const QString &name, double y, double end, const QString &before,
                   const QString &after, double limit, const QString &shrinkAfter)
 {
     vb::PrinterDevice &p = P();
     const double x = p.CurrentX;
+    const double room = end - x;
     QString text = name;
     double size = 10;
     p.FontSize = size;
-    if (identifyBy == 0 && p.TextWidth(before + text + after) >= limit) {
+    if (identifyBy == 0 && (p.TextWidth(before + text + after) >= limit || p.TextWidth(text) >= room)) {
         text = StudentLastNames[student] + QStringLiteral(", ") + StudentFirstNames[student].left(1) + u'.';
         while (size > 8 && p.TextWidth(before + text + shrinkAfter) >= NameBlockWidth) {
             size -= 1;
             p.FontSize = size;
         }
-        // A name that still reaches the name block's divider shrinks on, down to 6 points.
-        while (size > 6 && x + p.TextWidth(text) > NameBlockEnd - print_drawing::TextGap) {
-            size -= 1;
-            p.FontSize = size;
-        }
     }
-    PrintAt(x, y + (10 - size) * 20, text);
+    {
+        const vb::TextSourceScope source(name);
+        print_drawing::PrintInWidth(text, x, y + (10 - size) * 20, room);
+    }
     p.FontSize = 10;
     p.CurrentY = y;
 }
@@ -192,8 +192,8 @@ void frmTTDisplay::PrintEntrySummary(int16_t &first, int16_t &last)
         if (!IsSetMember(s))
             continue;
         PrintRowNumber(pos, y);
-        PrintRowName(IdentifyBy, s, StudentDisplayNameText, y, QString(), QStringLiteral("88.  "), NameBlockWidth,
-                     QStringLiteral("88.  "));
+        PrintRowName(IdentifyBy, s, StudentDisplayNameText, y, NameBlockEnd - print_drawing::TextGap, QString(),
+                     QStringLiteral("88.  "), NameBlockWidth, QStringLiteral("88.  "));
 
         const float raw = RawMarks[e * StudentStride + s];
         const float pct = MarkPercents[e * StudentStride + s];
@@ -431,7 +431,8 @@ void frmTTDisplay::PrintSectionMarks(int16_t &first, int16_t &last)
             continue;
         p.FontBold = false;
         PrintRowNumber(pos, y);
-        PrintRowName(IdentifyBy, s, StudentDisplayNameText, y, QStringLiteral("88.  "), QString(),
+        PrintRowName(IdentifyBy, s, StudentDisplayNameText, y, m1 - print_drawing::TextGap, QStringLiteral("88.  "),
+                     QString(),
                      NameBlockWidth - p.TextWidth(QStringLiteral("Voidel  ")), QStringLiteral("Voidel  "));
 
         const float raw = RawMarks[e * StudentStride + s];

@@ -95,17 +95,19 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     if (Width(classLine) + L.LeftMargin >= pageWidth)
         p.FontSize = 10;
     // Centred as they are, the form's lines stay 432 twips clear of the paper's edges only
-    // while they are this wide; a wider one shrinks, down to 6 points, then wraps.
+    // while they are this wide; a wider one shrinks, down to 6 points, then wraps onto the lines
+    // of its room (two of its own) and is cut there, so that the form keeps to the foot of its page.
     const double formWidth = pageWidth - L.LeftMargin - 2 * (L.GapWide - L.GapNarrow);
-    const auto fittedLines = [&](const QString &text) {
+    const auto fittedLines = [&](const QString &text, double lines) {
         if (Width(text) <= formWidth) {
             centredLine(text);
             return;
         }
-        for (const QString &part : print_drawing::FitHeading(text, formWidth, p.FontSize, p.FontBold, 6))
+        const vb::TextSourceScope source(text);
+        for (const QString &part : print_drawing::FitInBox(text, formWidth, lines * p.TextHeight(QStringLiteral("M"))))
             centredLine(part);
     };
-    fittedLines(classLine);
+    fittedLines(classLine, 2);
 
     y += 80;
     Font(22, true);
@@ -122,7 +124,7 @@ double SignatureForm(frmEVI &w, double top, bool draw)
             break;
         p.FontSize = smaller;
     }
-    fittedLines(nameLine);
+    fittedLines(nameLine, 2);
 
     p.FontSize = 10;
     if (w.EviZeroCount > 0 && w.ZeroCount() == 1 && (w.ZeroEntries() == 1 || w.Detailed() == 1)) {

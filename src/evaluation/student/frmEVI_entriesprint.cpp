@@ -94,15 +94,17 @@ void PrintNumberAndTitle(const StudentReportLayout &L, int e, double y, bool num
         const QString number = QString::number(e);
         PrintAt(L.LeftMargin + L.GapEnd + Width(QStringLiteral("88")) - Width(number), y, number + QStringLiteral(". "));
     }
-    // The title, down to 8 point while it is too wide, lowered by what it lost.
+    // The title, down to 8 point while it is too wide, lowered by what it lost; one still too
+    // wide for its room before the table's first column shrinks on to 6 points and is then cut.
     const QString &title = EntryTitles[e];
     double size = 10;
     while (Width(title) >= L.NameColumnWidth - Width(QStringLiteral("888.   ")) && size > 8) {
         size -= 1;
         p.FontSize = size;
     }
-    p.CurrentY = y + (10 - size) * 20;
-    p.Print(title, false);
+    const double x = p.CurrentX;
+    print_drawing::PrintInWidth(title, x, y + (10 - size) * 20,
+                                L.TableLeft - print_drawing::TextGap - x);
     p.FontSize = 10;
 }
 

@@ -4,6 +4,7 @@
 // and category, class average, median or average age, attendance, Voidel and Zero! counts).
 // Also the rank and identification texts, which the web, e-mail and service writers use too.
 #include "evaluation/student/frmEVI.h"
+#include "evaluation/report_heading_name.h"
 
 #include "core/calc/calc_results.h"
 #include "core/class_tables.h"
@@ -146,13 +147,19 @@ void frmEVI::PrintReportHeading()
         p.Print(text);
     };
     p.CurrentY = PrintColumns[0];
-    // A line of the name column too wide to stay clear of the column's rules is fitted to it.
+    // A line of the name column too wide to stay clear of the column's rules shrinks, then wraps
+    // onto the lines of its own room and is cut there, so that it never reaches the next line.
+    const double columnLeft = L.LeftMargin + print_drawing::TextGap;
     const double columnRoom = L.NameColumnWidth - 2 * print_drawing::TextGap;
+    auto fittedLine = [&](const QString &text, double lines, double smallest = 6) {
+        p.CurrentY = print_drawing::PrintInBox(text, columnLeft, p.CurrentY, columnRoom, lines * LineHeight(),
+                                               print_drawing::Align::Centre, smallest);
+    };
     if (miniBanner) {
-        for (const QString &line : print_drawing::FitHeading(SchoolName, columnRoom, 8, true, 6))
-            centredLine(line);
+        Font(8, true);
+        fittedLine(SchoolName, 1);
         Font(4, true);
-        centredLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone);
+        fittedLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone, 1, 4);
     }
     Font(14, true);
     centredLine(StudentReportTitle);
@@ -161,12 +168,11 @@ void frmEVI::PrintReportHeading()
     } else if (Width(CurrentSetDescription + QStringLiteral("MM")) > L.NameColumnWidth) {
         Font(12, true);
     }
-    if (Width(CurrentSetDescription) < columnRoom) {
+    if (Width(CurrentSetDescription) < columnRoom)
         centredLine(CurrentSetDescription);
-    } else {
-        for (const QString &line : print_drawing::FitHeading(CurrentSetDescription, columnRoom, p.FontSize, true, 6))
-            centredLine(line);
-    }
+    else
+        fittedLine(CurrentSetDescription, 1);
+    const double descriptionBottom = p.CurrentY;
     FormatToday(DateFormat);
     const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
     const double dateSize = miniBanner ? 6 : 8;
@@ -178,11 +184,13 @@ void frmEVI::PrintReportHeading()
     if (Width(classAndDate) < columnRoom) {
         centredLine(classAndDate);
     } else {
-        // Still too wide at the smaller size: it wraps there, its last line where the single
-        // line would stand.
-        const double size = p.FontSize;
-        const QStringList lines = print_drawing::FitHeading(classAndDate, columnRoom, size, miniBanner, size);
-        p.CurrentY -= (lines.size() - 1) * LineHeight();
+        // Still too wide at the smaller size: it wraps there onto the lines between the mark set
+        // and the box's bottom rule, its last line where the single line would stand.
+        const vb::TextSourceScope source(classAndDate);
+        const double bottom = p.CurrentY + LineHeight();
+        const QStringList lines =
+            print_drawing::FitInBox(classAndDate, columnRoom, L.NextY - 20 - descriptionBottom, p.FontSize);
+        p.CurrentY = std::max(descriptionBottom, bottom - lines.size() * LineHeight());
         for (const QString &line : lines)
             centredLine(line);
     }
@@ -209,7 +217,7 @@ void frmEVI::PrintReportHeading()
 
     // The name ends clear of the result, grade or mode beside it (else of the box's right
     // rule): a name too long for that room at 16 points shrinks, down to 6 points, and its
-    // identification with it.
+    // identification with it; then both are cut.
     double nameRight = boxRight - print_drawing::TextGap;
     if (HeadMarkPercent() == 1)
         nameRight = resultX - Width(lblEVIAvg100Val->text()) / 2 - print_drawing::TextGap;
@@ -217,14 +225,7 @@ void frmEVI::PrintReportHeading()
         nameRight = std::min(nameRight, L.BlockValueX[10] - Width(HeadGrade() == 1 ? lblEVISuggGradeVal->text()
                                                                                            : lblEVIModeVal->text()) / 2 -
                                              print_drawing::TextGap);
-    const double nameSize = print_drawing::HeadingNameSize(name, StudentIdLine, L.TableLeft, nameRight);
-    Font(nameSize, true);
-    PrintAt(L.TableLeft, row0, name);
-    if (!StudentIdLine.isEmpty()) {
-        Font(std::min(nameSize, 8.0), true);
-        p.CurrentY = row0 + 140;
-        p.Print(StudentIdLine, false);
-    }
+    PrintHeadingName(name, StudentIdLine, L.TableLeft, row0, nameRight);
     Font(16, true);
     if (HeadMarkPercent() == 1) {
         QString under = ReportMethodWord();
