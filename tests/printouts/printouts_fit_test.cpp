@@ -208,6 +208,16 @@ TEST_P(PrintoutsFit, OnItsPaper)
             for (int i = 0; i < doc.pages.size(); ++i)
                 vb::RenderPrintPage(doc, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(pictures).arg(QString::fromStdString(name)).arg(++n));
     }
+    // For a look at the printout as a teacher gets it: TESSOLIN_FIT_PDF names a folder whose
+    // "Printouts" folder receives the printout printed once more, on the PDF printer.
+    const QString pdfFolder = qEnvironmentVariable("TESSOLIN_FIT_PDF");
+    if (!pdfFolder.isEmpty()) {
+        vb::SetPrintoutFolderProvider([pdfFolder] { return pdfFolder; });
+        vb::SetCurrentPrinter(vb::PrinterCount() - 1);
+        printout().print(*this);
+        vb::FlushPdfPrintouts(false);
+        vb::SetCurrentPrinter(0);
+    }
     const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings()) +
                                  fit_check::PrintableAreaFindings(docs);
     const std::string summary = std::to_string(findings.size()) + " findings with " + s.origin.toStdString() + ":\n" +
