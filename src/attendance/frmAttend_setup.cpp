@@ -37,8 +37,9 @@ void KeepFocus(QWidget *field)
     });
 }
 
-// The letter of a term: its first character in upper case.
-QString TermLetter(const QString &term) { return term.left(1).toUpper(); }
+// The letter of a term: its first character in upper case, one character the teacher's settings
+// can hold (the micro sign stays itself, "ß" stays one letter).
+QString TermLetter(const QString &term) { return term.isEmpty() ? QString() : QString(vb::UpperChar(term.at(0))); }
 
 // A text field that selects its whole text on getting the focus and moves on with Enter.
 vb::TextBox *NewField(QWidget *parent, const QString &name, int maxLength, int left, int top, int width)
@@ -495,7 +496,7 @@ bool frmAttend::CodeEditorsAcceptable()
     // other text gets the field's own check (and its message) now, as it may have reached the
     // field without leaving it.
     if (NewCodeMode == 1) {
-        if (!m_refusedCode.isEmpty() && vb::Trim(txtATTCode->Text()).toUpper() == m_refusedCode) {
+        if (!m_refusedCode.isEmpty() && vb::UCase(vb::Trim(txtATTCode->Text())) == m_refusedCode) {
             KeepFocus(txtATTCode);
             return false;
         }

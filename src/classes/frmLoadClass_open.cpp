@@ -126,7 +126,7 @@ void frmLoadClass::txtPassword_LostFocus()
 void frmLoadClass::OpenSelectedClass()
 {
     // A code reaches a path only when it is a safe name part.
-    WorkText = vb::Trim(cboClassCode->Text().toUpper());
+    WorkText = vb::UCase(vb::Trim(cboClassCode->Text()));
     if (WorkText.isEmpty() || WorkText.size() > MaxClassCodeLength || !vb::IsSafeNamePart(WorkText)) {
         vb::MsgBox(QStringLiteral("Invalid Class Code\n\nPlease check path and select again"), vb::vbCritical,
                    QStringLiteral("FILE CODE ERROR"));

@@ -538,7 +538,7 @@ void frmLoadClass::txtNewPW_LostFocus(vb::TextBox *field)
     if (m_passwordChecking)
         return;
     m_passwordChecking = true;
-    WorkText = vb::Trim(field->Text()).toUpper();
+    WorkText = vb::UCase(vb::Trim(field->Text()));
     ValidateChars(WorkText, PasswordCharacters, 2);
     WorkText.clear();
     m_passwordChecking = false;
@@ -555,8 +555,8 @@ void frmLoadClass::chkPWShow_Click()
 
 void frmLoadClass::cmdNewPW_Click()
 {
-    const QString first = vb::Trim(txtNewPW1->Text()).toUpper();
-    if (first != vb::Trim(txtNewPW2->Text()).toUpper()) {
+    const QString first = vb::UCase(vb::Trim(txtNewPW1->Text()));
+    if (first != vb::UCase(vb::Trim(txtNewPW2->Text()))) {
         vb::MsgBox(QStringLiteral("The passwords do not match.\n\nPlease try again."), vb::vbCritical,
                    QStringLiteral("Password Match Error"));
         return;

@@ -37,14 +37,26 @@ QString NotValidSentence(const QString &c)
     return QStringLiteral(" [") + c + QStringLiteral("] is not a valid character for this line.");
 }
 
-// The sentence that names a character the data files cannot hold, after NotValidSentence; ""
-// for one they hold.
-QString NotInFilesSentence(const QString &c)
+// DEL and the C1 controls: they show and print as nothing, HTML pages leave them out, most of them
+// are saved as "?" and the rest may come back as part of another letter, so no box takes them.
+bool IsInvisibleControl(char16_t code) { return code >= 0x7F && code <= 0x9F; }
+
+QString CodePointText(const QString &c)
 {
+    return QStringLiteral("U+") + QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+}
+
+// The sentence that names a refused character the boxes cannot show as it is, after
+// NotValidSentence: an invisible control character, or one the data files cannot hold; "" for
+// any other.
+QString UnheldCharacterSentence(const QString &c)
+{
+    if (!c.isEmpty() && IsInvisibleControl(c.at(0).unicode()))
+        return QStringLiteral(" It is an invisible control character (") + CodePointText(c) +
+               QStringLiteral("), which shows and prints as nothing: type the letter or sign you meant instead.");
     if (vb::FirstNotInCp1252(c) < 0)
         return QString();
-    return QStringLiteral(" The program's files cannot hold this character (U+") +
-           QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0') +
+    return QStringLiteral(" The program's files cannot hold this character (") + CodePointText(c) +
            QStringLiteral("), which would show as \"?\" once the class is opened again: type a letter they "
                           "hold instead, such as the letter without its accent.");
 }
@@ -66,7 +78,8 @@ bool RefusedByLineRules(const QString &text, qsizetype p, int16_t commas, int16_
 {
     const QChar c = text.at(p);
     const char16_t code = c.unicode();
-    if (code < 10 || code == 11 || code == 12 || (code >= 14 && code <= 31) || code == 34)
+    if (code < 10 || code == 11 || code == 12 || (code >= 14 && code <= 31) || code == 34 ||
+        IsInvisibleControl(code))
         return true;
     if ((code == 13 || code == 10) && lineBreaks == 0)
         return true;
@@ -95,7 +108,7 @@ void ValidateChars(QString &text, const QString &allowed, int16_t mode)
     if (ReplyCode <= 0)
         return;
     const QString c = vb::CharacterAt(text, p);
-    const QString tail = NotInFilesSentence(c) + TwoBreaks + QStringLiteral("Valid characters are: ") + allowed +
+    const QString tail = UnheldCharacterSentence(c) + TwoBreaks + QStringLiteral("Valid characters are: ") + allowed +
                          TwoBreaks + QStringLiteral("Please ReEnter!");
     if (mode == 1) {
         MessageText = MarkedText(text, p);
@@ -134,7 +147,7 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
         return;
     ReplyCode = static_cast<int16_t>(qMin<qsizetype>(first + 1, 32767));
     const QString c = vb::CharacterAt(text, first);
-    MessageText = MarkedText(text, first) + TwoBreaks + NotValidSentence(c) + NotInFilesSentence(c) + TwoBreaks +
+    MessageText = MarkedText(text, first) + TwoBreaks + NotValidSentence(c) + UnheldCharacterSentence(c) + TwoBreaks +
                   QStringLiteral("Non-printable characters");
     if (commas != 1)
         MessageText += QStringLiteral(", commas");

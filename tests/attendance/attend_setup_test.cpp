@@ -268,6 +268,32 @@ TEST_F(AttendSetup, TermsAreProperCasedAndKeepAFirstLetterOfTheirOwn)
     EXPECT_EQ(LateDescriptions[0], QStringLiteral("Tardy"));
 }
 
+// A term's letter heads the tally columns and is kept in the teacher's settings, which hold
+// Windows-1252: a first letter whose capital they cannot hold (the micro sign's is Greek) stays
+// itself, and "ß" stays one letter.
+TEST_F(AttendSetup, ATermsLetterIsOneTheSettingsHold)
+{
+    openClass();
+    setupMenu(
+        [](frmAttend &w) {
+            // Set as pasted: the test's key clicks know no letters beyond ASCII.
+            for (auto [field, text] : {std::pair{w.txtABTerm, "µ-away"}, std::pair{w.txtLateTerm, "ßpät"}}) {
+                ui::Enter(field);
+                field->SetText(QString::fromUtf8(text));
+                ui::Leave(field);
+            }
+        },
+        vb::vbYes);
+    EXPECT_EQ(AbsentDescriptions[0], QString::fromUtf8("µ-Away"));
+    EXPECT_EQ(AbsentCodes[0], QString::fromUtf8("µ"));
+    EXPECT_EQ(LateCodes[0], QString::fromUtf8("ß"));
+    AbsentCodes[0].clear();
+    LateCodes[0].clear();
+    LoadUserConfig();
+    EXPECT_EQ(AbsentCodes[0], QString::fromUtf8("µ"));
+    EXPECT_EQ(LateCodes[0], QString::fromUtf8("ß"));
+}
+
 // ------------------------------------------------------------------------ deleting, defaults
 
 TEST_F(AttendSetup, DeletionsKeepACodeAndADefaultThatCounts)

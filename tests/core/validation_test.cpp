@@ -96,7 +96,8 @@ TEST_F(ValidationTest, ValidateTextLineRefusedCharacters)
         {QStringLiteral("ab\nc"), 0, 0, QString(), 3},              // line break refused
         {QStringLiteral("ab\r\nc"), 0, 1, QString(), 0},            // allowed with the flag
         {QStringLiteral("a\x01"), 1, 1, QString(), 2},              // control character
-        {QStringLiteral("é»«§¶\x7f"), 0, 0, QString(), 0},          // 127 and up accepted
+        {QStringLiteral("é»«§¶ÿ"), 0, 0, QString(), 0},            // the code page's letters accepted
+        {QStringLiteral("ab\x7f"), 1, 1, QString(), 3},             // DEL, a control character
         {QStringLiteral("a:b"), 1, 1, QStringLiteral(":"), 2},      // extra list
         {QStringLiteral("a,b"), 2, 0, QString(), 0},                // any non-zero flag allows commas
     };
@@ -149,15 +150,47 @@ TEST_F(ValidationTest, CharactersTheFilesCannotHoldAreRefusedByName)
         EXPECT_TRUE(shownBoxTexts().last().contains(sentence)) << c.text;
     }
 
-    // Every character of the code page a line takes is still taken.
+    // Every printable character of the code page a line takes is still taken.
     QString held;
     for (int b = 0x20; b < 0x100; ++b)
-        if (b != '"' && b != ',')
+        if (b != '"' && b != ',' && (vb::Chr(b).at(0).unicode() < 0x7F || vb::Chr(b).at(0).unicode() > 0x9F))
             held += vb::Chr(b);
+    EXPECT_EQ(held.size(), 0x100 - 0x20 - 2 - 6); // all but DEL and the five bytes the code page leaves undefined
     WorkText = held;
     ValidateTextLine(WorkText, 0, 0, QString(), 0);
     EXPECT_EQ(ReplyCode, 0);
     EXPECT_EQ(shownBoxTexts().size(), 2 * int(std::size(cases)));
+}
+
+TEST_F(ValidationTest, InvisibleControlCharactersAreRefusedByName)
+{
+    // DEL and the C1 controls show and print as nothing. Most are saved as "?"; the five the
+    // files keep (0x81, 0x8D, 0x8F, 0x90, 0x9D) come back in the class file but are left out of
+    // the HTML pages and, after a letter such as "ß", read back from a comment bank as another
+    // character. Each is refused where it stands, with its code, in a line and in a list of
+    // allowed characters, and cleaning turns it into the replacement.
+    for (char16_t code = 0x7F; code <= 0x9F; ++code) {
+        const QString c(QChar{code});
+        const QString name = QStringLiteral("U+%1").arg(int(code), 4, 16, QLatin1Char('0')).toUpper();
+        const QString sentence =
+            QStringLiteral(" [") + c + QStringLiteral("] is not a valid character for this line. It is an invisible "
+                                                      "control character (") +
+            name + QStringLiteral("), which shows and prints as nothing: type the letter or sign you meant instead.");
+        WorkText = QStringLiteral("Fuß") + c + QStringLiteral("ball");
+        answerBoxes({vb::vbOK});
+        ValidateTextLine(WorkText, 1, 1, QString(), 0);
+        EXPECT_EQ(ReplyCode, 4) << name.toStdString();
+        EXPECT_TRUE(shownBoxTexts().last().contains(sentence)) << shownBoxTexts().last().toStdString();
+
+        answerBoxes({vb::vbOK});
+        ValidateChars(WorkText, QStringLiteral("Fußbal"), 2);
+        EXPECT_EQ(ReplyCode, 4) << name.toStdString();
+        EXPECT_TRUE(shownBoxTexts().last().contains(sentence.mid(sentence.indexOf(QStringLiteral(" It is")))))
+            << shownBoxTexts().last().toStdString();
+
+        ValidateTextLine(WorkText, 1, 1, QStringLiteral(":"), 1);
+        EXPECT_EQ(WorkText, QStringLiteral("Fuß~ball")) << name.toStdString();
+    }
 }
 
 TEST_F(ValidationTest, CleaningModeReplacesAndTrims)
