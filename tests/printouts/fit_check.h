@@ -462,6 +462,14 @@ namespace fit_check {
 // paper, a text that the page's mapping onto that area leaves outside it.
 inline constexpr double EdgeClearance = 360;
 
+// Whether the rectangle lies within the area, edges included. A text that prints nothing across
+// (a lone soft hyphen, a zero-width mark) has an empty box and lies where its edges say.
+inline bool Within(const QRectF &area, const QRectF &r)
+{
+    return r.left() >= area.left() && r.right() <= area.right() && r.top() >= area.top() &&
+           r.bottom() <= area.bottom();
+}
+
 inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
 {
     QStringList out;
@@ -475,9 +483,9 @@ inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
                 if (op.kind != vb::PrintOp::Text || op.text.trimmed().isEmpty())
                     continue;
                 const PlacedText t = Place(op);
-                if (!safe.contains(t.rect))
+                if (!Within(safe, t.rect))
                     out << where + Describe(t) + QStringLiteral(" lies closer than 0.25 inch to the paper's edge");
-                if (!doc.printable.isEmpty() && !doc.printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(onto.mapRect(t.rect)))
+                if (!doc.printable.isEmpty() && !Within(doc.printable.adjusted(-0.5, -0.5, 0.5, 0.5), onto.mapRect(t.rect)))
                     out << where + Describe(t) + QStringLiteral(" falls outside the printable area ") + Describe(doc.printable);
             }
         }

@@ -159,8 +159,9 @@ TEST_F(FitSetsTest, TheFileNamedByTheVariableAddsItsSetsAfterTheOthers)
     EXPECT_FALSE(fit_sets::Problems(unread.back()).isEmpty());
 }
 
-// A made-up page: texts at and inside a quarter inch from the paper's edge, and a printer whose
-// printable area stops inside the paper.
+// A made-up page: texts at and inside a quarter inch from the paper's edge (one of them a lone
+// soft hyphen, which prints nothing across), and a printer whose printable area stops inside
+// the paper.
 TEST_F(FitSetsTest, ThePrintableAreaRuleFindsTheTextsAPrinterLoses)
 {
     const auto text = [](double x, double y, const char *t) {
@@ -176,8 +177,10 @@ TEST_F(FitSetsTest, ThePrintableAreaRuleFindsTheTextsAPrinterLoses)
     vb::PrintedDoc doc;
     doc.width = 12240;
     doc.height = 15840;
+    vb::PrintOp softHyphen = text(4176, 1458, "");
+    softHyphen.text = QString(QChar(0x00AD));
     doc.pages = {{text(720, 720, "inside"), text(100, 5000, "left edge"), text(5000, 15500, "footer"),
-                  text(11000, 5000, "runs off the right")}};
+                  text(11000, 5000, "runs off the right"), softHyphen}};
     const QStringList whole = fit_check::PrintableAreaFindings({doc});
     ASSERT_EQ(whole.size(), 3) << whole.join(u'\n').toStdString();
     EXPECT_TRUE(whole[0].contains(QStringLiteral("\"left edge\"")) && whole[0].contains(QStringLiteral("0.25 inch")));
