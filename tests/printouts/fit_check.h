@@ -285,20 +285,30 @@ inline QString WholeText(const vb::PrintOp &op)
     return op.source.isEmpty() ? op.text : op.source;
 }
 
-inline bool Holds(const vb::PrintOp &op, Governed what, const Strings &s)
+// How a text may hold a field: as the checker claims a text for the field's span, as a word
+// anywhere in it (the short-field rule aside), or, for a field of one or two characters, as the
+// whole text and nothing else.
+enum class Holding { Claim, AsWord, ShortWhole };
+
+inline bool Holds(const vb::PrintOp &op, Governed what, const Strings &s, Holding how = Holding::Claim)
 {
     const QString whole = WholeText(op);
-    const auto anyOf = [&whole](const QStringList &fields, bool lastNameOnly) {
+    const auto holds = [&whole, how](const QString &field, bool anywhere) {
+        if (how == Holding::ShortWhole)
+            return !field.trimmed().isEmpty() && field.trimmed().size() < 3 && whole.trimmed() == field.trimmed();
+        return HoldsWhole(whole, field, anywhere || how == Holding::AsWord);
+    };
+    const auto anyOf = [&holds](const QStringList &fields, bool lastNameOnly) {
         return std::any_of(fields.begin(), fields.end(), [&](const QString &f) {
-            return lastNameOnly ? HoldsWhole(whole, f.section(u',', 0, 0), true) : HoldsWhole(whole, f);
+            return lastNameOnly ? holds(f.section(u',', 0, 0), true) : holds(f, false);
         });
     };
     switch (what) {
-    case Governed::Heading: return HoldsWhole(whole, s.heading);
-    case Governed::School: return HoldsWhole(whole, s.school);
-    case Governed::Teacher: return HoldsWhole(whole, s.teacher);
+    case Governed::Heading: return holds(s.heading, false);
+    case Governed::School: return holds(s.school, false);
+    case Governed::Teacher: return holds(s.teacher, false);
     case Governed::Name: return anyOf(s.names, true);
-    case Governed::MarkSet: return HoldsWhole(whole, s.markSet);
+    case Governed::MarkSet: return holds(s.markSet, false);
     case Governed::EntryTitle: return anyOf(s.entryTitles, false);
     case Governed::Category: return anyOf(s.categories, false);
     }
@@ -379,7 +389,10 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
             out << where + Describe(t) + QStringLiteral(" runs off the paper (%1 x %2)").arg(doc.width).arg(doc.height);
         // Inside one of the spans the printout gives its kind. A text that holds the texts of
         // several kinds (the same letters in two fields, a line that joins two) is in place in
-        // the span of any of them.
+        // the span of any of them: of any kind whose field it holds as a word, a field of one or
+        // two letters too (a name of one letter is claimed on no more than that), and of a kind
+        // the printout leaves unchecked when the text is that field of one or two letters and
+        // nothing else (the letters alone cannot tell the two apart).
         QStringList left;
         bool placed = false;
         for (Governed what : AllGoverned) {
@@ -392,10 +405,13 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
                                     t.rect.top() >= s.top - 0.5 && t.rect.bottom() <= s.bottom + 0.5);
                 places << Describe(s, doc);
             }
-            if (places.isEmpty() || !Holds(*t.op, what, strings))
+            if (places.isEmpty()) {
+                placed = placed || Holds(*t.op, what, strings, Holding::ShortWhole);
                 continue;
-            placed = placed || inside;
-            left << QStringLiteral("the %1's span %2").arg(QString::fromLatin1(NameOf(what)), places.join(QStringLiteral(" or ")));
+            }
+            placed = placed || (inside && Holds(*t.op, what, strings, Holding::AsWord));
+            if (Holds(*t.op, what, strings))
+                left << QStringLiteral("the %1's span %2").arg(QString::fromLatin1(NameOf(what)), places.join(QStringLiteral(" or ")));
         }
         if (!left.isEmpty() && !placed)
             out << where + Describe(t) + QStringLiteral(" leaves ") + left.join(QStringLiteral(" and "));

@@ -44,7 +44,13 @@ void PrintoutsFit::SetUp()
 fit_check::Strings PrintoutsFit::strings() const
 {
     const fit_sets::FitSet &s = set();
-    return {s.heading, s.school, s.teacher, {s.shortLast + QStringLiteral(", ") + s.shortFirst, s.longLast + QStringLiteral(", ") + s.longFirst}};
+    return {s.heading,
+            s.school,
+            s.teacher,
+            {s.shortLast + QStringLiteral(", ") + s.shortFirst, s.longLast + QStringLiteral(", ") + s.longFirst},
+            s.markset,
+            {s.entryTitle},
+            {s.category}};
 }
 
 std::string PrintoutsFit::Name(const ::testing::TestParamInfo<std::tuple<Printout, fit_sets::FitSet>> &info)
