@@ -362,6 +362,44 @@ TEST_F(ErcSpell, CorrectionsComeBackIntoTheirStudentsAndCanBeUndone)
     });
 }
 
+// The comment files hold Windows-1252: a correction with a letter beyond it comes back with its
+// nearest letter and is listed; one with a character that has none stops the import, since a
+// comment cannot lose a line of its own.
+TEST_F(ErcSpell, LettersTheFilesCannotHoldAreListedOrStopTheCorrections)
+{
+    openClass();
+    comments("mnuRmk1", [this](frmERC &w) {
+        // Exports, corrects Noah's comment to `corrected` in a UTF-8 file and gets the corrections.
+        const auto correct = [this, &w](const char *comment, const char *corrected) {
+            answerBoxes({vb::vbOK});
+            ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
+            QString edited = text(spellFile());
+            edited.replace(QString::fromUtf8(comment), QString::fromUtf8(corrected));
+            writeBytes(spellFile(), edited.toUtf8());
+            vb::BoxScript::ClearShown();
+            answerBoxes({vb::vbOK});
+            ui::ClickMenu(&w, QStringLiteral("mnuSpellIn"));
+        };
+        correct("\"Noah, see me.\"", "\"Noah, see Łukasz Dvořák.\"");
+        EXPECT_EQ(shownBoxTitles(), QStringList({"SPELL CHECK"}));
+        EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QString::fromUtf8(
+            "The corrections have been sucessfully imported.\n\n1 line held letters that the program's files "
+            "cannot hold and was read with the nearest letters:\n  -> line ")))
+            << shownBoxTexts().value(0).toStdString();
+        EXPECT_TRUE(shownBoxTexts().value(0).endsWith(QString::fromUtf8(": Łukasz as Lukasz, Dvořák. as Dvorák.")))
+            << shownBoxTexts().value(0).toStdString();
+        QStringList expected = science();
+        expected[5] = QString::fromUtf8("Noah, see Lukasz Dvorák.");
+        EXPECT_EQ(commentTable(), expected);
+
+        correct("\"Noah, see Lukasz Dvorák.\"", "\"Noah, see Νίκος.\"");
+        EXPECT_EQ(shownBoxTitles(), QStringList({"QUIT IMPORTING CORRECTIONS"}));
+        EXPECT_TRUE(shownBoxTexts().value(0).endsWith(QString::fromUtf8("\"Noah, see Νίκος.\"")))
+            << shownBoxTexts().value(0).toStdString();
+        EXPECT_EQ(commentTable(), expected);
+    });
+}
+
 TEST_F(ErcSpell, AFileThatDoesNotBelongIsRefusedAndChangesNothing)
 {
     openClass();

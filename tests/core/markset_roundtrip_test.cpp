@@ -2,7 +2,10 @@
 // of 1 and of 12 sections, remarks on many marks, Zero! and blank marks.
 #include "core/entry_sections.h"
 #include "core/mark_file.h"
+#include "core/validation.h"
 #include "markset_support.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -141,3 +144,55 @@ TEST_F(MarkSetRoundTripTest, MaximalMarkSetReadsBackToTheSameTablesAndBytes)
 }
 
 } // namespace
+
+// The mark set's one-line boxes (entry titles, remarks) keep every text they take across a save
+// and a new reading, the letters whose other case lies beyond the files' code page after the
+// letter styles included; a character the file would not give back is refused.
+TEST_F(MarkSetRoundTripTest, EveryTextTheEntryBoxesTakeComesBackAsTyped)
+{
+    QString held; // every printable character of the code page a one-line box takes, blanks aside
+    for (int b = 0x21; b < 0x100; ++b)
+        if (b != '"' && b != ',' && (vb::Chr(b).at(0).unicode() < 0x7F || vb::Chr(b).at(0).unicode() > 0x9F))
+            held += vb::Chr(b);
+    QStringList typed;
+    for (qsizetype p = 0; p < held.size(); p += 25)
+        typed << held.mid(p, 25);
+    for (int16_t style : {1, 2}) {
+        ProperCaseName(QString::fromUtf8("µg test-ÿ ƒ œuvre"), style, 0);
+        typed << WorkText;
+    }
+    const QStringList refused = {QString::fromUtf8("Łódź trip"), QString::fromUtf8("Ωmega"),
+                                 QStringLiteral("Test") + QChar(0x8D), QStringLiteral("Test") + QChar(0x9C)};
+
+    QStringList taken;
+    for (const QString &text : typed + refused) {
+        QString check = text;
+        const bool refuse = refused.contains(text);
+        if (refuse)
+            answerBoxes({vb::vbOK});
+        ValidateTextLine(check, 0, 0, QString(), 0);
+        EXPECT_EQ(ReplyCode != 0, refuse) << text.toStdString();
+        if (!refuse)
+            taken << text;
+    }
+    WorkText = QStringLiteral("Tests");
+    AddCategory(1);
+    EntryCount = int16_t(taken.size());
+    for (int e = 1; e <= EntryCount; ++e) {
+        SetEntry(e, taken.at(e - 1), QStringLiteral("Tests"), 1, 1, 10);
+        EntryRemarks[e * StudentStride + 2] = taken.at(taken.size() - e);
+    }
+    MarkSetChanged = 1;
+    vb::BoxScript::ClearShown();
+    SaveMarkFile();
+    ASSERT_EQ(ReplyCode, 0);
+    for (int e = 1; e <= EntryCount; ++e)
+        EntryTitles[e] = EntryRemarks[e * StudentStride + 2] = QString();
+    LoadMarkFile(int16_t(1));
+    ASSERT_EQ(ReplyCode, 0);
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    for (int e = 1; e <= EntryCount; ++e) {
+        EXPECT_EQ(EntryTitles[e], taken.at(e - 1));
+        EXPECT_EQ(EntryRemarks[e * StudentStride + 2], taken.at(taken.size() - e));
+    }
+}

@@ -4,8 +4,11 @@
 
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
+#include "core/shared_values.h"
+#include "core/validation.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/runtime.h"
 
 #include <QFile>
 #include <algorithm>
@@ -52,6 +55,56 @@ TEST_F(StudentCommentsTest, WritesTheSetLayoutAndReadsItBack)
     EXPECT_EQ(StudentComments[3], QStringLiteral("Caf\u00e9 trip, 3 'stars'"));
     EXPECT_EQ(StudentComments[5], QString());
     EXPECT_EQ(StudentComments[6], QString()); // emptied before reading
+}
+
+// A box of several lines (comments, notes) takes commas and line breaks: every text it takes comes
+// back exactly as typed once the file is read again, and a character the file would not give back
+// (a letter beyond Windows-1252, an invisible control character) is refused by its code.
+TEST_F(StudentCommentsTest, EveryTextABoxOfSeveralLinesTakesComesBackAsTyped)
+{
+    struct Case {
+        QString text;
+        const char *refused; // the code the refusal names, or nullptr when the box takes the text
+    };
+    QList<Case> cases;
+    QString held; // every printable character of the code page but the quotation mark
+    for (int b = 0x20; b < 0x100; ++b)
+        if (b != '"' && (vb::Chr(b).at(0).unicode() < 0x7F || vb::Chr(b).at(0).unicode() > 0x9F))
+            held += vb::Chr(b);
+    for (qsizetype p = 0; p < held.size(); p += 40)
+        cases.append({held.mid(p, 40) + QStringLiteral("\r\n, ") + held.mid(p + 20, 30), nullptr});
+    cases.append({QString::fromUtf8("Zoë, Œuvre – “fine” work…\r\n\r\nµg ƒ ÿ € ½ «»"), nullptr});
+    cases.append({QString::fromUtf8("Łukasz helps,\r\nDvořák asks."), "U+0141"});
+    cases.append({QString::fromUtf8("Good work \U0001F600"), "U+1F600"});
+    cases.append({QString::fromUtf8("Zoe\u0301 reads"), "U+0301"});
+    cases.append({QStringLiteral("Fuß") + QChar(0x81) + QStringLiteral("ball"), "U+0081"});
+    cases.append({QStringLiteral("Don") + QChar(0x92) + QStringLiteral("t stop"), "U+0092"});
+
+    StudentCount = 0;
+    for (const Case &c : cases) {
+        QString typed = c.text;
+        if (c.refused)
+            answerBoxes({vb::vbOK});
+        ValidateTextLine(typed, 1, 1, QString(), 0);
+        if (!c.refused) {
+            EXPECT_EQ(ReplyCode, 0) << c.text.toStdString();
+            StudentComments[++StudentCount] = c.text;
+            continue;
+        }
+        EXPECT_GT(ReplyCode, 0) << c.text.toStdString();
+        EXPECT_TRUE(shownBoxTexts().value(0).contains(u'(' + QString::fromLatin1(c.refused) + u')'))
+            << shownBoxTexts().value(0).toStdString();
+        vb::BoxScript::ClearShown();
+    }
+    SaveStudentComments(QStringLiteral("9ANote.txt"));
+    for (QString &t : StudentComments)
+        t.clear();
+    LoadStudentComments(QStringLiteral("9ANote.txt"), 2);
+    EXPECT_EQ(StudentCommentsLoaded, 2);
+    int s = 0;
+    for (const Case &c : cases)
+        if (!c.refused)
+            EXPECT_EQ(StudentComments[++s], c.text) << c.text.toStdString();
 }
 
 TEST_F(StudentCommentsTest, ReadingHandMadeFiles)
