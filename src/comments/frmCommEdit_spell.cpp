@@ -174,9 +174,11 @@ void frmCommEdit::ImportBankSpellCheck()
         const QString stamp = in.readItem();
         if (count != BankCount)
             problem = QStringLiteral("  --> Count mismatch. Expected: ") + QString::number(count) + LF;
-        if (folder != vb::UCase(BankFolder))
+        // The folder and the name as the file was written: a letter the code page lacks (a data
+        // folder under /home/łukasz) went out as "?".
+        if (folder != vb::Cp1252ReadBack(vb::UCase(BankFolder)))
             problem += QStringLiteral("  --> Path error. Expected: ") + folder + LF;
-        if (name != vb::UCase(BankFileName))
+        if (name != vb::Cp1252ReadBack(vb::UCase(BankFileName)))
             problem += QStringLiteral("  --> File error. Please load: ") + name;
         if (stamp != BankSpellExportStamp || BankSpellExportStamp.isEmpty())
             problem = QStringLiteral("This file was not saved during this editing session.");

@@ -84,6 +84,8 @@ QString DecodeUtf8OrCp1252(const QByteArray &bytes)
 
 namespace vb {
 
+QString Cp1252ReadBack(const QString &text) { return DecodeCp1252(EncodeCp1252(text)); }
+
 bool InCp1252(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))

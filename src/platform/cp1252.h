@@ -13,6 +13,8 @@ QByteArray EncodeCp1252(const QString &text);
 // is valid UTF-8 with at least one multi-byte character, else Windows-1252.
 QString DecodeUtf8OrCp1252(const QByteArray &bytes);
 
+// The text as a Windows-1252 file gives it back: each character the code page lacks as "?".
+QString Cp1252ReadBack(const QString &text);
 // Whether the code page holds the character (a code point, so that a character of two UTF-16
 // units is one character).
 bool InCp1252(char32_t c);

@@ -407,6 +407,27 @@ TEST_F(BankEditorSpelling, LettersTheFilesCannotHoldAreListedOrStopTheCorrection
     EXPECT_EQ(bankLines().first(), QString::fromUtf8("\"ART\",\"1\",\"$ draws like Lukasz Dvorák.\""));
 }
 
+// A bank in a folder whose name holds a letter the exchange file cannot hold (a home folder such
+// as /home/łukasz) gets its corrections back: the folder is compared as the file was written.
+TEST_F(BankEditorSpelling, ABankInAFolderWithALetterBeyondTheCodePageGetsItsCorrections)
+{
+    const QString folder = dataPath(QString::fromUtf8("łukasz"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(editor([this, &folder](frmCommEdit &w) {
+        answerDialogs({vb::DialogAnswer::File(folder + QStringLiteral("/REPORTS.BNK"))});
+        ui::ClickMenu(&w, QStringLiteral("mnuSaveAs"));
+        ASSERT_EQ(vb::NormalPath(BankFolder), vb::NormalPath(folder));
+        answerBoxes({vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuSpellOut"));
+        saveCorrected([](QStringList &l) { l[17] = QStringLiteral("\"$ draws with great care.\""); });
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuSpellIn"));
+        EXPECT_EQ(shownBoxTexts(), QStringList({"Corrections have been sucessfully imported."}));
+        EXPECT_EQ(w.EditorTexts[1], QStringLiteral("$ draws with great care."));
+    }));
+}
+
 TEST_F(BankEditorSpelling, WithoutAnExportInThisRunNothingIsImported)
 {
     writeBytes(dataPath(QStringLiteral("SPELLCHK.TXT")), "x\r\n\r\n 12 ,A,B,\r\n");
