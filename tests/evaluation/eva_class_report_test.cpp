@@ -333,6 +333,42 @@ TEST_F(EvaClassReport, ALongClassHeadingStaysInsideItsBox)
             return op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432 && op.y1 >= title->y2;
         }));
     }
+
+    // School and class heading far too long together: they share the box with the title, and the
+    // box keeps the height it has for short ones, every piece of them inside its left part.
+    const auto boxBottom = [](const Page &page) {
+        double bottom = 1e9;
+        for (const vb::PrintOp &op : page)
+            if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432 && op.y1 > 360)
+                bottom = std::min(bottom, op.y1);
+        return bottom;
+    };
+    ClassHeading = QStringLiteral("9B");
+    vb::PrinterRecorder::Clear();
+    w.cmdEVAHC_Print_Click();
+    const double usualBottom = boxBottom(pageOf(0));
+    const QString words = QStringLiteral("WMWMWMW ").repeated(15).trimmed();
+    SchoolName = words + u'S';
+    ClassHeading = words + u'C';
+    vb::PrinterRecorder::Clear();
+    w.cmdEVAHC_Print_Click();
+    const Page &page = pageOf(0);
+    EXPECT_EQ(boxBottom(page), usualBottom);
+    for (const QString &whole : {SchoolName, ClassHeading}) {
+        int pieces = 0;
+        for (const vb::PrintOp *op : texts(page)) {
+            if (op->source != whole)
+                continue;
+            ++pieces;
+            EXPECT_GE(op->x1, 432 + 60) << op->text.toStdString();
+            EXPECT_LE(op->x2, 4032 - 60) << op->text.toStdString();
+            EXPECT_LE(op->y2, usualBottom - 40) << op->text.toStdString();
+        }
+        EXPECT_GT(pieces, 0) << whole.toStdString();
+    }
+    const vb::PrintOp *title = find(page, QStringLiteral("COMBINED REPORT"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(title->y2, usualBottom - 40);
     vb::Unload(&w);
 }
 

@@ -255,6 +255,34 @@ TEST_F(EvcClassReport, HeadingTitleSizesShrinkToFit)
             EXPECT_GE(op->x1, 432 + 60);
             EXPECT_LE(op->x2, 4032 - 60);
         }
+
+        // School, class and mark set each far too long, with blanks or without: they share the
+        // box, which keeps the height it has for short ones, every piece inside its left part.
+        CurrentSetDescription = QStringLiteral("Science");
+        print(w, [] {});
+        const int32_t usualBottom = w.PrintY;
+        const QString words = QStringLiteral("WMWMWMW ").repeated(15).trimmed();
+        const QString noBlanks = QStringLiteral("WM").repeated(60);
+        for (const QString &text : {words, noBlanks}) {
+            SchoolName = text + u'S';
+            ClassHeading = text + u'C';
+            CurrentSetDescription = text + u'D';
+            const vb::PrintPage page = print(w, [] {});
+            EXPECT_EQ(w.PrintY, usualBottom);
+            for (const QString &whole : {SchoolName, ClassHeading, CurrentSetDescription}) {
+                int pieces = 0;
+                for (const vb::PrintOp *op : printed_page::texts(page)) {
+                    if (op->source != whole)
+                        continue;
+                    ++pieces;
+                    EXPECT_GE(op->x1, 432 + 60) << op->text.toStdString();
+                    EXPECT_LE(op->x2, 4032 - 60) << op->text.toStdString();
+                    EXPECT_GE(op->y1, 400) << op->text.toStdString();
+                    EXPECT_LE(op->y2, w.PrintY - 40) << op->text.toStdString();
+                }
+                EXPECT_GT(pieces, 0) << whole.toStdString();
+            }
+        }
     });
 }
 

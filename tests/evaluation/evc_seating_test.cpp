@@ -425,6 +425,48 @@ TEST_F(EvcSeating, PrintoutShowsTheSeatsUnderTheClassHeading)
     });
 }
 
+TEST_F(EvcSeating, PrintoutTitleKeepsClearOfTheTeacherAndTheFigures)
+{
+    // The title goes beside the teacher, under a longer one, or shrinks where even that leaves no
+    // whole line; it never meets the teacher or the row of figures under them.
+    onSeating([this](frmEVC &w) {
+        const QString title = QStringLiteral("SUMMARY: ") + CalcMethodCaption;
+        SetRoom.clear();
+        SetDay.clear();
+        SetPeriod.clear();
+        for (const int words : {1, 6, 12, 40}) {
+            ClassTeacher = QStringLiteral("Ms. Varga-Whitford").repeated(words);
+            SCOPED_TRACE(ClassTeacher.toStdString());
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCSeat);
+            ASSERT_EQ(docs().size(), 1);
+            const vb::PrintPage &page = docs()[0].pages[0];
+            const vb::PrintOp *row = nullptr;
+            QList<const vb::PrintOp *> pieces, teacher;
+            for (const vb::PrintOp &op : page) {
+                if (op.kind != vb::PrintOp::Text)
+                    continue;
+                if (op.text.startsWith(BlockHeading + u':'))
+                    row = &op;
+                if (op.text == title || op.source == title)
+                    pieces << &op;
+                if (op.text.startsWith(QStringLiteral("Ms. Varga")))
+                    teacher << &op;
+            }
+            ASSERT_NE(row, nullptr);
+            ASSERT_FALSE(pieces.isEmpty());
+            ASSERT_FALSE(teacher.isEmpty());
+            for (const vb::PrintOp *op : pieces) {
+                EXPECT_GE(op->fontSize, 6);
+                EXPECT_LE(op->y2, row->y1) << op->text.toStdString();
+                for (const vb::PrintOp *t : teacher)
+                    EXPECT_FALSE(op->x1 < t->x2 && t->x1 < op->x2 && op->y1 < t->y2 && t->y1 < op->y2)
+                        << op->text.toStdString();
+            }
+        }
+    });
+}
+
 TEST_F(EvcSeating, PrintoutReachesThePdfPrinter)
 {
     onSeating([this](frmEVC &w) {

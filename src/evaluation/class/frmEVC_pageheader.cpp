@@ -17,7 +17,6 @@
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -53,31 +52,32 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
     const double right = w - (RightMargin - RightBorderInset);
 
     // The title block: school, class and mark set centred left of the divider, clear of the box's
-    // rules. A text too wide shrinks, then wraps onto the lines of its room and is cut there.
-    auto centred = [&](const QString &text, double lines) {
-        p.CurrentY = print_drawing::PrintInBox(text, LeftMargin + print_drawing::BoxedHeadingClearance, p.CurrentY,
-                                               NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance,
-                                               lines * p.TextHeight(QStringLiteral("M")), print_drawing::Align::Centre);
-    };
+    // rules, in a box as high as its three lines whole at their own sizes, so that the rows of
+    // figures right of the divider keep below the teacher and every page's table starts at the
+    // same height. Texts too wide shrink and wrap; when the three together are too much for the
+    // box they share its height and are cut there.
     p.FontSize = 12;
     p.FontBold = true;
     PrintColumns[0] = 400;
-    // The box is never lower than with each of its three lines whole at its own size, so that the
-    // rows of figures right of the divider keep below the teacher.
     const double h12 = p.TextHeight(QStringLiteral("M"));
     p.FontSize = 16;
-    const double lowest = 400 + 2 * h12 + p.TextHeight(QStringLiteral("M"));
+    const double titleBottom = 400 + 2 * h12 + p.TextHeight(QStringLiteral("M"));
+    // The mark set takes 16 points while it fits with "MM" after it, else 14, else 12.
+    double setPoints = 16;
+    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth) {
+        setPoints = 14;
+        p.FontSize = setPoints;
+    }
+    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
+        setPoints = 12;
+    const double titleLeft = LeftMargin + print_drawing::BoxedHeadingClearance;
+    const double titleWidth = NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance;
+    print_drawing::PrintStackedHeadings({{SchoolName, titleWidth, 12, true},
+                                         {ClassHeading, titleWidth, 12, true},
+                                         {CurrentSetDescription, titleWidth, setPoints, true}},
+                                        titleLeft, titleWidth, 400, titleBottom);
     p.FontSize = 12;
-    p.CurrentY = 400;
-    centred(SchoolName, 2);
-    centred(ClassHeading, 2);
-    p.FontSize = 16;
-    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
-        p.FontSize = 14;
-    if (p.TextWidth(CurrentSetDescription + QStringLiteral("MM")) > NameColumnWidth)
-        p.FontSize = 12;
-    centred(CurrentSetDescription, 1);
-    const double titleBottom = std::max<double>(p.CurrentY, lowest);
+    p.FontBold = true;
     PrintY = int32_t(titleBottom + 40);
 
     p.DrawWidth = ThickLineWidth + 3;
@@ -127,24 +127,25 @@ void frmEVC::EVC_PrintPageHeader(int16_t &withAverages, int16_t format)
                 ? QStringLiteral("MODAL ANALYSIS - ") +
                       (WeightingMethod >= 2 ? QStringLiteral("EQUALLY WEIGHTED") : QStringLiteral("WEIGHTED"))
                 : QStringLiteral("SUMMARY: ") + CalcMethodCaption;
-        p.CurrentX = FirstDataColumnX;
-        p.CurrentY = PrintColumns[0];
-        // A long teacher's line on the same height would run into it: it goes below that line,
-        // unless it would reach the row of figures under it there; then it stays on the line,
-        // smaller (down to 6 points) and, when it must, wrapped, to the left of the teacher.
+        // It goes on the first line, left of the teacher, where it fits there; else on a line of
+        // its own under the teacher when a whole line is free above the row of figures; else
+        // left of the teacher, shrunk and wrapped, when it fits there whole; else under the
+        // teacher, shrunk and cut. It never reaches the row of figures.
+        const double rowTop = PrintColumns[1];
         const double room = teacherLeft - 60 - FirstDataColumnX;
-        const QFontMetricsF metrics(vb::PrinterFont(p.FontName, p.FontSize, true));
+        const double across = DataAreaWidth;
         if (p.TextWidth(title) <= room) {
-            p.Print(title);
-        } else if (teacherBottom + metrics.ascent() <= PrintColumns[1] + metrics.ascent() - metrics.capHeight()) {
-            p.CurrentY = teacherBottom;
-            p.Print(title);
+            print_drawing::PrintAt(FirstDataColumnX, PrintColumns[0], title);
+        } else if (teacherBottom + p.TextHeight(QStringLiteral("M")) <= rowTop && p.TextWidth(title) < across) {
+            print_drawing::PrintAt(FirstDataColumnX, teacherBottom, title);
         } else {
-            for (const QString &line : print_drawing::FitHeading(title, room, p.FontSize, true, 6)) {
-                p.CurrentX = FirstDataColumnX;
-                p.Print(line);
-            }
-            p.FontSize = 12;
+            const QStringList beside =
+                room > 0 ? print_drawing::FitInBox(title, room, rowTop - PrintColumns[0]) : QStringList{};
+            print_drawing::Font(12, true);
+            if (!beside.isEmpty() && beside.join(u' ') == title)
+                print_drawing::PrintInBox(title, FirstDataColumnX, PrintColumns[0], room, rowTop - PrintColumns[0]);
+            else
+                print_drawing::PrintInBox(title, FirstDataColumnX, teacherBottom, across, rowTop - teacherBottom);
         }
     }
 

@@ -192,16 +192,10 @@ void frmEVA::PrintCombinedHeader()
     PrintColumns[0] = BlockTop + 40;
 
     // The school, the class heading and the title centred in the box's left part, clear of its
-    // rules: a text too wide shrinks, then wraps onto the lines of its room and is cut there.
+    // rules, in a box as high as the three lines whole at their sizes, so that the rows of
+    // figures right of the divider keep inside it. Texts too wide shrink and wrap; when the three
+    // together are too much for the box they share its height and are cut there.
     const double h12 = p.TextHeight(QStringLiteral("M"));
-    auto centred = [&](const QString &text, double lines) {
-        p.CurrentY = print_drawing::PrintInBox(text, PrintLeftMargin + print_drawing::BoxedHeadingClearance, p.CurrentY,
-                                               NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance,
-                                               lines * p.TextHeight(QStringLiteral("M")), print_drawing::Align::Centre);
-    };
-    p.CurrentY = PrintColumns[0];
-    centred(SchoolName, 2);
-    centred(ClassHeading, 2);
     p.FontSize = 16;
     // The seating summary of one mark set is titled with the set's description.
     const bool seating = CurrentView == 2;
@@ -212,12 +206,15 @@ void frmEVA::PrintCombinedHeader()
         if (p.TextWidth(title) > NameColumnWidth)
             p.FontSize = 12;
     }
-    // The box is never lower than with its three lines whole at their sizes, so that the rows of
-    // figures right of the divider keep inside it.
-    const double lowest = PrintColumns[0] + 2 * h12 + p.TextHeight(QStringLiteral("M"));
-    centred(title, 1);
-    p.CurrentY = std::max<double>(p.CurrentY, lowest);
-    BlockBottom = Whole(std::floor(p.CurrentY + 40));
+    const double titlePoints = p.FontSize;
+    const double titleWidth = NameColumnWidth - 2 * print_drawing::BoxedHeadingClearance;
+    const double titleBottom = PrintColumns[0] + 2 * h12 + p.TextHeight(QStringLiteral("M"));
+    print_drawing::PrintStackedHeadings({{SchoolName, titleWidth, 12, true},
+                                         {ClassHeading, titleWidth, 12, true},
+                                         {title, titleWidth, titlePoints, true}},
+                                        PrintLeftMargin + print_drawing::BoxedHeadingClearance, titleWidth,
+                                        PrintColumns[0], titleBottom);
+    BlockBottom = Whole(std::floor(titleBottom + 40));
 
     p.DrawWidth = ThickLineWidth + 3;
     const double right = RuleEnd();
