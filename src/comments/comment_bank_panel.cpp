@@ -408,6 +408,8 @@ void CommentScreen::mnuMCFOpen_Click()
     const qsizetype slash = normal.lastIndexOf(u'/');
     const QString folder = slash >= 0 ? normal.left(slash) : QString();
     const QString name = slash >= 0 ? normal.mid(slash + 1) : normal;
+    if (!FileNameHeld(name, QStringLiteral("COMMENT BANK NAME ERROR")))
+        return;
     const bool elsewhere = FolderKey(folder) != FolderKey(DataRoot) && !name.isEmpty();
     // A bank of that name in the data folder that is not the same file is replaced only when
     // the teacher agrees.

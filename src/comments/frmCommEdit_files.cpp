@@ -6,6 +6,7 @@
 #include "core/comment_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
 #include "platform/dialogs.h"
@@ -28,6 +29,15 @@ void SplitBankPath(const QString &path, QString &folder, QString &name)
     folder = cut >= 0 ? path.left(cut) : QString();
     name = cut >= 0 ? path.mid(cut + 1) : path;
 }
+
+QString FileNameOf(const QString &path)
+{
+    QString folder, name;
+    SplitBankPath(path, folder, name);
+    return name;
+}
+
+const QString BankNameErrorTitle = QStringLiteral("COMMENT BANK NAME ERROR");
 
 bool EndsInBnk(const QString &path) { return path.toUpper().endsWith(QStringLiteral(".BNK")); }
 
@@ -66,7 +76,8 @@ void frmCommEdit::OpenOrNewBank(bool fromMenu)
     CMDialog1->FileName.clear();
     CMDialog1->InitDir = BankFolder.isEmpty() ? DataRoot : BankFolder;
     CMDialog1->Flags = vb::cdlOFNHideReadOnly;
-    if (!ChooseFile(false)) {
+    // A bank whose name the class files cannot keep is refused as if the dialog were cancelled.
+    if (!ChooseFile(false) || !FileNameHeld(FileNameOf(CMDialog1->FileName), BankNameErrorTitle)) {
         if (!fromMenu) {
             Hide();
             if (ScreenCode == 21) {
@@ -172,6 +183,8 @@ bool frmCommEdit::SaveBankAs()
                    vb::vbCritical, QStringLiteral("Extension Error"));
         return false;
     }
+    if (!FileNameHeld(FileNameOf(chosen), BankNameErrorTitle))
+        return false;
     BankFilePath = chosen;
     SplitBankPath(BankFilePath, BankFolder, BankFileName);
     const bool written = SaveCommentBank(BankFilePath);

@@ -157,6 +157,20 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
     MsgBox(MessageText + TwoBreaks + QStringLiteral("Please Re-enter!"), vbCritical, InputErrorTitle);
 }
 
+bool FileNameHeld(const QString &name, const QString &title)
+{
+    const qsizetype p = vb::FirstNotInCp1252(name);
+    if (p < 0)
+        return true;
+    const QString c = vb::CharacterAt(name, p);
+    MsgBox(QStringLiteral("The program's files cannot hold the character [") + c + QStringLiteral("] (") +
+               CodePointText(c) + QStringLiteral(") of the file name [") + name +
+               QStringLiteral("]: the name would show as \"?\" once the class is opened again.") + TwoBreaks +
+               QStringLiteral("Please rename the file, or choose another name without it."),
+           vbCritical, title);
+    return false;
+}
+
 void ProperCaseName(const QString &text, int16_t style, int16_t mcRule)
 {
     QString result = text;

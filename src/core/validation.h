@@ -21,6 +21,10 @@ void ValidateChars(QString &text, const QString &allowed, int16_t mode);
 // leaves its trimmed form in WorkText.
 void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused,
                       int16_t clean);
+// Whether the name of a file picked in a dialog, which the class files or the teacher's settings
+// keep, holds only characters those files hold; when not, the box titled `title` names the first
+// one the files cannot hold and asks for another name.
+bool FileNameHeld(const QString &name, const QString &title);
 // Letter style of names: 0 as typed, 1 initial capitals (mcRule 1: McX, MacX), 2 upper case.
 // Result in WorkText.
 void ProperCaseName(const QString &text, int16_t style, int16_t mcRule);

@@ -397,6 +397,11 @@ bool frmHeading::AskTemplateFile(bool save, const QString &previous, QString &ch
     }
     QString name;
     SplitChosenPath(dlgTemplate->FileName, folder, name);
+    // The mark set keeps the name in its file: one the file cannot hold counts as cancelled.
+    if (!FileNameHeld(name, QStringLiteral("TEMPLATE NAME ERROR"))) {
+        MarkSetTemplateFile = previous;
+        return false;
+    }
     chosen = vb::ResolveExistingPath(dlgTemplate->FileName);
     MarkSetTemplateFile = name;
     DefaultTemplateFile = name;

@@ -10,6 +10,7 @@
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/validation.h"
 #include "core/window_codes.h"
 #include "core/line_break.h"
 #include "core/save_errors.h"
@@ -167,7 +168,7 @@ void frmMarkSet::cmdAttachTemplate_Click()
     const QString chosen = vb::NormalPath(dlg1->FileName);
     const QString name = chosen.mid(chosen.lastIndexOf(u'/') + 1);
     const QString target = vb::ResolveExistingPath(vb::JoinPath(DataRoot, name));
-    if (!AttachableTemplate(chosen))
+    if (!FileNameHeld(name, QStringLiteral("TEMPLATE NAME ERROR")) || !AttachableTemplate(chosen))
         return;
     // A setup block that cannot be read stops the attachment before anything changes.
     try {

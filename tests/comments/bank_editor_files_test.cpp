@@ -75,6 +75,32 @@ TEST_F(BankEditorFiles, SaveAppendsTheExtensionAndSaveAsRefusesANameWithoutIt)
     EXPECT_EQ(bankLines(QStringLiteral("COPY.BNK")).at(3), R"("ART","2","$ shows flair, and patience.")");
 }
 
+// The class keeps the bank's name in its comment index and the teacher's settings, in
+// Windows-1252: a name with a letter beyond it is refused, on Save As and on Open.
+TEST_F(BankEditorFiles, ABankNameTheFilesCannotHoldIsRefused)
+{
+    const QString polish = bankPath(QString::fromUtf8("Łódź.bnk"));
+    EXPECT_TRUE(editor([this, &polish](frmCommEdit &w) {
+        answerDialogs({vb::DialogAnswer::File(polish)});
+        answerBoxes({vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuSaveAs"));
+        EXPECT_EQ(shownBoxTitles(), QStringList({"COMMENT BANK NAME ERROR"}));
+        EXPECT_TRUE(shownBoxTexts().value(0).contains(QString::fromUtf8("[Ł] (U+0141) of the file name [Łódź.bnk]")))
+            << shownBoxTexts().value(0).toStdString();
+        EXPECT_FALSE(QFile::exists(polish));
+        EXPECT_EQ(w.BankFileName, "REPORTS.BNK");
+
+        QFile::copy(bankPath(), polish);
+        vb::BoxScript::ClearShown();
+        answerDialogs({vb::DialogAnswer::File(polish)});
+        answerBoxes({vb::vbOK});
+        ui::ClickMenu(&w, QStringLiteral("mnuLoad"));
+        EXPECT_EQ(shownBoxTitles(), QStringList({"COMMENT BANK NAME ERROR"}));
+        EXPECT_EQ(w.BankFileName, "REPORTS.BNK");
+        EXPECT_EQ(w.EditorCount, 12);
+    }));
+}
+
 TEST_F(BankEditorFiles, MakeDefaultWritesTheBankAsLastSavedIntoTheDataFolder)
 {
     QDir().mkpath(dataPath(QStringLiteral("other")));

@@ -321,6 +321,19 @@ TEST_F(HeadingTemplatesWindowTest, CancelledDialogsKeepThePreviousFileName)
     ui::Click(f.cmdTOpen);
     EXPECT_TRUE(vb::DialogScript::Shown().last().fileName.endsWith("TEMPLATE.MTP"));
     EXPECT_TRUE(MarkSetTemplateFile.isEmpty());
+    // A name the mark file cannot hold (it would come back with "?") counts as cancelled.
+    const QString polish = dataPath(QString::fromUtf8("Ćwiczenia.mtp"));
+    writeBytes(polish, shared);
+    vb::BoxScript::ClearShown();
+    answerDialogs({vb::DialogAnswer::File(polish)});
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdTOpen);
+    EXPECT_EQ(shownBoxTitles(), QStringList{"TEMPLATE NAME ERROR"});
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(
+        QString::fromUtf8("The program's files cannot hold the character [Ć] (U+0106) of the file name [Ćwiczenia.mtp]")))
+        << shownBoxTexts().value(0).toStdString();
+    EXPECT_TRUE(MarkSetTemplateFile.isEmpty());
+    QFile::remove(polish);
     answerDialogs({vb::DialogAnswer::Cancel()});
     useSlot(f, 1);
     EXPECT_EQ(vb::DialogScript::Shown().last().kind, vb::DialogKind::Save);
