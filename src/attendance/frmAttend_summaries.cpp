@@ -330,7 +330,9 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
     vb::PrinterDevice &p = vb::Printer();
     p.FontName = PrinterFontName;
     p.ResetScale();
-    constexpr double left = 288, top = 274, titleWidth = 3600;
+    // The frame stands 40 twips over the title, whose letters keep the quarter inch from the
+    // paper's top edge that many printers cannot print.
+    constexpr double left = 288, titleTop = vb::PrintableInset, top = titleTop - 40, titleWidth = 3600;
     const double frameRight = p.Width() - 720;
     const double divide = std::nearbyint((p.Width() - 1008) / 2 + 288);
     // A list that reaches the foot of the page goes on on the next page, under the same heading.
@@ -349,7 +351,7 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
             p.CurrentX = std::floor((titleWidth - p.TextWidth(text)) / 2) + left;
             p.Print(text);
         };
-        p.CurrentY = 314;
+        p.CurrentY = titleTop;
         centredInTitle(QStringLiteral("ATTENDANCE REPORT"));
         centredInTitle(cboSumMth(0)->Text() + QStringLiteral(" to ") + cboSumMth(1)->Text());
         const double headerBottom = p.CurrentY + 40;
@@ -372,12 +374,12 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
         {
             const vb::TextSourceScope source(name);
             const QString fitted = FitRowName(name, nameEnd - studentLeft);
-            PrintAt(studentLeft, 314 + (16 - p.FontSize) * 20, fitted);
+            PrintAt(studentLeft, titleTop + (16 - p.FontSize) * 20, fitted);
         }
         Font(10, false);
         const double identityLeft = p.CurrentX;
-        PrintInWidth(identity, identityLeft, 434, identityEnd - identityLeft);
-        p.CurrentY = 434;
+        PrintInWidth(identity, identityLeft, titleTop + 120, identityEnd - identityLeft);
+        p.CurrentY = titleTop + 120;
         p.Print();
         const double teacherTop = p.CurrentY + 40;
         Font(10, true);
@@ -449,16 +451,18 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
             p.NewPage();
         const double headerBottom = pageHeading();
         const double bodyTop = headerBottom + 200;
+        // The summary lines' letters stay clear of the ink of the body frame's top rule.
+        const double summaryTop = bodyTop + std::ceil(frameWidth * vb::TwipsPerDevicePixel / 2) + 20;
         double bodyBottom = headerBottom;
         Font(16, true);
-        PrintAt(left + 144, bodyTop, summaries[0]);
+        PrintAt(left + 144, summaryTop, summaries[0]);
         p.Print();
         Font(listSize, false);
         const double weekdayTop = p.CurrentY;
         column(left + 144, nextAbsence, absences, AbsenceRecordDates, AbsenceRecordCodes, AbsenceRecordValues, 0,
                weekdayTop, bodyBottom);
         Font(16, true);
-        PrintAt(divide + 144, bodyTop, summaries[1]);
+        PrintAt(divide + 144, summaryTop, summaries[1]);
         column(divide + 144, nextLate, lates, LateRecordDates, LateRecordCodes, LateRecordValues, 8, weekdayTop,
                bodyBottom);
 

@@ -177,7 +177,7 @@ QList<Span> AttendanceBarCodedSpans(const vb::PrintedDoc &)
 // inside the frame, whose foot is 40 twips under the title's two lines of 14 points bold.
 QList<Span> AttendanceReportSpans(const vb::PrintedDoc &)
 {
-    constexpr double frameTop = 274, titleTop = 314;
+    constexpr double frameTop = 320, titleTop = 360;
     const double frameBottom = titleTop + 2 * fit_check::LineHeight(PrinterFontName, 14, true) + 40;
     return {
         {Governed::Heading, 288 + 3600, -720, frameTop, frameBottom},
