@@ -337,9 +337,11 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     const double mHeight = p.TextHeight(QStringLiteral("M"));
     const double y2 = gridTop - (mHeight + 40);
     const double y1 = y2 - (mHeight + 40);
-    // Rows as high as a page of 35 leaves room for them above the legend and the footer.
+    // Rows as high as a page of 35 leaves room for them above the legend and the footer; the
+    // legend's letters keep clear of the ink of the last row's thick rule above it.
     Font(8, false);
-    const double legendHeight = p.TextHeight(QStringLiteral("M")) + 40;
+    const double legendGap = std::max(40.0, std::ceil(thick * vb::TwipsPerDevicePixel / 2) + 20);
+    const double legendHeight = p.TextHeight(QStringLiteral("M")) + legendGap;
     Font(10, false);
     const double rowHeight =
         std::min(p.TextHeight(QStringLiteral("A")) * 1.75, std::floor((PageFooterTop() - legendHeight - gridTop) / 35));
@@ -366,7 +368,7 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     const double bottom = yrow[size_t(rows)];
 
     Font(8, false);
-    PrintAt(leftMargin, bottom,
+    PrintAt(leftMargin, bottom + legendGap,
             QStringLiteral("Type of Day: [ ~ ] a non teaching weekday,  [ \u00A4 ] - a holiday or other non teaching day"));
     Rule(leftMargin, gridTop, leftMargin, bottom, thick);
     Rule(right, y2, right, bottom, thick);
@@ -380,7 +382,11 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         const double left = x[size_t(d) - 1];
         const QString letter = WeekdayNames[weekday(d)].left(1).toUpper();
         Font(8, false);
-        PrintAt(left + (columnWidth - p.TextWidth(letter)) / 2, y1 + 40, letter);
+        {
+            // The letter is a piece of the weekday's name.
+            const vb::TextSourceScope source(WeekdayNames[weekday(d)]);
+            PrintAt(left + (columnWidth - p.TextWidth(letter)) / 2, y1 + 40, letter);
+        }
         const QString number = QString::number(d);
         Font(8, true);
         PrintAt(left + (columnWidth - p.TextWidth(number)) / 2, y2 + 40, number);

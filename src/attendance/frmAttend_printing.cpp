@@ -243,8 +243,12 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
     PrintCentred(x[size_t(days) + 1], columnWidth, y2 + 20, lateHeading);
     for (int d = 1; d <= days; ++d) {
         Font(8, false);
-        PrintCentred(x[size_t(d) - 1], columnWidth, y1 + 40,
-                     WeekdayNames[WeekdayOf(MonthFirstWeekday, d)].left(1).toUpper());
+        {
+            // The letter is a piece of the weekday's name.
+            const QString &weekday = WeekdayNames[WeekdayOf(MonthFirstWeekday, d)];
+            const vb::TextSourceScope source(weekday);
+            PrintCentred(x[size_t(d) - 1], columnWidth, y1 + 40, weekday.left(1).toUpper());
+        }
         Font(8, true);
         PrintCentred(x[size_t(d) - 1], columnWidth, y2 + 40, QString::number(d));
     }
