@@ -149,6 +149,15 @@ inline bool Crosses(const QRectF &a, const QRectF &b, double by = 0)
     return Overlap(a.left(), a.right(), b.left(), b.right()) > by && Overlap(a.top(), a.bottom(), b.top(), b.bottom()) > by;
 }
 
+// Whether the rectangle lies within the area, edges included. A text that prints nothing across
+// (a lone soft hyphen, a zero-width mark) and a rule, whose line has no height or no width, have
+// empty boxes and lie where their edges say.
+inline bool Within(const QRectF &area, const QRectF &r)
+{
+    return r.left() >= area.left() && r.right() <= area.right() && r.top() >= area.top() &&
+           r.bottom() <= area.bottom();
+}
+
 // Whether the segment crosses the inside of the rectangle (clipping the segment to it).
 inline bool SegmentCrosses(QPointF p, QPointF q, const QRectF &r)
 {
@@ -368,7 +377,7 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
     }
     const auto inChart = [&charts](const QRectF &r) {
         return std::any_of(charts.begin(), charts.end(),
-                           [&r](const QRectF &c) { return c.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r); });
+                           [&r](const QRectF &c) { return Within(c.adjusted(-0.5, -0.5, 0.5, 0.5), r); });
     };
     QList<PlacedText> texts;
     QList<Rule> rules;
@@ -477,14 +486,6 @@ namespace fit_check {
 // edge, which many printers cannot print; on a device whose printable area stops inside the
 // paper, a text that the page's mapping onto that area leaves outside it.
 inline constexpr double EdgeClearance = 360;
-
-// Whether the rectangle lies within the area, edges included. A text that prints nothing across
-// (a lone soft hyphen, a zero-width mark) has an empty box and lies where its edges say.
-inline bool Within(const QRectF &area, const QRectF &r)
-{
-    return r.left() >= area.left() && r.right() <= area.right() && r.top() >= area.top() &&
-           r.bottom() <= area.bottom();
-}
 
 inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
 {

@@ -207,10 +207,10 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
           Text(432, 4000, QStringLiteral("Absent")), Box(400, 3950, 2000, 4300)},
          {}},
         {"a text over a picture", {Picture(1000, 2800, 2000, 4000), Text(900, 3000, QStringLiteral("Photo"))}, {"enters the picture"}},
-        {"charts: what lies inside is the chart's own, a text beside or over its edge is checked",
+        {"charts: what lies inside is the chart's own, its grid lines too; a text beside or over its edge is checked",
          {Chart(6000, 3000, 9000, 6000), Text(6500, 3500, QStringLiteral("Term 1")), Text(6600, 3500, QStringLiteral("Term 2")),
           Line(6000, 3600, 9000, 3600), Text(9100, 4000, QStringLiteral("Legend")), Text(9150, 4000, QStringLiteral("Key")),
-          Text(8800, 5000, QStringLiteral("Average"))},
+          Text(8800, 5000, QStringLiteral("Average")), Line(6000, 5100, 9000, 5100)},
          {"overprints \"Legend\"", "enters the chart [x 6000..9000, y 3000..6000]"}},
 
         // Texts over texts.
