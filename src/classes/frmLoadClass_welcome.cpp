@@ -5,6 +5,7 @@
 #include "core/class_tables.h"
 #include "core/comment_bank.h"
 #include "core/dates.h"
+#include "core/open_class_changes.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
@@ -517,7 +518,8 @@ void frmLoadClass::cmdWelcomeCancel_Click(int)
 {
     if (vb::MsgBox(QStringLiteral("Are you sure you want to EXIT ") + ProductName + QStringLiteral("?"),
                    vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
-                   QStringLiteral("QUIT ") + ProductName.toUpper()) == vb::vbYes)
+                   QStringLiteral("QUIT ") + ProductName.toUpper()) == vb::vbYes &&
+        SaveBeforeExit())
         EndTheProgram();
 }
 

@@ -432,6 +432,7 @@ std::vector<Kept> KeepUserSettings()
         Keep(UserConfigDamaged),
         Keep(UserConfigPasswordUnreadable),
         Keep(UserConfigPasswordUnconfirmed),
+        Keep(UserConfigSaveFailed),
         Keep(DefaultBlockTitle),
         Keep(DefaultCalcMethod),
         Keep(DefaultWeighting),

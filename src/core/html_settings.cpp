@@ -89,7 +89,7 @@ void LoadHtmlReportSettings(const QString &setPart)
     std::fill(std::begin(HtmlClassListStatus), std::end(HtmlClassListStatus), int16_t(0));
     const QString path = HtmlSettingsPath(setPart);
     try {
-        vb::TextReader in(path);
+        vb::TextReader in = vb::TextReader::throughAnyLineEnds(path);
         in.skipItems(7);
         for (int16_t *v : {&HtmlShowAttendance, &HtmlShowMissing, &HtmlShowWeight,
                            &HtmlShowClassAverage, &HtmlEntriesShown, &HtmlShowMark})
@@ -173,7 +173,7 @@ void LoadGradeServiceSettings(const QString &setPart)
 {
     if (EdlineSettingsLoaded == 0) {
         try {
-            vb::TextReader in(GradeServicePath(setPart));
+            vb::TextReader in = vb::TextReader::throughAnyLineEnds(GradeServicePath(setPart));
             EdlineClassId = in.readItem();
             EdlineFolder = in.readItem();
             EdlineReportTitle = in.readItem();

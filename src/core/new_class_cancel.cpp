@@ -1,7 +1,8 @@
 #include "core/new_class_cancel.h"
 
-#include "core/shared_values.h"
+#include "core/open_class_changes.h"
 #include "core/program_config.h"
+#include "core/shared_values.h"
 #include "core/window_codes.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -16,7 +17,7 @@ NewClassCancel AskCancelNewClass(bool askToDrop)
         const int answer = vb::MsgBox(QStringLiteral("If you CANCEL now, you will exit the program!") + blank +
                                           QStringLiteral("Are you sure you want to QUIT?"),
                                       buttons, QStringLiteral("QUIT ") + vb::UCase(ProductName));
-        return answer == vb::vbYes ? NewClassCancel::QuitProgram : NewClassCancel::KeepGoing;
+        return answer == vb::vbYes && SaveBeforeExit() ? NewClassCancel::QuitProgram : NewClassCancel::KeepGoing;
     }
     if (!askToDrop)
         return NewClassCancel::DropClass;

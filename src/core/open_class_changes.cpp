@@ -14,11 +14,17 @@
 #include "platform/msgbox.h"
 
 namespace QZ07_98 {
+namespace {
+
+// No class is open, or only the one the new-class wizard is still creating, which has no files to
+// write into yet.
+bool NoClassOpen() { return ClassCode.isEmpty() || NewClassInProgress == 1; }
+
+} // namespace
 
 bool OpenClassHoldsChanges()
 {
-    // A class being created by the wizard has no files to write into yet.
-    if (ClassCode.isEmpty() || NewClassInProgress == 1)
+    if (NoClassOpen())
         return false;
     return ClassChanged > 0 || (MarkSetChanged > 0 && CurrentMarkSet > 0) || AttendanceChanges > 0 ||
            SeatingChanged > 0;
@@ -59,8 +65,15 @@ bool SaveBeforeClosingClass()
 
 bool SaveBeforeExit()
 {
-    if (!SaveBeforeClosingClass())
+    if (FirstRunState > 0 && NoClassOpen()) {
+        // No class is made yet: the welcome pages' choices wait for the first one and end with the
+        // program unwritten. Settings that a save already tried to write are saved again.
+        if (UserConfigSaveFailed == 0)
+            return true;
+        SaveUserConfig();
+    } else if (!SaveBeforeClosingClass()) {
         return false;
+    }
     // Still marked after the save: its box said why it wrote nothing.
     if (UserConfigChanged == 0)
         return true;

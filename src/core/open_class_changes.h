@@ -19,7 +19,8 @@ void SaveOpenClassChanges();
 // when the teacher agrees; false keeps the class open.
 bool SaveBeforeClosingClass();
 // The same before the program ends, from any window: settings whose save failed are dropped only
-// when the teacher agrees; false keeps the program running.
+// when the teacher agrees; false keeps the program running. On the first run, before any class
+// exists, only settings that a save already tried to write are saved again or asked about.
 bool SaveBeforeExit();
 
 } // namespace QZ07_98

@@ -207,7 +207,7 @@ void LoadProgramConfig()
     PhotoFolder.clear();
     ProgramConfigFile = ProgramConfigPath();
     try {
-        vb::TextReader in(ProgramConfigFile);
+        vb::TextReader in = vb::TextReader::throughAnyLineEnds(ProgramConfigFile);
         in.skipItems(2);
         const QString lock = in.readItem();
         DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;

@@ -35,6 +35,7 @@ int16_t UserConfigChanged = 0;
 int16_t UserConfigDamaged = 0;
 int16_t UserConfigPasswordUnreadable = 0;
 int16_t UserConfigPasswordUnconfirmed = 0;
+int16_t UserConfigSaveFailed = 0;
 // ---------------------------------------------------------------- core part
 QString DefaultBlockTitle;
 int16_t DefaultCalcMethod = 0;
@@ -304,29 +305,6 @@ QString UserConfigPath()
     if (DataRoot.isEmpty())
         return QString();
     return vb::JoinPath(DataRoot, UserConfigFileName);
-}
-
-// The file's bytes with every line end written CR LF, whatever line ends a copy or an editor
-// left (LF CR, CR CR LF, lone LFs or CRs, mixed): within a run of CRs and LFs each LF ends one
-// line, and in a run without an LF each CR does.
-QByteArray WithCrLfLineEnds(const QByteArray &bytes)
-{
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 16);
-    for (qsizetype i = 0; i < bytes.size();) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            ++i;
-            continue;
-        }
-        qsizetype crs = 0, lfs = 0;
-        for (; i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'); ++i)
-            (bytes[i] == '\n' ? lfs : crs) += 1;
-        for (qsizetype n = lfs > 0 ? lfs : crs; n > 0; --n)
-            out += "\r\n";
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------- core part
@@ -1212,7 +1190,7 @@ SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
             ConfigFileLock lock(path);
             const bool exists = vb::FileExists(path);
             if (exists)
-                theirs = WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(path)));
+                theirs = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(path)));
             const auto known = KnownFiles().constFind(KnownKey(path));
             const bool unchanged = known == KnownFiles().constEnd() || !exists ||
                                    (known->exists && theirs == known->bytes) || agreed == theirs;
@@ -1260,13 +1238,18 @@ QString PasswordSectionText(const QByteArray &bytes)
     return QString();
 }
 
+// The check number a damaged file showed before its fault, when the reading got that far.
+struct ReadCheckNumber {
+    bool read = false;
+    int16_t value = 0;
+};
+
 // The program password of a damaged file: the text of its password section, else the one read
 // before the fault, when it is a password whole in shape. When the check number read beside it
 // does not belong to it, either may be damaged: the password is still asked for, and the file is
 // kept from being rewritten until a typed password has matched it. A file that shows a password
 // that cannot be checked (a text that is none, or a check number alone) keeps every class closed.
-void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored,
-                               std::optional<int16_t> readCheck)
+void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, ReadCheckNumber readCheck)
 {
     const QString section = PasswordSectionText(bytes);
     for (const QString &stored : {section, readStored}) {
@@ -1274,17 +1257,17 @@ void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStore
         if (check > 0) {
             PasswordStored = stored;
             PasswordCheckNumber = check;
-            if (!readCheck || !CheckNumberFitsStored(stored, *readCheck))
+            if (!readCheck.read || !CheckNumberFitsStored(stored, readCheck.value))
                 UserConfigPasswordUnconfirmed = 1;
             return;
         }
     }
-    if (section.isEmpty() && readStored.isEmpty() && readCheck.value_or(0) == 0)
+    if (section.isEmpty() && readStored.isEmpty() && readCheck.value == 0)
         return;
     UserConfigPasswordUnreadable = 1;
     // Whatever asks whether a password is set finds one, and no typed text matches it.
     PasswordStored = QStringLiteral("unreadable");
-    PasswordCheckNumber = std::max<int16_t>(readCheck.value_or(1), 1);
+    PasswordCheckNumber = std::max<int16_t>(readCheck.value, 1);
 }
 
 // The name of the n-th kept copy of a damaged file: NAME.damaged, NAME.damaged2, ...
@@ -1326,14 +1309,14 @@ QString WaysBack()
 // A teacher's configuration that exists but is damaged: it is copied aside before any save
 // replaces it, and the user is told. When no copy can be made the file itself is guarded, so that
 // a save asks before replacing it.
-void ReportDamagedUserConfig(const QString &readStored, std::optional<int16_t> readCheck)
+void ReportDamagedUserConfig(const QString &readStored, ReadCheckNumber readCheck)
 {
     const QString path = vb::ResolveExistingPath(UserConfigFile);
     QString copyPath;
     QByteArray bytes;
     try {
         const QByteArray asStored = vb::ReadWholeFile(path);
-        bytes = WithCrLfLineEnds(asStored);
+        bytes = vb::WithCrLfLineEnds(asStored);
         // A save compares the file with these bytes: it never merges with them.
         RememberFile(path, KnownFile{true, false, bytes});
         copyPath = KeepDamagedCopy(UserConfigFile, asStored);
@@ -1407,6 +1390,7 @@ QString SettingsKeptText()
 void ReportFailedSave(const QString &opening, const QString &description)
 {
     UserConfigChanged = 1;
+    UserConfigSaveFailed = 1;
     const QString path = UserConfigFile.isEmpty() ? UserConfigFileName : UserConfigFile;
     ReplyCode = int16_t(ShowSaveError(opening + QStringLiteral("\n\n") + SettingsKeptText(), path,
                                       SaveLeft::FileUnchanged,
@@ -1430,6 +1414,7 @@ void LoadUserConfig()
     UserConfigDamaged = 0;
     UserConfigPasswordUnreadable = 0;
     UserConfigPasswordUnconfirmed = 0;
+    UserConfigSaveFailed = 0;
 
     UserConfigFile = UserConfigPath();
     QByteArray bytes;
@@ -1438,14 +1423,13 @@ void LoadUserConfig()
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errFileNotFound);
         // Line ends a copy or an editor changed hide no setting and no password.
-        bytes = WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
+        bytes = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
         ReadSettings(bytes, false, &checkNumberRead);
     } catch (const vb::VbError &) {
         // A missing file gives the built-in defaults silently; a damaged one is reported and
         // kept, and its program password still holds.
         const QString readStored = PasswordStored;
-        const std::optional<int16_t> readCheck =
-            checkNumberRead ? std::optional<int16_t>(PasswordCheckNumber) : std::nullopt;
+        const ReadCheckNumber readCheck{checkNumberRead, checkNumberRead ? PasswordCheckNumber : int16_t(0)};
         SetDefaultSettings();
         ApplySettings();
         if (UserConfigFile.isEmpty())
@@ -1475,6 +1459,7 @@ void SaveUserConfig()
     // The file keeps the password that could not be read, or that no typed password has shown to
     // be whole yet: memory holds none that is sure to open the classes.
     if (UserConfigPasswordUnreadable == 1 || UserConfigPasswordUnconfirmed == 1) {
+        UserConfigSaveFailed = 1;
         RefuseSaveOverDamagedPassword();
         return;
     }
@@ -1492,12 +1477,14 @@ void SaveUserConfig()
         if (!ConfirmSideFileOverwrite(UserConfigFile)) {
             file.cancel();
             UserConfigChanged = 1;
+            UserConfigSaveFailed = 1;
             return;
         }
         const QString mailPasswordBefore = EsmtpPasswordStored;
         const SaveResult result = WriteUnderLock(file, UserConfigFile);
         if (result == SaveResult::Cancelled) {
             UserConfigChanged = 1;
+            UserConfigSaveFailed = 1;
             vb::MsgBox(QStringLiteral("Your settings were not saved: ") + UserConfigFileName +
                            QStringLiteral(" keeps the settings the other copy of ") + ProductName +
                            QStringLiteral(" or the other program wrote to it.") + QStringLiteral("\n\n") +
@@ -1513,6 +1500,7 @@ void SaveUserConfig()
                 DecodeStoredPassword();
         }
         UserConfigChanged = 0;
+        UserConfigSaveFailed = 0;
     } catch (const ConfigLockRefused &refused) {
         ReportFailedSave(refused.text, vb::ErrorDescription(refused.error));
     } catch (const vb::VbError &e) {

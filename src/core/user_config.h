@@ -23,6 +23,9 @@ extern int16_t UserConfigPasswordUnreadable;
 // 1 while the damaged file's program password and its check number disagree and no typed password
 // has matched the stored one yet: the password is asked for, and the file is never rewritten.
 extern int16_t UserConfigPasswordUnconfirmed;
+// 1 after a save of the settings wrote nothing (it failed, or it was refused or turned down), until
+// a save succeeds or the file is read again: ending the program saves them again or asks.
+extern int16_t UserConfigSaveFailed;
 constexpr int UserConfigGroupCount = 51; // optional groups written after the core part
 
 // ---------------------------------------------------------------- core part

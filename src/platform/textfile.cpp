@@ -56,6 +56,26 @@ inline bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 } // namespace
 
+QByteArray WithCrLfLineEnds(const QByteArray &bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (!IsLineEndByte(c)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype crs = 0, lfs = 0;
+        for (; i < bytes.size() && IsLineEndByte(bytes[i]); ++i)
+            (bytes[i] == '\n' ? lfs : crs) += 1;
+        for (qsizetype n = lfs > 0 ? lfs : crs; n > 0; --n)
+            out += "\r\n";
+    }
+    return out;
+}
+
 TextReader::TextReader(const QString &path) : m_data(ReadWholeFile(ResolveExistingPath(path))) {}
 
 TextReader TextReader::fromBytes(const QByteArray &bytes)
@@ -63,6 +83,11 @@ TextReader TextReader::fromBytes(const QByteArray &bytes)
     TextReader r;
     r.m_data = bytes;
     return r;
+}
+
+TextReader TextReader::throughAnyLineEnds(const QString &path)
+{
+    return fromBytes(WithCrLfLineEnds(ReadWholeFile(ResolveExistingPath(path))));
 }
 
 bool TextReader::nothingLeft() const

@@ -26,6 +26,11 @@ QString NumberText(int value);
 // A bare number line's text: one blank (or the minus sign) before, one blank after: " 12 ".
 QString PrintNumberText(double value);
 
+// The bytes with every line end written CR LF, whatever line ends a copy or an editor left
+// (LF CR, CR CR LF, lone LFs or CRs, mixed): within a run of CRs and LFs each LF ends one line,
+// and in a run without an LF each CR does.
+QByteArray WithCrLfLineEnds(const QByteArray &bytes);
+
 class TextReader {
 public:
     // Reads an existing file (found without regard to case when the exact name is missing).
@@ -33,6 +38,10 @@ public:
     // and 7 when it is larger than any file the program writes.
     explicit TextReader(const QString &path);
     static TextReader fromBytes(const QByteArray &bytes);
+    // The same as the constructor, for a configuration or settings file whose line ends a copy or
+    // an editor may have changed: its lines are read as WithCrLfLineEnds gives them, so that no
+    // line end is taken for an empty item and no setting moves to the next one's place.
+    static TextReader throughAnyLineEnds(const QString &path);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
     qint64 position() const { return m_pos; }

@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "fixture.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "windows.h"
 
@@ -59,6 +60,18 @@ protected:
         ASSERT_EQ(UserConfigChanged, 0);
         PasswordStored.clear();
         PasswordCheckNumber = 0;
+    }
+
+    // A changed setting that no save can write (a folder has the settings lock's name); the path
+    // of the settings file.
+    QString settingsThatCannotBeSaved()
+    {
+        using namespace QZ07_98;
+        const QString settings = vb::JoinPath(DataRoot, UserConfigFileName);
+        EXPECT_TRUE(QDir().mkdir(settings + QStringLiteral(".lock")));
+        DefaultTeacherName = QStringLiteral("Pat Teacher");
+        UserConfigChanged = 1;
+        return settings;
     }
 
     QZ07_98::frmLoadClass &open() { return ui::Open<QZ07_98::frmLoadClass>(); }

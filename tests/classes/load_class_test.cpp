@@ -272,10 +272,7 @@ TEST_F(LoadClassTest, ExitSavesSettingsAgainAndDropsThemOnlyAfterAsking)
 {
     frmLoadClass &f = open();
     ASSERT_FALSE(DataRoot.isEmpty());
-    const QString settings = vb::JoinPath(DataRoot, UserConfigFileName);
-    ASSERT_TRUE(QDir().mkdir(settings + QStringLiteral(".lock")));
-    DefaultTeacherName = QStringLiteral("Pat Teacher");
-    UserConfigChanged = 1;
+    const QString settings = settingsThatCannotBeSaved();
 
     answerBoxes({vb::vbOK, vb::vbNo});
     ui::Click(f.cmdExit);

@@ -138,6 +138,46 @@ TEST_F(WelcomeTest, ExitProgramAnsweredYesEndsWithoutWriting)
     EXPECT_FALSE(QFile::exists(vb::JoinPath(programFolder(), ProgramConfigFileName)));
 }
 
+// Settings whose save failed on the first run are not dropped unasked by the ways out there:
+// Exit Program on the welcome pages and Cancel of the first class's step save them again, then
+// ask; No keeps Tessolin running, and Yes ends it with the welcome choices still unwritten.
+TEST_F(WelcomeTest, WaysOutOfTheFirstRunAskBeforeDroppingSettingsWhoseSaveFailed)
+{
+    frmLoadClass &f = open();
+    ASSERT_FALSE(DataRoot.isEmpty());
+    const QString settings = settingsThatCannotBeSaved();
+    answerBoxes({vb::vbOK});
+    SaveUserConfig();
+    ASSERT_EQ(UserConfigChanged, 1);
+
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbYes, vb::vbOK, vb::vbNo});
+    ui::Click(f.cmdWelcomeCancel(1));
+    ASSERT_EQ(shownBoxTitles().size(), 3);
+    EXPECT_EQ(shownBoxTitles()[0], "QUIT TESSOLIN");
+    EXPECT_TRUE(shownBoxTitles()[1].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR")));
+    EXPECT_EQ(shownBoxTitles()[2], "UNSAVED SETTINGS");
+    EXPECT_FALSE(programEnded());
+    EXPECT_TRUE(ui::IsShown(&f, QStringLiteral("p3dwelcome(1)")));
+
+    for (int page = 1; page <= 3; ++page)
+        ui::Click(f.cmdWelcomeNext(page));
+    ASSERT_TRUE(f.p3dNewClass->isVisible());
+    ASSERT_EQ(FirstRunState, 99);
+    answerBoxes({vb::vbYes, vb::vbOK, vb::vbNo});
+    ui::Click(f.cmdWizCancel);
+    EXPECT_EQ(shownBoxTitles().last(), "UNSAVED SETTINGS");
+    EXPECT_FALSE(programEnded());
+    EXPECT_TRUE(f.p3dNewClass->isVisible());
+
+    answerBoxes({vb::vbYes, vb::vbOK, vb::vbYes});
+    ui::Click(f.cmdWizCancel);
+    EXPECT_EQ(shownBoxTitles().last(), "UNSAVED SETTINGS");
+    EXPECT_TRUE(programEnded());
+    EXPECT_FALSE(QFile::exists(settings));
+    EXPECT_FALSE(QFile::exists(vb::JoinPath(programFolder(), ProgramConfigFileName)));
+}
+
 TEST_F(WelcomeTest, PasswordTabKeepsOnlyTheHashOfAMatchingPassword)
 {
     frmLoadClass &f = open();

@@ -74,6 +74,14 @@ protected:
             out += l + "\r\n";
         return out;
     }
+    // The lines joined with the line ends a copy or an editor may leave, taken in turn.
+    static QByteArray withLineEnds(const QList<QByteArray> &ls, const QList<QByteArray> &ends)
+    {
+        QByteArray out;
+        for (qsizetype i = 0; i < ls.size(); ++i)
+            out += ls[i] + ends[i % ends.size()];
+        return out;
+    }
 
     QHash<QString, QString> secrets;
 };

@@ -24,6 +24,52 @@ protected:
         StudentCount = 25;
     }
     QString classFile(const QString &name) const { return vb::JoinPath(ClassFolderPath, name); }
+
+    static void setProgramSettings()
+    {
+        DefaultDataPath = QStringLiteral("C:\\Marks, 2006");
+        StartMonthSetting = 8;
+        ImportFieldMapTop = 2;
+        ImportFieldMap[2] = QStringLiteral("map 2");
+        ThickLineWidth = 9;
+        GradeSymbolTable[31] = QStringLiteral("G15");
+        SmtpHost = QStringLiteral("smtp.example.org");
+        HtmlReportFolder = QStringLiteral("C:\\Web");
+    }
+    static void setClassSettings()
+    {
+        HtmlEntriesShown = 2;
+        HtmlShowMark = 0;
+        HtmlBackColor = 12632256;
+        HtmlMessage = QStringLiteral("Marks to date, term 1");
+        HtmlClassListStatus[1] = 0;
+        HtmlClassListStatus[2] = 1;
+        HtmlClassListStatus[3] = 0;
+        EdlineClassId = QStringLiteral("9-SCI");
+        EdlineFolder = QStringLiteral("C:\\Uploads");
+        EdlineReportTitle = QStringLiteral("Science 9, term 1");
+        EdlineSaveOption = 2;
+    }
+    static void clearSettings()
+    {
+        DefaultDataPath.clear();
+        StartMonthSetting = 9;
+        ImportFieldMapTop = 0;
+        ImportFieldMap[2].clear();
+        ThickLineWidth = 5;
+        GradeSymbolTable[31].clear();
+        SmtpHost.clear();
+        HtmlReportFolder.clear();
+        HtmlEntriesShown = 1;
+        HtmlShowMark = 1;
+        HtmlBackColor = 0;
+        HtmlMessage.clear();
+        EdlineClassId.clear();
+        EdlineFolder.clear();
+        EdlineReportTitle.clear();
+        EdlineSaveOption = 0;
+        EdlineSettingsLoaded = 0;
+    }
 };
 
 TEST_F(HtmlSettingsTest, WrittenSettingsReadBackAndLaterStudentsAreListed)
@@ -154,6 +200,78 @@ TEST_F(HtmlSettingsTest, GradeServiceDefaultsAndSaveError)
     EXPECT_EQ(shownBoxTexts()[0], QStringLiteral("Unexpected error (Code: 76) while trying to save ") +
                                       vb::JoinPath(ClassFolderPath, QStringLiteral("edlSC1SCI9.CFG")) +
                                       QStringLiteral("\n\nedlSC1SCI9.CFG was not written."));
+}
+
+// The installation-wide configuration and a mark set's HTML and grade-service settings read whole
+// through the line ends a copy between computers or an editor may leave.
+TEST_F(HtmlSettingsTest, SettingsFilesReadWholeThroughAnyLineEnds)
+{
+    setProgramSettings();
+    setClassSettings();
+    ProgramConfigChanged = 1;
+    SaveProgramConfig();
+    ASSERT_EQ(ProgramConfigChanged, 0);
+    ASSERT_TRUE(SaveHtmlReportSettings(QStringLiteral("SC1")));
+    SaveGradeServiceSettings(QStringLiteral("SC1"));
+    const QString files[] = {vb::JoinPath(programFolder(), ProgramConfigFileName),
+                             vb::JoinPath(ClassFolderPath, QStringLiteral("HTML_SCI9_SC1.CFG")),
+                             vb::JoinPath(ClassFolderPath, QStringLiteral("edlSC1SCI9.CFG"))};
+    QList<QByteArray> written;
+    for (const QString &file : files)
+        written << readBytes(file);
+
+    struct Case {
+        const char *what;
+        QList<QByteArray> ends;
+    };
+    const Case cases[] = {
+        {"CR LF", {"\r\n"}},
+        {"lone CR", {"\r"}},
+        {"lone LF", {"\n"}},
+        {"LF CR", {"\n\r"}},
+        {"CR CR LF", {"\r\r\n"}},
+        {"mixed", {"\r\n", "\n", "\n\r", "\r\r\n", "\r"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i)
+            writeBytes(files[i], withLineEnds(lines(written[i]), c.ends));
+        clearSettings();
+
+        LoadProgramConfig();
+        EXPECT_EQ(FirstRunState, 0);
+        EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
+        EXPECT_EQ(StartMonthSetting, 8);
+        EXPECT_EQ(ImportFieldMapTop, 2);
+        EXPECT_EQ(ImportFieldMap[2], QStringLiteral("map 2"));
+        EXPECT_EQ(ThickLineWidth, 9);
+        EXPECT_EQ(GradeSymbolTable[31], QStringLiteral("G15"));
+        EXPECT_EQ(SmtpHost, QStringLiteral("smtp.example.org"));
+        EXPECT_EQ(HtmlReportFolder, QStringLiteral("C:\\Web"));
+
+        LoadHtmlReportSettings(QStringLiteral("SC1"));
+        EXPECT_EQ(HtmlEntriesShown, 2);
+        EXPECT_EQ(HtmlShowMark, 0);
+        EXPECT_EQ(HtmlBackColor, 12632256);
+        EXPECT_EQ(HtmlMessage, QStringLiteral("Marks to date, term 1"));
+        EXPECT_EQ(HtmlClassListStatus[1], 0);
+        EXPECT_EQ(HtmlClassListStatus[2], 1);
+        EXPECT_EQ(HtmlClassListStatus[3], 0);
+
+        LoadGradeServiceSettings(QStringLiteral("SC1"));
+        EXPECT_EQ(EdlineClassId, QStringLiteral("9-SCI"));
+        EXPECT_EQ(EdlineFolder, QStringLiteral("C:\\Uploads"));
+        EXPECT_EQ(EdlineReportTitle, QStringLiteral("Science 9, term 1"));
+        EXPECT_EQ(EdlineSaveOption, 2);
+
+        // A file read whole is replaced by the next save without a question.
+        ProgramConfigChanged = 1;
+        SaveProgramConfig();
+        EXPECT_EQ(ProgramConfigChanged, 0);
+        EXPECT_EQ(readBytes(files[0]), written[0]);
+        EXPECT_TRUE(SaveHtmlReportSettings(QStringLiteral("SC1")));
+        EXPECT_EQ(readBytes(files[1]), written[1]);
+    }
 }
 
 TEST_F(HtmlSettingsTest, HtmlFileNames)

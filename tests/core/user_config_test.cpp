@@ -720,15 +720,6 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
     }
 }
 
-// The lines joined with the line ends a copy or an editor may leave.
-QByteArray WithLineEnds(const QList<QByteArray> &ls, const QList<QByteArray> &ends)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < ls.size(); ++i)
-        out += ls[i] + ends[i % ends.size()];
-    return out;
-}
-
 // The stored password's line with one character of its `part` (1 iterations, 2 salt, 3 hash)
 // replaced by `replacement`, or cut by `cut` characters at its end.
 QByteArray DamagedPasswordLine(const QByteArray &line, int part, char replacement, int cut = 0)
@@ -769,55 +760,55 @@ TEST_F(UserConfigTest, DamagedPasswordLinesAndLineEndsNeverOpenWithoutThePasswor
         {"stored password changed inside its hash",
          [&](QList<QByteArray> ls) {
              ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 3, 'A');
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unconfirmed, false},
         {"stored password changed inside its salt",
          [&](QList<QByteArray> ls) {
              ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 2, 'A');
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unconfirmed, false},
         {"stored password's iterations changed",
          [&](QList<QByteArray> ls) {
              ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 1, '1');
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unconfirmed, false},
         {"stored password cut short",
          [&](QList<QByteArray> ls) {
              ls[passwordAt] = DamagedPasswordLine(ls[passwordAt], 3, 0, 3);
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unreadable, false},
         {"check number changed",
          [&](QList<QByteArray> ls) {
              ls[checkAt] = QByteArray::number(ls[checkAt].trimmed().toInt() + 1);
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unconfirmed, true},
         {"check number of an earlier build beside a whole stored password",
          [&](QList<QByteArray> ls) {
              ls[checkAt] = " 9 ";
              ls[passwordAt] = earlier;
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Whole, true},
         {"check number of an earlier build beside a stored password cut after its first characters",
          [&](QList<QByteArray> ls) {
              ls[checkAt] = " 9 ";
              ls[passwordAt] = DamagedPasswordLine(earlier, 3, 0, 2);
-             return WithLineEnds(ls, crlf);
+             return withLineEnds(ls, crlf);
          },
          Unreadable, false},
-        {"LF CR line ends", [&](QList<QByteArray> ls) { return WithLineEnds(ls, {"\n\r"}); }, Whole, true},
+        {"LF CR line ends", [&](QList<QByteArray> ls) { return withLineEnds(ls, {"\n\r"}); }, Whole, true},
         {"mixed line ends",
-         [&](QList<QByteArray> ls) { return WithLineEnds(ls, {"\r\n", "\n", "\n\r", "\r\r\n", "\r"}); }, Whole,
+         [&](QList<QByteArray> ls) { return withLineEnds(ls, {"\r\n", "\n", "\n\r", "\r\r\n", "\r"}); }, Whole,
          true},
         {"LF CR line ends and a damaged line",
          [&](QList<QByteArray> ls) {
              ls[keyLine(ls, "[Use Entry Buttons]") + 1] = "yes";
-             return WithLineEnds(ls, {"\n\r"});
+             return withLineEnds(ls, {"\n\r"});
          },
          Damaged, true},
     };

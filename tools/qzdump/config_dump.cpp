@@ -80,7 +80,7 @@ void TakeFileFrame()
     if (!FileTitleLine.isEmpty())
         return;
     try {
-        vb::TextReader in(vb::JoinPath(DataRoot, UserConfigFileName));
+        vb::TextReader in = vb::TextReader::throughAnyLineEnds(vb::JoinPath(DataRoot, UserConfigFileName));
         FileTitleLine = in.readLine();
         const QString version = in.readLine();
         if (version.startsWith(u'[') && version.endsWith(u']'))
