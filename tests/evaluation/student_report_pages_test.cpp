@@ -122,9 +122,15 @@ TEST_F(StudentReportPages, ResultAndGradeOrModeOfTheHeading)
             EXPECT_EQ(centredAt(page, L.BlockValueX[9], 6), QString::fromLatin1(c.under9)) << label.toStdString();
             EXPECT_EQ(centredAt(page, L.BlockValueX[10], 16), QString::fromLatin1(c.column10)) << label.toStdString();
             EXPECT_EQ(centredAt(page, L.BlockValueX[10], 6), QString::fromLatin1(c.under10)) << label.toStdString();
+            // The small labels stand a whole 16-point line under the top of the result above
+            // them, lower than 160 twips above row 1 would put them.
+            vb::Printer().FontSize = 16;
+            vb::Printer().FontBold = true;
+            const double resultLine = vb::Printer().TextHeight(QStringLiteral("M"));
+            ASSERT_GT(PrintColumns[0] + resultLine, PrintColumns[1] - 160);
             for (const vb::PrintOp *op : printed_page::texts(page))
                 if (op->fontSize == 6)
-                    EXPECT_EQ(op->y1, PrintColumns[1] - 160) << label.toStdString();
+                    EXPECT_EQ(op->y1, PrintColumns[0] + resultLine) << label.toStdString();
         }
         const StudentReportLayout &L = w.ReportLayout;
         EXPECT_EQ(L.BlockValueX[10], std::nearbyint(L.UsableWidth + L.TableLeft - width("88", 16, true)));
@@ -158,7 +164,10 @@ TEST_F(StudentReportPages, BannerPageNumberAndMiniHeadings)
         const vb::PrintOp *number = find(page, "Page: 2 of 3");
         ASSERT_NE(number, nullptr);
         EXPECT_NEAR(number->x2, 12240 - 432, 0.5);
-        EXPECT_EQ(number->y1, 360 + 1037);
+        // Its top just under the ink of the box's bottom edge.
+        const double ink = box->drawWidth * vb::TwipsPerDevicePixel / 2;
+        EXPECT_GE(number->y1, 360 + 1037 + ink);
+        EXPECT_LT(number->y1, 360 + 1037 + ink + 1);
         for (const char *t : {"STUDENT REPORT", "Science", "Chen, Lily"})
             EXPECT_NE(find(page, t), nullptr) << t;
         EXPECT_EQ(find(page, "STUDENT REPORT")->fontSize, 14);
@@ -277,7 +286,10 @@ TEST_F(StudentReportPages, EntriesTableRows)
         const ReportColumnTable &t = w.ReportLayout.DetailColumns;
         ASSERT_EQ(t.Count, 9);
         EXPECT_NE(find(page, "ENTRY TITLES"), nullptr);
-        EXPECT_EQ(find(page, "Remarks")->y1, PrintColumns[1]);
+        // The second line of the column headings a whole line under the first.
+        vb::Printer().FontSize = 10;
+        vb::Printer().FontBold = true;
+        EXPECT_EQ(find(page, "Remarks")->y1, PrintColumns[0] + vb::Printer().TextHeight(QStringLiteral("M")));
 
         const struct {
             const char *title;
@@ -345,6 +357,8 @@ TEST_F(StudentReportPages, RangeLineAndNote)
         // prints smaller, clear of the rule.
         EXPECT_LT(noteOp->fontSize, 8);
         EXPECT_GT(noteOp->x1, 360 + 3240 + 20);
+        // Under the frame's bottom rule, clear of its ink.
+        EXPECT_GE(noteOp->y1, w.ReportLayout.NextY + ThickLineWidth * vb::TwipsPerDevicePixel / 2);
 
         w.cboEVISort->SetListIndex(3);
         choose(w, {3, 5, 24}, {6});

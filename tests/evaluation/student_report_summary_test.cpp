@@ -305,7 +305,8 @@ TEST_F(StudentReportSummaryBlocks, IncompleteEntriesOfBell)
         vb::Printer().FontBold = true;
         const double th = vb::Printer().TextHeight("M");
         EXPECT_EQ(explanation->y1, std::nearbyint(1600 + th) + 60);
-        EXPECT_EQ(find(page, "Date")->y1, std::nearbyint(1600 + th));
+        // The second line of the column headings a whole line under the first (at 1640).
+        EXPECT_EQ(find(page, "Date")->y1, 1640 + th);
 
         EXPECT_EQ(lineOf(page, "Unit 1 Test").join(u'|'), "1. |Unit 1 Test|Sep. 8|T1|Tests|24.0");
         EXPECT_EQ(lineOf(page, "Quiz").join(u'|'), "7. |Quiz|Oct. 11|T2|Tests|12.0");

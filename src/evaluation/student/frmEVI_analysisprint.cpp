@@ -254,10 +254,7 @@ void frmEVI::PrintIncompleteEntries()
     PrintAt(InNameColumn(L, explanation), y1 + 60, explanation);
     Font(10, true);
     const int columns = std::min<int>(4 + ColRemarks(), t.Count);
-    for (int k = 1; k <= columns; ++k) {
-        PrintAt(t.ColumnX[k], y0, t.Heading1[k]);
-        PrintAt(t.ColumnX[k], y1, t.Heading2[k]);
-    }
+    report_rows::PrintColumnHeadings(t, columns, y0, y1);
 
     // The rows: number and title, date, term, category, weight share and remark.
     Font(L.TableFontSize, false);

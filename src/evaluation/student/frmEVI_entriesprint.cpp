@@ -95,7 +95,7 @@ void PrintNumberAndTitle(const StudentReportLayout &L, int e, double y, bool num
         PrintAt(L.LeftMargin + L.GapEnd + Width(QStringLiteral("88")) - Width(number), y, number + QStringLiteral(". "));
     }
     // The title, down to 8 point while it is too wide, lowered by what it lost; one still too
-    // wide for its room before the table's first column shrinks on to 6 points and is then cut.
+    // wide for its room before the name column's rule shrinks on to 6 points and is then cut.
     const QString &title = EntryTitles[e];
     double size = 10;
     while (Width(title) >= L.NameColumnWidth - Width(QStringLiteral("888.   ")) && size > 8) {
@@ -104,8 +104,17 @@ void PrintNumberAndTitle(const StudentReportLayout &L, int e, double y, bool num
     }
     const double x = p.CurrentX;
     print_drawing::PrintInWidth(title, x, y + (10 - size) * 20,
-                                L.TableLeft - print_drawing::TextGap - x);
+                                L.LeftMargin + L.NameColumnWidth - print_drawing::TextGap - x);
     p.FontSize = 10;
+}
+
+void PrintColumnHeadings(const ReportColumnTable &table, int count, double top, double second)
+{
+    const double y = std::max(second, top + print_drawing::LineHeight());
+    for (int i = 1; i <= count; ++i) {
+        PrintAt(table.ColumnX[i], top, table.Heading1[i]);
+        PrintAt(table.ColumnX[i], y, table.Heading2[i]);
+    }
 }
 
 } // namespace report_rows
@@ -156,10 +165,7 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
     }
     p.FontSize = 10;
     p.FontBold = true;
-    for (int i = 1; i <= t.Count; ++i) {
-        PrintAt(t.ColumnX[i], PrintColumns[0], t.Heading1[i]);
-        PrintAt(t.ColumnX[i], PrintColumns[1], t.Heading2[i]);
-    }
+    report_rows::PrintColumnHeadings(t, t.Count, PrintColumns[0], PrintColumns[1]);
 
     // The rows. Columns are centred on their samples measured in the row font.
     p.FontSize = 10;
@@ -284,7 +290,8 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
     const double noteRoom = noteRight - (L.LeftMargin + L.NameColumnWidth) - print_drawing::TextGap;
     const QStringList noteLines =
         Width(note) < noteRoom ? QStringList{note} : print_drawing::FitHeading(note, noteRoom, 8, false, 6);
-    double belowNote = y;
+    // Clear of the ink of the frame's bottom rule.
+    double belowNote = std::max(y, L.NextY + std::ceil(ThickLineWidth * vb::TwipsPerDevicePixel / 2));
     for (const QString &line : noteLines) {
         PrintAt(noteRight - Width(line), belowNote, line);
         belowNote += p.TextHeight(QStringLiteral("M"));

@@ -130,14 +130,16 @@ void frmEVI::PrintReportHeading()
     PrintColumns[0] = L.PrintY + 40;
     L.NextY = Whole(L.PrintY + 1036.8);
 
+    const int frameWidth = ThickLineWidth + 3;
     if (!mini) {
+        // Just under the box, clear of the ink of its bottom edge.
         Font(8, false);
         const QString page = QStringLiteral("Page: ") + QString::number(PageNumber) + QStringLiteral(" of ") +
                              QString::number(EviPagesPerStudent);
-        PrintAt(boxRight - Width(page), L.NextY, page);
+        PrintAt(boxRight - Width(page), L.NextY + std::ceil(frameWidth * vb::TwipsPerDevicePixel / 2), page);
     }
 
-    p.DrawWidth = ThickLineWidth + 3;
+    p.DrawWidth = frameWidth;
     p.Line(L.LeftMargin, L.PrintY, boxRight, L.NextY, vb::LineForm::Box);
     p.Line(L.LeftMargin + L.NameColumnWidth, L.PrintY, L.LeftMargin + L.NameColumnWidth, L.NextY);
 
@@ -179,8 +181,10 @@ void frmEVI::PrintReportHeading()
     Font(miniBanner ? 6 : 10, miniBanner);
     p.CurrentY = L.NextY - LineHeight();
     Font(dateSize, miniBanner);
+    // Too wide, a step smaller, but never under the 6 points below which no text is printed; a
+    // line still too wide wraps below.
     if (Width(classAndDate) > L.NameColumnWidth)
-        Font(dateSize - 2, miniBanner);
+        Font(std::max(6.0, dateSize - 2), miniBanner);
     if (Width(classAndDate) < columnRoom) {
         centredLine(classAndDate);
     } else {
@@ -202,6 +206,10 @@ void frmEVI::PrintReportHeading()
     PrintColumns[1] = Whole(PrintColumns[2] - rowHeight);
     const double row0 = PrintColumns[0];
     const double row1 = PrintColumns[1];
+    // The small label under a 16-point result or grade: 160 twips above row 1, but never up into
+    // the line of the large text above it.
+    Font(16, true);
+    const double labelY = std::max(row1 - 160, row0 + LineHeight());
 
     ConstructXID();
     Font(12, true);
@@ -235,7 +243,7 @@ void frmEVI::PrintReportHeading()
         }
         PrintCentredOn(resultX, row0, lblEVIAvg100Val->text());
         Font(6, true);
-        PrintCentredOn(resultX, row1 - 160, under);
+        PrintCentredOn(resultX, labelY, under);
     }
     if (CategoryClassMeans[s] > 0 && gradeOrMode) {
         QString large;
@@ -250,7 +258,7 @@ void frmEVI::PrintReportHeading()
         Font(16, true);
         PrintCentredOn(L.BlockValueX[10], row0, large);
         Font(6, false);
-        PrintCentredOn(L.BlockValueX[10], row1 - 160, label);
+        PrintCentredOn(L.BlockValueX[10], labelY, label);
     }
 
     // The strip's columns, sized from sample texts at 10 point bold.

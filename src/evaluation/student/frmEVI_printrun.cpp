@@ -318,19 +318,8 @@ void frmEVI::EndReportPage()
 
 double frmEVI::ReportFooterTop() const
 {
-    // As the footer measures it: one 12-point line of the report font above the page's bottom.
-    vb::PrinterDevice &p = vb::Printer();
-    const QString name = p.FontName;
-    const double size = p.FontSize;
-    const bool bold = p.FontBold;
-    p.FontName = PrinterFontName;
-    p.FontSize = 12;
-    p.FontBold = false;
-    const double top = p.Height() - p.TextHeight(QStringLiteral("M"));
-    p.FontName = name;
-    p.FontSize = size;
-    p.FontBold = bold;
-    return top;
+    // Where the shared page footer starts: a block that reaches lower would run into it.
+    return PageFooterTop();
 }
 
 bool frmEVI::eviHC_StudentReport()

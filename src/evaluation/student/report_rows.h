@@ -1,7 +1,7 @@
 #pragma once
-// Pieces of a row that the printed entries table and the list of incomplete entries share: the
-// entry number and title in the name column, the cut category name and the entry's share of
-// the weight behind the student's result.
+// Pieces that the printed entries table and the list of incomplete entries share: the column
+// headings, and in a row the entry number and title in the name column, the cut category name
+// and the entry's share of the weight behind the student's result.
 #include "evaluation/student/student_report_layout.h"
 
 #include <QString>
@@ -21,7 +21,12 @@ QString ShareText(float share);
 
 // Prints at 10 point, on the row at y: the entry number and ". " (its digits ending at the same
 // place on every row) when numbered, then the title, shrunk to 8 point at the most while it is
-// too wide for the name column and lowered by the points it lost. Leaves the font at 10 point.
+// too wide for the name column and lowered by the points it lost; a title still too wide is
+// shrunk on and cut clear of the name column's rule. Leaves the font at 10 point.
 void PrintNumberAndTitle(const StudentReportLayout &layout, int entry, double y, bool numbered);
+
+// Prints the first `count` columns' two heading lines in the font in force: the first at `top`,
+// the second at `second` but never closer under the first than a line of the font.
+void PrintColumnHeadings(const ReportColumnTable &table, int count, double top, double second);
 
 } // namespace QZ07_98::report_rows
