@@ -266,7 +266,7 @@ void frmAttend::FillMonthGrid()
         absentHeading = u'%' + absentLetter;
         lateHeading = u'%' + lateLetter;
     } else if (AttendanceDisplay == 2) {
-        absentHeading = u'%' + PresentTerm.left(1).toUpper();
+        absentHeading = u'%' + TermLetter(PresentTerm);
         lateHeading = u'%' + lateLetter;
     }
     for (int c : {2, 4})

@@ -37,10 +37,6 @@ void KeepFocus(QWidget *field)
     });
 }
 
-// The letter of a term: its first character in upper case, one character the teacher's settings
-// can hold (the micro sign stays itself, "ß" stays one letter).
-QString TermLetter(const QString &term) { return term.isEmpty() ? QString() : QString(vb::UpperChar(term.at(0))); }
-
 // A text field that selects its whole text on getting the focus and moves on with Enter.
 vb::TextBox *NewField(QWidget *parent, const QString &name, int maxLength, int left, int top, int width)
 {

@@ -102,7 +102,7 @@ void frmERC::SetAttendanceCaption()
         lblAbsent->SetCaption(u'%' + AbsentCodes[0]);
         break;
     case 2:
-        lblAbsent->SetCaption(u'%' + PresentTerm.left(1).toUpper());
+        lblAbsent->SetCaption(u'%' + TermLetter(PresentTerm));
         break;
     default:
         lblAbsent->SetCaption(AbsentDescriptions[0].left(3));
@@ -147,7 +147,7 @@ void frmERC::ShowAttendanceSummary(bool ratioInToolTip)
         value += u'%';
         break;
     case 2:
-        percentLine(lblAbsentVal2, PresentTerm.left(1).toUpper(), days - absent, days, &value);
+        percentLine(lblAbsentVal2, TermLetter(PresentTerm), days - absent, days, &value);
         value += u'%';
         break;
     default:

@@ -52,6 +52,8 @@ QString Two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'))
 
 } // namespace
 
+QString TermLetter(const QString &term) { return term.isEmpty() ? QString() : QString(vb::UpperChar(term.at(0))); }
+
 void BuildAttendanceCodeLists()
 {
     const int n = AbsentListCount();

@@ -48,6 +48,10 @@ extern float RatioTotal;
 
 // Builds AbsentChars, LateChars and DayTypeChars and the four start and stop rows of the absent
 // tables. Runs after the settings are applied and whenever the code tables change.
+// The letter of an attendance term (the absent, late or present term) that heads the tally
+// columns: its first character in upper case, kept as one character the teacher's settings hold
+// (the micro sign stays itself, "ß" stays one letter). "" for an empty term.
+QString TermLetter(const QString &term);
 void BuildAttendanceCodeLists();
 // Empties AttendanceCounts (every student, kind and month).
 void ClearAttendanceCounts();

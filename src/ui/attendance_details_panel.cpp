@@ -282,7 +282,7 @@ void AttendanceDetailsPanel::FillSummaryLines(int16_t student)
     } else {
         RatioCount = days - absent;
         RatioTotal = days;
-        lblATT_DetailAb->SetCaption(line(PresentTerm.left(1).toUpper(), RatioCount, RatioTotal));
+        lblATT_DetailAb->SetCaption(line(TermLetter(PresentTerm), RatioCount, RatioTotal));
     }
     lblATT_DetailLate->SetCaption(line(LateCodes[0], late, days));
 }

@@ -41,6 +41,15 @@ TEST_F(AttendWindow, OctoberGridShowsTalliesDaysAndCalendarInEachMethod)
             EXPECT_EQ(cells(w.grdAttend, Abernathy, {2, 3, 4, 5}), c.abernathy);
             EXPECT_EQ(w.grdAttend->TextAt(0, MonthAbsent), c.absentHeading);
         }
+        // A present term whose capital lies beyond the settings' code page heads the column with
+        // its own letter, as its letter is kept.
+        const QString present = PresentTerm;
+        PresentTerm = QString::fromUtf8("µ-Here");
+        ui::Click(w.optATTRep(1));
+        ui::Click(w.optATTRep(2));
+        ui::Settle();
+        EXPECT_EQ(w.grdAttend->TextAt(0, MonthAbsent), QString::fromUtf8("\n%µ"));
+        PresentTerm = present;
         // Chen has no absence: "100" present; the start code is the year's one absence record, of value 0.
         EXPECT_EQ(cells(w.grdAttend, Chen, {2, 4, YearLate}), QStringList({"100", "100", ""}));
 

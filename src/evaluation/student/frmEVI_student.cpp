@@ -368,7 +368,7 @@ void frmEVI::ShowStudentResults()
         case 2: {
             const bool present = AttendanceDisplay == 2;
             AttendanceRatioText(present ? d - a : a, d);
-            const QString code = present ? PresentTerm.left(1).toUpper() : AbsentCodes[0];
+            const QString code = present ? TermLetter(PresentTerm) : AbsentCodes[0];
             lblEVIAbsentVal->SetCaption(WorkText + QStringLiteral("%"));
             lblATTAbDetail->SetCaption(QStringLiteral("%") + code + QStringLiteral(" = ") + WorkText +
                                        QStringLiteral("%\n(") + InputLine + QStringLiteral(")"));
