@@ -770,10 +770,11 @@ void frmMarkSet::cmdTBPrint_Click()
     PageLastStudent = 0;
     vb::DoEvents();
     try {
+        const int perPage = LoanedItemsPageRows(choice);
         while (PageLastStudent < SetStudentCount) {
             const int first = PageLastStudent + 1;
             PageFirstStudent = int16_t(first);
-            PageLastStudent = int16_t(SetStudentCount - first + 1 > 50 ? first + 49 : SetStudentCount);
+            PageLastStudent = int16_t(SetStudentCount - first + 1 > perPage ? first + perPage - 1 : SetStudentCount);
             PrintLoanedItems(PageFirstStudent, PageLastStudent, choice);
         }
     } catch (...) {

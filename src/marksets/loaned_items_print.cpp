@@ -20,11 +20,19 @@ namespace QZ07_98 {
 
 namespace {
 
+// The page starts a quarter inch in, inside what every printer prints: the school block at its
+// top, the lists' heading block and the grid at their places under it.
+constexpr double PageTop = 360;
 constexpr double PrintGridLeft = 432;
 constexpr double NameColumnWidth = 3600;
 constexpr double FirstListColumn = 4032;
-constexpr double PrintGridTop = 1512;
-constexpr double HeadingTop = 488;
+constexpr double PrintGridTop = PageTop + 1224;
+constexpr double HeadingTop = PageTop + 200;
+constexpr double TitlesTop = PageTop + 260;
+constexpr int MostRows = 50;
+// A two-line row's name starts this far under the rule over the row, its extras end twice as
+// far over the rule under it.
+constexpr double TwoLineClearance = 10;
 constexpr double MaxColumnWidth = 2050;
 constexpr int Thin = 1;
 constexpr int Thick = 3;
@@ -40,6 +48,80 @@ using print_drawing::Font;
 using print_drawing::P;
 using print_drawing::PrintAt;
 using print_drawing::Rule;
+
+bool TwoLineRows(const LoanedItemsPrintChoice &choice) { return choice.namePlus[0] > 0 || choice.namePlus[1] > 0; }
+
+// The height of a row: the list's row factor times a 10-point line, as tall as a two-line row's
+// name (8 points bold) and extras (6 points) need at their real line heights. The printer is set
+// up for the page beforehand; its font comes back at 10 points.
+double RowHeight(const LoanedItemsPrintChoice &choice)
+{
+    Font(10, false);
+    double height = P().TextHeight(QStringLiteral("A")) * print_drawing::ClassListRowFactor(SetStudentCount);
+    if (TwoLineRows(choice)) {
+        Font(8, true);
+        double lines = P().TextHeight(QStringLiteral("M"));
+        Font(6, false);
+        lines += P().TextHeight(QStringLiteral("M"));
+        height = std::max(height, lines + 3 * TwoLineClearance);
+    }
+    Font(10, false);
+    return height;
+}
+
+// The page measured in twips from the paper's top left corner, in the printout's font.
+void StartSheet()
+{
+    P().ResetScale();
+    P().FontName = PrinterFontName;
+    P().FontItalic = false;
+    P().FontUnderline = false;
+    P().DrawWidth = 1;
+}
+
+// The students the page's rows hold above the page footer, 50 at the most.
+int RowsThatFit(double rowHeight)
+{
+    const double room = PageFooterTop() - print_drawing::TextGap - PrintGridTop;
+    return std::clamp(int(std::floor(room / rowHeight)), 1, MostRows);
+}
+
+// A value on its line from x, cut with "..." where it would pass `room`.
+void PrintCut(const QString &text, double x, double y, double room)
+{
+    const vb::TextSourceScope source(text);
+    PrintAt(x, y, P().TextWidth(text) < room ? text : print_drawing::CutToWidth(text, room));
+}
+
+// Two values side by side in the room from x to end, five blanks apart: whole when both fit,
+// else each cut to its share, so that neither is lost: a value that fits in half the room keeps
+// its width and leaves the rest to the other, else each gets half.
+void PrintExtras(const QString &first, const QString &second, double x, double end)
+{
+    const double room = end - x;
+    const double y = P().CurrentY;
+    if (first.isEmpty() || second.isEmpty()) {
+        if (!first.isEmpty() || !second.isEmpty())
+            PrintCut(first.isEmpty() ? second : first, x, y, room);
+        return;
+    }
+    const QString blanks = QStringLiteral("     ");
+    if (P().TextWidth(first + blanks + second) < room) {
+        PrintAt(x, y, first + blanks);
+        PrintAt(P().CurrentX, y, second);
+        return;
+    }
+    const double apart = P().TextWidth(blanks);
+    const double shared = std::max(0.0, room - apart);
+    const double firstWidth = P().TextWidth(first) + 1, secondWidth = P().TextWidth(second) + 1;
+    double firstRoom = shared / 2;
+    if (firstWidth <= shared / 2)
+        firstRoom = firstWidth;
+    else if (secondWidth <= shared / 2)
+        firstRoom = shared - secondWidth;
+    PrintCut(first, x, y, firstRoom);
+    PrintCut(second, x + firstRoom + apart, y, shared - firstRoom);
+}
 
 // A value centred in its cell of a list's column, `width` wide from x; a value too long prints
 // smaller, then cut, short of the cell's rules.
@@ -61,6 +143,12 @@ QString Extra(int choice, int s)
 
 } // namespace
 
+int LoanedItemsPageRows(const LoanedItemsPrintChoice &choice)
+{
+    StartSheet();
+    return RowsThatFit(RowHeight(choice));
+}
+
 void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice &choice)
 {
     QList<PrintedList> lists;
@@ -77,21 +165,18 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     if (choice.pageStarting)
         choice.pageStarting();
 
-    P().ResetScale();
-    P().FontName = PrinterFontName;
-    P().FontItalic = false;
-    P().FontUnderline = false;
-    P().DrawWidth = 1;
+    StartSheet();
     Font(24, false);
-    PrintAt(432, 288, QStringLiteral(" "));
-    const bool twoLineRows = choice.namePlus[0] > 0 || choice.namePlus[1] > 0;
-    Font(10, false);
+    PrintAt(432, PageTop, QStringLiteral(" "));
+    const bool twoLineRows = TwoLineRows(choice);
+    const double rowHeight = RowHeight(choice);
+    const int pageRows = RowsThatFit(rowHeight);
 
+    // The last page gets three empty rows after its students when they fit.
     int rows = last - first + 1;
-    if (SetStudentCount - first < 47)
+    if (SetStudentCount - first < pageRows - 3)
         rows += 3;
-    rows = std::min(rows, 50);
-    const double factor = print_drawing::ClassListRowFactor(SetStudentCount);
+    rows = std::min(rows, pageRows);
 
     const int n = int(lists.size());
     const int columns = 2 * n;
@@ -105,7 +190,6 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
 
     // The grid: its top, a line under every row (thick after every fifth and the last), the
     // edges of the name column and of each list's two columns.
-    const double rowHeight = P().TextHeight(QStringLiteral("A")) * factor;
     QList<double> y(rows + 1);
     y[0] = PrintGridTop;
     Rule(PrintGridLeft, PrintGridTop, right, PrintGridTop, Thick);
@@ -118,7 +202,6 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     for (int j = 0; j <= columns; ++j)
         Rule(x[j], j % 2 == 0 ? HeadingTop : PrintGridTop, x[j], bottom, j % 2 == 0 ? Thick : Thin);
     Rule(x[0], HeadingTop, right, HeadingTop, Thick);
-    auto rowTop = [&y](int r) { return r == 1 ? PrintGridTop : std::round(y[r - 1] - 10); };
     auto rowBottom = [&y](int r) { return std::round(y[r] - 10); };
 
     Font(10, false);
@@ -135,34 +218,23 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
             continue;
         const QString name = number + QStringLiteral(". ") + StudentLastNames[s] + QStringLiteral(", ") +
                              StudentFirstNames[s];
-        // A name too long for the name column prints smaller, then cut: in a one-line row on its
-        // line, in a two-line row from the row's top down to the second line, which a low row
-        // leaves only room for at a smaller size.
+        // A name too long for the name column prints smaller, then cut, on its line.
         const double nameEnd = x[0] - print_drawing::TextGap;
         const double nameRoom = nameEnd - numberX;
         if (!twoLineRows) {
             print_drawing::FitRowName(name, nameRoom);
             print_drawing::PrintInWidth(name, numberX, textTop + (10 - P().FontSize) * 20, nameRoom);
         } else {
+            // The name under the rule over the row, the extras over the rule under it: the row is
+            // tall enough for both lines.
             Font(6, false);
-            const double extrasTop = rowBottom(r) - P().TextHeight(QStringLiteral("M")) - 10;
+            const double extrasTop = y[r] - 2 * TwoLineClearance - P().TextHeight(QStringLiteral("M"));
             Font(8, true);
-            const double nameTop = rowTop(r) + 10;
-            print_drawing::FitInBox(name, nameRoom, extrasTop - nameTop);
-            print_drawing::PrintInWidth(name, numberX, nameTop, nameRoom);
+            print_drawing::PrintInWidth(name, numberX, y[r - 1] + TwoLineClearance, nameRoom);
+            // The second line keeps to the name column, each value in its share of it.
             Font(6, false);
-            // The second line keeps to the name column: each value after the other, the last
-            // fitted into what is left.
-            double extraX = extrasX;
-            const QString firstExtra = Extra(choice.namePlus[0], s);
-            const QString secondExtra = Extra(choice.namePlus[1], s);
-            if (!firstExtra.isEmpty()) {
-                const QString shown = secondExtra.isEmpty() ? firstExtra : firstExtra + QStringLiteral("     ");
-                print_drawing::PrintInWidth(shown, extraX, extrasTop, nameEnd - extraX);
-                extraX = P().CurrentX;
-            }
-            if (!secondExtra.isEmpty() && extraX < nameEnd)
-                print_drawing::PrintInWidth(secondExtra, extraX, extrasTop, nameEnd - extraX);
+            P().CurrentY = extrasTop;
+            PrintExtras(Extra(choice.namePlus[0], s), Extra(choice.namePlus[1], s), extrasX, nameEnd);
         }
         for (int k = 0; k < n; ++k) {
             const QString id = LoanedItemIds[s * 11 + lists[k].slot];
@@ -183,7 +255,7 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
         print_drawing::PrintInWidth(text, x[2 * k] + clearance, top, 2 * cw - 2 * clearance, print_drawing::Align::Centre);
     };
     Font(10, true);
-    double top = 548;
+    double top = TitlesTop;
     for (int k = 0; k < n; ++k)
         overList(k, top, lists[k].title);
     Font(10, false);
@@ -214,7 +286,7 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     // The school block over the name column, each line centred in a box of one line of its
     // size, clear of the lists' rule at its right, so that the block stays above the mark set's
     // name: a line too long prints smaller, then on the lines its box holds, then cut.
-    top = 288;
+    top = PageTop;
     const double clearance = print_drawing::BoxedHeadingClearance;
     const auto blockLine = [&top, clearance](const QString &text, double points, bool bold) {
         Font(points, bold);
@@ -224,7 +296,11 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     };
     blockLine(SchoolName, 12, false);
     blockLine(ClassHeading, 14, true);
-    blockLine(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, 10, false);
+    {
+        // The line is the teacher's, the room added to it.
+        const vb::TextSourceScope source(ClassTeacher);
+        blockLine(ClassTeacher + QStringLiteral("  -  Room: ") + SetRoom, 10, false);
+    }
     Font(10, false);
 
     PrintPageFooter(1);

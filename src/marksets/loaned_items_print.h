@@ -1,5 +1,6 @@
 #pragma once
-// The loaned-items sign-out sheet: one page of up to 50 students with their item IDs (and
+// The loaned-items sign-out sheet: one page of up to 50 students (fewer when two-line rows need
+// more room) with their item IDs (and
 // statuses) in one to three loaned-items lists, drawn on the current printer.
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,10 @@ struct LoanedItemsPrintChoice {
                                 // 4 student number
     std::function<void()> pageStarting; // called as a page with at least one list starts
 };
+
+// How many students a page holds on the current printer: 50, or as many as rows tall enough for
+// the choice's lines hold above the page footer.
+int LoanedItemsPageRows(const LoanedItemsPrintChoice &choice);
 
 // Prints the students at display positions first to last of StudentOrder under the first three
 // checked lists that have a title (LoanColumn2Heading chooses the second column of each), with

@@ -22,7 +22,10 @@ namespace {
 constexpr double FrameLeft = 432;       // three tenths of an inch
 constexpr double NameColumn = 3600;     // two and a half inches
 constexpr double FirstSkillColumn = 4176;
-constexpr double FrameTop = 200;
+constexpr double FrameTop = 360;        // a quarter inch in, inside what every printer prints
+// The room between a thick rule of the frame and the text next to it, so that the rule's ink
+// stays off the letters.
+constexpr double RuleClearance = 40;
 
 using print_drawing::Font;
 using print_drawing::P;
@@ -52,16 +55,20 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     if (n > 1)
         gap = std::min(vb::Int((available - columnWidth * n) / n - 1), 600.0);
     auto columnLeft = [&](int k) { return FirstSkillColumn + (k - 1) * (columnWidth + gap); };
+    // The heading block's lines are centred over the name column and kept clear of the frame's
+    // rules at its sides.
+    constexpr double headingLeft = FrameLeft + print_drawing::BoxedHeadingClearance;
+    constexpr double headingWidth = NameColumn - 2 * print_drawing::BoxedHeadingClearance;
     // One line centred over the name column, smaller or cut when it is too long for it.
     auto centredInNames = [](const QString &text, double y) {
-        print_drawing::PrintInWidth(text, FrameLeft, y, NameColumn, print_drawing::Align::Centre);
+        print_drawing::PrintInWidth(text, headingLeft, y, headingWidth, print_drawing::Align::Centre);
     };
 
     // The heading block over the name column.
     Font(12, true);
     QString text = vb::UCase(SkillsTitle);
-    centredInNames(text, FrameTop);
-    double y = FrameTop + P().TextHeight(text);
+    centredInNames(text, FrameTop + RuleClearance);
+    double y = FrameTop + RuleClearance + P().TextHeight(text);
     Font(6, true);
     text = u'(' + skillName(0) + u')';
     centredInNames(text, y);
@@ -73,9 +80,12 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     QStringList headingLines{ClassHeading};
     if (P().TextWidth(ClassHeading) > NameColumn) {
         Font(10, false);
-        headingLines = print_drawing::FitInBox(ClassHeading, NameColumn, 2 * P().TextHeight(QStringLiteral("M")));
+        headingLines = print_drawing::FitInBox(ClassHeading, headingWidth, 2 * P().TextHeight(QStringLiteral("M")));
+    } else if (P().TextWidth(ClassHeading) > headingWidth) {
+        headingLines = print_drawing::FitInBox(ClassHeading, headingWidth, P().TextHeight(QStringLiteral("M")));
     }
     double bottom = y; // B: the lowest of the class heading's last line's top and the key columns' feet
+    double headingFoot = y; // under the class heading's last line
     {
         const vb::TextSourceScope source(ClassHeading);
         for (qsizetype i = 0; i < headingLines.size(); ++i) {
@@ -83,7 +93,8 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
                 y += P().TextHeight(headingLines[i - 1]);
                 bottom = y;
             }
-            PrintAt(FrameLeft + vb::Int((NameColumn - P().TextWidth(headingLines[i])) / 2), y, headingLines[i]);
+            PrintAt(headingLeft + vb::Int((headingWidth - P().TextWidth(headingLines[i])) / 2), y, headingLines[i]);
+            headingFoot = y + P().TextHeight(headingLines[i]);
         }
     }
 
@@ -116,7 +127,8 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
         text = QString::number(k) + QStringLiteral(": ") + skillName(k).left(1);
         PrintAt(columnLeft(k) + vb::Int((columnWidth - P().TextWidth(text)) / 2), headingY, text);
     }
-    const double underHeadings = headingY + P().TextHeight(QStringLiteral("M"));
+    // The rule under the column headings runs under the class heading too, below its descenders.
+    const double underHeadings = std::max(headingY + P().TextHeight(QStringLiteral("M")), headingFoot);
 
     // The students.
     Font(10, false);
@@ -171,8 +183,11 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
                 QStringLiteral("      ");
     FormatToday(DateFormat);
     text += QStringLiteral("      ") + FormattedDate;
-    print_drawing::PrintInWidth(text, FirstSkillColumn, line, width - 504 - FirstSkillColumn, print_drawing::Align::Right);
-    const double underLegend = line + P().TextHeight(text);
+    // It starts clear of the rule under the last row.
+    const double legendTop = std::max(line, rowBottom + RuleClearance);
+    print_drawing::PrintInWidth(text, FirstSkillColumn, legendTop, width - 504 - FirstSkillColumn,
+                                print_drawing::Align::Right);
+    const double underLegend = legendTop + P().TextHeight(text);
 
     // The frame.
     Rule(right, FrameTop, right, rowBottom, ThickLineWidth);

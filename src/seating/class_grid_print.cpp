@@ -28,8 +28,10 @@ constexpr double GridLeft = 432;     // numbers and grid
 constexpr double NameArea = 3600;    // from the grid's left edge to the blank columns
 constexpr double ColumnsLeft = 4032; // GridLeft + NameArea
 constexpr double RightMargin = 504;
-constexpr double HeadingTop = 144;   // also where the slanted cells end
-constexpr double GridTop = 1296;
+// The heading block starts a quarter inch in, inside what every printer prints; the grid keeps
+// its 1152 twips of room under it.
+constexpr double HeadingTop = 360;   // also where the slanted cells end
+constexpr double GridTop = 1512;
 constexpr int Thin = 1;
 
 using print_drawing::Font;

@@ -77,7 +77,7 @@ public:
     int16_t ListDataReserve = 144;  // kept free at the right of the data columns
     int16_t ListDataWidth = 0;      // page width - 4896: room for the data columns
     int16_t ListDataLeft = 4176;    // the first data column
-    int16_t ListTopMargin = 200;    // the heading block's top
+    int16_t ListTopMargin = 360;    // the heading block's top
     int16_t ListRuleY = 0;          // the rule under the column headings
     int16_t ListNameFontSize = 10;  // the size of the row's name or notes
     // The data columns, entries 1 to ListColumnCount (at most 12): two heading lines, the sample

@@ -183,7 +183,8 @@ void frmPrintClass::PrintListHeading(const QString &line1, const QString &line2)
     vb::PrinterDevice &p = P();
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
 
-    ListTopMargin = 200;
+    // A quarter inch in, inside what every printer prints.
+    ListTopMargin = 360;
     Font(10, true);
     const double h = LineHeight();
     PrintColumns[0] = ListTopMargin;

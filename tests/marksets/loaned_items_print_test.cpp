@@ -104,7 +104,7 @@ TEST_F(LoanedItemsPrint, TheCommandChecksTheBoxesAndPrintsTheChosenListsInOrder)
     ui::Click(f.cmdTBPrint);
     ASSERT_EQ(docs().size(), 1);
     const vb::PrintPage &page = docs()[0].pages[0];
-    EXPECT_EQ(textsBetween(page, 540, 560, 4032), QStringList({"Math Textbook", "Calculator", "Lab Coat"}));
+    EXPECT_EQ(textsBetween(page, 612, 632, 4032), QStringList({"Math Textbook", "Calculator", "Lab Coat"}));
     EXPECT_FALSE(f.imgTBPrintIcon->isVisible());
     EXPECT_TRUE(f.cmdTBPrint->isEnabled());
     EXPECT_EQ(PageFirstStudent, 1);
@@ -141,6 +141,55 @@ TEST_F(LoanedItemsPrint, FiftyStudentsToAPageWithThreeEmptyRowsAfterTheLast)
     EXPECT_EQ(printed_page::find(docs()[1].pages[0], "51. Kid051, Pat")->fontSize, 10);
 }
 
+// A long class with extras under the names: every row holds its name and its extras at their
+// own line heights between its rules, so a page holds fewer students; an extra too long for the
+// name column leaves the other its share of the line.
+TEST_F(LoanedItemsPrint, TwoLineRowsHoldBothLinesAndPagesHoldWhatFits)
+{
+    frmMarkSet &f = openPanel();
+    makeClass(60);
+    for (int s = 1; s <= 60; ++s) {
+        StudentNumbers[s] = QStringLiteral("SN%1").arg(s);
+        StudentHomeForms[s] = QStringLiteral("9B");
+    }
+    StudentNumbers[1] = QString(60, u'8');
+    ui::Click(f.cmdCurrSubj);
+    ui::Click(f.cmdTBook);
+    f.cboNamePlus(0)->SetListIndex(4);
+    f.cboNamePlus(1)->SetListIndex(3);
+    vb::PrinterRecorder::Clear();
+    ui::Click(f.cmdTBPrint);
+    ASSERT_EQ(docs().size(), 2);
+    EXPECT_EQ(PageLastStudent, 60);
+    int position = 0;
+    for (const vb::PrintedDoc &doc : docs()) {
+        const vb::PrintPage &page = doc.pages[0];
+        const QList<const vb::PrintOp *> lines = printed_page::rowLines(page);
+        for (int r = 1; r < lines.size() && position < 60; ++r) {
+            ++position;
+            SCOPED_TRACE(position);
+            const double top = lines[r - 1]->y1, bottom = lines[r]->y1;
+            const QStringList row = textsBetween(page, top, bottom, 0);
+            const vb::PrintOp *name =
+                printed_page::find(page, QStringLiteral("%1. Kid%2, Pat").arg(position).arg(position, 3, 10, QLatin1Char('0')));
+            ASSERT_TRUE(name);
+            EXPECT_GT(name->y1, top);
+            const vb::PrintOp *extras = nullptr;
+            for (const vb::PrintOp *op : printed_page::texts(page))
+                if (op->fontSize == 6 && op->y1 > top && op->y1 < bottom && op->text.startsWith(QStringLiteral("SN: ")))
+                    extras = op;
+            ASSERT_TRUE(extras) << row.join(u'|').toStdString();
+            EXPECT_LE(name->y2, extras->y1);
+            EXPECT_LE(extras->y2, bottom);
+            EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](const QString &t) { return t.contains(QStringLiteral("HF: 9B")); }))
+                << row.join(u'|').toStdString();
+        }
+        if (&doc == &docs().first())
+            EXPECT_LT(position, 50);
+    }
+    EXPECT_EQ(position, 60);
+}
+
 TEST_F(LoanedItemsPrint, ALongClassHeadingFitsOverTheNamesWhole)
 {
     openClass();
@@ -175,7 +224,7 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     EXPECT_TRUE(docs().isEmpty());
     PrintLoanedItems(1, 5, lists({1, 4}));
     ASSERT_EQ(docs().size(), 1);
-    EXPECT_EQ(textsBetween(docs()[0].pages[0], 540, 560, 4032), QStringList({"Calculator"}));
+    EXPECT_EQ(textsBetween(docs()[0].pages[0], 612, 632, 4032), QStringList({"Calculator"}));
 
     // One list on a letter sheet: two columns of 2050 twips, the grid ending at 8132.
     vb::PrinterRecorder::Clear();
@@ -188,7 +237,7 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
         if (op.kind == vb::PrintOp::Line && op.x1 == op.x2 && op.x1 > 432)
             edges << op.x1;
     EXPECT_EQ(edges, QList<double>({4032, 6082, 8132}));
-    EXPECT_EQ(textsBetween(one, 548, 1100, 4032), QStringList({"Math Textbook", "Nelson", "Cost: 12.50"}));
+    EXPECT_EQ(textsBetween(one, 620, 1172, 4032), QStringList({"Math Textbook", "Nelson", "Cost: 12.50"}));
     EXPECT_EQ(printed_page::lineOf(one, "Ident."), QStringList({"Ident.", "Status"}));
     EXPECT_TRUE(printed_page::find(one, "Mathematics"));
     EXPECT_TRUE(printed_page::find(one, QStringLiteral("Mrs. R. Okafor  -  Room: 204")));
@@ -202,7 +251,7 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     EXPECT_FALSE(printed_page::find(two, "Status"));
     EXPECT_FALSE(printed_page::find(two, "Lost"));
     const double split = 4032 + 2 * 2048; // the first list's columns, then the second's
-    EXPECT_EQ(textsBetween(two, 548, 1100, split), QStringList({"Calculator"}));
+    EXPECT_EQ(textsBetween(two, 620, 1172, split), QStringList({"Calculator"}));
 
     // Extras make every row two lines: the name small and bold, the extras under it.
     LoanColumn2Heading = 0;

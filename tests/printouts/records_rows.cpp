@@ -10,6 +10,8 @@
 #include "marksets/frmMarkSet.h"
 #include "records/frmLS.h"
 
+#include <algorithm>
+
 using namespace QZ07_98;
 using fit_check::Governed;
 using fit_check::Span;
@@ -55,10 +57,20 @@ void LoanedItems(PrintoutsFit &f)
     ui::Settle();
 }
 
-// The heading block above the frame's rule under it, and the names in the name column below.
-QList<Span> SkillsSheetSpans(const vb::PrintedDoc &)
+// The heading block from the frame's top down to the rule under the column headings (the second
+// rule across the frame from its top: the heading block's height follows the class heading's
+// lines and the key's), and the names in the name column below it.
+QList<Span> SkillsSheetSpans(const vb::PrintedDoc &doc)
 {
-    constexpr double top = 200, rule = 1080;
+    constexpr double top = 360;
+    QList<double> across;
+    if (!doc.pages.isEmpty())
+        for (const vb::PrintOp &op : doc.pages.front())
+            if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 432)
+                across << op.y1;
+    std::sort(across.begin(), across.end());
+    across.erase(std::unique(across.begin(), across.end()), across.end());
+    const double rule = across.size() >= 2 ? across[1] : top;
     return {
         {Governed::Heading, 432, 432 + 3600, top, rule},
         {Governed::Name, 432, 432 + 3600, rule, fit_check::PaperEnd},
@@ -69,7 +81,7 @@ QList<Span> SkillsSheetSpans(const vb::PrintedDoc &)
 // the grid.
 QList<Span> LoanedItemsSpans(const vb::PrintedDoc &)
 {
-    constexpr double top = 288, grid = 1512;
+    constexpr double top = 360, grid = 1584;
     return {
         {Governed::Heading, 432, 432 + 3600, top, grid},
         {Governed::School, 432, 432 + 3600, top, grid},

@@ -114,7 +114,7 @@ void PhotoSheet(PrintoutsFit &f)
 // names in the grid, the summary line with the school under the grid.
 QList<Span> ClassGridSpans(const vb::PrintedDoc &)
 {
-    constexpr double headingTop = 144, gridTop = 1296;
+    constexpr double headingTop = 360, gridTop = 1512;
     return {
         {Governed::Heading, 432, 432 + 3600, headingTop, gridTop},
         {Governed::Teacher, 432, 432 + 3600, headingTop, gridTop},
@@ -128,7 +128,7 @@ QList<Span> ClassGridSpans(const vb::PrintedDoc &)
 // each rounded to a whole twip), the names below it.
 QList<Span> ClassListSpans(const vb::PrintedDoc &)
 {
-    constexpr double top = 200;
+    constexpr double top = 360;
     const double h = fit_check::LineHeight(PrinterFontName, 10, true);
     const double rule = std::nearbyint(h + std::nearbyint(h + std::nearbyint(h + top + 40) + 80) + 40);
     return {

@@ -188,7 +188,7 @@ TEST_F(BirthdayClassList, TheHeadingNamesTheSchoolAndTheColumnsShareTheDataArea)
     EXPECT_EQ(big, QStringList({"Lakeview School", "8C Mathematics and Science", "Mrs. R. Okafor"}));
     FormatToday(DateFormat);
     EXPECT_EQ(small, QStringList({"Room: 112", FormattedDate}));
-    EXPECT_EQ(find(p, QStringLiteral("Lakeview School"))->y1, 200);
+    EXPECT_EQ(find(p, QStringLiteral("Lakeview School"))->y1, 360); // a quarter inch in
     EXPECT_EQ(find(p, QStringLiteral("Room: 112"))->x2, RightEdge);
     EXPECT_EQ(find(p, FormattedDate)->x2, RightEdge);
     EXPECT_EQ(find(p, EvansName), nullptr) << "Evans is not in the mark set";

@@ -20,7 +20,8 @@ using printed_page::rowLines;
 
 namespace {
 
-constexpr double Top = 1296;
+constexpr double Top = 1512;
+constexpr double HeadingTop = 360;
 
 class GridClassList : public ClassListTest {
 protected:
@@ -54,7 +55,7 @@ protected:
     static int slantedLines(const vb::PrintPage &page)
     {
         return int(std::count_if(page.begin(), page.end(), [](const vb::PrintOp &op) {
-            return op.kind == vb::PrintOp::Line && op.y2 == 144 && op.x1 != op.x2;
+            return op.kind == vb::PrintOp::Line && op.y2 == HeadingTop && op.x1 != op.x2;
         }));
     }
     // The 1-based rows whose line is thick.
@@ -323,7 +324,7 @@ TEST_F(GridClassList, TheHeadingBlockLeavesOutAnEmptyHeadingAndNone)
         const vb::PrintOp *teacher = printed_page::find(p, QStringLiteral("Mr. D. Lee"));
         ASSERT_NE(teacher, nullptr);
         EXPECT_NEAR(teacher->x1, 432 + std::floor((3600 - measure(QStringLiteral("Mr. D. Lee"), 10, false)) / 2), 1e-6);
-        EXPECT_GT(teacher->y1, 144);
+        EXPECT_GT(teacher->y1, HeadingTop);
     }
 }
 

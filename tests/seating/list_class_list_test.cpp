@@ -357,7 +357,7 @@ TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkS
         EXPECT_EQ(teacher->fontSize, c.teacherPoints);
         EXPECT_EQ(teacher->x1, 432 + std::floor((3600 - measure(ClassTeacher, c.teacherPoints, false)) / 2));
         const vb::PrintOp *school = find(p, c.big.first());
-        EXPECT_EQ(school->y1, 200);
+        EXPECT_EQ(school->y1, 360); // a quarter inch in
         EXPECT_EQ(find(p, QStringLiteral("Course Code"))->y1, PrintColumns[1] + 100);
         EXPECT_NE(find(p, QString::fromLatin1(c.codeHead)), nullptr);
         EXPECT_EQ(lineOf(p, QStringLiteral("1. ")), QStringList({"1. ", "Kid001, Pat", QString::fromLatin1(c.code)}));
@@ -370,7 +370,7 @@ TEST_F(ListClassList, TheHeadingNamesTheSchoolForTheWholeClassAndTheSetForAMarkS
         FormatToday(DateFormat);
         EXPECT_EQ(right[1], FormattedDate);
         EXPECT_NEAR(find(p, right[0])->x2, PageWidth - 432, 1e-6);
-        EXPECT_EQ(find(p, right[0])->y1, 200);
+        EXPECT_EQ(find(p, right[0])->y1, 360); // a quarter inch in
         EXPECT_NEAR(find(p, right[1])->x2, PageWidth - 432, 1e-6);
         vb::Unload(&w);
         ui::Settle();
