@@ -802,6 +802,51 @@ TEST_F(LearningSkillsSheetTest, AWideClassHeadingPrintsSmallerOrWrappedInsideThe
     }
 }
 
+// Every text of the sheet lies a quarter inch inside the paper and clear of the frame's thick
+// rules: the title under the top rule, the legend under the rule after the last student, the
+// class heading inside the name column's side rules and above the rule under the column
+// headings, however wide it is.
+TEST_F(LearningSkillsSheetTest, TheSheetKeepsItsTextsClearOfTheFrame)
+{
+    for (const QString &heading :
+         {QStringLiteral("9B Science"),
+          QStringLiteral("Grade 9B Science, History, Geography and Civics - Period 3 Afternoon, Section B")}) {
+        SCOPED_TRACE(heading.toStdString());
+        vb::PrinterRecorder::Clear();
+        ClassHeading = heading;
+        PrintSkillsSheetPage(1, SetStudentCount, SheetNames::RealName);
+        vb::Printer().EndDoc();
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintPage &page = docs()[0].pages[0];
+        QList<double> rules; // the thick rules across, top down
+        for (const vb::PrintOp *op : lines(page, 5))
+            rules << op->y1;
+        std::sort(rules.begin(), rules.end());
+        ASSERT_GE(rules.size(), 3);
+        EXPECT_GE(rules.first(), 360);
+        const double clear = 5; // more than half the thick rule's ink
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (!op->text.trimmed().isEmpty())
+                EXPECT_GE(op->y1, 360) << op->text.toStdString();
+        const vb::PrintOp *title = printed_page::find(page, QStringLiteral("LEARNING SKILLS"));
+        ASSERT_TRUE(title);
+        EXPECT_GT(title->y1, rules[0] + clear);
+        const vb::PrintOp *legend = nullptr;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->text.startsWith(QStringLiteral("E - Excellent")))
+                legend = op;
+        ASSERT_TRUE(legend);
+        EXPECT_GT(legend->y1, rules.last() + clear);
+        const QList<const vb::PrintOp *> headingLines = printed_page::headingLines(page, heading);
+        ASSERT_FALSE(headingLines.isEmpty());
+        for (const vb::PrintOp *op : headingLines) {
+            EXPECT_GT(op->x1, 432 + clear);
+            EXPECT_LT(op->x2, 4032 - clear);
+            EXPECT_LE(op->y2, rules[1]);
+        }
+    }
+}
+
 TEST_F(LearningSkillsSheetTest, NoActiveStudentPrintsOnePageWithTheFooterOnly)
 {
     frmLS &w = open(4);
