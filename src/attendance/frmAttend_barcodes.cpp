@@ -85,13 +85,16 @@ QString BarCodeFieldText(int key)
     return QStringLiteral("*") + QChar(key) + QStringLiteral("*");
 }
 
-// The Code 39 text of a student number or course code. Lower-case letters become capitals; a text
-// with any other character Code 39 cannot carry would scan as something else, so it gives only the
-// start and stop characters, as an empty text does.
+// The Code 39 text of a student number or course code. Lower-case letters become capitals, each
+// letter its own capital (never "SS" for "ß"); a text with any other character Code 39 cannot carry
+// would scan as something else, so it gives only the start and stop characters, as an empty text
+// does.
 QString BarCodeText(const QString &text)
 {
     static const QString carried = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-    const QString upper = text.toUpper();
+    QString upper = text;
+    for (QChar &c : upper)
+        c = c.toUpper();
     for (const QChar c : upper)
         if (!carried.contains(c))
             return QStringLiteral("**");

@@ -395,6 +395,8 @@ TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)
             for (int s = 8; s <= 37; ++s)
                 addStudent(s, QStringLiteral("Pupil"), QStringLiteral("p") + QString::number(s));
             StudentLastNames[9] = QStringLiteral("Featherstonehaugh-Worthington");
+            // A number whose capitals Code 39 could carry only as other letters ("ß" as "SS").
+            StudentNumbers[10] = QStringLiteral("stra\u00DFe");
             BuildClassListOrders(0);
             if (w.chkBlank->Value() != vb::vbChecked)
                 ui::Click(w.chkBlank);
@@ -419,6 +421,7 @@ TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)
         EXPECT_EQ(op->fontName, Code39);
         EXPECT_EQ(op->fontSize, 16);
     }
+    EXPECT_EQ(textAt(page, QStringLiteral("*STRASSE*")), nullptr);
     // Row lines: every fifth and the last thick.
     QList<const vb::PrintOp *> rows = printed_page::rowLines(page, vb::PrintableInset);
     std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
