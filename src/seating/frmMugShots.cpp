@@ -27,24 +27,47 @@ vb::Label *HeadingField(QWidget *parent, const QString &name, int left, int top,
 constexpr double SheetX = 120;
 constexpr double SheetY = 240;
 
-// A label's text at the label's top, aligned as the label aligns it; a text wider than the label
-// prints smaller, down to 6 points, then cut.
-void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx, double dy)
+// The label's font, in the printer.
+void LabelFont(vb::PrinterDevice &p, const vb::Label *l)
 {
-    if (!l->isVisibleTo(l->window()) || l->Caption().isEmpty())
-        return;
     p.FontName = vb::FontNameOf(l);
     p.FontSize = vb::FontSizeOf(l);
     p.FontBold = vb::FontBoldOf(l);
+}
+
+bool Printed(const vb::Label *l) { return l->isVisibleTo(l->window()) && !l->Caption().isEmpty(); }
+
+// A label's text at the label's top, aligned as the label aligns it, inside the part of the
+// label from `from` to `to` (sheet twips; the whole label by default); a text wider than that
+// prints smaller, down to 6 points, then cut.
+void PrintLabel(vb::PrinterDevice &p, const vb::Label *l, double dx, double dy, double from = -1, double to = -1)
+{
+    if (!Printed(l))
+        return;
+    const double left = std::max<double>(vb::LeftOf(l), from);
+    const double right = to < 0 ? vb::LeftOf(l) + vb::WidthOf(l) : std::min<double>(vb::LeftOf(l) + vb::WidthOf(l), to);
+    LabelFont(p, l);
     p.ForeColor = vb::ToQColor(vb::ForeColorOf(l));
-    print_drawing::FitRowName(l->Caption(), vb::WidthOf(l));
+    print_drawing::FitRowName(l->Caption(), right - left);
     print_drawing::Align align = print_drawing::Align::Left;
     if (l->alignment() & Qt::AlignRight)
         align = print_drawing::Align::Right;
     else if (l->alignment() & Qt::AlignHCenter)
         align = print_drawing::Align::Centre;
-    print_drawing::PrintInWidth(l->Caption(), dx + vb::LeftOf(l), dy + vb::TopOf(l), vb::WidthOf(l), align);
+    print_drawing::PrintInWidth(l->Caption(), dx + left, dy + vb::TopOf(l), right - left, align);
     p.ForeColor = Qt::black;
+}
+
+// Where a right-aligned label's text starts once fitted to the label (sheet twips); its right
+// edge when it prints nothing.
+double FittedLeft(vb::PrinterDevice &p, const vb::Label *l)
+{
+    const double right = vb::LeftOf(l) + vb::WidthOf(l);
+    if (!Printed(l))
+        return right;
+    LabelFont(p, l);
+    const QString shown = print_drawing::FitRowName(l->Caption(), vb::WidthOf(l));
+    return right - p.TextWidth(shown);
 }
 
 } // namespace
@@ -94,8 +117,13 @@ void frmMugShots::PrintForm()
     p.DrawWidth = 1;
     p.ForeColor = Qt::black;
 
-    for (const vb::Label *l : {lblMugSchool, lblMugTeacher, lblMugTimeTable, lblMugDate})
-        PrintLabel(p, l, SheetX, SheetY);
+    // The school and the teacher share the top line: the school ends short of where the teacher,
+    // at the right, starts. The room, day and period and the date stand right of the title's box.
+    const double titleRight = vb::LeftOf(p3dSPClass) + vb::WidthOf(p3dSPClass) + print_drawing::TextGap;
+    PrintLabel(p, lblMugTeacher, SheetX, SheetY);
+    PrintLabel(p, lblMugSchool, SheetX, SheetY, -1, FittedLeft(p, lblMugTeacher) - print_drawing::TextGap);
+    PrintLabel(p, lblMugTimeTable, SheetX, SheetY, titleRight);
+    PrintLabel(p, lblMugDate, SheetX, SheetY, titleRight);
 
     // The title in its white box, centred as the panel draws its caption; a title too long for
     // the box prints smaller, down to 6 points, then on the lines the box holds, then cut.

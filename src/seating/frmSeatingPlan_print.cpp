@@ -68,20 +68,20 @@ double PrintSeatingHeading(vb::PrinterDevice &p, const QString &heading)
     const double y2 = Rounded(y1 + h + 60);
     const double bottom = Rounded(y2 + h);
 
-    auto leftPart = [&p](const QString &text, double y) {
-        p.CurrentX = Left + std::floor((3600 - p.TextWidth(text)) / 2);
-        p.CurrentY = y;
-        p.Print(text, false);
-    };
     // The school in a box of one 12-point line, clear of the box's side rules: from 12 points
-    // down to 6, then on the lines the box holds, then cut, so that it stays above "SEATING".
+    // down to 6, then on the lines the box holds, then cut. "SEATING" stands a whole 16-point
+    // line under it, and the date takes the rest down to the box's bottom, smaller where that is
+    // lower than its line.
     const double clearance = print_drawing::BoxedHeadingClearance;
-    print_drawing::PrintInBox(SchoolName, Left + clearance, y0, 3600 - 2 * clearance, h, print_drawing::Align::Centre);
+    const double partLeft = Left + clearance, partWidth = 3600 - 2 * clearance;
+    print_drawing::PrintInBox(SchoolName, partLeft, y0, partWidth, h, print_drawing::Align::Centre);
     p.FontSize = 16;
-    leftPart(QStringLiteral("SEATING"), y1);
+    const double dateTop = print_drawing::PrintInBox(QStringLiteral("SEATING"), partLeft, y0 + h, partWidth,
+                                                     print_drawing::LineHeight(), print_drawing::Align::Centre);
     FormatToday(DateFormat);
     p.FontSize = 10;
-    leftPart(FormattedDate, y2);
+    print_drawing::PrintInBox(FormattedDate, partLeft, dateTop, partWidth, bottom - dateTop, print_drawing::Align::Centre);
+    p.FontSize = 12;
 
     // The plan's heading keeps clear of the box's lines and above the teacher's line: too long
     // for it at 12 points, it prints smaller, down to 6 points, then on the lines its room
