@@ -84,6 +84,8 @@ void PrintSeatNames(const SeatBox &box, const QString &firstName, const QString 
     p.FontSize = style.startSize;
     p.FontBold = false;
     p.CurrentY = style.top;
+    // Both lines are pieces of the one name: each printed piece records it whole.
+    const vb::TextSourceScope source(lastName + QStringLiteral(", ") + firstName);
     if (lastFirst) {
         PrintNameLine(p, box, style.commaAfterLast ? lastName + u',' : lastName, SeatLastNameBold == 1);
         PrintNameLine(p, box, firstName, SeatFirstNameBold == 1);

@@ -15,45 +15,13 @@
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
+#include "ui/seat_print.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace QZ07_98 {
 
 using namespace entry_print;
-
-namespace {
-
-// Prints one line centred in a box that starts at `left` and is `width` wide, and moves to the
-// next line.
-void PrintCentredInBox(double left, double width, const QString &text)
-{
-    vb::PrinterDevice &p = P();
-    p.CurrentX = left + std::floor((width - p.TextWidth(text)) / 2);
-    p.Print(text);
-}
-
-// A name line fitted to the box: from the size in force, one point smaller while the text and a
-// "0" are as wide as the box; below 8 points the line is the name's initial at the size it
-// started with.
-void PrintNameLine(double left, double width, QString text, const QString &name, bool bold)
-{
-    vb::PrinterDevice &p = P();
-    p.FontBold = bold;
-    const double start = p.FontSize;
-    while (p.TextWidth(text + u'0') >= width) {
-        if (p.FontSize - 1 < 8) {
-            p.FontSize = start;
-            text = vb::UCase(name.left(1)) + u'.';
-            break;
-        }
-        p.FontSize -= 1;
-    }
-    PrintCentredInBox(left, width, text);
-}
-
-} // namespace
 
 void frmTTDisplay::cmdHCSeat_Click()
 {
@@ -100,71 +68,34 @@ void frmTTDisplay::PrintSeatingMarks()
 
     const int rows = std::clamp<int>(SeatRows, 1, 10);
     const int seats = std::clamp<int>(SeatsPerRow, 1, 10);
-    const double freeWidth = p.Width() - 936;
-    const double bottomLine = p.Height() - 1080;
-    const double freeHeight = std::nearbyint(bottomLine - (PrintCursorY + 400));
-    const double boxWidth = std::nearbyint((freeWidth - (ThickLineWidth + 50) * (rows - 2)) / rows);
-    const double boxHeight = std::nearbyint((freeHeight - (ThickLineWidth + 50) * (seats - 2)) / seats);
-
     const bool percents = SeatView() == 0 || SeatView() == 1;
-    for (int r = 0; r < rows; ++r) {
-        const double left = LeftMargin + r * (boxWidth + 50);
-        const double right = left + boxWidth;
-        for (int position = 1; position <= seats; ++position) {
-            const int seat = r * 10 + position;
-            if (SeatMarks[seat] != 0)
-                continue;
-            const double bottom = bottomLine - (position - 1) * (boxHeight + 50);
-            const double top = bottom - boxHeight;
-            Rule(left, top, right, top);
-            Rule(left, bottom, right, bottom);
-            Rule(left, top, left, bottom);
-            Rule(right, top, right, bottom);
-            const int s = SeatOccupants[seat];
-            if (s < 1)
-                continue;
+    const double foot = PrintSeatBoxes(LeftMargin, 504, PrintCursorY, rows, seats, [&](int seat, const SeatBox &box) {
+        const int s = SeatOccupants[seat];
+        if (s < 1)
+            return;
+        // Two name lines and the mark, from a little above the box's middle.
+        PrintSeatNames(box, StudentFirstNames[s], StudentLastNames[s], SeatNameOrder != 0,
+                       {16, SeatNamesAroundMiddle(box, 1.5), true});
 
-            // Two name lines and the mark, from a little above the box's middle.
-            p.FontName = PrinterFontName;
-            p.FontSize = 16;
-            p.CurrentY = top + boxHeight / 2 - 1.5 * p.TextHeight(QStringLiteral("M"));
-            const QString last = StudentLastNames[s];
-            const QString first = StudentFirstNames[s];
-            if (SeatNameOrder != 0) {
-                PrintNameLine(left, boxWidth, last + u',', last, SeatLastNameBold == 1);
-                PrintNameLine(left, boxWidth, first, first, SeatFirstNameBold == 1);
-            } else {
-                PrintNameLine(left, boxWidth, first, first, SeatFirstNameBold == 1);
-                PrintNameLine(left, boxWidth, last, last, SeatLastNameBold == 1);
-            }
-
-            const float raw = RawMarks[e * StudentStride + s];
-            const float pct = MarkPercents[e * StudentStride + s];
-            QString mark;
-            if (pct > 0 && percents)
-                mark = vb::Trim(vb::Format(pct, EntryNumberFormat)) + u'%';
-            else if (pct > 0)
-                mark = vb::Format(raw, raw != float(vb::Int(raw)) ? QStringLiteral("##0.0") : QStringLiteral("##0")) +
-                       u'/' + vb::NumberText(EntryOutOf[e]);
-            else if (pct == 0)
-                mark = QStringLiteral("Voidel");
-            else
-                mark = ZeroMarkText;
-            p.FontSize = 16;
-            p.FontBold = true;
-            while (p.FontSize >= 9 && p.TextWidth(mark + u'0') >= boxWidth)
-                p.FontSize -= 1;
-            PrintCentredInBox(left, boxWidth, mark);
-        }
-    }
-
-    if (unseated > 0) {
-        p.FontSize = 12;
+        const float raw = RawMarks[e * StudentStride + s];
+        const float pct = MarkPercents[e * StudentStride + s];
+        QString mark;
+        if (pct > 0 && percents)
+            mark = vb::Trim(vb::Format(pct, EntryNumberFormat)) + u'%';
+        else if (pct > 0)
+            mark = vb::Format(raw, raw != float(vb::Int(raw)) ? QStringLiteral("##0.0") : QStringLiteral("##0")) +
+                   u'/' + vb::NumberText(EntryOutOf[e]);
+        else if (pct == 0)
+            mark = QStringLiteral("Voidel");
+        else
+            mark = ZeroMarkText;
+        p.FontSize = 16;
         p.FontBold = true;
-        PrintAt(LeftMargin, bottomLine + 200,
-                QStringLiteral("NOTE: ") + QString::number(unseated) + QStringLiteral(" student") +
-                    (unseated == 1 ? QStringLiteral(" is") : QStringLiteral("s are")) + QStringLiteral(" not shown."));
-    }
+        PrintSeatLine(box, mark, 9);
+    });
+
+    if (unseated > 0)
+        PrintSeatNote(LeftMargin, foot, unseated);
     PrintPageFooter(0);
     p.EndDoc();
 }
