@@ -235,7 +235,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
     if (AttendanceDisplay == 1)
         absentHeading = u'%' + AbsentCodes[0];
     else if (AttendanceDisplay == 2)
-        absentHeading = u'%' + PresentTerm.left(1).toUpper();
+        absentHeading = u'%' + TermLetter(PresentTerm);
     if (AttendanceDisplay == 1 || AttendanceDisplay == 2)
         lateHeading = u'%' + LateCodes[0];
     Font(AttendanceDisplay == 0 ? 10 : 8, true);

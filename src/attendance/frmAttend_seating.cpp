@@ -181,7 +181,7 @@ QString frmAttend::SeatEntry(int16_t s, bool cell, bool &shown)
         absentFigure = Figure(WorkText);
         AttendanceRatioText(late, days);
         lateFigure = Figure(WorkText);
-        absentLabel = u'%' + (AttendanceDisplay == 2 ? PresentTerm.left(1) : absentLabel);
+        absentLabel = u'%' + (AttendanceDisplay == 2 ? TermLetter(PresentTerm) : absentLabel);
         lateLabel = u'%' + lateLabel;
     } else {
         absentFigure = Figure(FormatHalves(absent));

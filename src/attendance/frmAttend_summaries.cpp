@@ -185,7 +185,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     if (AttendanceDisplay == 1)
         absentLabel = u'%' + AbsentCodes[0];
     else if (AttendanceDisplay == 2)
-        absentLabel = u'%' + PresentTerm.left(1).toUpper();
+        absentLabel = u'%' + TermLetter(PresentTerm);
     if (AttendanceDisplay != 0)
         lateLabel = u'%' + LateCodes[0];
     auto heading = [&](int k, const QString &label) {

@@ -4,6 +4,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/save_errors.h"
+#include "core/validation.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -57,6 +58,26 @@ constexpr int ProgramSectionCount = 12;
 constexpr int BarCodeFieldTop = 2;
 constexpr int ImportFieldMapLast = 24;
 constexpr int GradeSymbolPairs = 16;
+
+// The paths as the file holds them. A path whose letters the file cannot hold (a folder under a home
+// folder with a letter beyond the code page) is written as the file held it before, never with its
+// letters changed to "?": the next start then finds that folder again the way it did this time.
+struct StoredPaths {
+    QString defaultData, wordProcessor, admin, lastImport, photo, htmlReport;
+} Stored;
+
+void KeepStoredPaths(const QString &defaultData)
+{
+    Stored = {HeldPathOr(defaultData, {}),    HeldPathOr(WordProcessorPath, {}),
+              HeldPathOr(AdminFolder, {}),    HeldPathOr(LastImportPath, {}),
+              HeldPathOr(PhotoFolder, {}),    HeldPathOr(HtmlReportFolder, {})};
+}
+
+QString Written(const QString &path, QString &stored)
+{
+    stored = HeldPathOr(path, stored);
+    return stored;
+}
 
 QString ProgramConfigPath() { return vb::JoinPath(vb::ProgramFolder(), ProgramConfigFileName); }
 
@@ -147,15 +168,15 @@ void WriteProgramSections(vb::TextWriter &out)
     out.writeBlankItemLine();
 
     out.writeLine(QStringLiteral("[Path to Word Processor]"));
-    out.writeItems({WordProcessorPath});
+    out.writeItems({Written(WordProcessorPath, Stored.wordProcessor)});
     out.writeBlankItemLine();
 
     out.writeLine(QStringLiteral("[Path to Admin]"));
-    out.writeItems({AdminFolder});
+    out.writeItems({Written(AdminFolder, Stored.admin)});
     out.writeBlankItemLine();
 
     out.writeItems({QStringLiteral("[Import Students]")});
-    out.writeItems({LastImportPath});
+    out.writeItems({Written(LastImportPath, Stored.lastImport)});
     out.writeItems({ImportFieldMapTop});
     for (int i = 0; i <= ImportFieldMapTop && i <= ImportFieldMapLast; ++i)
         out.writeItems({ImportFieldMap[i]});
@@ -185,7 +206,7 @@ void WriteProgramSections(vb::TextWriter &out)
     out.writeBlankItemLine();
 
     out.writeItems({QStringLiteral("[Path to Student Photos]")});
-    out.writeItems({PhotoFolder, PhotoExtension});
+    out.writeItems({Written(PhotoFolder, Stored.photo), PhotoExtension});
     out.writeBlankItemLine();
 
     out.writeItems({QStringLiteral("[SMTP Host Name]")});
@@ -195,7 +216,7 @@ void WriteProgramSections(vb::TextWriter &out)
     out.writeItems({QStringLiteral("[HTML Student/Combined Reports]")});
     out.writeItems({HtmlSchoolId, HtmlFileSep1, HtmlFileSep2, HtmlFileNameOrder,
                     HtmlUseIndividualCodes});
-    out.writeItems({HtmlReportFolder});
+    out.writeItems({Written(HtmlReportFolder, Stored.htmlReport)});
 }
 
 } // namespace
@@ -206,6 +227,7 @@ void LoadProgramConfig()
     ProgramConfigChanged = 0;
     PhotoFolder.clear();
     ProgramConfigFile = ProgramConfigPath();
+    QString storedDefault;
     try {
         vb::TextReader in = vb::TextReader::throughAnyLineEnds(ProgramConfigFile);
         in.skipItems(2);
@@ -213,6 +235,7 @@ void LoadProgramConfig()
         DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;
         in.skipItems(1);
         DefaultDataPath = in.readItem();
+        storedDefault = DefaultDataPath;
         if (vb::Trim(DefaultDataPath).isEmpty())
             DefaultDataPath = vb::ProgramFolder();
         in.skipItems(2);
@@ -232,6 +255,7 @@ void LoadProgramConfig()
         FirstRunState = 1;
         GuardSideFile(ProgramConfigFile);
     }
+    KeepStoredPaths(storedDefault);
 }
 
 void SaveProgramConfig()
@@ -247,7 +271,7 @@ void SaveProgramConfig()
         // The lock is set only by editing the file by hand; a save by the program unlocks it.
         out.writeLine(QStringLiteral("Program Config Lock=OFF"));
         out.writeLine(QStringLiteral("[Default Path (may be blank)]"));
-        out.writeItems({DefaultDataPath});
+        out.writeItems({Written(DefaultDataPath, Stored.defaultData)});
         out.writeBlankItemLine();
         out.writeLine(QStringLiteral("[School Year Start Month]"));
         out.writeNumberLine(StartMonthSetting);

@@ -157,18 +157,49 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
     MsgBox(MessageText + TwoBreaks + QStringLiteral("Please Re-enter!"), vbCritical, InputErrorTitle);
 }
 
+namespace {
+
+// The start of the box of a name or path with character p the files cannot hold: the character,
+// its code point and the whole text.
+QString UnheldNameStart(const QString &text, qsizetype p, const QString &what)
+{
+    const QString c = vb::CharacterAt(text, p);
+    return QStringLiteral("The program's files cannot hold the character [") + c + QStringLiteral("] (") +
+           CodePointText(c) + QStringLiteral(") of the ") + what + QStringLiteral(" [") + text + QStringLiteral("]");
+}
+
+} // namespace
+
 bool FileNameHeld(const QString &name, const QString &title)
 {
     const qsizetype p = vb::FirstNotInCp1252(name);
     if (p < 0)
         return true;
-    const QString c = vb::CharacterAt(name, p);
-    MsgBox(QStringLiteral("The program's files cannot hold the character [") + c + QStringLiteral("] (") +
-               CodePointText(c) + QStringLiteral(") of the file name [") + name +
-               QStringLiteral("]: the name would show as \"?\" once the class is opened again.") + TwoBreaks +
+    MsgBox(UnheldNameStart(name, p, QStringLiteral("file name")) +
+               QStringLiteral(": the name would show as \"?\" once the class is opened again.") + TwoBreaks +
                QStringLiteral("Please rename the file, or choose another name without it."),
            vbCritical, title);
     return false;
+}
+
+bool PathHeld(const QString &path, const QString &title, bool forSession)
+{
+    const qsizetype p = vb::FirstNotInCp1252(path);
+    if (p < 0)
+        return true;
+    MsgBox(UnheldNameStart(path, p, QStringLiteral("path")) +
+               QStringLiteral(": the settings would keep it with \"?\" in place of it and lose the folder at the next start.") +
+               TwoBreaks +
+               (forSession ? QStringLiteral("It is used until you close Tessolin, but it is not kept for the next "
+                                            "start: choose one whose path has no such character to keep it.")
+                           : QStringLiteral("Please choose another one, or rename the folder without it.")),
+           vbCritical, title);
+    return false;
+}
+
+QString HeldPathOr(const QString &path, const QString &stored)
+{
+    return vb::FirstNotInCp1252(path) < 0 ? path : stored;
 }
 
 void ProperCaseName(const QString &text, int16_t style, int16_t mcRule)

@@ -25,6 +25,14 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
 // keep, holds only characters those files hold; when not, the box titled `title` names the first
 // one the files cannot hold and asks for another name.
 bool FileNameHeld(const QString &name, const QString &title);
+// Whether a folder or file path the teacher chose, which the settings keep, holds only characters
+// the settings file holds; when not, the box titled `title` names the first one the file cannot
+// hold. `forSession`: the path stays in use until the program closes (the box says so), else the
+// teacher is asked for another.
+bool PathHeld(const QString &path, const QString &title, bool forSession);
+// The path a settings file keeps: `path` when the file holds each of its characters, else `stored`,
+// what the file held before, so that no path is ever kept with its letters changed to "?".
+QString HeldPathOr(const QString &path, const QString &stored);
 // Letter style of names: 0 as typed, 1 initial capitals (mcRule 1: McX, MacX), 2 upper case.
 // Result in WorkText.
 void ProperCaseName(const QString &text, int16_t style, int16_t mcRule);

@@ -158,6 +158,49 @@ TEST_F(ProgramConfigTest, WriteThenReadGivesTheSameSettingsAndBytes)
     EXPECT_EQ(ImportFieldMap[3], QStringLiteral("map 3"));
 }
 
+// Each path the file keeps, set to a path with the given letter, saved and read back: a path the
+// file holds comes back as it was; one it cannot hold is never written with "?" in its place, the
+// file keeps the path it held before.
+TEST_F(ProgramConfigTest, PathsWithLettersBeyondTheFileAreNeverStoredChanged)
+{
+    struct Case {
+        const char *letter;
+        bool held;
+    };
+    const Case cases[] = {{"ł", false}, {"λ", false}, {"é", true}};
+    QString *const paths[] = {&DefaultDataPath, &WordProcessorPath, &AdminFolder,
+                              &LastImportPath,  &PhotoFolder,       &HtmlReportFolder};
+    for (const Case &c : cases) {
+        SetEverySetting();
+        SaveProgramConfig();
+        LoadProgramConfig();
+        QStringList before, chosen;
+        for (QString *path : paths) {
+            before << *path;
+            *path = QStringLiteral("/home/") + QString::fromUtf8(c.letter) + QStringLiteral("ukasz/") + *path;
+            chosen << *path;
+        }
+        SaveProgramConfig();
+        EXPECT_FALSE(readBytes(configPath()).contains("/home/?")) << c.letter;
+        SetDefaultSettings();
+        LoadProgramConfig();
+        ASSERT_EQ(FirstRunState, 0) << c.letter;
+        for (int i = 0; i < std::size(paths); ++i)
+            EXPECT_EQ(*paths[i], c.held ? chosen[i] : before[i]) << c.letter << ' ' << i;
+    }
+}
+
+TEST_F(ProgramConfigTest, DataFolderFoundUnderAHomeBeyondTheFileIsLeftBlankForTheNextStart)
+{
+    LoadProgramConfig(); // the first run: no file
+    ASSERT_EQ(FirstRunState, 1);
+    DefaultDataPath = QStringLiteral("/home/łukasz/Tessolin");
+    SaveProgramConfig();
+    EXPECT_EQ(lines(readBytes(configPath()))[4], "\"\"");
+    LoadProgramConfig();
+    EXPECT_EQ(DefaultDataPath, vb::ProgramFolder());
+}
+
 TEST_F(ProgramConfigTest, ASaveWritesTheLockLineOffAndSoUnlocks)
 {
     DefaultPathLocked = 1;
