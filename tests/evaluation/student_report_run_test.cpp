@@ -10,6 +10,7 @@
 #include "core/class_tables.h"
 #include "core/comment_tables.h"
 #include "core/markset_tables.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
@@ -111,11 +112,8 @@ protected:
     // No page has anything but the footer below the footer's top.
     static void expectNothingInTheFooter()
     {
-        vb::PrinterDevice &p = vb::Printer();
-        p.FontName = PrinterFontName;
-        p.FontSize = 12;
-        p.FontBold = false;
-        const double footerTop = p.Height() - p.TextHeight(QStringLiteral("M"));
+        // Where the page footer starts, a quarter inch and a line of it above the paper's bottom.
+        const double footerTop = PageFooterTop();
         for (const vb::PrintedDoc &d : docs())
             for (const vb::PrintPage &page : d.pages)
                 for (const vb::PrintOp &op : page) {
@@ -343,6 +341,23 @@ TEST_F(StudentReportRun, BlocksFollowTheEntriesWhileTheyFit)
         EXPECT_TRUE(onPage(first, QStringLiteral("COMMENT")));
         EXPECT_EQ(docs().size(), w.EviPagesPerStudent);
         expectNothingInTheFooter();
+    });
+}
+
+TEST_F(StudentReportRun, BlocksEndAboveThePageFooter)
+{
+    studentReport(Bell, [this](frmEVI &w) {
+        // One more entry at a time brings the blocks after the entries down the page a row at a
+        // time, past the page footer's top: a block that would reach into the footer goes on to
+        // the next page, and the plan counts that page.
+        for (int n = 34; n <= 50; ++n) {
+            SCOPED_TRACE(n);
+            makeEntries(w, n);
+            ready(w, {3, 12, 19}, {6}, false, 1);
+            print(w);
+            expectNothingInTheFooter();
+            EXPECT_EQ(docs().size(), w.EviPagesPerStudent);
+        }
     });
 }
 
