@@ -3,6 +3,7 @@
 #include "classes/frmLoadClass.h"
 
 #include "core/class_tables.h"
+#include "core/validation.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/window_codes.h"
@@ -208,6 +209,8 @@ void frmLoadClass::cmdBrowse_Click()
     if (cut < 0)
         return;
     const QString folder = cut == 0 ? QStringLiteral("/") : chosen.left(cut);
+    // A folder the settings cannot keep still opens its classes for this session.
+    PathHeld(folder, title, true);
     SetFolderShown(folder);
     dirHDir->Refresh();
     drvHDir->SetDriveOf(QString());
@@ -217,7 +220,10 @@ void frmLoadClass::cmdDfltPath_Click()
 {
     // The folder is kept as it is spelled: file names on this system tell small and capital
     // letters apart, so a folder stored in small letters would not be found again.
-    DefaultDataPath = vb::Trim(dirHDir->Path());
+    const QString folder = vb::Trim(dirHDir->Path());
+    if (!PathHeld(folder, QStringLiteral("DEFAULT PATH ERROR"), false))
+        return;
+    DefaultDataPath = folder;
     cmdClearPath->setEnabled(true);
     cmdDfltPath->setEnabled(false);
     SaveProgramConfig();

@@ -5,6 +5,7 @@
 #include "comments/comment_screen.h"
 
 #include "core/class_tables.h"
+#include "core/validation.h"
 #include "core/comment_files.h"
 #include "core/comment_tables.h"
 #include "core/page_footer.h"
@@ -296,6 +297,8 @@ void CommentScreen::mnuSpellWP_Click()
                        WordProcessorPath + LF + LF + QStringLiteral("To: ") + chosen,
                    vb::vbQuestion | vb::vbYesNo, QStringLiteral("Path to Word Processor")) != vb::vbYes)
         return;
+    // A path the settings cannot keep still runs the spell check for this session.
+    PathHeld(chosen, QStringLiteral("Path to Word Processor"), true);
     WordProcessorPath = chosen;
     SaveProgramConfig();
     if (vb::MsgBox(QStringLiteral("Do you want to want to check [") + SetTitle() + QStringLiteral("] now?"),

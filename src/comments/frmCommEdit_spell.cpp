@@ -4,6 +4,7 @@
 #include "comments/frmCommEdit.h"
 
 #include "core/class_tables.h"
+#include "core/validation.h"
 #include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
@@ -250,6 +251,8 @@ void frmCommEdit::mnuWP_Path_Click()
                        WordProcessorPath + LF + LF + QStringLiteral("To: ") + chosen,
                    vb::vbYesNo | vb::vbQuestion, QStringLiteral("Path to Word Processor")) == vb::vbNo)
         return;
+    // A path the settings cannot keep still runs the spell check for this session.
+    PathHeld(chosen, QStringLiteral("Path to Word Processor"), true);
     WordProcessorPath = chosen;
     SaveProgramConfig();
     if (vb::MsgBox(QStringLiteral("Do you want to want to check [") + BankFileName + QStringLiteral("] now?"),

@@ -6,6 +6,7 @@
 #include "seating/frmMugShots.h"
 
 #include "core/class_tables.h"
+#include "core/validation.h"
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/program_config.h"
@@ -217,6 +218,8 @@ void frmSeatingPlan::cmdPathToMugs_Click()
                    vb::vbOKOnly, QStringLiteral("PHOTO FILE ERROR"));
         return;
     }
+    // A folder the settings cannot keep still shows its photos for this session.
+    PathHeld(picked.left(separator + 1), QStringLiteral("PHOTO FILE ERROR"), true);
     ProgramConfigChanged = 1;
     PhotoFolder = picked.left(separator + 1).toLower();
     PhotoExtension = extension;

@@ -303,6 +303,8 @@ void frmSetUp::cmdWP_Path_Click()
     } catch (const vb::VbError &) {
         return;
     }
+    if (!PathHeld(CMDialog1->FileName, QStringLiteral("Path to Word Processor"), false))
+        return;
     WorkingWPPath = CMDialog1->FileName;
     lblWPro_Path->SetCaption(vb::LCase(WorkingWPPath));
 }

@@ -397,6 +397,43 @@ TEST_F(LoadClassTest, DefaultPathIsSavedClearedAndCheckedAtStart)
     EXPECT_TRUE(g.cmdDfltPath->isEnabled());
 }
 
+// A folder whose path has a letter the settings file cannot hold is refused as the default path,
+// with the letter named; its classes stay open to the teacher. An accented letter the file holds
+// is kept.
+TEST_F(LoadClassTest, DefaultPathWithALetterTheSettingsCannotHoldIsRefused)
+{
+    struct Case {
+        const char *folder;
+        const char *named; // the letter the box names; "" when the folder is kept
+    };
+    const Case cases[] = {{"łukasz", "[ł] (U+0142)"}, {"Αθήνα", "[Α] (U+0391)"}, {"Hélène", ""}};
+    for (const Case &c : cases) {
+        const QString folder = vb::JoinPath(dataFolder(), QString::fromUtf8(c.folder));
+        ASSERT_TRUE(QDir().mkpath(vb::JoinPath(folder, QStringLiteral("QZ7A07"))));
+        DefaultDataPath = dataFolder();
+        frmLoadClass &f = open();
+        vb::BoxScript::ClearShown();
+        f.dirHDir->SetPath(folder);
+        const bool kept = QByteArray(c.named).isEmpty();
+        if (!kept)
+            answerBoxes({vb::vbOK});
+        ui::Click(f.cmdDfltPath);
+        if (kept) {
+            EXPECT_TRUE(shownBoxTexts().isEmpty()) << c.folder;
+            EXPECT_EQ(vb::NormalPath(DefaultDataPath), folder);
+        } else {
+            ASSERT_EQ(shownBoxTitles(), QStringList({"DEFAULT PATH ERROR"})) << c.folder;
+            EXPECT_TRUE(shownBoxTexts().first().contains(QString::fromUtf8(c.named))) << c.folder;
+            EXPECT_EQ(DefaultDataPath, dataFolder());
+            EXPECT_TRUE(f.cmdDfltPath->isEnabled());
+        }
+        EXPECT_EQ(DataRoot, folder) << c.folder; // the folder's classes stay open to the teacher
+        EXPECT_EQ(classList(f), QStringList({"7A"})) << c.folder;
+        vb::Unload(&f);
+        ui::Settle();
+    }
+}
+
 TEST_F(LoadClassTest, BrowseChoosesTheFolderOfTheSavedName)
 {
     makeFolders({"Marks/QZ9C07"});

@@ -189,6 +189,17 @@ TEST_F(SetupCommentsTest, SaveStoresThePresetsFontsAndWordProcessor)
     answerDialogs({vb::DialogAnswer::Cancel()});
     ui::Click(h.cmdWP_Path);
     EXPECT_EQ(h.lblWPro_Path->Caption(), wordProcessor.toLower());
+    // A program whose path has a letter the settings file cannot hold is refused, the letter named.
+    const QString unheld = dataPath(QStringLiteral("Łódź.Bin"));
+    writeBytes(unheld, "program");
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbOK, vb::vbOK});
+    answerDialogs({vb::DialogAnswer::File(unheld)});
+    ui::Click(h.cmdWP_Path);
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_EQ(shownBoxTitles().last(), "Path to Word Processor");
+    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("[Ł] (U+0141)")));
+    EXPECT_EQ(h.lblWPro_Path->Caption(), wordProcessor.toLower());
     ui::Click(h.cmdWProClear);
     EXPECT_TRUE(h.lblWPro_Path->Caption().isEmpty());
     ui::Click(h.cmdPrefSave);
