@@ -169,6 +169,12 @@ void SaveHtmlSettingsOnLeaving(const QString &setPart)
                   SaveLeft::FileUnchanged, vb::UCase(QFileInfo(shown).fileName()) + QStringLiteral(" SAVE ERROR"));
 }
 
+namespace {
+// The grade-service folder as its file last held it: a folder with a letter the file cannot hold
+// is written as the file held it before, never with its letters changed to "?".
+QString StoredEdlineFolder;
+} // namespace
+
 void LoadGradeServiceSettings(const QString &setPart)
 {
     if (EdlineSettingsLoaded == 0) {
@@ -176,11 +182,13 @@ void LoadGradeServiceSettings(const QString &setPart)
             vb::TextReader in = vb::TextReader::throughAnyLineEnds(GradeServicePath(setPart));
             EdlineClassId = in.readItem();
             EdlineFolder = in.readItem();
+            StoredEdlineFolder = EdlineFolder;
             EdlineReportTitle = in.readItem();
             EdlineSaveOption = in.readInt16();
         } catch (const vb::VbError &) {
             EdlineClassId.clear();
             EdlineFolder.clear();
+            StoredEdlineFolder.clear();
             EdlineReportTitle.clear();
             EdlineSaveOption = 0;
         }
@@ -193,7 +201,8 @@ void SaveGradeServiceSettings(const QString &setPart)
     const QString path = GradeServicePath(setPart);
     try {
         vb::TextWriter out(path);
-        out.writeItems({EdlineClassId, EdlineFolder, EdlineReportTitle, EdlineSaveOption});
+        StoredEdlineFolder = HeldPathOr(EdlineFolder, StoredEdlineFolder);
+        out.writeItems({EdlineClassId, StoredEdlineFolder, EdlineReportTitle, EdlineSaveOption});
         out.commit();
         EdlineSettingsLoaded = 1;
     } catch (const vb::VbError &e) {

@@ -11,6 +11,7 @@
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/stored_passwords.h"
+#include "core/validation.h"
 #include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -219,6 +220,11 @@ int16_t AttendanceBlankForm = 0;
 QString BankFitPreset;
 
 namespace {
+
+// The paths as the file last held them. A path with a letter the file cannot hold is written as
+// the file held it before, never with its letters changed to "?".
+QString StoredBackupFolder;
+QString StoredMarkImportFile;
 
 // Highest table indexes of the counted lists, as the tables are sized.
 constexpr int AbsentCodeTop = 46; // rows above it take the four start and stop codes
@@ -700,9 +706,13 @@ void ReadGroup(FieldReader &in, int k, bool quiet)
         break;
     case 41: UseButtonsFor100 = in.number(); break;
     case 42: HideDeletedEntries = in.number(); break;
-    case 43: LastMarkImportFile = in.text(); break;
+    case 43:
+        LastMarkImportFile = in.text();
+        StoredMarkImportFile = LastMarkImportFile;
+        break;
     case 44:
         BackupFolder = in.text();
+        StoredBackupFolder = BackupFolder;
         LastBackupDate = in.text();
         BackupAskBeforeReplace = in.number();
         BackupIncludeBanks = in.number();
@@ -885,9 +895,9 @@ void WriteGroup(FieldWriter &out, int k)
     case 40: out.line({RankLowCount, RankLowPercent}); break;
     case 41: out.line({UseButtonsFor100}); break;
     case 42: out.line({HideDeletedEntries}); break;
-    case 43: out.line({LastMarkImportFile}); break;
+    case 43: out.line({HeldPathOr(LastMarkImportFile, StoredMarkImportFile)}); break;
     case 44:
-        out.line({BackupFolder, LastBackupDate, BackupAskBeforeReplace, BackupIncludeBanks,
+        out.line({HeldPathOr(BackupFolder, StoredBackupFolder), LastBackupDate, BackupAskBeforeReplace, BackupIncludeBanks,
                   BackupReminderDays});
         break;
     case 45: out.line({ImportKeepMarks}); break;
@@ -1401,6 +1411,8 @@ void ReportFailedSave(const QString &opening, const QString &description)
 
 void LoadUserConfig()
 {
+    StoredBackupFolder.clear();
+    StoredMarkImportFile.clear();
     BackupFolder.clear();
     LastBackupDate.clear();
     BackupAskBeforeReplace = 0;

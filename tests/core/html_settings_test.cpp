@@ -182,6 +182,28 @@ TEST_F(HtmlSettingsTest, GradeServiceFileOfTheCombinedReportsIsOneFileWhateverIt
     EXPECT_EQ(EdlineClassId, QStringLiteral("in memory"));
 }
 
+// A grade-service folder with a letter the file cannot hold is never written with "?" in its place:
+// the file keeps the folder it held before; an accented letter the file holds is kept.
+TEST_F(HtmlSettingsTest, GradeServiceFolderBeyondTheFileIsNeverStoredChanged)
+{
+    EdlineClassId = QStringLiteral("12345");
+    EdlineReportTitle = QStringLiteral("Science");
+    EdlineSaveOption = 2;
+    EdlineFolder = QStringLiteral("C:\\Edline");
+    SaveGradeServiceSettings(QStringLiteral("SC1"));
+    const QString file = classFile(QStringLiteral("edlSC1SCI9.CFG"));
+    for (const char *folder : {"/home/łukasz", "/home/λ"}) {
+        EdlineFolder = QString::fromUtf8(folder);
+        SaveGradeServiceSettings(QStringLiteral("SC1"));
+        EXPECT_EQ(readBytes(file), "\"12345\",\"C:\\Edline\",\"Science\",2\r\n") << folder;
+    }
+    EdlineFolder = QStringLiteral("/home/Hélène");
+    SaveGradeServiceSettings(QStringLiteral("SC1"));
+    EdlineSettingsLoaded = 0;
+    LoadGradeServiceSettings(QStringLiteral("SC1"));
+    EXPECT_EQ(EdlineFolder, QStringLiteral("/home/Hélène"));
+}
+
 TEST_F(HtmlSettingsTest, GradeServiceDefaultsAndSaveError)
 {
     EdlineSettingsLoaded = 0;

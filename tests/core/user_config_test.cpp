@@ -295,6 +295,34 @@ TEST_F(UserConfigTest, NoFileGivesTheDefaultsSilently)
     EXPECT_TRUE(QFile::exists(configPath()));
 }
 
+// The backup folder and the last mark-import file, set to a path with the given letter, saved and
+// read back: a path the file holds comes back as it was; one it cannot hold is never written with
+// "?" in its place, the file keeps the path it held before.
+TEST_F(UserConfigTest, PathsWithLettersBeyondTheFileAreNeverStoredChanged)
+{
+    struct Case {
+        const char *letter;
+        bool held;
+    };
+    const Case cases[] = {{"ł", false}, {"λ", false}, {"é", true}};
+    for (const Case &c : cases) {
+        BackupFolder = QStringLiteral("E:\\Backup");
+        LastMarkImportFile = QStringLiteral("C:\\marks.csv");
+        SaveUserConfig();
+        LoadUserConfig();
+        const QString letter = QString::fromUtf8(c.letter);
+        const QString folder = QStringLiteral("/home/") + letter + QStringLiteral("ukasz/Backup");
+        const QString file = QStringLiteral("/home/") + letter + QStringLiteral("ukasz/marks.csv");
+        BackupFolder = folder;
+        LastMarkImportFile = file;
+        SaveUserConfig();
+        EXPECT_FALSE(readBytes(configPath()).contains("/home/?")) << c.letter;
+        LoadUserConfig();
+        EXPECT_EQ(BackupFolder, c.held ? folder : QStringLiteral("E:\\Backup")) << c.letter;
+        EXPECT_EQ(LastMarkImportFile, c.held ? file : QStringLiteral("C:\\marks.csv")) << c.letter;
+    }
+}
+
 TEST_F(UserConfigTest, EveryGroupWrittenAndReadGivesTheSameSettingsAndBytes)
 {
     const QByteArray defaults = saved();
