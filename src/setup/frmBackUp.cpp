@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/shared_values.h"
 #include "core/user_config.h"
+#include "core/validation.h"
 #include "core/window_codes.h"
 #include "ui/control_helpers.h"
 #include "platform/help.h"
@@ -282,6 +283,8 @@ void frmBackUp::cmdBackupBrowse_Click()
     const QString picked = slash == 0 ? QStringLiteral("/") : chosen.left(slash);
     if (picked.isEmpty())
         return;
+    // A folder the settings cannot keep still takes this session's backups.
+    PathHeld(picked, QStringLiteral("Destination Path for Backup"), true);
     dirHDir->SetPath(picked);
     dirHDir->Refresh();
 }

@@ -218,6 +218,23 @@ TEST_F(BackupWindowTest, ADestinationInTheDataFolderOrInAClassFolderIsRefused)
     EXPECT_TRUE(LastBackupDate.isEmpty());
 }
 
+// A destination whose path has a letter the settings file cannot hold is named in a box and still
+// taken for this session.
+TEST_F(BackupWindowTest, ADestinationTheSettingsCannotHoldIsNamedAndUsedForTheSession)
+{
+    const QString folder = destination() + QStringLiteral("/łukasz");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    frmBackUp &f = openBackup();
+    answerBoxes({vb::vbOK, vb::vbOK});
+    answerDialogs({vb::DialogAnswer::File(folder + QStringLiteral("/Don't_Delete_Me"))});
+    ui::Click(f.cmdBackupBrowse);
+    ASSERT_EQ(shownBoxTitles().size(), 2);
+    EXPECT_EQ(shownBoxTitles().last(), "Destination Path for Backup");
+    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("[ł] (U+0142)")));
+    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("used until you close Tessolin")));
+    EXPECT_EQ(vb::NormalPath(BackupFolder), folder);
+}
+
 TEST_F(BackupWindowTest, ANewRunAsksBeforeReplacingAndKeepsFilesTheClassNoLongerHas)
 {
     frmBackUp &f = openBackup();
