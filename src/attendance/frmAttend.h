@@ -413,6 +413,10 @@ private:
     // nameWidth for the school, the whole name area for the others; down to 6 points when the
     // lines would otherwise reach `bottom`, the grid's top.
     void PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize);
+    // Prints a text of the forms' grids centred in its column from `left`, `width` wide, with its
+    // top at y, clear of the ink of the thick rules that may stand on either side of the column:
+    // a text too wide for the room between them prints smaller.
+    static void PrintInColumn(double left, double width, double y, const QString &text);
     // The teacher's line of the month's form, ending at `right` with its (last) line's top at
     // `top`, never left of `left`.
     static void PrintTeacherLine(const QString &line, double left, double right, double top);

@@ -388,11 +388,10 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         {
             // The letter is a piece of the weekday's name.
             const vb::TextSourceScope source(WeekdayNames[weekday(d)]);
-            PrintAt(left + (columnWidth - p.TextWidth(letter)) / 2, y1 + 40, letter);
+            PrintInColumn(left, columnWidth, y1 + 40, letter);
         }
-        const QString number = QString::number(d);
         Font(8, true);
-        PrintAt(left + (columnWidth - p.TextWidth(number)) / 2, y2 + 40, number);
+        PrintInColumn(left, columnWidth, y2 + 40, QString::number(d));
     }
     Rule(x[0], y1, right, y1, thick);
     Rule(x[0], y2, right, y2, thick);
@@ -430,7 +429,7 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         for (int d = 1; d <= days; ++d) {
             const QString cell = MonthFormDayCell(int16_t(d), s);
             if (!cell.trimmed().isEmpty())
-                PrintAt(x[size_t(d) - 1] + (columnWidth - p.TextWidth(cell)) / 2, top + 80, cell);
+                PrintInColumn(x[size_t(d) - 1], columnWidth, top + 80, cell);
         }
         printBars(right + columnWidth, top + 20, BarCodeText(belongs(s) ? StudentNumbers[s] : QString()),
                   p.Width() - vb::PrintableInset - (right + columnWidth));

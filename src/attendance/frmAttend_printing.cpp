@@ -40,12 +40,6 @@ float Tallied(const float *table, int kind, int month, int16_t s)
     return table[kind * AttendanceKindStride + month * StudentStride + s];
 }
 
-// Prints text centred between two x positions with its top at y.
-void PrintCentred(double left, double width, double y, const QString &text)
-{
-    PrintAt(left + (width - vb::Printer().TextWidth(text)) / 2, y, text);
-}
-
 } // namespace
 
 double frmAttend::PrintRowFactor(int students)
@@ -61,6 +55,12 @@ double frmAttend::PrintRowFactor(int students)
     if (students <= 45)
         return 1.2;
     return 1.1;
+}
+
+void frmAttend::PrintInColumn(double left, double width, double y, const QString &text)
+{
+    const double ink = std::ceil(ThickLineWidth * vb::TwipsPerDevicePixel / 2);
+    PrintInWidth(text, left + ink, y, width - 2 * ink, Align::Centre);
 }
 
 void frmAttend::PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize)
@@ -239,18 +239,18 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
     if (AttendanceDisplay == 1 || AttendanceDisplay == 2)
         lateHeading = u'%' + LateCodes[0];
     Font(AttendanceDisplay == 0 ? 10 : 8, true);
-    PrintCentred(x[size_t(days)], columnWidth, y2 + 20, absentHeading);
-    PrintCentred(x[size_t(days) + 1], columnWidth, y2 + 20, lateHeading);
+    PrintInColumn(x[size_t(days)], columnWidth, y2 + 20, absentHeading);
+    PrintInColumn(x[size_t(days) + 1], columnWidth, y2 + 20, lateHeading);
     for (int d = 1; d <= days; ++d) {
         Font(8, false);
         {
             // The letter is a piece of the weekday's name.
             const QString &weekday = WeekdayNames[WeekdayOf(MonthFirstWeekday, d)];
             const vb::TextSourceScope source(weekday);
-            PrintCentred(x[size_t(d) - 1], columnWidth, y1 + 40, weekday.left(1).toUpper());
+            PrintInColumn(x[size_t(d) - 1], columnWidth, y1 + 40, weekday.left(1).toUpper());
         }
         Font(8, true);
-        PrintCentred(x[size_t(d) - 1], columnWidth, y2 + 40, QString::number(d));
+        PrintInColumn(x[size_t(d) - 1], columnWidth, y2 + 40, QString::number(d));
     }
 
     bool teachingWeekday = false;
@@ -291,7 +291,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
         for (int d = 1; d <= days; ++d) {
             const QString cell = MonthFormDayCell(int16_t(d), s);
             if (!cell.trimmed().isEmpty())
-                PrintCentred(x[size_t(d) - 1], columnWidth, textTop, cell);
+                PrintInColumn(x[size_t(d) - 1], columnWidth, textTop, cell);
         }
         if (!teachingWeekday || blank)
             continue;
@@ -303,7 +303,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
             if (text.isEmpty() || (text == QStringLiteral("0") && !zeroShown))
                 return;
             Font(text.size() < 3 ? 8 : 6, false);
-            PrintCentred(x[size_t(column)], columnWidth, textTop, text);
+            PrintInColumn(x[size_t(column)], columnWidth, textTop, text);
         };
         if (AttendanceCounts[2 * AttendanceKindStride + m * StudentStride + s] > 0) {
             QString text;

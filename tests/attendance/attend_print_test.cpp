@@ -399,7 +399,19 @@ TEST_F(AttendPrint, MonthFormFiguresInThePercentMethods)
             const vb::PrintPage &page = docs()[0].pages[0];
             const vb::PrintOp *heading = find(page, QString::fromLatin1(c.absentHeading));
             ASSERT_NE(heading, nullptr);
-            EXPECT_EQ(heading->fontSize, 8);
+            // At 8 points where it fits its column, smaller where it would run over the column's
+            // rules, as here.
+            EXPECT_LT(heading->fontSize, 8);
+            EXPECT_GE(heading->fontSize, 6);
+            const double centre = (heading->x1 + heading->x2) / 2;
+            double leftRule = 0, rightRule = docs()[0].width;
+            for (const vb::PrintOp &op : page)
+                if (op.kind == vb::PrintOp::Line && op.x1 == op.x2 && std::min(op.y1, op.y2) <= heading->y1 &&
+                    std::max(op.y1, op.y2) >= heading->y2)
+                    (op.x1 < centre ? leftRule : rightRule) =
+                        op.x1 < centre ? std::max(leftRule, op.x1) : std::min(rightRule, op.x1);
+            EXPECT_GT(heading->x1, leftRule);
+            EXPECT_LT(heading->x2, rightRule);
             EXPECT_EQ(lineOf(page, Abernathy_).last(), QString::fromLatin1(c.abernathy));
             EXPECT_EQ(lineOf(page, QStringLiteral("Chen, Lily")).last(), QString::fromLatin1(c.chen));
         }

@@ -86,7 +86,11 @@ void AttendanceMonth(PrintoutsFit &f)
     });
 }
 
-void AttendanceBarCoded(PrintoutsFit &f)
+// The thickest rules the printer setup offers (its line width 11).
+constexpr int16_t ThickestLines = 11;
+
+// The bar-coded form, with rules of the given thickness (0: the class's own).
+void BarCodedForm(PrintoutsFit &f, int16_t thickLines)
 {
     OnAttendancePrintView(
         f,
@@ -96,7 +100,9 @@ void AttendanceBarCoded(PrintoutsFit &f)
             TickBox(w.chkBarCode, true);
             ui::Click(w.cmdHCMonth);
         },
-        [] {
+        [thickLines] {
+            if (thickLines > 0)
+                ThickLineWidth = thickLines;
             BarCodeFont = QString::fromLatin1(vb::kCode39Family);
             BarCodeFieldKeys[0] = 65;
             BarCodeFieldDescriptions[0] = QStringLiteral("Absent");
@@ -104,6 +110,9 @@ void AttendanceBarCoded(PrintoutsFit &f)
             BarCodeFieldDescriptions[2] = QStringLiteral("[Tab]");
         });
 }
+
+void AttendanceBarCoded(PrintoutsFit &f) { BarCodedForm(f, 0); }
+void AttendanceBarCodedThickest(PrintoutsFit &f) { BarCodedForm(f, ThickestLines); }
 
 void AttendanceSummary(PrintoutsFit &f)
 {
@@ -191,6 +200,8 @@ const Printout AttendanceRows[] = {
     {"AttendanceBarCodedForm", "QZEV06", "EV", AttendanceBarCoded, AttendanceBarCodedSpans},
     {"AttendanceClassSummary", "QZEV06", "EV", AttendanceSummary, AttendanceSummarySpans},
     {"AttendanceStudentReport", "QZEV06", "EV", AttendanceReports, AttendanceReportSpans},
+    // The bar-coded form's narrow day columns between the thickest rules the setup offers.
+    {"AttendanceBarCodedFormThickest", "QZEV06", "EV", AttendanceBarCodedThickest, AttendanceBarCodedSpans},
 };
 
 } // namespace
