@@ -65,6 +65,10 @@ inline void Rule(double x1, double y1, double x2, double y2, int width)
     p.DrawWidth = 1;
 }
 
+// Where a text printed under a horizontal rule at y, drawn `drawWidth` printer pixels wide,
+// starts: clear of the rule's ink, so that the rule does not run through its accents.
+inline double BelowRule(double y, int drawWidth) { return y + std::ceil(drawWidth * vb::TwipsPerDevicePixel / 2) + 1; }
+
 // The lines a heading prints in, never cut: the whole text at `points` when it is narrower than
 // `width`, else at the largest size down to `smallest` at which it is, else at `smallest`
 // wrapped at its blanks (a word wider than the width broken between its characters). Leaves

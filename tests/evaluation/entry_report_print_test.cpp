@@ -233,6 +233,8 @@ TEST_F(EntryReportPrintTest, SummaryRowsShowMarksDifferencesAndTheChosenColumns)
         EXPECT_TRUE(find(page, QStringLiteral("32.5"))->bold);
         EXPECT_NE(find(page, QStringLiteral("Remarks")), nullptr);
         EXPECT_NE(find(page, QStringLiteral("of: 20")), nullptr);
+        // The two lines of the column headings stand a whole line apart.
+        EXPECT_EQ(printed_page::overlappingTexts(page), QStringList());
     });
 }
 

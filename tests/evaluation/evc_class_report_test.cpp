@@ -755,6 +755,34 @@ TEST_F(EvcClassReport, EntriesPagesByGroupLastTenAndDescriptions)
     });
 }
 
+TEST_F(EvcClassReport, TablesKeepTheirTextsApartAndTheirNotesClearOfTheRules)
+{
+    // The two-line titles and column headings of the summary, entries and category pages stand
+    // a whole line apart, and each note under a table starts clear of the table's closing rule.
+    report([](frmEVC &w) {
+        printReport(w, {.summary = true, .entries = true, .categories = true, .rank = true});
+        ASSERT_GE(docs().size(), 3);
+        int notes = 0;
+        for (int d = 0; d < docs().size(); ++d) {
+            SCOPED_TRACE(d);
+            for (const vb::PrintPage &page : docs()[d].pages) {
+                EXPECT_EQ(printed_page::overlappingTexts(page), QStringList());
+                for (const vb::PrintOp *note : printed_page::texts(page)) {
+                    if (!note->text.startsWith(QStringLiteral("NOTE:")))
+                        continue;
+                    ++notes;
+                    for (const vb::PrintOp &rule : page)
+                        if (rule.kind == vb::PrintOp::Line && rule.y1 == rule.y2 && rule.x2 > note->x1 &&
+                            rule.y1 <= note->y1 + 1 && rule.y1 > note->y1 - 100)
+                            EXPECT_GT(note->y1, rule.y1 + rule.drawWidth * vb::TwipsPerDevicePixel / 2)
+                                << note->text.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(notes, 3);
+    });
+}
+
 TEST_F(EvcClassReport, CategoryPartsModeAndNoPageOfFooterAlone)
 {
     report([](frmEVC &w) {

@@ -130,6 +130,12 @@ protected:
         p.FontBold = bold;
         return p.TextWidth(text);
     }
+    // The height of a line in the printer font at a size.
+    static double lineHeightAt(double points, bool bold = false)
+    {
+        widthAt(QString(), points, bold);
+        return vb::Printer().TextHeight(QStringLiteral("M"));
+    }
     // The y of the rules of a printed table that start at the left margin, of one line width.
     static QList<double> rules(const vb::PrintPage &page, int drawWidth)
     {

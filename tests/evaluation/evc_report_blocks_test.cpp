@@ -257,7 +257,9 @@ TEST_F(EvcReportBlocks, EntryRowsRulesNoteAndFrame)
             EXPECT_LT(note->fontSize, 8);
             EXPECT_GT(note->x1, 4032 + 20);
             EXPECT_NEAR(note->x2, 12240 - 504, 0.01);
-            EXPECT_EQ(note->y1, w.PrintY + (last == 10 ? 5 : 0));
+            // It starts right under the closing rule, clear of its ink.
+            EXPECT_GT(note->y1, w.PrintY + ThickLineWidth * vb::TwipsPerDevicePixel / 2);
+            EXPECT_LT(note->y1, w.PrintY + 20);
             // The frame ends at the bottom rule; the name-column divider runs on through the note.
             EXPECT_EQ(verticalEnd(page, 432), w.PrintY);
             EXPECT_EQ(verticalEnd(page, 12240 - 432), w.PrintY);
@@ -396,9 +398,10 @@ TEST_F(EvcReportBlocks, DescriptionsByMethodAndWeighting)
 
             QStringList line1, line2;
             for (const vb::PrintOp *op : textsOf(page, 10, true)) {
+                // The second line of headings a whole line under the first.
                 if (op->y1 == w.PrintColumns[1] + 60)
                     line1 << op->text;
-                else if (op->y1 == w.PrintColumns[2] + 20)
+                else if (op->y1 == w.PrintColumns[1] + 60 + lineHeightAt(10, true))
                     line2 << op->text;
             }
             EXPECT_EQ(line1, c.line1);
@@ -413,10 +416,16 @@ TEST_F(EvcReportBlocks, DescriptionsByMethodAndWeighting)
                 EXPECT_EQ(shown, c.tails[k]) << "entry " << k + 1;
             }
         }
-        const vb::PrintOp *title = find(descriptions(w, 1, 3), QStringLiteral("ENTRY DESCRIPTIONS"));
-        ASSERT_NE(title, nullptr);
+        // The title's two lines a whole line apart between the block's top rule and the rule
+        // under the headings.
+        const vb::PrintPage page = descriptions(w, 1, 3);
+        const vb::PrintOp *title = find(page, QStringLiteral("ENTRY DESCRIPTIONS"));
+        const vb::PrintOp *second = find(page, QStringLiteral("and ANALYSIS"));
+        ASSERT_TRUE(title && second);
         EXPECT_EQ(title->fontSize, 12);
-        EXPECT_EQ(title->y1, w.BlockTop + 40);
+        EXPECT_GT(title->y1, w.BlockTop + ThickLineWidth * vb::TwipsPerDevicePixel / 2);
+        EXPECT_GE(second->y1, title->y2);
+        EXPECT_LE(second->y2, w.PrintColumns[3]);
     });
 }
 

@@ -39,6 +39,28 @@ inline const vb::PrintOp *sourced(const vb::PrintPage &page, const QString &whol
     return nullptr;
 }
 
+// The pairs of texts whose boxes (their advance across, a line of their font down) overlap by
+// more than a twip each way, as "upper / lower": lines stacked closer than their height, or
+// texts run into each other. Texts of blanks only are left out.
+inline QStringList overlappingTexts(const vb::PrintPage &page)
+{
+    QStringList out;
+    QList<const vb::PrintOp *> all;
+    for (const vb::PrintOp *op : texts(page))
+        if (!op->text.trimmed().isEmpty())
+            all << op;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype j = i + 1; j < all.size(); ++j) {
+            const vb::PrintOp *a = all[i], *b = all[j];
+            const double across = std::min(a->x2, b->x2) - std::max(a->x1, b->x1);
+            const double down = std::min(a->y2, b->y2) - std::max(a->y1, b->y1);
+            if (across > 1 && down > 1)
+                out << (a->y1 <= b->y1 ? a->text + QStringLiteral(" / ") + b->text
+                                       : b->text + QStringLiteral(" / ") + a->text);
+        }
+    return out;
+}
+
 // The texts that print `heading` whole: the one text that is it, or the lines it was wrapped
 // into (each a part of it, top down, joined by blanks to it); empty when the page does not hold
 // it whole.

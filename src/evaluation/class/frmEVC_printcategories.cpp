@@ -185,13 +185,10 @@ void frmEVC::EVC_PrintCategorySummary(int16_t &first, int16_t &last)
     SetFont(10, false);
     const double lineHeight = std::nearbyint(p.TextHeight(QStringLiteral("M")));
     EVC_SetHeadingBand(40, 240, 280);
-    const int32_t b = PrintColumns[1], c = PrintColumns[2], d = PrintColumns[3];
+    const int32_t b = PrintColumns[1], d = PrintColumns[3];
 
-    SetFont(12, true);
-    const QString title = vb::UCase(CategoryWordForm(0)) + QStringLiteral(" ANALYSIS");
-    PrintAt(LeftMargin + vb::Int((NameColumnWidth - Width(title)) / 2), b, title);
-    const QString overall = QStringLiteral("OVERALL");
-    PrintAt(LeftMargin + vb::Int((NameColumnWidth - Width(overall)) / 2), c, overall);
+    PrintBandTitle(vb::UCase(CategoryWordForm(0)) + QStringLiteral(" ANALYSIS"), QStringLiteral("OVERALL"), LeftMargin,
+                   NameColumnWidth, BlockTop, d);
     SetFont(10, true);
 
     // The columns: entries and the class figure always; the weight total under entry weighting
@@ -234,13 +231,15 @@ void frmEVC::EVC_PrintCategorySummary(int16_t &first, int16_t &last)
     }
     for (int k = 1; k <= columns.size(); ++k) {
         const Column &col = columns[k - 1];
+        // The second line a whole line under the first; a small one 20 twips lower still.
+        const double second = b + 40 + p.TextHeight(QStringLiteral("M"));
         PrintAt(ColumnLeft[k], b + 40, col.line1);
         if (col.small) {
             SetFont(8, true);
-            PrintAt(ColumnLeft[k], c + 40, col.line2);
+            PrintAt(ColumnLeft[k], second + 20, col.line2);
             SetFont(10, true);
         } else {
-            PrintAt(ColumnLeft[k], c + 20, col.line2);
+            PrintAt(ColumnLeft[k], second, col.line2);
         }
     }
 

@@ -169,11 +169,10 @@ void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)
     SetFont(10, false);
     const double h = std::nearbyint(p.TextHeight(QStringLiteral("M")));
     EVC_SetHeadingBand(40, 240, 280);
-    const int32_t r1 = PrintColumns[1], r2 = PrintColumns[2], r3 = PrintColumns[3];
+    const int32_t r1 = PrintColumns[1], r3 = PrintColumns[3];
 
-    SetFont(12, true);
-    PrintCentredFloor(LeftMargin, NameColumnWidth, r1, QStringLiteral("ENTRY DESCRIPTIONS"));
-    PrintCentredFloor(LeftMargin, NameColumnWidth, r2, QStringLiteral("and ANALYSIS"));
+    PrintBandTitle(QStringLiteral("ENTRY DESCRIPTIONS"), QStringLiteral("and ANALYSIS"), LeftMargin, NameColumnWidth,
+                   BlockTop, r3);
     SetFont(10, true);
 
     // Average and Median show the weights by their weighting; the mode-based methods the raw weight.
@@ -212,8 +211,8 @@ void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)
     if (!equalWeighting)
         ColumnRight[6] = int16_t(ColumnLeft[6] + 504);
 
-    // The headings, in two lines.
-    const double top = r1 + 60, second = r2 + 20;
+    // The headings, in two lines a whole line apart.
+    const double top = r1 + 60, second = top + p.TextHeight(QStringLiteral("M"));
     PrintAt(ColumnLeft[4], top, QStringLiteral("Class"));
     if (entryWeighting || categoryWeighting)
         PrintAt(ColumnLeft[6], top, QStringLiteral("Weight"));

@@ -206,7 +206,8 @@ double frmEVC::EVC_PrintTableNote(double y, const QString &note)
     const double noteRight = p.Width() - RightMargin;
     const double room = noteRight - (LeftMargin + NameColumnWidth) - print_drawing::TextGap;
     const QStringList lines = p.TextWidth(note) < room ? QStringList{note} : print_drawing::FitHeading(note, room, 8, false, 6);
-    p.CurrentY = y;
+    // It starts clear of the table's closing rule at PrintY.
+    p.CurrentY = std::max(y, print_drawing::BelowRule(PrintY, ThickLineWidth));
     for (const QString &line : lines) {
         p.CurrentX = noteRight - p.TextWidth(line);
         p.Print(line);

@@ -301,8 +301,8 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
     SetFont(8, false);
     const QString note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations - CALCULATION METHOD: ") +
                          CalcMethodCaption;
-    p.CurrentX = p.Width() - RightMargin - Width(note);
-    p.Print(note);
+    // The note starts clear of the table's closing rule.
+    print_drawing::PrintEndingAt(p.Width() - RightMargin, print_drawing::BelowRule(PrintY, ThickLineWidth), note, true);
     p.DrawWidth = ThickLineWidth;
     Rule(ruleEnd, BlockTop, ruleEnd, PrintY);
     Rule(LeftMargin, BlockTop, LeftMargin, PrintY);

@@ -527,8 +527,9 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
         if (SummaryCombinedMark == 1)
             note += QStringLiteral("Percent of Overall");
     }
+    // The note starts clear of the table's closing rule.
     if (!note.isEmpty())
-        PrintEndingAt(p.Width() - RightMargin, p.CurrentY, note);
+        PrintEndingAt(p.Width() - RightMargin, print_drawing::BelowRule(BlockBottom, ThickLineWidth), note);
     p.FontSize = 10;
 
     p.DrawWidth = ThickLineWidth;

@@ -127,9 +127,10 @@ void frmTTDisplay::PrintEntrySummary(int16_t &first, int16_t &last)
 
     const double h = StartBlock(true);
     const double top = PrintCursorY + 200;
+    // The two lines of column headings a whole line apart, the second closed by the rule under it.
     const double line1 = top + 40;
-    const double line2 = top + h;
-    const double headBottom = top + 2 * h + 40;
+    const double line2 = line1 + h;
+    const double headBottom = line2 + h;
 
     // Columns: the gap shares out what the headings leave of the data area, 600 at most; it
     // never goes below 0, so that a crowded table stays in its order.
