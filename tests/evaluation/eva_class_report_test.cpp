@@ -401,6 +401,16 @@ TEST_F(EvaClassReport, HeaderSummaryAndDistributionOfTheFixtureClass)
         ASSERT_TRUE(average && median);
         EXPECT_NEAR(average->x2, median->x2, 1.0); // the colons line up
         EXPECT_FALSE(find(page, QStringLiteral("Page: 1 of 1")));
+        // The mark sets' lines a whole line apart, no text over another, and the note under the
+        // summary clear of the rule closing it.
+        EXPECT_EQ(overlappingTexts(page), QStringList());
+        const vb::PrintOp *note = find(page, QStringLiteral("NOTE: Values under the Codes represent: Class Average or "
+                                                            "Median / Percent of Overall"));
+        ASSERT_NE(note, nullptr);
+        for (const vb::PrintOp &rule : page)
+            if (rule.kind == vb::PrintOp::Line && rule.y1 == rule.y2 && rule.y1 <= note->y1 + 1 &&
+                rule.y1 > note->y1 - 100)
+                EXPECT_GT(note->y1, rule.y1 + rule.drawWidth * vb::TwipsPerDevicePixel / 2);
 
         // The summary: codes over class figure / share of the combined result.
         EXPECT_EQ(lineOf(page, QStringLiteral("70.3 / 16.7")),

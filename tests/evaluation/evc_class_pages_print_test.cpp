@@ -296,9 +296,13 @@ TEST_F(EvcClassPagesPrint, ModalAnalysisShares)
         for (const char *t : {"MODAL ANALYSIS", "WEIGHTED", "Bracketed number is that level's lower limit (%)",
                               "     Mode", "R", "(0)", "4", "(80)"})
             EXPECT_NE(find(page, QString::fromUtf8(t)), nullptr) << t;
-        const double w88 = std::nearbyint(widthAt(QStringLiteral("88.8"), 10));
+        // The columns hold a whole share: 100.0 in the first keeps clear of the name column's rule.
+        const double w888 = std::nearbyint(widthAt(QStringLiteral("888.8"), 10));
         EXPECT_EQ(w.ColumnLeft[1], 4176 + 72);
-        EXPECT_EQ(w.ColumnRight[5], w.ColumnLeft[5] + w88);
+        EXPECT_EQ(w.ColumnRight[5], w.ColumnLeft[5] + w888);
+        EXPECT_GT(w.ColumnRight[1] - widthAt(QStringLiteral("100.0  "), 10), 4032 + 20);
+        // The title, the level codes and their lower limits stand a whole line apart.
+        EXPECT_EQ(printed_page::overlappingTexts(page), QStringList());
         EXPECT_LE(w.ColumnGap, 600);
         // A share ends one space before its column's right edge; the mode is centred on a point.
         const vb::PrintOp *share = find(page, QStringLiteral("78.2 "));

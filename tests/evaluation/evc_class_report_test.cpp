@@ -519,6 +519,14 @@ TEST_F(EvcClassReport, RankListOfThirtyInFourColumns)
         EXPECT_EQ(w.ColumnLeft[1], std::nearbyint(432 + widthAt(QStringLiteral("  88"), 9)));
         EXPECT_EQ(w.ColumnRight[1], w.ColumnLeft[1] + 2448);
 
+        // On A4 the four columns draw closer, so that the last one's results end inside the box.
+        vb::PrinterRecorder::SetPaper(11906, 16838);
+        distribution(w);
+        vb::PrinterRecorder::SetPaper(12240, 15840);
+        EXPECT_LT(w.ColumnLeft[2] - w.ColumnLeft[1], 2808);
+        EXPECT_LE(w.ColumnRight[4] + 20, 11906 - 432);
+        distribution(w);
+
         // The list hangs from the box's bottom: sides down to PrintY and a bottom rule there.
         int sides = 0, bottoms = 0;
         for (const vb::PrintOp &op : page) {
@@ -757,11 +765,12 @@ TEST_F(EvcClassReport, EntriesPagesByGroupLastTenAndDescriptions)
 
 TEST_F(EvcClassReport, TablesKeepTheirTextsApartAndTheirNotesClearOfTheRules)
 {
-    // The two-line titles and column headings of the summary, entries and category pages stand
-    // a whole line apart, and each note under a table starts clear of the table's closing rule.
+    // The two-line titles and column headings of the summary, entries, category and modal pages
+    // stand a whole line apart, and each note under a table starts clear of the table's closing
+    // rule.
     report([](frmEVC &w) {
-        printReport(w, {.summary = true, .entries = true, .categories = true, .rank = true});
-        ASSERT_GE(docs().size(), 3);
+        printReport(w, {.summary = true, .entries = true, .categories = true, .modal = true, .rank = true});
+        ASSERT_GE(docs().size(), 4);
         int notes = 0;
         for (int d = 0; d < docs().size(); ++d) {
             SCOPED_TRACE(d);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace printed_page {
 
@@ -39,7 +40,31 @@ inline const vb::PrintOp *sourced(const vb::PrintPage &page, const QString &whol
     return nullptr;
 }
 
-// The pairs of texts whose boxes (their advance across, a line of their font down) overlap by
+// Where a text's letters run across: its advance without its leading and trailing blanks,
+// measured in its own font. The printer's font comes back afterwards.
+inline std::pair<double, double> inkAcross(const vb::PrintOp &op)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    const QString name = p.FontName;
+    const double size = p.FontSize;
+    const bool bold = p.FontBold, italic = p.FontItalic;
+    p.FontName = op.fontName;
+    p.FontSize = op.fontSize;
+    p.FontBold = op.bold;
+    p.FontItalic = op.italic;
+    qsizetype lead = 0;
+    while (lead < op.text.size() && op.text[lead] == u' ')
+        ++lead;
+    const double left = op.x1 + p.TextWidth(op.text.left(lead));
+    const double right = left + p.TextWidth(op.text.trimmed());
+    p.FontName = name;
+    p.FontSize = size;
+    p.FontBold = bold;
+    p.FontItalic = italic;
+    return {left, right};
+}
+
+// The pairs of texts whose boxes (their letters across, a line of their font down) overlap by
 // more than a twip each way, as "upper / lower": lines stacked closer than their height, or
 // texts run into each other. Texts of blanks only are left out.
 inline QStringList overlappingTexts(const vb::PrintPage &page)
@@ -52,7 +77,9 @@ inline QStringList overlappingTexts(const vb::PrintPage &page)
     for (qsizetype i = 0; i < all.size(); ++i)
         for (qsizetype j = i + 1; j < all.size(); ++j) {
             const vb::PrintOp *a = all[i], *b = all[j];
-            const double across = std::min(a->x2, b->x2) - std::max(a->x1, b->x1);
+            const auto [aLeft, aRight] = inkAcross(*a);
+            const auto [bLeft, bRight] = inkAcross(*b);
+            const double across = std::min(aRight, bRight) - std::max(aLeft, bLeft);
             const double down = std::min(a->y2, b->y2) - std::max(a->y1, b->y1);
             if (across > 1 && down > 1)
                 out << (a->y1 <= b->y1 ? a->text + QStringLiteral(" / ") + b->text

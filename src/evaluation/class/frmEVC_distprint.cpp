@@ -30,9 +30,10 @@ using entry_print::PrintEndingAt;
 namespace {
 
 // The rank list's columns: 2808 twips apart, the rank ending at ColumnLeft, the result at
-// ColumnRight, the leader dots stopping at ColumnMid.
+// ColumnRight (360 twips before the next column), the leader dots stopping at ColumnMid; closer
+// on a page too narrow for four such columns inside the block's right rule.
 constexpr int RankColumnStep = 2808;
-constexpr int RankColumnWidth = 2448;
+constexpr int RankColumnSpacing = 360;
 
 // Centred in the title block at y, moving to the next line of the font in force.
 void PrintTitleLine(double y, const QString &text)
@@ -148,9 +149,12 @@ void frmEVC::EVC_PrintDistribution()
         IncludeRank = 0;
     if (IncludeRank == 1) {
         SetFont(9, false);
+        const double firstLeft = LeftMargin + Width(QStringLiteral("  88"));
+        const double step =
+            std::min<double>(RankColumnStep, std::floor((right - print_drawing::TextGap - firstLeft + RankColumnSpacing) / 4));
         for (int k = 1; k <= 4; ++k) {
-            ColumnLeft[k] = Whole(LeftMargin + Width(QStringLiteral("  88")) + (k - 1) * RankColumnStep);
-            ColumnRight[k] = int16_t(ColumnLeft[k] + RankColumnWidth);
+            ColumnLeft[k] = Whole(firstLeft + (k - 1) * step);
+            ColumnRight[k] = int16_t(ColumnLeft[k] + step - RankColumnSpacing);
             ColumnMid[k] = Whole(ColumnRight[k] - Width(QStringLiteral(" 888.8")));
         }
         const int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);

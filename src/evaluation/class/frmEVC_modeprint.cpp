@@ -28,34 +28,50 @@ void frmEVC::EVC_PrintModalAnalysis(int16_t &first, int16_t &last)
 {
     vb::PrinterDevice &p = P();
     double w = 0;
-    const double h = EVC_BeginStudentTable(QStringLiteral("88.8"), w);
-    const int32_t r0 = PrintColumns[0], r1 = PrintColumns[1], r2 = PrintColumns[2], r3 = PrintColumns[3];
+    // The columns as wide as a whole share, 100.0, so that one in the first column keeps clear of
+    // the name column's rule.
+    const double h = EVC_BeginStudentTable(QStringLiteral("888.8"), w);
+    const int32_t r0 = PrintColumns[0], r1 = PrintColumns[1], r2 = PrintColumns[2];
     // Levels beyond the tallied rows have no shares to show.
     const int n = std::min<int>(ModeLevelCount, ModeTallyTop) + 1;
     if (n < 1)
         return;
+
+    // The three heading rows (the title, the level codes, their lower limits) each at least a
+    // whole line of its font under the one above; the rule under them, and the table, move down
+    // when they need more than the band.
+    SetFont(12, true);
+    const double h12 = P().TextHeight(QStringLiteral("M"));
+    SetFont(8, false);
+    const double h8 = P().TextHeight(QStringLiteral("M"));
+    const double titleRow = r0 + 40;
+    const double codeRow = std::max<double>(r1 + 60, titleRow + h12);
+    const double limitRow = std::max<double>(r2 + 80, codeRow + h12);
+    const int32_t r3 = std::max<int32_t>(PrintColumns[3], int32_t(std::ceil(limitRow + h8)));
+    PrintColumns[3] = r3;
+    PrintY = r3;
 
     const double nameEnd = LeftMargin + NameColumnWidth;
     const bool modeAsPercent = chkModePercent->Value() == 1;
     const bool withMode = ResultsAdjusted == 0 && IncludeOverall == 1;
 
     SetFont(12, true);
-    PrintCentredFloor(LeftMargin, NameColumnWidth, r0 + 40, QStringLiteral("MODAL ANALYSIS"));
-    PrintAt(FirstDataColumnX, r0 + 40,
+    PrintCentredFloor(LeftMargin, NameColumnWidth, titleRow, QStringLiteral("MODAL ANALYSIS"));
+    PrintAt(FirstDataColumnX, titleRow,
             WeightingMethod == 2 ? QStringLiteral("EQUALLY WEIGHTED") : QStringLiteral("WEIGHTED"));
 
     SetFont(8, false);
     PrintEndingAt(p.Width() - RightMargin, r0 + 60, QStringLiteral("Bracketed number is that level's lower limit (%)"));
     if (withMode)
-        PrintAt(nameEnd - Width(QStringLiteral("Best Level  ")), r2 + 80,
+        PrintAt(nameEnd - Width(QStringLiteral("Best Level  ")), limitRow,
                 modeAsPercent ? QStringLiteral("   Mode %") : QStringLiteral("     Mode"));
 
     EVC_SpreadColumns(FirstDataColumnX + 72, w, n);
     for (int k = 1; k <= n; ++k) {
         SetFont(12, true);
-        PrintCentredFloor(ColumnLeft[k], w, r1 + 60, ModeLevelCodes[k - 1]);
+        PrintCentredFloor(ColumnLeft[k], w, codeRow, ModeLevelCodes[k - 1]);
         SetFont(8, false);
-        PrintCentredFloor(ColumnLeft[k], w, r2 + 80, u'(' + QString::number(ModeLevelCutOffs[k - 1]) + u')');
+        PrintCentredFloor(ColumnLeft[k], w, limitRow, u'(' + QString::number(ModeLevelCutOffs[k - 1]) + u')');
     }
 
     SetFont(10, false);

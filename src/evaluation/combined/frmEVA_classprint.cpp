@@ -322,6 +322,9 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
         p.FontSize = size - 4;
         p.CurrentY = y + 80;
         p.Print(method);
+        // The next set a whole line of the list's size under this one.
+        p.FontSize = size;
+        p.CurrentY = std::max(p.CurrentY, y + p.TextHeight(QStringLiteral("M")));
         if (++filled == rows) {
             BlockBottom = std::max<int16_t>(BlockBottom, Whole(p.CurrentY + 60));
             p.CurrentY = PrintColumns[0] + 60;
