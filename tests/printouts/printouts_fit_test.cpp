@@ -10,6 +10,7 @@
 #include "core/mark_file.h"
 #include "core/attendance_file.h"
 #include "core/validation.h"
+#include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "still_failing.h"
 
@@ -220,6 +221,13 @@ TEST_P(PrintoutsFit, OnItsPaper)
     if (!pdfFolder.isEmpty()) {
         vb::SetPrintoutFolderProvider([pdfFolder] { return pdfFolder; });
         vb::SetCurrentPrinter(vb::PrinterCount() - 1);
+        // The printouts that end their print command say where the file went; that box is the
+        // PDF printer's own, not the printout's.
+        vb::BoxScript::End();
+        vb::BoxScript::Begin([](const vb::ShownBox &box) {
+            if (box.title != QStringLiteral("PRINTOUT SAVED"))
+                ADD_FAILURE() << "Unexpected message box \"" << box.title.toStdString() << "\": " << box.text.toStdString();
+        });
         printout().print(*this);
         vb::FlushPdfPrintouts(false);
         vb::SetCurrentPrinter(0);
