@@ -31,6 +31,7 @@ void CommentBank(PrintoutsFit &f)
         BankLevels[BankCount] = QString::fromLatin1(c.level);
         BankTexts[BankCount] = QString::fromLatin1(c.text);
     }
+    f.orientPrinter();
     PrintCommentBank(QStringLiteral("GRADE9.BNK"));
 }
 

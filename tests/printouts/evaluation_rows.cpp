@@ -177,11 +177,13 @@ void ClassSeatPrint(PrintoutsFit &f)
 
 void MethodComparison(PrintoutsFit &f)
 {
-    ClassWindow(f, [](frmEVC &w) {
+    ClassWindow(f, [&f](frmEVC &w) {
         for (int i = 1; i <= 4; ++i)
             if (w.chkEVC_Compare(i)->isEnabled())
                 w.chkEVC_Compare(i)->SetValue(1);
         ui::Click(w.cmdEVC(8));
+        // The comparison prints at once, asking no printer choice.
+        f.orientPrinter();
         ui::Click(w.cmdComparePrint);
     });
 }

@@ -172,10 +172,13 @@ std::vector<FitSet> ExtremeSets()
     return sets;
 }
 
-const int SetKeyCount = 13;
+const int SetKeyCount = 14;
 const char *const SetKeys[SetKeyCount] = {"heading",  "school",      "teacher",  "short_last", "short_first",
                                           "long_last", "long_first", "markset",  "entry_title", "category",
-                                          "paper",    "margin",      "students"};
+                                          "paper",    "margin",      "students", "orientation"};
+
+const QString Portrait = QStringLiteral("portrait");
+const QString Landscaped = QStringLiteral("landscape");
 
 QString *TextOf(FitSet &s, const QString &key)
 {
@@ -191,6 +194,16 @@ QString *TextOf(FitSet &s, const QString &key)
 
 double PaperWidth(const FitSet &s) { return s.paper == QLatin1String("A4") ? 11906 : 12240; }
 double PaperHeight(const FitSet &s) { return s.paper == QLatin1String("A4") ? 16838 : 15840; }
+bool Landscape(const FitSet &s) { return s.orientation == Landscaped; }
+
+FitSet Turned(const FitSet &s)
+{
+    FitSet turned = s;
+    turned.name += "Landscape";
+    turned.orientation = Landscaped;
+    turned.origin += QStringLiteral(", in landscape");
+    return turned;
+}
 
 FitSet Generated(std::uint32_t seed)
 {
@@ -257,6 +270,12 @@ std::vector<FitSet> ParseSets(const QString &text, const QString &origin)
             open->margin = value.trimmed().toInt(&number);
             if (!number)
                 open->errors << where + QStringLiteral("margin \"%1\" is not a whole number of twips").arg(value);
+        } else if (key == QLatin1String("orientation")) {
+            const QString o = value.trimmed().toLower();
+            if (o == Portrait || o == Landscaped)
+                open->orientation = o;
+            else
+                open->errors << where + QStringLiteral("orientation \"%1\" is neither portrait nor landscape").arg(value);
         } else if (key == QLatin1String("students")) {
             open->students = value.trimmed().toInt(&number);
             if (!number)
@@ -287,6 +306,10 @@ std::vector<FitSet> AllSets()
     const std::uint32_t first = qEnvironmentVariable("TESSOLIN_FIT_SEED").toUInt(&ok);
     for (std::uint32_t i = 0; i < 10; ++i)
         sets.push_back(Generated((ok ? first : 1) + i));
+    const std::size_t upright = sets.size();
+    sets.reserve(2 * upright);
+    for (std::size_t i = 0; i < upright; ++i)
+        sets.push_back(Turned(sets[i]));
     const QString file = qEnvironmentVariable("TESSOLIN_FIT_TEXTS");
     if (!file.isEmpty()) {
         QFile in(file);
@@ -341,6 +364,8 @@ QStringList Problems(const FitSet &s)
         out << QStringLiteral("category \"%1\" is a reserved category name").arg(s.category);
     if (s.paper != QLatin1String("Letter") && s.paper != QLatin1String("A4"))
         out << QStringLiteral("paper \"%1\" is neither Letter nor A4").arg(s.paper);
+    if (s.orientation != Portrait && s.orientation != Landscaped)
+        out << QStringLiteral("orientation \"%1\" is neither portrait nor landscape").arg(s.orientation);
     if (s.margin < 0 || s.margin > 1440)
         out << QStringLiteral("margin %1 is not between 0 and 1440 twips").arg(s.margin);
     if (s.students < 0 || s.students > MaxClassStudents)

@@ -5,7 +5,9 @@
 // one character long, the class's school, heading and teacher at 120 and at 1000 characters),
 // sets drawn by a seeded generator from every character the boxes accept, and the sets of the
 // file named by TESSOLIN_FIT_TEXTS. Each set also chooses the paper (Letter or A4), how far
-// inside the paper the printer's printable area stops, and how many students the class holds.
+// inside the paper the printer's printable area stops, how many students the class holds and
+// whether the page is printed upright or on its side: the fixed, extreme and generated sets run
+// once in portrait and once in landscape.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -35,6 +37,7 @@ struct FitSet {
     QString category;
     QString paper = QStringLiteral("Letter"); // "Letter" or "A4"
     int margin = 0;                           // twips from the paper's edges to the printable area
+    QString orientation = QStringLiteral("portrait"); // "portrait" or "landscape"
     int students = 0;                         // students of the class; at or below the fixture's count it keeps its own
     Letters letters = Letters::Words;
     std::uint32_t seed = 0;                   // the generator's seed (the added students' names too)
@@ -47,9 +50,12 @@ inline void PrintTo(const FitSet &s, std::ostream *os) { *os << s.name; }
 // The paper's size in twips, portrait.
 double PaperWidth(const FitSet &s);
 double PaperHeight(const FitSet &s);
+bool Landscape(const FitSet &s);
+// The same set printed on its side: "Landscape" ends its name.
+FitSet Turned(const FitSet &s);
 
 // Every set the table runs: fixed, extreme, generated (10 seeds, from TESSOLIN_FIT_SEED on
-// when it is set) and those of TESSOLIN_FIT_TEXTS.
+// when it is set), each in portrait and then in landscape, and those of TESSOLIN_FIT_TEXTS.
 std::vector<FitSet> AllSets();
 // The generated set of a seed.
 FitSet Generated(std::uint32_t seed);

@@ -56,6 +56,30 @@ TEST_F(FitSetsTest, EverySetHoldsOnlyWhatItsBoxesAcceptAndTheGeneratorDrawsOnEve
     }
 }
 
+// The fixed, extreme and generated sets each run upright and on their side, the same texts under
+// a name that says which.
+TEST_F(FitSetsTest, EverySetRunsInPortraitAndInLandscape)
+{
+    std::vector<FitSet> sets = fit_sets::AllSets();
+    // The sets of a file of one's own run as the file says.
+    std::erase_if(sets, [](const FitSet &s) { return s.name.rfind("File", 0) == 0; });
+    ASSERT_EQ(sets.size() % 2, 0u);
+    const std::size_t half = sets.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) {
+        const FitSet &upright = sets[i], &turned = sets[half + i];
+        EXPECT_EQ(upright.orientation, QStringLiteral("portrait")) << upright.name;
+        EXPECT_EQ(turned.orientation, QStringLiteral("landscape")) << turned.name;
+        EXPECT_EQ(turned.name, upright.name + "Landscape");
+        EXPECT_EQ(turned.heading, upright.heading);
+        EXPECT_EQ(turned.paper, upright.paper);
+        EXPECT_EQ(turned.margin, upright.margin);
+        EXPECT_EQ(turned.students, upright.students);
+        EXPECT_EQ(turned.seed, upright.seed);
+    }
+    EXPECT_EQ(sets.front().name, "Fixed");
+    EXPECT_EQ(sets[half].name, "FixedLandscape");
+}
+
 TEST_F(FitSetsTest, AddedStudentsTakeNamesOfEveryLengthThatTheirBoxesAccept)
 {
     for (const FitSet &base : {fit_sets::AllSets()[1], fit_sets::AllSets()[2], fit_sets::AllSets()[3], fit_sets::Generated(5)}) {
@@ -88,7 +112,8 @@ TEST_F(FitSetsTest, ASetsFileIsReadKeyByKeyAndItsMistakesAreReported)
 {
     // Two sets; what a set leaves out keeps the fixed set's value.
     const std::vector<FitSet> sets = fit_sets::ParseSets(
-        QString(QChar(0xFEFF)) + QStringLiteral("heading=Grade 9 Français\r\nschool=Elm School\r\n\r\n  \npaper=A4\nmargin=360\nstudents=200\n"),
+        QString(QChar(0xFEFF)) + QStringLiteral("heading=Grade 9 Français\r\nschool=Elm School\r\n\r\n  \npaper=A4\nmargin=360\nstudents=200\n"
+                                                   "orientation= Landscape\n"),
         QStringLiteral("mine.txt"));
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].name, "File1");
@@ -99,6 +124,8 @@ TEST_F(FitSetsTest, ASetsFileIsReadKeyByKeyAndItsMistakesAreReported)
     EXPECT_EQ(sets[1].paper, QStringLiteral("A4"));
     EXPECT_EQ(sets[1].margin, 360);
     EXPECT_EQ(sets[1].students, 200);
+    EXPECT_EQ(sets[0].orientation, QStringLiteral("portrait"));
+    EXPECT_EQ(sets[1].orientation, QStringLiteral("landscape"));
     EXPECT_EQ(fit_sets::Problems(sets[0]), QStringList());
     EXPECT_EQ(fit_sets::Problems(sets[1]), QStringList());
     EXPECT_TRUE(sets[1].origin.contains(QStringLiteral("mine.txt")));
@@ -123,6 +150,7 @@ TEST_F(FitSetsTest, ASetsFileIsReadKeyByKeyAndItsMistakesAreReported)
         {"paper=Legal", "paper \"Legal\" is neither Letter nor A4"},
         {"margin=wide", "margin \"wide\" is not a whole number"},
         {"students=201", "students 201 is more than the class list takes"},
+        {"orientation=sideways", "line 1: orientation \"sideways\" is neither portrait nor landscape"},
     };
     for (const auto &m : mistakes) {
         const std::vector<FitSet> one = fit_sets::ParseSets(QString::fromUtf8(m.line), QStringLiteral("mine.txt"));

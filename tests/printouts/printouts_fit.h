@@ -14,6 +14,12 @@
 // would; every document the recorder receives is checked), and the spans of the heading, school,
 // teacher and student names as its printout places them. A new area's rows file ends with its
 // own INSTANTIATE_TEST_SUITE_P over its table, as evaluation_rows.cpp does.
+//
+// The orientation: in a landscape set the printer-choice window shows before every print
+// command that asks it and is answered with Landscape and Print, as a teacher would; a row whose
+// printout asks no printer choice (a print routine called directly, a print command that prints
+// at once) calls `f.orientPrinter()` right before it. Every document must come out in the set's
+// orientation, on its paper.
 #include "fit_check.h"
 #include "fit_sets.h"
 #include "opened_class_fixture.h"
@@ -59,6 +65,8 @@ public:
     static QString fixtureFile(const QString &name);
     QString copiedClassFile(const QString &name) const { return classFile(name); }
     QZ07_98::frmMain &main() { return *m_main; }
+    // Turns the current printer to the set's orientation.
+    void orientPrinter();
     // The 0-based places of the two renamed students in the open mark set's list by name (the
     // short name first), wherever their names sort them.
     QList<int> renamedPlaces() const;

@@ -2,6 +2,7 @@
 // texts, the row prints, and every page the recorder received is checked.
 #include "printouts_fit.h"
 
+#include "app/frmSelectPrinter.h"
 #include "core/class_tables.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
@@ -40,6 +41,14 @@ void PrintoutsFit::SetUp()
     QZ07_98::ShowPrinterDialog = 0;
     const fit_sets::FitSet &s = set();
     vb::PrinterRecorder::SetPaper(fit_sets::PaperWidth(s), fit_sets::PaperHeight(s), s.margin);
+    // The teacher's answer to the printer-choice window, whenever it shows: the printer in use,
+    // in the set's orientation.
+    ui::WheneverShown(QStringLiteral("frmSelectPrinter"), [this](vb::Form &form) {
+        auto &dialog = static_cast<QZ07_98::frmSelectPrinter &>(form);
+        ui::Pick(dialog.cboPrinterList, vb::Printer().DeviceName());
+        ui::Click(dialog.optOrientation(fit_sets::Landscape(set()) ? 1 : 0));
+        ui::Click(dialog.cmdApply);
+    });
 }
 
 fit_check::Strings PrintoutsFit::strings() const
@@ -186,9 +195,50 @@ QZ07_98::frmMain &PrintoutsFit::openClass(const std::function<void()> &prepare)
         if (prepare)
             prepare();
     });
-    QZ07_98::ShowPrinterDialog = 0;
+    // In landscape the printer-choice window asks before every print command; the teacher keeps
+    // the printer and chooses Landscape.
+    QZ07_98::ShowPrinterDialog = fit_sets::Landscape(set()) ? 1 : 0;
     return *m_main;
 }
+
+void PrintoutsFit::orientPrinter()
+{
+    vb::Printer().SetOrientation(fit_sets::Landscape(set()) ? vb::vbPRORLandscape : vb::vbPRORPortrait);
+}
+
+namespace {
+
+// What of the documents is not on the set's paper in its orientation: the page turned, the
+// printable area turned with it.
+QStringList PaperFindings(const QList<vb::PrintedDoc> &docs, const fit_sets::FitSet &s)
+{
+    const bool landscape = fit_sets::Landscape(s);
+    const double w = landscape ? fit_sets::PaperHeight(s) : fit_sets::PaperWidth(s);
+    const double h = landscape ? fit_sets::PaperWidth(s) : fit_sets::PaperHeight(s);
+    const QRectF printable = s.margin > 0 ? QRectF(s.margin, s.margin, w - 2 * s.margin, h - 2 * s.margin) : QRectF();
+    QStringList out;
+    for (int d = 0; d < docs.size(); ++d) {
+        const vb::PrintedDoc &doc = docs[d];
+        if (doc.orientation != (landscape ? vb::vbPRORLandscape : vb::vbPRORPortrait) || doc.width != w ||
+            doc.height != h || doc.printable != printable)
+            out << QStringLiteral("document %1 was printed %2 on %3 x %4 (printable area %5, %6, %7 x %8); the set "
+                                  "prints %9 on %10 x %11")
+                       .arg(d + 1)
+                       .arg(doc.orientation == vb::vbPRORLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                       .arg(doc.width)
+                       .arg(doc.height)
+                       .arg(doc.printable.left())
+                       .arg(doc.printable.top())
+                       .arg(doc.printable.width())
+                       .arg(doc.printable.height())
+                       .arg(s.orientation)
+                       .arg(w)
+                       .arg(h);
+    }
+    return out;
+}
+
+} // namespace
 
 TEST_P(PrintoutsFit, OnItsPaper)
 {
@@ -206,6 +256,9 @@ TEST_P(PrintoutsFit, OnItsPaper)
     const QList<vb::PrintedDoc> &docs = vb::PrinterRecorder::Docs();
     ASSERT_FALSE(docs.isEmpty()) << "nothing was printed";
     const std::string name = Name({GetParam(), 0});
+    // A document off the set's paper or orientation is the row's fault, not the printout's.
+    const QStringList paper = PaperFindings(docs, s);
+    ASSERT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
     // For a look at the pages: TESSOLIN_FIT_PICTURES names a folder that receives each page as a
     // picture.
     const QString pictures = qEnvironmentVariable("TESSOLIN_FIT_PICTURES");

@@ -53,6 +53,8 @@ void LoanedItems(PrintoutsFit &f)
         w.chkHCTBook(j)->SetValue(j == 0 || j == 4 ? 1 : 0);
     w.cboNamePlus(0)->SetListIndex(4);
     w.cboNamePlus(1)->SetListIndex(3);
+    // The lists print at once, asking no printer choice.
+    f.orientPrinter();
     ui::Click(w.cmdTBPrint);
     ui::Settle();
 }

@@ -95,7 +95,7 @@ void SeatingPlanPrint(PrintoutsFit &f)
 // The photo sheet with a photo of every seated student.
 void PhotoSheet(PrintoutsFit &f)
 {
-    SeatingPlan(f, [](frmSeatingPlan &w) {
+    SeatingPlan(f, [&f](frmSeatingPlan &w) {
         const QString folder = DataRoot + QStringLiteral("/photos/");
         QDir().mkpath(folder);
         for (const char *number : {"S105", "S101", "S104", "S103", "S107"}) {
@@ -106,6 +106,8 @@ void PhotoSheet(PrintoutsFit &f)
         PhotoFolder = folder;
         PhotoExtension = QStringLiteral(".JPG");
         ui::Click(w.cmdMugShot);
+        // The photo sheet prints at once, asking no printer choice.
+        f.orientPrinter();
         ui::Click(w.cmdPrintMugs);
     });
 }

@@ -41,6 +41,13 @@ std::deque<ModalAnswer> &Answers()
     return a;
 }
 
+// The answers given to every showing of a window that no queued answer takes.
+std::deque<ModalAnswer> &StandingAnswers()
+{
+    static std::deque<ModalAnswer> a;
+    return a;
+}
+
 bool CheckUsable(const QWidget *control)
 {
     if (!control)
@@ -434,6 +441,11 @@ void WhenShown(const QString &formName, std::function<void(vb::Form &)> action)
     Answers().push_back({formName, std::move(action)});
 }
 
+void WheneverShown(const QString &formName, std::function<void(vb::Form &)> action)
+{
+    StandingAnswers().push_back({formName, std::move(action)});
+}
+
 int PendingModalAnswers() { return int(Answers().size()); }
 
 bool SavePng(QWidget *w, const QString &path)
@@ -470,9 +482,19 @@ void SetModalGrace(int ms) { ModalGraceMs() = ms; }
 void BeginWindowScript()
 {
     Answers().clear();
+    StandingAnswers().clear();
     ModalGraceMs() = kDefaultModalGraceMs;
     vb::SetModalHook([](vb::Form &form) {
         auto &answers = Answers();
+        // With no answer queued for it, a window answered whenever it shows takes its standing
+        // answer.
+        const auto named = [&form](const ModalAnswer &a) { return a.form == form.objectName(); };
+        if (std::none_of(answers.begin(), answers.end(), named)) {
+            const auto &standing = StandingAnswers();
+            const auto it = std::find_if(standing.begin(), standing.end(), named);
+            if (it != standing.end())
+                answers.push_back(*it);
+        }
         for (auto it = answers.begin(); it != answers.end(); ++it) {
             if (it->form == form.objectName()) {
                 auto action = std::move(it->action);
@@ -506,6 +528,7 @@ void EndWindowScript()
     Settle();
     vb::SetModalHook(nullptr);
     Answers().clear();
+    StandingAnswers().clear();
 }
 
 } // namespace ui

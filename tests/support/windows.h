@@ -99,6 +99,9 @@ void FireTimer(const QWidget *form, const QString &name);
 // modal loop and should close the window (click its OK, Hide it, ...). A modal window with no
 // queued answer, or one that its action left open, fails the test and is unloaded.
 void WhenShown(const QString &formName, std::function<void(vb::Form &)> action);
+// Answers every modal showing of the window named formName that no queued answer takes, until
+// the test ends: a choice the user makes the same way at each showing.
+void WheneverShown(const QString &formName, std::function<void(vb::Form &)> action);
 int PendingModalAnswers();
 // Runs `run` once the window's next activation (Form_Activate) is over: a modal window's answer
 // sees the window as its activation built it.
