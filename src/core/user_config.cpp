@@ -1030,6 +1030,13 @@ QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
         return text + QStringLiteral("is ") + lock.whatIsThere() + QStringLiteral(", not a file, so no copy can save ") +
                UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
                QStringLiteral(" makes this lock file itself, as a plain file, only while it saves), then save again.");
+    if (result == LockFile::Result::Unreadable)
+        return text + QStringLiteral("cannot be read (") + lock.whatIsThere() +
+               QStringLiteral("): it belongs to the account ") + lock.fileOwner() +
+               QStringLiteral(", so no copy can tell whether another copy holds it, and none can save ") +
+               UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
+               QStringLiteral(" makes this lock file only while it saves, and a copy under that account holds it "
+                              "for a moment at most), then save again.");
     return text + QStringLiteral("cannot be made: ") + lock.whatIsThere() + QStringLiteral(".") + twoLines +
            QStringLiteral("Check that the data folder is there and that you may write to it, then save again.");
 }
