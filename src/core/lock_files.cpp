@@ -4,6 +4,8 @@
 // hang nor feed a read without end.
 #include "core/lock_files.h"
 
+#include "platform/disk_files.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -17,7 +19,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,13 +132,6 @@ QString Describe(const QByteArray &name, const struct stat &st)
     return QStringLiteral("something that is not a file");
 }
 
-QString AccountName(uid_t uid)
-{
-    const struct passwd *account = ::getpwuid(uid);
-    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name)
-                                       : QStringLiteral("number ") + QString::number(qint64(uid));
-}
-
 qint64 ModifiedMs(const struct stat &st)
 {
     return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
@@ -173,8 +167,6 @@ LockFile::Result LockFile::take(int heldWaitMs)
             return Result::NotAFile;
         case Seen::CannotMake:
             return Result::CannotMake;
-        case Seen::Unreadable:
-            return Result::Unreadable;
         case Seen::Stale:
             if (waited.elapsed() >= limit)
                 return Result::Held;
@@ -255,13 +247,13 @@ LockFile::Seen LockFile::judgeExisting()
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // Replaced or removed between the two looks: looked at again. A lock that cannot be
-        // read names no owner and cannot be flocked, so nothing tells whether a copy holds it:
-        // waiting would never end it.
+        // read is somebody's: it is left to them.
         if (errno == ENOENT || errno == ELOOP)
             return Seen::Stale;
-        m_what = SystemReason(errno);
-        m_fileOwner = AccountName(st.st_uid);
-        return Seen::Unreadable;
+        m_pid = 0;
+        m_thisComputer = true;
+        m_host.clear();
+        return Seen::Held;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         m_what = Describe(name, st);
@@ -293,8 +285,9 @@ LockFile::Seen LockFile::judgeExisting()
                          : host.isEmpty() || QString::fromUtf8(host) == QSysInfo::machineHostName();
 
     // A process that holds the file's flock is alive and holds the lock, whatever the file says.
-    const bool flocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (!flocked && errno == EWOULDBLOCK) {
+    const vb::LockProbe probe = vb::ProbeLock(fd);
+    const bool flocked = probe == vb::LockProbe::Got;
+    if (probe == vb::LockProbe::HeldElsewhere) {
         CloseQuietly(fd);
         return Seen::Held;
     }

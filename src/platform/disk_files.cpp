@@ -43,7 +43,29 @@ void CloseQuietly(int fd)
         ::close(fd);
 }
 
+RefusedCalls refusedCalls;
+
 } // namespace
+
+void SetRefusedCalls(const RefusedCalls &calls) { refusedCalls = calls; }
+
+const RefusedCalls &RefusedCallsNow() { return refusedCalls; }
+
+LockProbe ProbeLock(int fd)
+{
+    int result = -1;
+    if (refusedCalls.exclusiveLockForReading && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        errno = EBADF;
+    else
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    // NFS grants an exclusive lock only on a file opened for writing; a shared one is refused by
+    // another file's exclusive lock just as well.
+    if (result != 0 && errno == EBADF)
+        result = ::flock(fd, LOCK_SH | LOCK_NB);
+    if (result == 0)
+        return LockProbe::Got;
+    return errno == EWOULDBLOCK ? LockProbe::HeldElsewhere : LockProbe::NoLocks;
+}
 
 QByteArray ReadWholeFile(const QString &path, qint64 limit)
 {
@@ -139,7 +161,7 @@ int RemoveLeftOverReplacements(const QString &folder, qint64 before)
             if (fd < 0)
                 continue;
             // A save that is still writing its new file holds it locked.
-            const bool leftOver = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+            const bool leftOver = ProbeLock(fd) != LockProbe::HeldElsewhere;
             if (leftOver && ::unlinkat(held.fd(), name.constData(), 0) == 0)
                 ++removed;
             ::close(fd);

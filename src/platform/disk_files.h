@@ -14,6 +14,33 @@ class FolderHandle;
 // Larger than any file the program writes (a full mark file is a few MB).
 constexpr qint64 MaxReadFileSize = qint64(64) * 1024 * 1024;
 
+// Calls that some drives refuse, refused here on purpose for tests, as those drives refuse
+// them, so that what the program does then is tried on any machine. All off by default.
+struct RefusedCalls {
+    // A move that may not replace anything at the new name (renameat2 with RENAME_NOREPLACE)
+    // fails with EINVAL, as on NTFS through ntfs-3g, NFS and most FUSE mounts.
+    bool noReplaceMove = false;
+    // An exclusive flock on a file opened for reading fails with EBADF, as on NFS, where flock
+    // is emulated with the server's byte-range locks.
+    bool exclusiveLockForReading = false;
+    // Removing an entry of this name (file or folder) fails with EACCES, as a folder without
+    // the write right or marked immutable refuses it; empty: none.
+    QByteArray unremovableName;
+};
+void SetRefusedCalls(const RefusedCalls &calls);
+const RefusedCalls &RefusedCallsNow();
+
+// What a try for a file's lock (flock, without waiting) found.
+enum class LockProbe {
+    Got,           // this open file holds the lock now
+    HeldElsewhere, // another open file holds it
+    NoLocks,       // the file system keeps no locks (or refused every kind)
+};
+// Tries for the lock of the file open at fd without waiting. A file system that refuses an
+// exclusive lock on a file opened for reading (NFS) is asked for a shared one, which another
+// file's lock refuses all the same.
+LockProbe ProbeLock(int fd);
+
 // The bytes of a regular file (a link to one is followed). Raises 53 when the file or its
 // folder does not exist or the name is a folder, 75 when it is not a regular file or cannot be
 // read, and 7 when it is larger than the limit.

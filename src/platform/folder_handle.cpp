@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace vb {
 namespace {
 
@@ -31,7 +33,230 @@ EntryKind KindOfMode(mode_t mode)
     return EntryKind::Other;
 }
 
+// Removes an entry as unlinkat does, unless tests made its name one that cannot be removed.
+int RemoveEntry(int folderFd, const QByteArray &name, int flags)
+{
+    const QByteArray &refused = RefusedCallsNow().unremovableName;
+    if (!refused.isEmpty() && name == refused) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::unlinkat(folderFd, name.constData(), flags);
+}
+
+int RemovalError(int code) { return code == EACCES || code == EPERM ? errPermissionDenied : errPathFileAccess; }
+
+void CloseHeldFolder(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Empties a folder without recursion and with a bounded number of folders open, however deep
+// its tree. The folders on the way down are known by their names; the deepest ones are held
+// open, and a few higher up at a spacing that doubles as the tree gets deeper. A folder needed
+// again that is no longer open is reopened name by name from the nearest one still open, links
+// never followed, and must be the very folder it was, so that a tree moved or swapped meanwhile
+// is never walked into (going up by ".." would follow such a move out of the tree). No path is
+// ever built, so a tree deeper than the longest path the system takes is removed all the same.
+class TreeEmptier {
+public:
+    explicit TreeEmptier(int topFd)
+    {
+        Level top;
+        top.fd = topFd;
+        m_levels.push_back(std::move(top));
+    }
+    ~TreeEmptier()
+    {
+        for (size_t i = 1; i < m_levels.size(); ++i)
+            CloseHeldFolder(m_levels[i].fd);
+    }
+    TreeEmptier(const TreeEmptier &) = delete;
+    TreeEmptier &operator=(const TreeEmptier &) = delete;
+
+    // 0 once everything inside the top folder is removed, else the system's error of the first
+    // entry that could not be; what was removed before it stays removed.
+    int run()
+    {
+        for (;;) {
+            const size_t depth = m_levels.size() - 1;
+            if (!m_levels[depth].listed) {
+                if (const int code = listAndRemoveFiles(m_levels[depth]))
+                    return code;
+            }
+            if (!m_levels[depth].folders.isEmpty()) {
+                const QByteArray name = m_levels[depth].folders.takeLast();
+                const int parent = m_levels[depth].fd;
+                const int fd = ::openat(parent, name.constData(), FolderFlags);
+                if (fd < 0) {
+                    const int code = errno;
+                    if (code == ENOENT)
+                        continue;
+                    // A folder swapped for a link or a file since it was listed is removed as
+                    // what it is.
+                    if (code == ELOOP || code == ENOTDIR) {
+                        if (RemoveEntry(parent, name, 0) != 0 && errno != ENOENT)
+                            return errno;
+                        continue;
+                    }
+                    return code;
+                }
+                Level child;
+                child.name = name;
+                child.fd = fd;
+                if (!identify(child))
+                    return errno;
+                m_levels.push_back(std::move(child));
+                if (depth + 1 >= HeldDeepest)
+                    leftTheDeepest(depth + 1 - HeldDeepest);
+                continue;
+            }
+            if (depth == 0)
+                return 0;
+            // All it held is removed: the folder itself goes, from the folder above it.
+            const QByteArray name = m_levels[depth].name;
+            drop(depth);
+            m_levels.pop_back();
+            if (const int code = reopen(depth - 1))
+                return code;
+            if (RemoveEntry(m_levels[depth - 1].fd, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+                return errno;
+        }
+    }
+
+private:
+    static constexpr size_t HeldDeepest = 32; // the folders nearest the one being emptied
+    static constexpr size_t HeldHigher = 32;  // the folders held higher up, evenly spaced
+
+    struct Level {
+        QByteArray name; // in the folder above
+        int fd = -1;     // -1 while it is not held open
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool listed = false;
+        bool higher = false;        // held as one of the folders higher up
+        QList<QByteArray> folders;  // the folders in it still to remove
+    };
+
+    static bool identify(Level &level)
+    {
+        struct stat st {};
+        if (::fstat(level.fd, &st) != 0)
+            return false;
+        level.device = st.st_dev;
+        level.inode = st.st_ino;
+        return true;
+    }
+
+    void drop(size_t i)
+    {
+        Level &level = m_levels[i];
+        CloseHeldFolder(level.fd);
+        level.fd = -1;
+        if (level.higher) {
+            level.higher = false;
+            --m_higher;
+        }
+    }
+
+    // Level i is no longer among the deepest held: it stays open when it falls on the spacing of
+    // the folders held higher up. Past their number the spacing doubles, and every other one
+    // of them is closed.
+    void leftTheDeepest(size_t i)
+    {
+        Level &level = m_levels[i];
+        if (i == 0 || level.fd < 0 || level.higher)
+            return;
+        if (i % m_spacing != 0) {
+            drop(i);
+            return;
+        }
+        level.higher = true;
+        if (++m_higher <= HeldHigher)
+            return;
+        m_spacing *= 2;
+        for (size_t j = 1; j < m_levels.size(); ++j) {
+            if (m_levels[j].higher && j % m_spacing != 0)
+                drop(j);
+        }
+    }
+
+    // Opens level i again, name by name from the nearest level above it that is open.
+    int reopen(size_t i)
+    {
+        if (m_levels[i].fd >= 0)
+            return 0;
+        size_t open = i;
+        while (m_levels[open].fd < 0)
+            --open; // the top is always open
+        for (size_t j = open + 1; j <= i; ++j) {
+            Level &level = m_levels[j];
+            level.fd = ::openat(m_levels[j - 1].fd, level.name.constData(), FolderFlags);
+            if (level.fd < 0)
+                return errno;
+            struct stat st {};
+            if (::fstat(level.fd, &st) != 0)
+                return errno;
+            if (st.st_dev != level.device || st.st_ino != level.inode)
+                return ESTALE; // moved or swapped since it was entered
+            if (j - 1 > open && i - (j - 1) >= HeldDeepest)
+                leftTheDeepest(j - 1);
+        }
+        return 0;
+    }
+
+    // Lists the folder, removes every entry in it that is not a folder, and keeps the names of
+    // the folders to be removed next.
+    static int listAndRemoveFiles(Level &level)
+    {
+        const int listFd = ::openat(level.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listFd < 0)
+            return errno;
+        DIR *dir = ::fdopendir(listFd);
+        if (!dir) {
+            const int code = errno;
+            ::close(listFd);
+            return code;
+        }
+        QList<QByteArray> others;
+        for (;;) {
+            errno = 0;
+            const dirent *entry = ::readdir(dir);
+            if (!entry) {
+                const int code = errno;
+                ::closedir(dir);
+                if (code != 0)
+                    return code;
+                break;
+            }
+            const char *name = entry->d_name;
+            if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+                continue;
+            struct stat st {};
+            if (::fstatat(level.fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone meanwhile
+            (S_ISDIR(st.st_mode) ? level.folders : others).append(QByteArray(name));
+        }
+        for (const QByteArray &name : others) {
+            if (RemoveEntry(level.fd, name, 0) != 0 && errno != ENOENT)
+                return errno;
+        }
+        level.listed = true;
+        return 0;
+    }
+
+    std::vector<Level> m_levels; // from the top folder (not owned) down to the one being emptied
+    size_t m_spacing = HeldDeepest;
+    size_t m_higher = 0;
+};
+
 } // namespace
+
+TreeNotRemoved::TreeNotRemoved(const QString &path, int number)
+    : VbError(number, ErrorDescription(number)), m_path(path)
+{
+}
 
 LinkRefused::LinkRefused(const QString &path) : VbError(errPathFileAccess, ErrorDescription(errPathFileAccess)), m_path(path)
 {
@@ -166,27 +391,6 @@ bool FolderHandle::makeFolder(const QString &name) const
     Raise(errno == ENOSPC || errno == EDQUOT ? errDiskFull : errPathFileAccess);
 }
 
-void FolderHandle::removeAllInside() const
-{
-    for (const FolderEntry &entry : entries()) {
-        const QByteArray name = NativeName(entry.name);
-        if (entry.kind == EntryKind::Folder) {
-            const int fd = ::openat(m_fd, name.constData(), FolderFlags);
-            // A folder swapped for a link since it was listed is removed as the link it is.
-            if (fd < 0) {
-                if (::unlinkat(m_fd, name.constData(), 0) != 0)
-                    Raise(errPathFileAccess);
-                continue;
-            }
-            FolderHandle(fd, pathOf(entry.name)).removeAllInside();
-            if (::unlinkat(m_fd, name.constData(), AT_REMOVEDIR) != 0)
-                Raise(errPathFileAccess);
-        } else if (::unlinkat(m_fd, name.constData(), 0) != 0 && errno != ENOENT) {
-            Raise(errPathFileAccess);
-        }
-    }
-}
-
 void FolderHandle::removeTree(const QString &name) const
 {
     const QByteArray native = NativeName(name);
@@ -195,26 +399,55 @@ void FolderHandle::removeTree(const QString &name) const
         return;
     case EntryKind::Link:
         throw LinkRefused(pathOf(name));
-    case EntryKind::Folder:
-        folder(name).removeAllInside();
-        if (::unlinkat(m_fd, native.constData(), AT_REMOVEDIR) != 0) {
+    case EntryKind::Folder: {
+        const FolderHandle top = folder(name);
+        if (const int code = TreeEmptier(top.m_fd).run())
+            throw TreeNotRemoved(pathOf(name), RemovalError(code));
+        if (RemoveEntry(m_fd, native, AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            const int code = errno;
             if (kindOf(name) == EntryKind::Link)
                 throw LinkRefused(pathOf(name));
-            Raise(errPathFileAccess);
+            throw TreeNotRemoved(pathOf(name), RemovalError(code));
         }
         return;
+    }
     default:
-        if (::unlinkat(m_fd, native.constData(), 0) != 0 && errno != ENOENT)
+        if (RemoveEntry(m_fd, native, 0) != 0 && errno != ENOENT)
             Raise(errPathFileAccess);
     }
 }
 
 void FolderHandle::move(const QString &name, const FolderHandle &to, const QString &newName) const
 {
+    const QByteArray from = NativeName(name);
+    const QByteArray onto = NativeName(newName);
     // Never over anything at the new name: a link put there is not replaced, nor a folder.
-    if (::renameat2(m_fd, NativeName(name).constData(), to.m_fd, NativeName(newName).constData(),
-                    RENAME_NOREPLACE) != 0) {
-        if (errno == EEXIST && to.kindOf(newName) == EntryKind::Link)
+    int result = -1;
+    if (RefusedCallsNow().noReplaceMove)
+        errno = EINVAL;
+    else
+        result = ::renameat2(m_fd, from.constData(), to.m_fd, onto.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        // The file system cannot move without replacing (NTFS through ntfs-3g, NFS, sshfs and
+        // most FUSE mounts): the new name is looked at without following a link, and the plain
+        // move acts only when nothing is there. What is put at the new name between the look
+        // and the move is never written through: a move acts on the name itself and never
+        // follows a link there, and a folder replaces nothing but an empty folder (a link or a
+        // file at the new name makes its move fail), so a folder's files cannot land at a
+        // link's target; a file would take the link's place and leave its target as it was.
+        switch (to.kindOf(newName)) {
+        case EntryKind::None:
+            result = ::renameat(m_fd, from.constData(), to.m_fd, onto.constData());
+            break;
+        case EntryKind::Link:
+            throw LinkRefused(to.pathOf(newName));
+        default:
+            errno = EEXIST;
+            break;
+        }
+    }
+    if (result != 0) {
+        if ((errno == EEXIST || errno == ENOTEMPTY || errno == ENOTDIR) && to.kindOf(newName) == EntryKind::Link)
             throw LinkRefused(to.pathOf(newName));
         Raise(errPathFileAccess);
     }

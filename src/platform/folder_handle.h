@@ -22,6 +22,18 @@ private:
     QString m_path;
 };
 
+// Raised where a folder and all it holds was to be removed and some of it could not be: the
+// system's error (70 when it refused the right, else 75), with the path of the folder named.
+// What could be removed is gone; the rest stays.
+class TreeNotRemoved : public VbError {
+public:
+    TreeNotRemoved(const QString &path, int number);
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
 // What a name in a folder is, the name itself looked at (a link is not followed).
 enum class EntryKind { None, File, Folder, Link, Other };
 
@@ -66,6 +78,8 @@ public:
     bool makeFolder(const QString &name) const;
     // Removes the file or the folder with all it holds at the name; nothing there is no error.
     // A link at the name raises LinkRefused; links inside the folder are removed, never followed.
+    // A folder however deep is removed with a few folders open at a time; one that cannot be
+    // removed whole raises TreeNotRemoved.
     void removeTree(const QString &name) const;
     // Moves the name to `newName` in the folder `to`; raises 75 when anything is at the new name.
     void move(const QString &name, const FolderHandle &to, const QString &newName) const;
@@ -78,7 +92,6 @@ public:
 
 private:
     FolderHandle(int fd, const QString &path);
-    void removeAllInside() const;
     int m_fd = -1;
     QString m_path;
 };

@@ -476,6 +476,13 @@ void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &
         // Put on the destination while a question waited or the class was copied: the class
         // is not backed up, and the run goes on with the next.
         ReportLink(what, e.path());
+    } catch (const vb::TreeNotRemoved &e) {
+        // A copy left by an earlier run, or the generation before the backup, that cannot be
+        // removed: the backup stays as it was, and the run goes on with the next class.
+        const QString name = QFileInfo(e.path()).fileName();
+        Log(QStringLiteral("  - could not remove ") + name);
+        NotBackedUp(what, name + QStringLiteral(" on the DESTINATION could not be removed (") + e.description() +
+                              QStringLiteral(")"));
     } catch (const vb::VbError &e) {
         NotBackedUp(what, e.description() + QStringLiteral(" error"));
         throw;

@@ -6,11 +6,13 @@
 #include "core/class_lock.h"
 #include "core/class_tables.h"
 #include "core/dates.h"
+#include "core/lock_files.h"
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
 #include "fixture.h"
 #include "platform/msgbox.h"
+#include "refused_calls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 using namespace QZ07_98;
 
@@ -243,4 +246,20 @@ TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpenin
     for (const Case &c : cases)
         EXPECT_EQ(QFile::exists(pathOf(c)), !c.removed) << c.name << (c.inDataFolder ? " in the data folder" : "");
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/CL9A.Y06")));
+}
+
+// Where a file opened for reading gets no exclusive lock (NFS), a lock is judged by its flock all
+// the same: one a copy holds stays held, and one naming this process that nobody holds (left by
+// an earlier process of that number) is taken over.
+TEST_F(ClassLock, LocksAreJudgedWhereReadersGetNoExclusiveLock)
+{
+    const RefusingCalls refusing({.exclusiveLockForReading = true});
+    const QString path = lockPath(QStringLiteral("9A"));
+    LockFile first(path, 0);
+    ASSERT_EQ(first.take(0), LockFile::Result::Taken);
+    LockFile second(path, 0);
+    EXPECT_EQ(second.take(50), LockFile::Result::Held);
+    first.release();
+    writeBytes(path, QByteArray::number(qint64(::getpid())) + "\ntest_core\n\n\n\n");
+    EXPECT_EQ(second.take(50), LockFile::Result::Taken);
 }

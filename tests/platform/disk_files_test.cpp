@@ -1,7 +1,9 @@
 // Files are read only when they are regular files of a sane size, and replaced only whole,
 // never through a symbolic link.
+#include "deep_tree.h"
 #include "file_size_limit.h"
 #include "fixture.h"
+#include "refused_calls.h"
 
 #include "platform/disk_files.h"
 #include "platform/folder_handle.h"
@@ -11,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -253,6 +257,111 @@ TEST_F(DiskFilesTest, AFolderHandleRefusesALinkAtEveryNameItActsOn)
     held.removeTree("moved");
     EXPECT_FALSE(QFileInfo::exists(dataPath("held/moved")));
     EXPECT_EQ(readBytes(dataPath("outside/inner/deep.txt")), "outside\r\n");
+}
+
+// A drive that refuses the move that replaces nothing (NTFS through ntfs-3g, NFS, most FUSE
+// mounts) still moves, once it has seen nothing at the new name: a link there is refused as
+// everywhere, and a folder or file there stays as it was.
+TEST_F(DiskFilesTest, AMoveWhereTheDriveRefusesToMoveWithoutReplacingLooksFirst)
+{
+    for (const char *folder : {"held/real", "held/taken", "other", "outside"})
+        QDir(dataFolder()).mkpath(QString::fromLatin1(folder));
+    writeBytes(dataPath("held/real/CL9A.Y06"), "the copy");
+    writeBytes(dataPath("held/taken/keep.txt"), "taken");
+    writeBytes(dataPath("held/file"), "a file");
+    writeBytes(dataPath("outside/keep.txt"), "outside");
+    link(dataPath("outside"), "held/toFolder");
+    const RefusingCalls refusing({.noReplaceMove = true});
+    const FolderHandle held(dataPath("held"));
+    const FolderHandle other(dataPath("other"));
+    struct Case {
+        const char *onto;
+        const char *outcome;
+    };
+    const Case cases[] = {
+        {"toFolder", "link refused"},
+        {"taken", "error 75"},
+        {"file", "error 75"},
+        {"moved", "moved"},
+    };
+    for (const Case &c : cases) {
+        std::string outcome = "moved";
+        try {
+            held.move("real", held, QString::fromLatin1(c.onto));
+        } catch (const LinkRefused &) {
+            outcome = "link refused";
+        } catch (const VbError &e) {
+            outcome = "error " + std::to_string(e.number());
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.onto;
+    }
+    EXPECT_EQ(readBytes(dataPath("held/moved/CL9A.Y06")), "the copy");
+    EXPECT_FALSE(QFileInfo::exists(dataPath("held/real")));
+    EXPECT_EQ(readBytes(dataPath("held/taken/keep.txt")), "taken");
+    EXPECT_EQ(readBytes(dataPath("held/file")), "a file");
+    EXPECT_TRUE(QFileInfo(dataPath("held/toFolder")).isSymLink());
+    EXPECT_EQ(QDir(dataPath("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"keep.txt"});
+    // Between two folders held.
+    held.move("moved", other, "CL9A");
+    EXPECT_EQ(readBytes(dataPath("other/CL9A/CL9A.Y06")), "the copy");
+}
+
+// A tree of any depth is removed without recursion, with a few folders open at a time and no
+// path built (1 500 levels ran out of open files), links inside removed and never followed. One
+// that cannot be removed whole names the folder asked for.
+TEST_F(DiskFilesTest, ATreeOfAnyDepthIsRemovedWithAFewFoldersOpen)
+{
+    const RemovedAtEnd cleanup(dataPath("held"));
+    QDir(dataFolder()).mkpath(QStringLiteral("held/deep/side"));
+    QDir(dataFolder()).mkpath(QStringLiteral("outside"));
+    writeBytes(dataPath("outside/keep.txt"), "outside");
+    link(dataPath("outside"), "held/deep/side/toOutside");
+    ASSERT_TRUE(MakeFolderChain(dataPath("held/deep"), 3000, "d", 1000));
+    ASSERT_TRUE(MakeFolderChain(dataPath("held/deep/side"), 300, "s", 7));
+    const FolderHandle held(dataPath("held"));
+    {
+        const FewOpenFiles few(100);
+        ASSERT_TRUE(few.ok());
+        {
+            // No file named level.txt can be removed: the removal stops at the first met.
+            const RefusingCalls refusing({.unremovableName = "level.txt"});
+            try {
+                held.removeTree("deep");
+                ADD_FAILURE() << "the tree was removed";
+            } catch (const TreeNotRemoved &e) {
+                EXPECT_EQ(e.path(), dataPath("held/deep"));
+                EXPECT_EQ(e.number(), errPermissionDenied);
+            }
+            EXPECT_TRUE(QFileInfo::exists(dataPath("held/deep/d")));
+        }
+        held.removeTree("deep");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataPath("held/deep")));
+    EXPECT_EQ(readBytes(dataPath("outside/keep.txt")), "outside");
+}
+
+// Where a file opened for reading gets no exclusive lock (NFS), whether a save still holds its
+// new file is asked with a shared lock: the running save's file stays.
+TEST_F(DiskFilesTest, ASaveStillWritingIsSeenWhereReadersGetNoExclusiveLock)
+{
+    writeBytes(dataPath("notes"), "notes");
+    writeBytes(dataPath(".notes.tessolin-0a1b2c3d.new"), "half a save");
+    const RefusingCalls refusing({.exclusiveLockForReading = true});
+    ReplacementFile running(dataPath("notes"));
+    running.write(QByteArray("a save still writing"));
+    const qint64 later = StampOf(dataPath("notes")).modified + qint64(3600) * 1000000000;
+    EXPECT_EQ(RemoveLeftOverReplacements(dataFolder(), later), 1);
+    running.commit();
+    EXPECT_EQ(readBytes(dataPath("notes")), "a save still writing");
+
+    const int holder = ::open(QFile::encodeName(dataPath("notes")).constData(), O_WRONLY | O_CLOEXEC);
+    const int reader = ::open(QFile::encodeName(dataPath("notes")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(ProbeLock(reader), LockProbe::HeldElsewhere);
+    ::close(holder);
+    EXPECT_EQ(ProbeLock(reader), LockProbe::Got);
+    ::close(reader);
 }
 
 // Only the new files that carry the writer's mark are cleared, and only when no running save

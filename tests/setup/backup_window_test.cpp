@@ -10,7 +10,9 @@
 #include "platform/paths.h"
 #include "setup/frmBackUp.h"
 
+#include "deep_tree.h"
 #include "qstring_printer.h"
+#include "refused_calls.h"
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
@@ -577,6 +579,94 @@ TEST_F(BackupWindowTest, ALinkPutOnTheDestinationDuringTheRunIsRefusedWhenTheRun
         EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))),
                   readBytes(classFile(QStringLiteral("CL8C.Y06"))));
     }
+}
+
+// A drive that refuses the move that replaces nothing (NTFS through ntfs-3g, NFS, sshfs and most
+// FUSE mounts) takes every backup all the same: each class takes its backup's place, the
+// earlier one is kept as the previous generation, and a folder kept in the backup goes along.
+TEST_F(BackupWindowTest, ADriveThatRefusesToMoveWithoutReplacingTakesEveryBackup)
+{
+    const RefusingCalls refusing({.noReplaceMove = true});
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    ASSERT_TRUE(QDir().mkpath(backupOf(QStringLiteral("QZ9B06/Kept"))));
+    writeBytes(backupOf(QStringLiteral("QZ9B06/Kept/keep.txt")), "kept\r\n");
+    writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    runToEnd(f);
+    const Tree tree = TreeOf(destination());
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "class 9B\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/Kept/keep.txt")), "kept\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06/CL8C.Y06")), readBytes(classFile(QStringLiteral("CL8C.Y06"))));
+    EXPECT_EQ(LastBackupDate, "2006 10 16");
+}
+
+// A folder chain 15 000 levels deep in the generation before the backup, and one of 1 500 in a
+// copy an earlier run left, are removed with few files open (1 500 levels once ran out of open
+// files and ended the class's every backup; 15 000 overflowed the stack).
+TEST_F(BackupWindowTest, ADeepTreeOnTheDestinationIsRemovedWithFewFilesOpen)
+{
+    const RemovedAtEnd cleanup(destination());
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    runToEnd(f);
+    ASSERT_TRUE(MakeFolderChain(backupOf(QStringLiteral("QZ9B06~old")), 15000, "deep", 5000));
+    ASSERT_TRUE(QDir().mkpath(backupOf(QStringLiteral("QZ8C06~new"))));
+    ASSERT_TRUE(MakeFolderChain(backupOf(QStringLiteral("QZ8C06~new")), 1500, "deep"));
+    writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    {
+        const FewOpenFiles few(100);
+        ASSERT_TRUE(few.ok());
+        runToEnd(f);
+    }
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ9B06~old/deep"))));
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ8C06~new"))));
+    const Tree tree = TreeOf(destination());
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "class 9B\r\n");
+}
+
+// A tree on the destination that cannot be removed (the generation before the backup holds a
+// folder whose files may not be removed) is named in the closing box; the class's backup stays
+// as it was and the run goes on to the next class.
+TEST_F(BackupWindowTest, ATreeThatCannotBeRemovedIsNamedAndTheRunGoesOn)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    runToEnd(f);
+    const QString stuck = backupOf(QStringLiteral("QZ8C06~old/Notes"));
+    ASSERT_TRUE(QDir().mkpath(stuck));
+    writeBytes(stuck + QStringLiteral("/stuck.txt"), "stuck\r\n");
+    const Tree earlier = TreeOf(destination());
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
+    writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    LastBackupDate = QStringLiteral("2006 09 30");
+    // Rights stop no one running as root: there the removal is refused as such a folder refuses it.
+    const bool root = ::geteuid() == 0;
+    ASSERT_TRUE(root || QFile::setPermissions(stuck, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const RefusingCalls refusing({.unremovableName = root ? QByteArray("stuck.txt") : QByteArray()});
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdBackUp);
+    }
+    QFile::setPermissions(stuck, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(shownBoxTexts().size(), 1);
+    EXPECT_EQ(shownBoxTexts().last(),
+              NotComplete("The backup is not complete.",
+                          {QStringLiteral("class 8C: QZ8C06~old on the DESTINATION could not be removed (Permission "
+                                          "denied)")}));
+    const Tree tree = TreeOf(destination());
+    for (auto it = earlier.begin(); it != earlier.end(); ++it) {
+        if (it.key().startsWith(QStringLiteral("QZ8C06/")))
+            EXPECT_EQ(tree.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06~old/Notes/stuck.txt")), "stuck\r\n");
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ8C06~new"))));
+    EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
+    const QStringList log = Lines(f.lstPhantom);
+    EXPECT_TRUE(log.contains(QStringLiteral("  - could not remove QZ8C06~old")));
+    EXPECT_EQ(log.last(), "Backup not complete.");
+    EXPECT_EQ(LastBackupDate, "2006 09 30");
 }
 
 // Entries of a class folder or of the data folder's general files that are not regular files
