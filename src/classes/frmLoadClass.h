@@ -196,6 +196,8 @@ private:
     void SetOpenButtons(bool enabled);
     void RestingState();
     void ReturnToChoosing(bool openEnabled);
+    // Closes the password prompt with nothing opened or made.
+    void ClosePasswordPrompt();
     // Enter in the class list: the Open button shown, when it is enabled.
     void OpenWithEnter();
     void ShowWelcomePages();

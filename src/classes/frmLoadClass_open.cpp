@@ -70,26 +70,31 @@ void frmLoadClass::txtPassword_LostFocus()
 
     WorkText = vb::Trim(txtPassword->Text());
     ValidateChars(WorkText, PasswordCharacters, 2);
-    // The prompt closes and the teacher chooses again, from the panel the Open came from.
     if (WorkText.isEmpty()) {
-        if (m_promptForNext) {
-            // The folder chosen for the new class keeps the step waiting until its password is given.
-            pnlPassword->hide();
-            m_promptForNext = false;
-            vb::SetFocus(txtCode);
-            return;
-        }
-        // A new class asked for is not started: the teacher chooses again.
-        NewClassInProgress = 0;
-        ReturnToChoosing(!cboClassCode->Text().isEmpty());
+        ClosePasswordPrompt();
         return;
     }
     if (ReplyCode != 0) {
         vb::SetFocus(txtPassword);
         return;
     }
-    // The typed password is checked against the stored hash.
-    const bool right = PasswordMatchesStored(WorkText);
+    // The configuration put back from a backup, deleted or changed while the prompt waits (as the
+    // box of a damaged file tells the teacher to) is read again: the typed password is checked
+    // against the file as it is, and only tries against that file count toward the three.
+    if (UserConfigChangedOnDisk()) {
+        LoadUserConfig();
+        LoadSchemeFiles();
+        PasswordTries = 0;
+        // A password that could not be read checks nothing: its box has said what to do.
+        if (UserConfigPasswordUnreadable == 1) {
+            WorkText.clear();
+            txtPassword->SetText(QString());
+            ClosePasswordPrompt();
+            return;
+        }
+    }
+    // The typed password is checked against the stored hash; with none stored, the class opens.
+    const bool right = PasswordStored.isEmpty() || PasswordMatchesStored(WorkText);
     WorkText.clear();
     if (!right) {
         txtPassword->SetText(QString());
@@ -121,6 +126,21 @@ void frmLoadClass::txtPassword_LostFocus()
     } else {
         OpenSelectedClass();
     }
+}
+
+// The prompt closes and the teacher chooses again, from the panel the Open came from.
+void frmLoadClass::ClosePasswordPrompt()
+{
+    pnlPassword->hide();
+    if (m_promptForNext) {
+        // The folder chosen for the new class keeps the step waiting until its password is given.
+        m_promptForNext = false;
+        vb::SetFocus(txtCode);
+        return;
+    }
+    // A new class asked for is not started: the teacher chooses again.
+    NewClassInProgress = 0;
+    ReturnToChoosing(!cboClassCode->Text().isEmpty());
 }
 
 void frmLoadClass::OpenSelectedClass()

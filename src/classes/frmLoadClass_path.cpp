@@ -208,9 +208,9 @@ void frmLoadClass::cmdBrowse_Click()
     const qsizetype cut = chosen.lastIndexOf(u'/');
     if (cut < 0)
         return;
+    // Browse keeps nothing: any folder opens its classes, and Save As Default Path refuses one
+    // whose path the installation's settings cannot hold.
     const QString folder = cut == 0 ? QStringLiteral("/") : chosen.left(cut);
-    // A folder the settings cannot keep still opens its classes for this session.
-    PathHeld(folder, title, true);
     SetFolderShown(folder);
     dirHDir->Refresh();
     drvHDir->SetDriveOf(QString());

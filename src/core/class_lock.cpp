@@ -60,6 +60,22 @@ void ReportLockNotAFile(const LockFile &lock)
                vb::vbExclamation, QStringLiteral("CLASS NOT OPENED"));
 }
 
+void ReportLockUnreadable(const LockFile &lock)
+{
+    vb::MsgBox(QStringLiteral("The class ") + ClassCode + QStringLiteral(" is not opened: its lock file") +
+                   QStringLiteral("\n\n") + vb::ShownPath(lock.path()) + QStringLiteral("\n\n") +
+                   QStringLiteral("cannot be read (") + lock.whatIsThere() +
+                   QStringLiteral("): it belongs to the account ") + lock.fileOwner() + QStringLiteral(". While a class is open, ") +
+                   ProductName +
+                   QStringLiteral(" keeps that file in its folder so that no other copy opens it too; with a lock file "
+                                  "it cannot read it cannot tell whether the class is open elsewhere.") +
+                   QStringLiteral("\n\n") +
+                   QStringLiteral("If the class is open in a copy of ") + ProductName +
+                   QStringLiteral(" under that account, close it there. Otherwise the lock file was left behind: "
+                                  "Delete it, then open the class again."),
+               vb::vbExclamation, QStringLiteral("CLASS NOT OPENED"));
+}
+
 } // namespace
 
 bool LockClassFolder()
@@ -83,6 +99,9 @@ bool LockClassFolder()
         return false;
     case LockFile::Result::NotAFile:
         ReportLockNotAFile(*lock);
+        return false;
+    case LockFile::Result::Unreadable:
+        ReportLockUnreadable(*lock);
         return false;
     }
     return false;

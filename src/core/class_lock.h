@@ -11,7 +11,8 @@ inline constexpr const char* ClassLockFileName = "Tessolin.lock";
 // it had open. A lock left by a copy that no longer runs is taken over. When another running
 // copy holds it, a box names the class and where it is open, this copy holds no lock, and the
 // result is false: the class must not be opened. Something that is not a file in the lock's
-// place (a FIFO, a folder, a link) is named in a box and the result is false too. A folder where
+// place (a FIFO, a folder, a link), or a lock file this account may not read, is named in a box
+// and the result is false too. A folder where
 // no lock can be made (missing or read-only) gives true: there is nothing there to protect.
 bool LockClassFolder();
 // Gives the lock up (no class is open any more).

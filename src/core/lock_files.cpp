@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +133,13 @@ QString Describe(const QByteArray &name, const struct stat &st)
     return QStringLiteral("something that is not a file");
 }
 
+QString AccountName(uid_t uid)
+{
+    const struct passwd *account = ::getpwuid(uid);
+    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name)
+                                       : QStringLiteral("number ") + QString::number(qint64(uid));
+}
+
 qint64 ModifiedMs(const struct stat &st)
 {
     return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
@@ -167,6 +175,8 @@ LockFile::Result LockFile::take(int heldWaitMs)
             return Result::NotAFile;
         case Seen::CannotMake:
             return Result::CannotMake;
+        case Seen::Unreadable:
+            return Result::Unreadable;
         case Seen::Stale:
             if (waited.elapsed() >= limit)
                 return Result::Held;
@@ -247,13 +257,13 @@ LockFile::Seen LockFile::judgeExisting()
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // Replaced or removed between the two looks: looked at again. A lock that cannot be
-        // read is somebody's: it is left to them.
+        // read names no owner and cannot be flocked, so nothing tells whether a copy holds it:
+        // waiting would never end it.
         if (errno == ENOENT || errno == ELOOP)
             return Seen::Stale;
-        m_pid = 0;
-        m_thisComputer = true;
-        m_host.clear();
-        return Seen::Held;
+        m_what = SystemReason(errno);
+        m_fileOwner = AccountName(st.st_uid);
+        return Seen::Unreadable;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         m_what = Describe(name, st);

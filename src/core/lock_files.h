@@ -4,7 +4,8 @@
 // lines QLockFile writes (process, program, computer, machine and boot ids) and is held with
 // flock, so copies of every build read each other's locks. A name that is anything but a plain
 // file (a FIFO, a device, a folder, a link) is never opened for reading or writing: no copy can
-// take it, and the caller says what is there.
+// take it, and the caller says what is there. A lock file that cannot be read (another account's,
+// readable by its owner only) cannot be checked either: the caller names it too.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -24,6 +25,7 @@ public:
         Held,       // a running copy holds it (or one on another computer, within its time)
         NotAFile,   // something that is not a plain file has the lock's name
         CannotMake, // no lock file can be made there (a missing or read-only folder)
+        Unreadable, // a lock file this account may not read (another account's): it cannot be checked
     };
 
     // otherComputerMs: how long a lock of another computer holds after it was written; 0 holds
@@ -44,12 +46,14 @@ public:
     qint64 ownerPid() const { return m_pid; }
     bool ownerOnThisComputer() const { return m_thisComputer; }
     QString ownerComputer() const { return m_host; }
-    // After NotAFile: what has the name, as "a FIFO (named pipe)"; after CannotMake: the system's
-    // reason.
+    // After NotAFile: what has the name, as "a FIFO (named pipe)"; after CannotMake and
+    // Unreadable: the system's reason.
     QString whatIsThere() const { return m_what; }
+    // After Unreadable: the account the lock file belongs to, by name (its number when it has none).
+    QString fileOwner() const { return m_fileOwner; }
 
 private:
-    enum class Seen { Taken, Held, NotAFile, CannotMake, Stale, WaitsForTakeOver };
+    enum class Seen { Taken, Held, NotAFile, CannotMake, Unreadable, Stale, WaitsForTakeOver };
     Seen tryOnce();
     Seen judgeExisting();
     bool removeStale(int fd);
@@ -61,6 +65,7 @@ private:
     bool m_thisComputer = true;
     QString m_host;
     QString m_what;
+    QString m_fileOwner;
     // The lock waiting to be taken over, and since when it has been seen as it is.
     QByteArray m_watched;
     QElapsedTimer m_watchedSince;

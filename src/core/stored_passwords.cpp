@@ -31,7 +31,7 @@ namespace {
 
 // The program password is kept as "P1$" iterations "$" salt "$" hash, salt and hash in base64
 // without padding: printable, and never a quotation mark or a comma.
-const QString HashTag = QStringLiteral("P1");
+const QString HashTag = QString::fromLatin1(StoredPasswordTag).chopped(1);
 constexpr int HashIterations = 100000;
 constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;

@@ -21,6 +21,8 @@ extern QString EsmtpPasswordStored;    // what the file keeps for it; empty when
 extern int16_t PasswordTries;
 // The characters a password (program or e-mail) may hold.
 extern const QString PasswordCharacters;
+// How every stored program password begins: a text holding it holds one, whole or damaged.
+inline constexpr char StoredPasswordTag[] = "P1$";
 
 // Encodes the trimmed, upper-cased WorkText into NewPasswordEncoded and NewPasswordCheckNumber.
 void EncodeNewPassword();

@@ -932,8 +932,10 @@ bool PasswordPairDisagrees() { return !CheckNumberFitsStored(PasswordStored, Pas
 
 // Reads the file's bytes by position into the settings; raises at the first fault. A file that
 // reads to its end is damaged all the same when fields follow the groups its count announces (a
-// damaged line that read as a smaller count) or when its password and check number disagree.
-// `checkNumberRead` learns whether the reader got as far as the password's check number.
+// damaged line that read as a smaller count). Whether its password and check number go together
+// is the caller's to ask. `checkNumberRead` learns whether the reader got as far as the
+// password's check number. A quiet read neither shows the bump error nor asks the secret store for
+// the e-mail password.
 void ReadSettings(const QByteArray &bytes, bool quiet = false, bool *checkNumberRead = nullptr)
 {
     FieldReader in(bytes);
@@ -943,25 +945,98 @@ void ReadSettings(const QByteArray &bytes, bool quiet = false, bool *checkNumber
         ReadGroup(in, k, quiet);
     if (groups < UserConfigGroupCount && !in.nothingLeft())
         vb::Raise(vb::errInvalidFileFormat);
-    if (PasswordPairDisagrees())
-        vb::Raise(vb::errInvalidFileFormat);
 }
 
-// Reads bytes into the settings quietly and keeps them only when they read whole; otherwise the
-// settings are put back as they were. True when they were taken.
+// What a quiet read passed over, done once the settings are taken.
+void AfterQuietRead(const QString &mailPasswordBefore)
+{
+    CheckBumpSettings();
+    if (!EsmtpPasswordStored.isEmpty() && EsmtpPasswordStored != mailPasswordBefore)
+        DecodeStoredPassword();
+}
+
+// Every setting a reading of the file may change, to be put back when the reading is not taken.
+std::vector<data_module::Kept> KeepSettingsTheFileHolds()
+{
+    std::vector<data_module::Kept> kept = data_module::KeepUserSettings();
+    for (auto *global : {&DateFormat, &TwoDigitYear, &OneSeatingPlan, &HtmlUseIndividualCodes})
+        kept.push_back(data_module::Keep(*global));
+    kept.push_back(data_module::Keep(StoredBackupFolder));
+    kept.push_back(data_module::Keep(StoredMarkImportFile));
+    return kept;
+}
+
+void PutBack(const std::vector<data_module::Kept> &kept)
+{
+    for (const data_module::Kept &k : kept)
+        k.restore();
+}
+
+// Reads bytes into the settings quietly and keeps them only when they read whole, their password
+// pair included; otherwise the settings are put back as they were. True when they were taken.
 bool TakeSettingsReadWhole(const QByteArray &bytes)
 {
-    std::vector<data_module::Kept> before = data_module::KeepUserSettings();
-    for (auto *global : {&DateFormat, &TwoDigitYear, &OneSeatingPlan, &HtmlUseIndividualCodes})
-        before.push_back(data_module::Keep(*global));
+    const std::vector<data_module::Kept> before = KeepSettingsTheFileHolds();
     try {
         ReadSettings(bytes, true);
+        if (PasswordPairDisagrees())
+            vb::Raise(vb::errInvalidFileFormat);
         return true;
     } catch (const vb::VbError &) {
-        for (const data_module::Kept &k : before)
-            k.restore();
+        PutBack(before);
         return false;
     }
+}
+
+// The bytes without their empty lines. The writer never writes an empty line (an empty text is
+// written as two quotation marks), so a file holds one only where a copy or an editor doubled its
+// line ends or added a line.
+QByteArray WithoutBlankLines(const QByteArray &crLfBytes)
+{
+    QByteArray out;
+    out.reserve(crLfBytes.size());
+    for (qsizetype start = 0; start < crLfBytes.size();) {
+        const qsizetype lf = crLfBytes.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? crLfBytes.size() : lf + 1;
+        const QByteArray line = crLfBytes.mid(start, end - start);
+        if (!line.trimmed().isEmpty())
+            out += line;
+        start = end;
+    }
+    return out;
+}
+
+// What a reading that failed showed of the password before its fault.
+struct ReadPassword {
+    bool checkRead = false; // the reading got as far as the check number
+    int16_t check = 0;
+    QString stored; // the stored password, when the reading got as far as it
+};
+
+// Reads the file (its line ends already CR LF) into the settings, quietly. A file that does not
+// read whole as it stands is read once more without its empty lines: a file whose every line end
+// a copy or an editor doubled reads whole that way. Raises when neither reads whole, with the
+// settings as the last reading left them and `seen` holding what each reading showed of the
+// password; otherwise gives the bytes that read whole.
+QByteArray ReadSettingsThroughBlankLines(const QByteArray &bytes, QList<ReadPassword> &seen)
+{
+    const std::vector<data_module::Kept> before = KeepSettingsTheFileHolds();
+    const QByteArray withoutBlanks = WithoutBlankLines(bytes);
+    for (const QByteArray &view : {bytes, withoutBlanks}) {
+        ReadPassword pass;
+        try {
+            ReadSettings(view, true, &pass.checkRead);
+            return view;
+        } catch (const vb::VbError &) {
+            pass.check = pass.checkRead ? PasswordCheckNumber : int16_t(0);
+            pass.stored = PasswordStored;
+            seen.append(pass);
+            if (view == withoutBlanks || withoutBlanks == bytes)
+                throw;
+            PutBack(before);
+        }
+    }
+    vb::Raise(vb::errInvalidFileFormat);
 }
 
 // ---------------------------------------------------------------- two copies of the program
@@ -975,6 +1050,7 @@ struct KnownFile {
     bool exists = false;    // false: the file was missing when this copy looked
     bool mergeable = false; // false: the bytes did not read whole, so no merge is made with them
     QByteArray bytes;
+    bool withoutBlankLines = false; // the bytes are the file's without its empty lines
 };
 
 QHash<QString, KnownFile> &KnownFiles()
@@ -991,6 +1067,14 @@ QString KnownKey(const QString &path)
 void RememberFile(const QString &path, const KnownFile &state)
 {
     KnownFiles().insert(KnownKey(path), state);
+}
+
+// The file's bytes now, seen as this copy knew them: line ends CR LF, and without empty lines when
+// it read the file that way.
+QByteArray BytesAsKnown(const QByteArray &asStored, const KnownFile *known)
+{
+    const QByteArray bytes = vb::WithCrLfLineEnds(asStored);
+    return known && known->withoutBlankLines ? WithoutBlankLines(bytes) : bytes;
 }
 
 // The lock of the configuration file, a lock file beside it. A copy waits this long for it; a
@@ -1030,6 +1114,13 @@ QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
         return text + QStringLiteral("is ") + lock.whatIsThere() + QStringLiteral(", not a file, so no copy can save ") +
                UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
                QStringLiteral(" makes this lock file itself, as a plain file, only while it saves), then save again.");
+    if (result == LockFile::Result::Unreadable)
+        return text + QStringLiteral("cannot be read (") + lock.whatIsThere() +
+               QStringLiteral("): it belongs to the account ") + lock.fileOwner() +
+               QStringLiteral(", so no copy can tell whether another copy holds it, and none can save ") +
+               UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
+               QStringLiteral(" makes this lock file only while it saves, and a copy under that account holds it "
+                              "for a moment at most), then save again.");
     return text + QStringLiteral("cannot be made: ") + lock.whatIsThere() + QStringLiteral(".") + twoLines +
            QStringLiteral("Check that the data folder is there and that you may write to it, then save again.");
 }
@@ -1199,9 +1290,10 @@ SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
         {
             ConfigFileLock lock(path);
             const bool exists = vb::FileExists(path);
-            if (exists)
-                theirs = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(path)));
             const auto known = KnownFiles().constFind(KnownKey(path));
+            if (exists)
+                theirs = BytesAsKnown(vb::ReadWholeFile(vb::ResolveExistingPath(path)),
+                                      known == KnownFiles().constEnd() ? nullptr : &*known);
             const bool unchanged = known == KnownFiles().constEnd() || !exists ||
                                    (known->exists && theirs == known->bytes) || agreed == theirs;
             SaveResult result = SaveResult::Written;
@@ -1232,52 +1324,77 @@ SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
 
 // ---------------------------------------------------------------- a damaged file
 
-// The text of the "[Password]" section of a file that could not be read through; empty when the
-// file has none.
-QString PasswordSectionText(const QByteArray &bytes)
+// The stored passwords a damaged file shows, in the order they are tried: the first item that is
+// not empty after its "[Password]" key line (blank lines a copy added are passed over), then the
+// item of each line that holds a stored password's tag, wherever its key line went.
+QStringList StoredPasswordsShown(const QByteArray &bytes)
 {
+    QStringList shown;
     vb::TextReader in = vb::TextReader::fromBytes(bytes);
     try {
         while (!in.atEnd()) {
-            if (vb::Trim(in.readLine()) == SecondKey(16))
-                return vb::Trim(in.readItem());
+            if (vb::Trim(in.readLine()) != SecondKey(16))
+                continue;
+            while (!in.atEnd()) {
+                const QString item = vb::Trim(in.readItem());
+                if (!item.isEmpty()) {
+                    shown << item;
+                    break;
+                }
+            }
+            break;
         }
     } catch (const vb::VbError &) {
-        // The section is cut off: no password text.
+        // The section is cut off: no password text there.
     }
-    return QString();
-}
-
-// The check number a damaged file showed before its fault, when the reading got that far.
-struct ReadCheckNumber {
-    bool read = false;
-    int16_t value = 0;
-};
-
-// The program password of a damaged file: the text of its password section, else the one read
-// before the fault, when it is a password whole in shape. When the check number read beside it
-// does not belong to it, either may be damaged: the password is still asked for, and the file is
-// kept from being rewritten until a typed password has matched it. A file that shows a password
-// that cannot be checked (a text that is none, or a check number alone) keeps every class closed.
-void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QString &readStored, ReadCheckNumber readCheck)
-{
-    const QString section = PasswordSectionText(bytes);
-    for (const QString &stored : {section, readStored}) {
-        const int16_t check = StoredPasswordCheckNumber(stored);
-        if (check > 0) {
-            PasswordStored = stored;
-            PasswordCheckNumber = check;
-            if (!readCheck.read || !CheckNumberFitsStored(stored, readCheck.value))
-                UserConfigPasswordUnconfirmed = 1;
-            return;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.contains(StoredPasswordTag))
+            continue;
+        try {
+            shown << vb::Trim(vb::TextReader::fromBytes(line.trimmed()).readItem());
+        } catch (const vb::VbError &) {
+            // Nothing readable on the line.
         }
     }
-    if (section.isEmpty() && readStored.isEmpty() && readCheck.value == 0)
+    return shown;
+}
+
+// The program password of a damaged file: the first stored password it shows (see above), else
+// one a reading got to, that is whole in shape. When no check number read beside it belongs to
+// it, either may be damaged: the password is still asked for, and the file is kept from being
+// rewritten until a typed password has matched it. A file that shows a password that cannot be
+// checked (a text that is none, a stored password's tag with no whole password, or a check number
+// alone) keeps every class closed.
+void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QList<ReadPassword> &seen)
+{
+    QStringList candidates = StoredPasswordsShown(bytes);
+    for (const ReadPassword &pass : seen)
+        candidates << pass.stored;
+    for (const QString &stored : candidates) {
+        const int16_t check = StoredPasswordCheckNumber(stored);
+        if (check == 0)
+            continue;
+        PasswordStored = stored;
+        PasswordCheckNumber = check;
+        const bool confirmed = std::any_of(seen.begin(), seen.end(), [&](const ReadPassword &pass) {
+            return pass.checkRead && CheckNumberFitsStored(stored, pass.check);
+        });
+        if (!confirmed)
+            UserConfigPasswordUnconfirmed = 1;
+        return;
+    }
+    int16_t check = 0;
+    bool shown = bytes.contains(StoredPasswordTag);
+    for (const ReadPassword &pass : seen) {
+        check = std::max(check, pass.check);
+        shown = shown || !pass.stored.isEmpty() || pass.check != 0;
+    }
+    if (!shown)
         return;
     UserConfigPasswordUnreadable = 1;
     // Whatever asks whether a password is set finds one, and no typed text matches it.
     PasswordStored = QStringLiteral("unreadable");
-    PasswordCheckNumber = std::max<int16_t>(readCheck.value, 1);
+    PasswordCheckNumber = std::max<int16_t>(check, 1);
 }
 
 // The name of the n-th kept copy of a damaged file: NAME.damaged, NAME.damaged2, ...
@@ -1318,8 +1435,9 @@ QString WaysBack()
 
 // A teacher's configuration that exists but is damaged: it is copied aside before any save
 // replaces it, and the user is told. When no copy can be made the file itself is guarded, so that
-// a save asks before replacing it.
-void ReportDamagedUserConfig(const QString &readStored, ReadCheckNumber readCheck)
+// a save asks before replacing it. `settingsKept`: the file read whole apart from its password
+// pair, and its settings are in force; otherwise the built-in ones are.
+void ReportDamagedUserConfig(const QList<ReadPassword> &seen, bool settingsKept)
 {
     const QString path = vb::ResolveExistingPath(UserConfigFile);
     QString copyPath;
@@ -1333,11 +1451,13 @@ void ReportDamagedUserConfig(const QString &readStored, ReadCheckNumber readChec
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }
-    KeepPasswordOfDamagedFile(bytes, readStored, readCheck);
+    KeepPasswordOfDamagedFile(bytes, seen);
     const QString twoLines = QStringLiteral("\n\n");
     QString text = QStringLiteral("The configuration file") + twoLines + vb::ShownPath(path) + twoLines +
-                   QStringLiteral("could not be read: it may be damaged. The built-in settings are used "
-                                  "in its place.");
+                   (settingsKept ? QStringLiteral("is damaged: its program password and the check number kept with "
+                                                  "it do not agree. Every other setting in it read whole and is used.")
+                                 : QStringLiteral("could not be read: it may be damaged. The built-in settings are "
+                                                  "used in its place."));
     if (!copyPath.isEmpty())
         text += twoLines + QStringLiteral("A copy of the file is kept as") + twoLines + vb::ShownPath(copyPath);
     if (UserConfigPasswordUnreadable == 1) {
@@ -1430,38 +1550,48 @@ void LoadUserConfig()
 
     UserConfigFile = UserConfigPath();
     QByteArray bytes;
-    bool checkNumberRead = false;
+    QList<ReadPassword> seen;
+    bool withoutBlankLines = false;
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errFileNotFound);
-        // Line ends a copy or an editor changed hide no setting and no password.
-        bytes = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
-        ReadSettings(bytes, false, &checkNumberRead);
+        // Line ends a copy or an editor changed, doubled or not, hide no setting and no password.
+        const QByteArray asStored = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
+        bytes = ReadSettingsThroughBlankLines(asStored, seen);
+        withoutBlankLines = bytes != asStored;
     } catch (const vb::VbError &) {
         // A missing file gives the built-in defaults silently; a damaged one is reported and
         // kept, and its program password still holds.
-        const QString readStored = PasswordStored;
-        const ReadCheckNumber readCheck{checkNumberRead, checkNumberRead ? PasswordCheckNumber : int16_t(0)};
         SetDefaultSettings();
         ApplySettings();
         if (UserConfigFile.isEmpty())
             return;
         if (vb::FileExists(UserConfigFile)) {
             UserConfigDamaged = 1;
-            ReportDamagedUserConfig(readStored, readCheck);
+            ReportDamagedUserConfig(seen, false);
         } else {
             // A file another copy writes meanwhile is not replaced unasked.
             RememberFile(UserConfigFile, KnownFile{});
         }
         return;
     }
-    RememberFile(UserConfigFile, KnownFile{true, true, bytes});
+    AfterQuietRead(QString());
+    UserConfigLoaded = 1;
+    UserConfigChanged = 0;
+    if (PasswordPairDisagrees()) {
+        // The file read whole but for its password pair: its settings stay in force, and only the
+        // password is handled as a damaged file's is (asked for, and the file kept from being
+        // rewritten until the right one has been typed, or every class closed).
+        UserConfigDamaged = 1;
+        ReportDamagedUserConfig({ReadPassword{true, PasswordCheckNumber, PasswordStored}}, true);
+        ApplySettings();
+        return;
+    }
+    RememberFile(UserConfigFile, KnownFile{true, true, bytes, withoutBlankLines});
     ReleaseSideFile(UserConfigFile);
     // A check number of an earlier build's form is written in the form that covers the whole
     // stored password from the next save on.
     PasswordCheckNumber = PasswordStored.isEmpty() ? int16_t(0) : StoredPasswordCheckNumber(PasswordStored);
-    UserConfigLoaded = 1;
-    UserConfigChanged = 0;
     ApplySettings();
 }
 
@@ -1505,12 +1635,11 @@ void SaveUserConfig()
             return;
         }
         ReleaseSideFile(UserConfigFile);
-        if (result == SaveResult::Merged) {
-            // What the merged read passed over while the file was locked.
-            CheckBumpSettings();
-            if (!EsmtpPasswordStored.isEmpty() && EsmtpPasswordStored != mailPasswordBefore)
-                DecodeStoredPassword();
-        }
+        if (result == SaveResult::Merged)
+            AfterQuietRead(mailPasswordBefore); // passed over while the file was locked
+        // The file holds these paths now: a later path it cannot hold is written as them.
+        StoredBackupFolder = HeldPathOr(BackupFolder, StoredBackupFolder);
+        StoredMarkImportFile = HeldPathOr(LastMarkImportFile, StoredMarkImportFile);
         UserConfigChanged = 0;
         UserConfigSaveFailed = 0;
     } catch (const ConfigLockRefused &refused) {
@@ -1518,6 +1647,24 @@ void SaveUserConfig()
     } catch (const vb::VbError &e) {
         ReportFailedSave(QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
                          e.description());
+    }
+}
+
+bool UserConfigChangedOnDisk()
+{
+    const QString path = UserConfigPath();
+    if (path.isEmpty())
+        return false;
+    const auto known = KnownFiles().constFind(KnownKey(path));
+    const bool exists = vb::FileExists(path);
+    if (known == KnownFiles().constEnd())
+        return exists;
+    if (!exists || !known->exists)
+        return exists != known->exists;
+    try {
+        return BytesAsKnown(vb::ReadWholeFile(vb::ResolveExistingPath(path)), &*known) != known->bytes;
+    } catch (const vb::VbError &) {
+        return true;
     }
 }
 

@@ -237,5 +237,8 @@ void LoadUserConfig();
 // Refused, with a box that says why, while UserConfigPasswordUnreadable or
 // UserConfigPasswordUnconfirmed holds.
 void SaveUserConfig();
+// True when the file of the data folder is not the one this copy last read or wrote: put back
+// from a backup, deleted, or changed by another program since.
+bool UserConfigChangedOnDisk();
 
 } // namespace QZ07_98

@@ -410,6 +410,38 @@ TEST_F(PasswordTest, ThirdWrongPasswordEndsTheProgramEvenAfterTheEmptyEntry)
     EXPECT_TRUE(ClassCode.isEmpty());
 }
 
+// A settings file whose stored password was damaged refuses the right password; put back from a
+// backup while the prompt waits, as the box says, it is read again before the next try, and the
+// tries against the damaged file do not count toward the three.
+TEST_F(PasswordTest, RightPasswordIsAcceptedOnceTheFileIsPutBackWhileThePromptWaits)
+{
+    const QString file = vb::JoinPath(DefaultDataPath, UserConfigFileName);
+    const QByteArray good = readBytes(file);
+    QByteArray damaged = good;
+    const qsizetype hashAt = damaged.lastIndexOf('$', damaged.indexOf("\r\n", damaged.indexOf("[Password]\r\n") + 12)) + 8;
+    damaged[hashAt] = damaged[hashAt] == 'A' ? 'B' : 'A';
+    writeBytes(file, damaged);
+    frmLoadClass &f = open();
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdOkay);
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+    answerBoxes({vb::vbOK, vb::vbOK});
+    enter(f, QStringLiteral("maple7"));
+    enter(f, QStringLiteral("maple7"));
+    EXPECT_EQ(PasswordTries, 2);
+    EXPECT_TRUE(ClassCode.isEmpty());
+
+    writeBytes(file, good);
+    answerBoxes({vb::vbOK});
+    enter(f, QStringLiteral("oak"));
+    EXPECT_EQ(shownBoxTexts().last(), wrongText("Please try again!"));
+    ASSERT_FALSE(programEnded());
+    enter(f, QStringLiteral("maple7"));
+    EXPECT_EQ(ClassCode, "10B");
+    EXPECT_EQ(shownBoxTitles().size(), 4);
+    EXPECT_EQ(readBytes(file), good);
+}
+
 TEST_F(PasswordTest, ConfigurationThatLostItsPasswordOpensNothingUntilItIsPutBack)
 {
     const QString file = vb::JoinPath(DefaultDataPath, UserConfigFileName);

@@ -449,6 +449,18 @@ TEST_F(LoadClassTest, BrowseChoosesTheFolderOfTheSavedName)
     EXPECT_EQ(DataRoot, vb::JoinPath(dataFolder(), QStringLiteral("Marks")));
     EXPECT_EQ(classList(f), QStringList({"9C"}));
     EXPECT_FALSE(QFile::exists(vb::JoinPath(dataFolder(), QStringLiteral("Marks/Don't_Delete_Me"))));
+
+    // Browse keeps nothing, so a folder whose path has a letter the settings file cannot hold is
+    // opened with no box about keeping it (Save As Default Path refuses it by name).
+    const QString unheld = vb::JoinPath(dataFolder(), QStringLiteral("łukasz"));
+    ASSERT_TRUE(QDir().mkpath(vb::JoinPath(unheld, QStringLiteral("QZ7A07"))));
+    vb::BoxScript::ClearShown();
+    answerBoxes({vb::vbOK});
+    answerDialogs({vb::DialogAnswer::File(vb::JoinPath(unheld, QStringLiteral("Don't_Delete_Me")))});
+    ui::Click(f.cmdBrowse);
+    EXPECT_EQ(shownBoxTitles(), QStringList({"Locate Tessolin Data Folders"}));
+    EXPECT_EQ(DataRoot, unheld);
+    EXPECT_EQ(classList(f), QStringList({"7A"}));
 }
 
 } // namespace

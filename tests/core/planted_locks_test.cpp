@@ -8,6 +8,7 @@
 #include "core/lock_files.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +34,9 @@ namespace {
 
 const char *AttemptVariable = "TESSOLIN_TEST_LOCK_ATTEMPT"; // "settings" or "class"
 const char *FolderVariable = "TESSOLIN_TEST_LOCK_FOLDER";
+// Set: the attempt runs under another account (the system's "nobody"), as another teacher would.
+const char *OtherAccountVariable = "TESSOLIN_TEST_LOCK_OTHER_ACCOUNT";
+constexpr uid_t OtherAccount = 65534;
 
 struct Attempt {
     bool finished = false;
@@ -46,12 +51,14 @@ protected:
     QString classFolder() const { return dataPath(QStringLiteral("QZ9A06")); }
 
     // Runs the attempt in a child process and gives up on it after a minute.
-    Attempt attempt(const QString &kind, const QString &folder)
+    Attempt attempt(const QString &kind, const QString &folder, bool otherAccount = false)
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(AttemptVariable), kind);
         env.insert(QString::fromLatin1(FolderVariable), folder);
+        if (otherAccount)
+            env.insert(QString::fromLatin1(OtherAccountVariable), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PlantedLock.AttemptOfTheParentTest")});
@@ -104,6 +111,14 @@ TEST_F(PlantedLock, AttemptOfTheParentTest)
     if (kind.isEmpty())
         GTEST_SKIP() << "runs only as the child of a planted-lock test";
     const QString folder = qEnvironmentVariable(FolderVariable);
+    if (qEnvironmentVariableIsSet(OtherAccountVariable)) {
+        // This attempt's own folders go to the other account, which removes them at its end.
+        for (const QString &own : {dataFolder(), programFolder()})
+            ASSERT_EQ(::chown(QFile::encodeName(own).constData(), OtherAccount, OtherAccount), 0);
+        ASSERT_EQ(::setgroups(0, nullptr), 0);
+        ASSERT_EQ(::setgid(OtherAccount), 0);
+        ASSERT_EQ(::setuid(OtherAccount), 0);
+    }
     SetLockTakeOverWaitMs(300);
     vb::BoxScript::Begin([](const vb::ShownBox &) {});
     QJsonObject out;
@@ -271,3 +286,52 @@ TEST_F(PlantedLock, ALockOfAnEarlierProcessOfThisNumberIsTakenOver)
     EXPECT_TRUE(LockClassFolder());
     EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
+
+// A lock file this account may not read (another account's, readable by its owner only) names no
+// owner and cannot be flocked, so nothing tells whether a copy holds it: the settings save and the
+// class opening name it and say to delete it, at once, instead of waiting for it for good. As root
+// the attempt runs under another account; otherwise the lock is this account's, readable by no one.
+TEST_F(PlantedLock, AnUnreadableLockIsNamedWithWhatToDo)
+{
+    const bool asRoot = ::geteuid() == 0;
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+    DefaultSchoolName = QStringLiteral("Old School");
+    SaveUserConfig();
+    const QString settingsFile = dataPath(QStringLiteral("VORQ9USR.CFG"));
+    const QByteArray oldSettings = readBytes(settingsFile);
+    if (asRoot) {
+        // The other account may read the settings and look into the folders, as a teacher sharing
+        // the data folder can.
+        for (const QString &folder : {dataFolder(), classFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(settingsFile).constData(), 0644), 0);
+    }
+    for (const bool settings : {true, false}) {
+        SCOPED_TRACE(settings ? "the settings lock" : "the class lock");
+        const QString lock = settings ? dataPath(QStringLiteral("VORQ9USR.CFG.lock"))
+                                      : classFolder() + u'/' + QLatin1String(ClassLockFileName);
+        writeBytes(lock, lockOf(4242, "tessolin", QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId()));
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), asRoot ? 0600 : 0), 0);
+        const Attempt a = attempt(settings ? QStringLiteral("settings") : QStringLiteral("class"),
+                                  settings ? dataFolder() : classFolder(), asRoot);
+        ASSERT_TRUE(a.finished);
+        EXPECT_FALSE(a.done);
+        ASSERT_EQ(a.titles.size(), 1) << a.texts.join(u'|').toStdString();
+        const QString text = a.texts[0];
+        EXPECT_TRUE(text.contains(u'\n' + vb::ShownPath(lock) + u'\n')) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("cannot be read (")) &&
+                    text.contains(QStringLiteral("): it belongs to the account ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Delete it"))) << text.toStdString();
+        if (settings) {
+            EXPECT_TRUE(a.titles[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
+            EXPECT_EQ(a.changed, 1);
+            EXPECT_EQ(readBytes(settingsFile), oldSettings);
+        } else {
+            EXPECT_EQ(a.titles[0], QStringLiteral("CLASS NOT OPENED"));
+        }
+        EXPECT_TRUE(QFileInfo::exists(lock)) << "the lock stays for the teacher to delete";
+        removeWhatIsAt(lock);
+    }
+}
+

@@ -323,6 +323,27 @@ TEST_F(UserConfigTest, PathsWithLettersBeyondTheFileAreNeverStoredChanged)
     }
 }
 
+// A path saved in this run, then replaced by one the file cannot hold: the next save keeps the path
+// just saved, not the one the file held when it was last read.
+TEST_F(UserConfigTest, PathsTheFileCannotHoldKeepThePathOfTheLastSave)
+{
+    BackupFolder = QStringLiteral("E:\\Backup");
+    LastMarkImportFile = QStringLiteral("C:\\marks.csv");
+    SaveUserConfig();
+    LoadUserConfig();
+    BackupFolder = QStringLiteral("F:\\Saved now");
+    LastMarkImportFile = QStringLiteral("C:\\saved now.csv");
+    SaveUserConfig();
+    BackupFolder = QStringLiteral("/home/łukasz/Backup");
+    LastMarkImportFile = QStringLiteral("/home/łukasz/marks.csv");
+    SaveUserConfig();
+    const QByteArray bytes = readBytes(configPath());
+    EXPECT_TRUE(bytes.contains("\"F:\\Saved now\"")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"C:\\saved now.csv\""));
+    EXPECT_FALSE(bytes.contains("E:\\Backup"));
+    EXPECT_FALSE(bytes.contains("C:\\marks.csv"));
+}
+
 TEST_F(UserConfigTest, EveryGroupWrittenAndReadGivesTheSameSettingsAndBytes)
 {
     const QByteArray defaults = saved();
@@ -682,6 +703,7 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         QByteArray line;
         const char *cutBefore; // the file ends before this key
         bool passwordKnown;    // false: no password can be checked and the classes stay closed
+        bool settingsKept = false; // the file read whole but for its password pair: its settings hold
     };
     SetEverySetting();
     const QByteArray good = saved();
@@ -697,12 +719,12 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         // Files that read to their end all the same.
         {"group count below the groups the file holds", "[Printer Font]", -2, "20", nullptr, true},
         {"group count below the password's group", "[Printer Font]", -2, "10", nullptr, true},
-        {"check number 0 beside a password", "[Calculation and Levels Options]", 51, "0", nullptr, true},
+        {"check number 0 beside a password", "[Calculation and Levels Options]", 51, "0", nullptr, true, true},
         {"another check number beside the password", "[Calculation and Levels Options]", 51, otherCheck,
-         nullptr, true},
-        {"password emptied beside its check number", "[Password]", 1, "\"\"", nullptr, false},
+         nullptr, true, true},
+        {"password emptied beside its check number", "[Password]", 1, "\"\"", nullptr, false, true},
         {"older count and end, but a check number without its password", "[Printer Font]", -2, "10",
-         GroupKeys[11], false},
+         GroupKeys[11], false, true},
     };
     const QString copyPath = configPath() + QStringLiteral(".damaged");
     for (const Case &c : cases) {
@@ -714,13 +736,14 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         const QByteArray damaged = joined(ls);
         writeBytes(configPath(), damaged);
         QFile::remove(copyPath);
-        SetEverySetting();
+        SetDefaultSettings();
         const qsizetype shown = shownBoxTitles().size();
         answerBoxes({1});
         LoadUserConfig();
-        EXPECT_EQ(UserConfigLoaded, 0) << c.what;
+        EXPECT_EQ(UserConfigLoaded, c.settingsKept ? 1 : 0) << c.what;
         EXPECT_EQ(UserConfigDamaged, 1) << c.what;
-        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << c.what;
+        EXPECT_EQ(DefaultBlockTitle, c.settingsKept ? QStringLiteral("Strand, first") : QStringLiteral("Unit"))
+            << c.what;
         ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")})
             << c.what;
         EXPECT_TRUE(shownBoxTexts()[shown].contains(vb::ShownPath(configPath()))) << c.what;
@@ -860,8 +883,10 @@ TEST_F(UserConfigTest, DamagedPasswordLinesAndLineEndsNeverOpenWithoutThePasswor
             EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
             EXPECT_EQ(shownBoxTitles().size(), shown);
         } else {
-            // Kept aside and reported; the backup asks before it replaces the drive's copy.
+            // Kept aside and reported; the backup asks before it replaces the drive's copy. Only
+            // a file damaged beyond its password pair gives the built-in settings.
             EXPECT_EQ(UserConfigDamaged, 1);
+            EXPECT_EQ(UserConfigLoaded, c.outcome == Damaged ? 0 : 1);
             if (shownBoxTitles().mid(shown) != QStringList{QStringLiteral("CONFIGURATION FILE ERROR")}) {
                 ADD_FAILURE() << "boxes: " << shownBoxTitles().mid(shown).join(u'|').toStdString();
                 continue;
@@ -907,6 +932,170 @@ TEST_F(UserConfigTest, DamagedPasswordLinesAndLineEndsNeverOpenWithoutThePasswor
         LoadUserConfig();
         EXPECT_EQ(UserConfigLoaded, 1);
         EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    }
+}
+
+// A file whose only damage is one digit of the password's check number: the password is still
+// asked for and the file waits for it before a save, but the teacher's settings stay in force, and
+// the save after the right password writes them, not the built-in ones.
+TEST_F(UserConfigTest, FileDamagedOnlyInItsCheckNumberKeepsItsSettingsThroughThePasswordAndASave)
+{
+    SetEverySetting();
+    ReportLevelCodes[10] = QStringLiteral("B+");
+    ReportLevelCutOffs[10] = 76;
+    const QByteArray good = saved();
+    QList<QByteArray> ls = lines(good);
+    const qsizetype checkAt = keyLine(ls, "[Calculation and Levels Options]") + 51;
+    QByteArray check = ls[checkAt].trimmed();
+    ASSERT_EQ(check, QByteArray::number(PasswordCheckNumber));
+    check[check.size() - 1] = check.back() == '9' ? '8' : char(check.back() + 1);
+    ls[checkAt] = check;
+    const QByteArray damaged = joined(ls);
+    writeBytes(configPath(), damaged);
+
+    SetDefaultSettings();
+    answerBoxes({1});
+    LoadUserConfig();
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+    const QString text = shownBoxTexts()[0];
+    EXPECT_FALSE(text.contains(QStringLiteral("built-in settings"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Every other setting in it read whole and is used"))) << text.toStdString();
+    EXPECT_EQ(readBytes(configPath() + QStringLiteral(".damaged")), damaged);
+    EXPECT_EQ(UserConfigDamaged, 1);
+    EXPECT_EQ(UserConfigPasswordUnconfirmed, 1);
+    const auto expectTeachersSettings = [] {
+        EXPECT_EQ(ReportLevelCodes[10], QStringLiteral("B+"));
+        EXPECT_EQ(ReportLevelCutOffs[10], 76);
+        EXPECT_EQ(ReportLevelCutOffs[13], 95);
+        EXPECT_EQ(ReportLevelCaption, QStringLiteral("Levels"));
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Strand, first"));
+        EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
+        EXPECT_EQ(DefaultTeacherName, QStringLiteral("M. Ortiz"));
+        EXPECT_EQ(CommentsFileCodeDefault, QStringLiteral("SCIENCE.BNK"));
+        EXPECT_EQ(MasterCategoryCount, 3);
+        EXPECT_EQ(MasterCategories[2], QStringLiteral("Tests (40.5)"));
+        EXPECT_EQ(BackupFolder, QStringLiteral("E:\\Backup"));
+        EXPECT_EQ(LastBackupDate, QStringLiteral("2006 10 01"));
+    };
+    expectTeachersSettings();
+
+    // No save before the right password; then the save writes the teacher's settings.
+    UserConfigChanged = 1;
+    answerBoxes({1});
+    SaveUserConfig();
+    EXPECT_EQ(shownBoxTitles().last(), QStringLiteral("SETTINGS NOT SAVED"));
+    EXPECT_EQ(readBytes(configPath()), damaged);
+    EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    SaveUserConfig();
+    EXPECT_EQ(UserConfigChanged, 0);
+    EXPECT_EQ(shownBoxTitles().size(), 2);
+    SetDefaultSettings();
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(UserConfigDamaged, 0);
+    EXPECT_EQ(shownBoxTitles().size(), 2);
+    expectTeachersSettings();
+    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+}
+
+// A file whose every line end was doubled (by tr or a careless copy) reads whole, its password
+// with it, and a save keeps the password. With a damaged line as well, the password of the damaged
+// file is still the one asked for.
+TEST_F(UserConfigTest, DoubledLineEndsKeepThePasswordThroughASave)
+{
+    SetEverySetting();
+    const QByteArray good = saved();
+    const QList<QByteArray> ends[] = {{"\n\n"}, {"\r\r"}, {"\r\n\r\n"}, {"\n\r\n"}};
+    for (const QList<QByteArray> &end : ends) {
+        for (const bool alsoDamaged : {false, true}) {
+            SCOPED_TRACE(end[0].toHex().toStdString() + (alsoDamaged ? " and a damaged line" : ""));
+            QList<QByteArray> ls = lines(good);
+            if (alsoDamaged)
+                ls[keyLine(ls, "[Use Entry Buttons]") + 1] = "yes";
+            const QByteArray doubled = withLineEnds(ls, end);
+            writeBytes(configPath(), doubled);
+            QFile::remove(configPath() + QStringLiteral(".damaged"));
+            SetDefaultSettings();
+            const qsizetype shown = shownBoxTitles().size();
+            if (alsoDamaged)
+                answerBoxes({1});
+            LoadUserConfig();
+            EXPECT_EQ(UserConfigPasswordUnreadable, 0);
+            EXPECT_EQ(UserConfigPasswordUnconfirmed, 0);
+            EXPECT_FALSE(PasswordStored.isEmpty());
+            EXPECT_FALSE(PasswordMatchesStored(QString()));
+            EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+            EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+            if (alsoDamaged) {
+                EXPECT_EQ(UserConfigDamaged, 1);
+                EXPECT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+            } else {
+                EXPECT_EQ(UserConfigLoaded, 1);
+                EXPECT_EQ(UserConfigDamaged, 0);
+                EXPECT_EQ(shownBoxTitles().size(), shown);
+                EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
+                EXPECT_EQ(BackupFolder, QStringLiteral("E:\\Backup"));
+            }
+            UserConfigChanged = 1;
+            SaveUserConfig();
+            EXPECT_EQ(UserConfigChanged, 0);
+            SetDefaultSettings();
+            LoadUserConfig();
+            EXPECT_EQ(UserConfigLoaded, 1);
+            EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+            EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+            if (!alsoDamaged)
+                EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
+        }
+    }
+}
+
+// A damaged file whose reading stopped before the password, and that shows its stored password
+// only past blank lines or under a damaged key line, still asks for it; one whose stored password
+// cannot be checked keeps every class closed: it never reads as a file without a password.
+TEST_F(UserConfigTest, DamagedFileHoldingAStoredPasswordNeverOpensWithoutOne)
+{
+    SetEverySetting();
+    const QByteArray good = saved();
+    const qsizetype passwordAt = keyLine(lines(good), "[Password]") + 1;
+    struct Case {
+        const char *what;
+        std::function<void(QList<QByteArray> &)> damage;
+        bool rightOpens; // false: no password can be checked
+    };
+    const Case cases[] = {
+        {"password key line damaged, the password whole",
+         [&](QList<QByteArray> &ls) { ls[passwordAt - 1] = "[Passw@rd]"; }, true},
+        {"password key line damaged, the password cut",
+         [&](QList<QByteArray> &ls) {
+             ls[passwordAt - 1] = "[Passw@rd]";
+             ls[passwordAt].chop(5);
+         },
+         false},
+        {"blank lines before the password",
+         [&](QList<QByteArray> &ls) {
+             ls.insert(passwordAt, QByteArray());
+             ls.insert(passwordAt, QByteArray());
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> ls = lines(good);
+        c.damage(ls);
+        // The reading stops before the check number and the password.
+        ls[keyLine(ls, "[Calculation and Levels Options]") + 1] = "yes";
+        writeBytes(configPath(), withLineEnds(ls, {"\r\n", "\n"}));
+        SetDefaultSettings();
+        answerBoxes({1});
+        LoadUserConfig();
+        EXPECT_EQ(UserConfigDamaged, 1);
+        EXPECT_EQ(UserConfigPasswordUnreadable, c.rightOpens ? 0 : 1);
+        EXPECT_FALSE(PasswordStored.isEmpty());
+        EXPECT_FALSE(PasswordMatchesStored(QString()));
+        EXPECT_FALSE(PasswordMatchesStored(QStringLiteral("pear")));
+        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.rightOpens);
     }
 }
 
