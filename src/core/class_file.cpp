@@ -408,10 +408,11 @@ void LoadClassFile()
 
 void CleanClassTextFields()
 {
+    // The fields hold what the class file gave and what the boxes took: the characters only the
+    // boxes refuse (as DEL, or "Ť" of a file written in Windows-1250) go back into the file as read.
     auto clean = [](QString &field, int16_t commasAndBreaks) {
-        WorkText = field;
-        ValidateTextLine(WorkText, commasAndBreaks, commasAndBreaks, QString(), 1);
-        field = WorkText;
+        if (!field.isEmpty())
+            field = CleanReadText(field, commasAndBreaks, commasAndBreaks);
     };
     const int count = std::clamp<int>(StudentCount, 0, MaxStudents);
     for (int i = 1; i <= count; ++i) {

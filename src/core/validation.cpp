@@ -73,13 +73,15 @@ QChar CleanedUnit(QChar c, QChar replacement)
     return complete && nearest.size() == 1 ? nearest.at(0) : replacement;
 }
 
+// `typed`: the text comes from a box, which refuses the invisible controls too; a text read from a
+// file keeps those the files hold.
 bool RefusedByLineRules(const QString &text, qsizetype p, int16_t commas, int16_t lineBreaks,
-                        const QString &refused)
+                        const QString &refused, bool typed)
 {
     const QChar c = text.at(p);
     const char16_t code = c.unicode();
     if (code < 10 || code == 11 || code == 12 || (code >= 14 && code <= 31) || code == 34 ||
-        IsInvisibleControl(code))
+        (typed && IsInvisibleControl(code)))
         return true;
     if ((code == 13 || code == 10) && lineBreaks == 0)
         return true;
@@ -120,29 +122,39 @@ void ValidateChars(QString &text, const QString &allowed, int16_t mode)
     }
 }
 
+namespace {
+
+// Cleaning mode: every refused character of the text is replaced where it stands, and the trimmed
+// text left in WorkText.
+void CleanLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused, bool typed)
+{
+    const QChar replacement = refused.isEmpty() ? QChar(u' ') : QChar(u'~');
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (!RefusedByLineRules(text, p, commas, lineBreaks, refused, typed))
+            continue;
+        const QChar c = text.at(p);
+        text[p] = vb::InCp1252(c.unicode()) ? replacement : CleanedUnit(c, replacement);
+    }
+    WorkText = Trim(text);
+    ReplyCode = 0;
+}
+
+} // namespace
+
 void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused,
                       int16_t clean)
 {
     ReplyCode = 0;
     if (text.isEmpty())
         return;
-    const QChar replacement = refused.isEmpty() ? QChar(u' ') : QChar(u'~');
-    qsizetype first = -1;
-    for (qsizetype p = 0; p < text.size(); ++p) {
-        if (!RefusedByLineRules(text, p, commas, lineBreaks, refused))
-            continue;
-        if (first < 0)
-            first = p;
-        if (clean != 1)
-            break;
-        const QChar c = text.at(p);
-        text[p] = vb::InCp1252(c.unicode()) ? replacement : CleanedUnit(c, replacement);
-    }
     if (clean == 1) {
-        WorkText = Trim(text);
-        ReplyCode = 0;
+        CleanLine(text, commas, lineBreaks, refused, true);
         return;
     }
+    qsizetype first = -1;
+    for (qsizetype p = 0; p < text.size() && first < 0; ++p)
+        if (RefusedByLineRules(text, p, commas, lineBreaks, refused, true))
+            first = p;
     if (first < 0)
         return;
     ReplyCode = static_cast<int16_t>(qMin<qsizetype>(first + 1, 32767));
@@ -155,6 +167,16 @@ void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const Q
     if (!refused.isEmpty())
         MessageText += QStringLiteral(" As well, the following characters are not allowed: ") + refused;
     MsgBox(MessageText + TwoBreaks + QStringLiteral("Please Re-enter!"), vbCritical, InputErrorTitle);
+}
+
+QString CleanReadText(const QString &text, int16_t commas, int16_t lineBreaks)
+{
+    ReplyCode = 0;
+    if (text.isEmpty())
+        return QString();
+    QString line = text;
+    CleanLine(line, commas, lineBreaks, QString(), false);
+    return WorkText;
 }
 
 namespace {

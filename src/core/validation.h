@@ -21,6 +21,12 @@ void ValidateChars(QString &text, const QString &allowed, int16_t mode);
 // leaves its trimmed form in WorkText.
 void ValidateTextLine(QString &text, int16_t commas, int16_t lineBreaks, const QString &refused,
                       int16_t clean);
+// The cleaning mode for a text read from a file (a class file, a student list, a handheld's file):
+// the same, but DEL and the five bytes Windows-1252 leaves undefined, which the boxes refuse, are
+// kept, since the files give them back byte for byte (a name written in another code page keeps
+// its letters). Returns the trimmed text, also left in WorkText; an empty text leaves WorkText as
+// it was.
+QString CleanReadText(const QString &text, int16_t commas, int16_t lineBreaks);
 // Whether the name of a file picked in a dialog, which the class files or the teacher's settings
 // keep, holds only characters those files hold; when not, the box titled `title` names the first
 // one the files cannot hold and asks for another name.

@@ -52,14 +52,9 @@ double ValOrInfinity(const QString &text)
     }
 }
 
-// A text cleaned as typed text is (non-printable characters and quotation marks, and commas
-// unless allowed, become blanks), trimmed.
-QString CleanedLine(const QString &text, int16_t commas)
-{
-    QString line = text;
-    ValidateTextLine(line, commas, 0, QString(), 1);
-    return line.isEmpty() ? QString() : WorkText;
-}
+// A text of the handheld's file cleaned (non-printable characters and quotation marks, and commas
+// unless allowed, become blanks), trimmed; the characters only the boxes refuse stay as read.
+QString CleanedLine(const QString &text, int16_t commas) { return CleanReadText(text, commas, 0); }
 
 // The entry's date "yyyy mm dd" in the year given, else in the school year by its month; false
 // when the date is no day of the calendar.

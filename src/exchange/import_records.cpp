@@ -220,10 +220,9 @@ QString ImportField(int position)
 
 QString CleanImportField(const QString &field)
 {
-    QString text = field;
-    ValidateTextLine(text, 0, 0, QString(), 1);
-    // An empty text is left as it is, without touching WorkText.
-    return text.isEmpty() ? QString() : WorkText;
+    // A character the files hold but the boxes refuse (a letter of a list written in another code
+    // page) comes in as it stands.
+    return CleanReadText(field, 0, 0);
 }
 
 bool ImportRecordNameless(const ImportChoices &choices)

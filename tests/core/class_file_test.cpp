@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "core/validation.h"
 #include "fixture.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -562,6 +563,42 @@ TEST_F(ClassFileTest, EveryTextTheBoxesTakeComesBackAsTyped)
             if (!k.field[s].isEmpty())
                 EXPECT_EQ(k.field[s], texts.at(s - 1)) << k.name;
     EXPECT_EQ(ClassTeacher, texts.at(texts.size() - 3));
+}
+
+// A class file written in another code page holds bytes that Windows-1252 leaves undefined
+// (Windows-1250's "Ť" 0x8D, "Ź" 0x8F and "ť" 0x9D, and 0x81, 0x90) and DEL. The boxes refuse
+// them, but what the file holds is written back byte for byte, in every student text and in the
+// class's own lines.
+TEST_F(ClassFileTest, BytesOnlyTheBoxesRefuseComeBackFromTheFileByteForByte)
+{
+    QString *const fields[] = {StudentLastNames, StudentFirstNames, StudentGenders,  StudentNumbers,
+                               StudentHomeForms, StudentCodeNames,  StudentPhones1,  StudentPhones2,
+                               StudentMisc,      StudentEmails,     ParentEmails,    StudentPrograms,
+                               StudentSpecialUse};
+    StudentCount = 2;
+    for (int s = 1; s <= StudentCount; ++s) {
+        for (qsizetype f = 0; f < qsizetype(std::size(fields)); ++f)
+            fields[f][s] = QStringLiteral("^^%1 %2^^").arg(f).arg(s);
+        StudentBirthDates[s] = QStringLiteral("19920415");
+        StudentMembership[s] = 1;
+    }
+    SchoolName = QStringLiteral("^^School");
+    ClassHeading = QStringLiteral("Heading^^");
+    ClassTeacher = QStringLiteral("T^^");
+    SaveClassFile();
+    QByteArray planted = readBytes(classFile());
+    ASSERT_EQ(planted.count("^^"), 2 * 2 * qsizetype(std::size(fields)) + 3);
+    planted.replace("^^", "\x8Do\x9D\x8F\x7F\x81\x90");
+    installFixture(planted);
+
+    LoadClassFile();
+    EXPECT_TRUE(shownBoxTexts().isEmpty());
+    const QString read = vb::DecodeCp1252("\x8Do\x9D\x8F\x7F\x81\x90");
+    EXPECT_EQ(StudentLastNames[1], read + QStringLiteral("0 1") + read);
+    EXPECT_EQ(StudentMisc[2], read + QStringLiteral("8 2") + read);
+    ClassChanged = 1;
+    SaveClassFile();
+    EXPECT_EQ(readBytes(classFile()), planted);
 }
 
 TEST_F(ClassFileTest, CourseCodesFileDrivesItsOwnCounts)

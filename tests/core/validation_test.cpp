@@ -1,6 +1,7 @@
 #include "core/shared_values.h"
 #include "core/validation.h"
 #include "fixture.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 
@@ -190,7 +191,14 @@ TEST_F(ValidationTest, InvisibleControlCharactersAreRefusedByName)
 
         ValidateTextLine(WorkText, 1, 1, QStringLiteral(":"), 1);
         EXPECT_EQ(WorkText, QStringLiteral("Fuß~ball")) << name.toStdString();
+
+        // Read from a file, DEL and the five the files hold are kept as read; the others, which
+        // only a file of another encoding gives (and whose reader lists its line), are cleaned.
+        const QString read = QStringLiteral("Fuß") + c + QStringLiteral("ball");
+        EXPECT_EQ(CleanReadText(read, 0, 0), vb::InCp1252(code) ? read : QStringLiteral("Fuß ball"))
+            << name.toStdString();
     }
+    EXPECT_EQ(CleanReadText(QStringLiteral(" \"Kim,\tLee\x7f\" "), 0, 0), QStringLiteral("Kim  Lee\x7f"));
 }
 
 TEST_F(ValidationTest, CleaningModeReplacesAndTrims)

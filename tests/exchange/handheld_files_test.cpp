@@ -11,6 +11,7 @@
 #include "core/settings_defaults.h"
 #include "core/user_config.h"
 #include "exchange/handheld_files.h"
+#include "platform/cp1252.h"
 
 using namespace QZ07_98;
 
@@ -98,8 +99,12 @@ TEST_F(HandheldFiles, MarksTheEntryCannotHoldAreListedAndRemarksCleaned)
         {QStringLiteral("S3"), QStringLiteral("1000"), QStringLiteral("Cole, J."), QString()},
         {QStringLiteral("S4"), QStringLiteral("37.5"), QStringLiteral("Dunn, A."),
          QStringLiteral("said \"late\", again\x01")},
-        {QStringLiteral("S5"), QStringLiteral("-2"), QStringLiteral("Eady, B."), QString()},
+        {QStringLiteral("S5"), QStringLiteral("-2"), QStringLiteral("Eady, B."),
+         vb::DecodeCp1252("\x8Dast\x9D\x7F")},
     };
+    // The handheld's file may be written in another code page: Windows-1250's "Ť" and "ť" (0x8D,
+    // 0x9D), which Windows-1252 leaves undefined, and DEL are kept as the file has them.
+    staged.title = vb::DecodeCp1252("Quiz \x8F");
     const HandheldEntryProblems problems = StoreHandheldEntry(staged, 3);
     EXPECT_FALSE(problems.damaged);
     EXPECT_EQ(problems.refusedMarks.lines(), "  -> Ames, K. (S1): 1E+40\n  -> Bell, L. (S2): &HFFFFFFFFFFFFFFFFF\n"
@@ -111,6 +116,8 @@ TEST_F(HandheldFiles, MarksTheEntryCannotHoldAreListedAndRemarksCleaned)
     EXPECT_FLOAT_EQ(RawMarks[3 * StudentStride + 4], 37.5f);
     EXPECT_EQ(EntryRemarks[3 * StudentStride + 4], "said  late , again");
     EXPECT_FLOAT_EQ(RawMarks[3 * StudentStride + 5], -2);
+    EXPECT_EQ(EntryRemarks[3 * StudentStride + 5], vb::DecodeCp1252("\x8Dast\x9D\x7F"));
+    EXPECT_EQ(EntryTitles[3], vb::DecodeCp1252("Quiz \x8F"));
 }
 
 TEST_F(HandheldFiles, NumbersAboveTheOutOfAreStoredAndListed)

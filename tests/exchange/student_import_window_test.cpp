@@ -422,10 +422,15 @@ TEST_F(StudentImportWindow, ListsSavedAsUnicodeKeepTheirAccentsAndBinaryFilesAre
     ui::Settle();
 }
 
-TEST_F(StudentImportWindow, BlankLinesAreSkippedAndControlCharactersCleaned)
+// Blank lines make no student; control characters become blanks. A list written in another code
+// page (Windows-1250: "Ť" 0x8D, "Ź" 0x8F, "ť" 0x9D) holds bytes that Windows-1252 leaves
+// undefined: each field keeps them as the file has them, as it keeps DEL, and no line is listed.
+TEST_F(StudentImportWindow, BlankLinesAreSkippedControlCharactersCleanedAndOtherBytesKept)
 {
     LastImportPath = writeList(QStringLiteral("list.txt"), "Ames,Kim,1001\r\n\r\nBell\x01,Lee,1002\r\n ,,1003\r\n"
-                                                           "Cole,Jo,10\x1F" "04\r\n\r\n");
+                                                           "Cole,Jo,10\x1F" "04\r\n\r\n"
+                                                           "\x8Do\x9Dkov\xE1,\x8Fofia,1005\r\n"
+                                                           "Ko\x9D\x7F,An\x81n\x90,10\x9D" "06\r\n");
     ImportFieldMapTop = 3;
     ImportFieldMap[1] = QStringLiteral("Last Name");
     ImportFieldMap[2] = QStringLiteral("First Name");
@@ -434,12 +439,16 @@ TEST_F(StudentImportWindow, BlankLinesAreSkippedAndControlCharactersCleaned)
     answerBoxes({vb::vbOK});
     ui::Click(f.cmdFinish);
     ASSERT_EQ(shownBoxTitles(), QStringList{"IMPORT STUDENTS"});
-    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QStringLiteral("3 students have been imported.")));
+    EXPECT_TRUE(shownBoxTexts().value(0).startsWith(QStringLiteral("5 students have been imported.")));
     EXPECT_TRUE(shownBoxTexts().value(0).contains(
         QStringLiteral("\n\n3 records without a last or first name (blank lines) were skipped.\n\n")));
-    ASSERT_EQ(StudentCount, 3);
+    EXPECT_FALSE(shownBoxTexts().value(0).contains(QStringLiteral("cannot hold"))) << shownBoxTexts().value(0).toStdString();
+    ASSERT_EQ(StudentCount, 5);
     EXPECT_EQ(StudentLastNames[2], "Bell");
     EXPECT_EQ(StudentNumbers[3], "10 04");
+    EXPECT_EQ(StudentLastNames[4] + u' ' + StudentFirstNames[4], vb::DecodeCp1252("\x8Do\x9Dkov\xE1 \x8Fofia"));
+    EXPECT_EQ(StudentLastNames[5] + u' ' + StudentFirstNames[5], vb::DecodeCp1252("Ko\x9D\x7F An\x81n\x90"));
+    EXPECT_EQ(StudentNumbers[5], vb::DecodeCp1252("10\x9D" "06"));
 }
 
 // A line without a comma or TAB cannot be split into the matched fields: it makes no student
