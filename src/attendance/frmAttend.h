@@ -407,6 +407,18 @@ private:
     // The row height of the printed forms over the height of a line: the longer the whole list,
     // the closer the rows.
     static double PrintRowFactor(int students);
+    // The rows of the printed month forms and class summary: their height and how many students
+    // a page holds, the forms' own count (50, or 35 on the bar-coded form) wherever they fit
+    // above what follows the grid, else as many whole rows as fit. Measured on the printer in
+    // its orientation.
+    struct PageRows {
+        double height = 0;
+        int perPage = 0;
+    };
+    static PageRows MonthFormRows();
+    static PageRows BarCodedFormRows();
+    static PageRows SummaryRows();
+    static PageRows ListGridRows(double top);
     // The title of the printed grids over their name area, from `top` down: the school's name
     // at 12 points, the class in 14-point bold and `title` in bold at titleSize, each made
     // smaller (to no less than 8 points), then wrapped, until it is narrower than its width:

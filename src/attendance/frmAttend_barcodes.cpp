@@ -101,6 +101,32 @@ QString BarCodeText(const QString &text)
     return QStringLiteral("*") + upper + QStringLiteral("*");
 }
 
+// The face the form's bars print in: the bar-code font chosen, or the program's own Code 39 face
+// when this machine lacks it, which would print the codes as letters no scanner reads.
+QString BarCodeFace()
+{
+    return vb::PrinterFontAvailable(BarCodeFont) ? BarCodeFont : QString::fromLatin1(vb::kCode39Family);
+}
+
+// The bar-coded form's grid: its heading and the grid keep a quarter inch from the paper's top
+// and left edges, and the grid moves down by as much as the heading, so that nothing lies where
+// many printers cannot print.
+constexpr double BarCodedHeadingTop = vb::PrintableInset;
+const double BarCodedGridTop = std::nearbyint(1036.8 + BarCodedHeadingTop);
+// The bars and the name of a row start this far under its top rule.
+constexpr double BarCodedRowInset = 20;
+
+// The width of a narrow bar of Code 39 at a size in points: the program's face draws a character
+// of twelve narrow widths in 600 of its 1000 units.
+constexpr double NarrowBar(double points) { return points * 20 * 0.6 / 16; }
+
+// The room under the last row's rule down to the legend: its letters keep clear of the ink of
+// that thick rule.
+double BarCodedLegendGap()
+{
+    return std::max(40.0, std::ceil(ThickLineWidth * vb::TwipsPerDevicePixel / 2) + 20);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------ the settings tab
@@ -298,6 +324,34 @@ void frmAttend::cboBCACode_Click(int index) { UpdateBarCodeField(index); }
 
 // ------------------------------------------------------------------------ the bar-coded form
 
+frmAttend::PageRows frmAttend::BarCodedFormRows()
+{
+    using namespace print_drawing;
+    vb::PrinterDevice &p = vb::Printer();
+    StartPage(PrinterFontName);
+    // The rows end above the legend, which ends above the page footer.
+    Font(8, false);
+    const double limit = PageFooterTop() - (p.TextHeight(QStringLiteral("M")) + BarCodedLegendGap());
+    // A row holds the student's name and, a line under it, the number and home form, and beside
+    // them the student's bars, a whole line of their face at 16 points high: rows any lower would
+    // print each number over the next name and run the bars of one student into the next one's,
+    // which no scanner reads apart.
+    Font(8, true);
+    const double names = p.TextHeight(QStringLiteral("M"));
+    Font(8, false);
+    const double lines = BarCodedRowInset + names + p.TextHeight(QStringLiteral("M"));
+    p.FontName = BarCodeFace();
+    Font(16, false);
+    const double bars = 2 * BarCodedRowInset + p.TextHeight(QStringLiteral("*"));
+    p.FontName = PrinterFontName;
+    PageRows rows;
+    rows.perPage = RowsThatFit(BarCodedGridTop, limit, std::max(lines, bars), 35);
+    // As high as the page's rows leave room for, and no higher than 1.75 lines of 10 points.
+    Font(10, false);
+    rows.height = std::min(p.TextHeight(QStringLiteral("A")) * 1.75, std::floor((limit - BarCodedGridTop) / rows.perPage));
+    return rows;
+}
+
 void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
 {
     using namespace print_drawing;
@@ -311,43 +365,32 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         imgATTHCIcon(0)->hide();
         return;
     }
-    // A bar-code font this machine lacks would print the codes as letters, which no scanner reads:
-    // the program's own Code 39 face prints them then.
-    const QString barFont =
-        vb::PrinterFontAvailable(BarCodeFont) ? BarCodeFont : QString::fromLatin1(vb::kCode39Family);
+    const QString barFont = BarCodeFace();
     // Bars are never cut, which would make them read as another code: a code too wide for its
-    // room prints narrower, down to 8 points.
-    auto printBars = [&](double x, double y, const QString &code, double room) {
+    // room from x to `end` prints narrower, down to 8 points, and one still too wide starts
+    // further left, down to `leftmost`.
+    auto printBars = [&](double x, double y, const QString &code, double end, double leftmost) {
         p.FontName = barFont;
         double size = 16;
         Font(size, false);
-        while (size > 8 && p.TextWidth(code) > room) {
+        while (size > 8 && p.TextWidth(code) > end - x) {
             size -= 0.5;
             Font(size, false);
         }
-        PrintAt(x, y, code);
+        PrintAt(std::max(leftmost, std::min(x, end - p.TextWidth(code))), y, code);
         p.FontName = PrinterFontName;
     };
 
-    // The heading and the grid keep a quarter inch from the paper's top and left edges, and the
-    // grid moves down by as much as the heading, so that nothing lies where many printers cannot
-    // print.
-    constexpr double headingTop = vb::PrintableInset;
-    const double gridTop = std::nearbyint(1036.8 + headingTop), leftMargin = vb::PrintableInset, nameArea = 2520,
-                 rightArea = 2736;
+    constexpr double headingTop = BarCodedHeadingTop;
+    const double gridTop = BarCodedGridTop, leftMargin = vb::PrintableInset, nameArea = 2520, rightArea = 2736;
     const int thick = ThickLineWidth;
     Font(8, false);
     const double mHeight = p.TextHeight(QStringLiteral("M"));
     const double y2 = gridTop - (mHeight + 40);
     const double y1 = y2 - (mHeight + 40);
-    // Rows as high as a page of 35 leaves room for them above the legend and the footer; the
-    // legend's letters keep clear of the ink of the last row's thick rule above it.
-    Font(8, false);
-    const double legendGap = std::max(40.0, std::ceil(thick * vb::TwipsPerDevicePixel / 2) + 20);
-    const double legendHeight = p.TextHeight(QStringLiteral("M")) + legendGap;
-    Font(10, false);
-    const double rowHeight =
-        std::min(p.TextHeight(QStringLiteral("A")) * 1.75, std::floor((PageFooterTop() - legendHeight - gridTop) / 35));
+    const double legendGap = BarCodedLegendGap();
+    const double rowHeight = BarCodedFormRows().height;
+    StartPage(PrinterFontName);
     const int rows = last - first + 1;
 
     const int days = DaysInMonth[m];
@@ -406,18 +449,18 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         const QString position = vb::Format(i, QStringLiteral("##"));
         const double start = leftMargin + RowNumberRoom(last) - p.TextWidth(position);
         if (belongs(s)) {
-            PrintAt(start, top + 20, position + QStringLiteral(". "));
+            PrintAt(start, top + BarCodedRowInset, position + QStringLiteral(". "));
             const double afterNumber = p.CurrentX;
             QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
             if (p.TextWidth(name + QStringLiteral("88.   ")) >= nameArea)
                 name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s].left(1) + u'.';
             // A name that would run into the first day's line prints smaller, then cut.
             Font(8, true);
-            const double nextLine = top + 20 + p.TextHeight(name);
+            const double nextLine = top + BarCodedRowInset + p.TextHeight(name);
             {
                 const vb::TextSourceScope source(name);
                 const QString fitted = FitRowName(name, x[0] - TextGap - afterNumber);
-                PrintAt(afterNumber, top + 20 + (8 - p.FontSize) * 20, fitted);
+                PrintAt(afterNumber, top + BarCodedRowInset + (8 - p.FontSize) * 20, fitted);
             }
             // The number and the home form under it, each in its own room.
             Font(8, false);
@@ -431,8 +474,11 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
             if (!cell.trimmed().isEmpty())
                 PrintInColumn(x[size_t(d) - 1], columnWidth, top + 80, cell);
         }
-        printBars(right + columnWidth, top + 20, BarCodeText(belongs(s) ? StudentNumbers[s] : QString()),
-                  p.Width() - vb::PrintableInset - (right + columnWidth));
+        // A column's width right of the grid, or nearer it where a long number's bars would
+        // reach the paper's printable edge (the day columns are wider on a landscape page),
+        // keeping the quiet zone of ten narrow bars a scanner needs before the first.
+        printBars(right + columnWidth, top + BarCodedRowInset, BarCodeText(belongs(s) ? StudentNumbers[s] : QString()),
+                  p.Width() - vb::PrintableInset, right + std::ceil(10 * NarrowBar(8)));
     }
 
     // The heading over the name area.
@@ -455,7 +501,7 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
     Rule(leftMargin, gridTop, right, gridTop, thick);
 
     const size_t fieldAt = size_t(std::min(days, 13));
-    printBars(x[0], yh - 40, BarCodeText(courseCode), x[fieldAt] - TextGap - x[0]);
+    printBars(x[0], yh - 40, BarCodeText(courseCode), x[fieldAt] - TextGap, x[0]);
     for (int k = 0; k <= 2; ++k) {
         if (BarCodeFieldKeys[k] <= 0)
             continue;
@@ -465,7 +511,7 @@ void frmAttend::PrintBarCodedMonthForm(int16_t first, int16_t last)
         const double fieldEnd = k < 2 ? fieldX + step - TextGap : p.Width() - vb::PrintableInset;
         Font(8, false);
         PrintInWidth(BarCodeFieldDescriptions[k] + QStringLiteral("   "), fieldX, yh + 20, (fieldEnd - fieldX) / 2);
-        printBars(p.CurrentX, yh - 40, BarCodeFieldText(BarCodeFieldKeys[k]), fieldEnd - p.CurrentX);
+        printBars(p.CurrentX, yh - 40, BarCodeFieldText(BarCodeFieldKeys[k]), fieldEnd, p.CurrentX);
     }
 
     Font(10, false);

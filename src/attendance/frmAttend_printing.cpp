@@ -40,7 +40,42 @@ float Tallied(const float *table, int kind, int month, int16_t s)
     return table[kind * AttendanceKindStride + month * StudentStride + s];
 }
 
+// The first horizontal line of the month form's grid and of the class summary's.
+constexpr double MonthGridTop = 1512;
+constexpr double SummaryGridTop = 1296;
+
+// The lowest a grid's last row may end: a line of 8-point text (the legend, the date) `gap`
+// under it still ends above the page footer. The font in force comes back afterwards.
+double GridFootLimit(double gap)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    Font(8, false);
+    const double limit = PageFooterTop() - gap - p.TextHeight(QStringLiteral("M"));
+    Font(size, bold);
+    return limit;
+}
+
 } // namespace
+
+// The rows of a grid from `top` as tall as the whole list's length gives them, 50 students to a
+// page where they fit.
+frmAttend::PageRows frmAttend::ListGridRows(double top)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.ResetScale();
+    p.FontName = PrinterFontName;
+    Font(10, false);
+    frmAttend::PageRows rows;
+    rows.height = p.TextHeight(QStringLiteral("A")) * PrintRowFactor(SetStudentCount);
+    rows.perPage = RowsThatFit(top, GridFootLimit(10), rows.height, 50);
+    return rows;
+}
+
+frmAttend::PageRows frmAttend::MonthFormRows() { return ListGridRows(MonthGridTop); }
+
+frmAttend::PageRows frmAttend::SummaryRows() { return ListGridRows(SummaryGridTop); }
 
 double frmAttend::PrintRowFactor(int students)
 {
@@ -114,14 +149,14 @@ void frmAttend::cmdHCMonth_Click()
     PageFirstStudent = 0;
     PageLastStudent = 0;
     vb::DoEvents();
-    const int perPage = barCoded ? 35 : 50;
+    // 35 students a page on the bar-coded form, 50 on the plain one, fewer where the paper is too
+    // short for them (in landscape).
+    const int perPage = barCoded ? BarCodedFormRows().perPage : MonthFormRows().perPage;
     vb::PrintCommand command(QStringLiteral("Attendance Form"));
     try {
         while (PageLastStudent < SetStudentCount) {
             PageFirstStudent = int16_t(PageLastStudent + 1);
-            PageLastStudent = SetStudentCount;
-            if (SetStudentCount - PageFirstStudent > perPage - 1)
-                PageLastStudent = int16_t(PageFirstStudent + perPage - 1);
+            PageLastStudent = PageLast(PageFirstStudent, perPage, SetStudentCount);
             if (barCoded)
                 PrintBarCodedMonthForm(PageFirstStudent, PageLastStudent);
             else
@@ -160,17 +195,18 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
     imgATTHCIcon(0)->show();
     vb::DoEvents();
     vb::PrinterDevice &p = vb::Printer();
+    const PageRows pageRows = MonthFormRows();
     p.ResetScale();
     p.FontName = PrinterFontName;
     Font(10, false);
     p.DrawWidth = 1;
 
-    constexpr double headingTop = 273.6, gridTop = 1512, leftMargin = 288, nameArea = 3024, rightMargin = 504;
+    constexpr double headingTop = 273.6, gridTop = MonthGridTop, leftMargin = 288, nameArea = 3024, rightMargin = 504;
     const double thick = ThickLineWidth;
     const double mHeight = p.TextHeight(QStringLiteral("M"));
     const double y2 = std::nearbyint(gridTop - (mHeight + 40));
     const double y1 = std::nearbyint(y2 - (mHeight + 40));
-    const double rowHeight = p.TextHeight(QStringLiteral("A")) * PrintRowFactor(SetStudentCount);
+    const double rowHeight = pageRows.height;
     const bool blank = chkBlank->Value() == vb::vbChecked;
     const bool numbers = chkSNumber->Value() == vb::vbChecked;
     const int m = ShownMonth;
@@ -178,9 +214,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
         return;
 
     // The last page gets three blank rows for students who join.
-    int rows = last - first + 1;
-    if (SetStudentCount - first < 47)
-        rows += 3;
+    const int rows = RowsWithBlanks(first, last, SetStudentCount, pageRows.perPage);
 
     auto belongs = [this](int16_t s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
     double numberWidth = 0;
@@ -382,18 +416,18 @@ void frmAttend::cmdHCSummary_Click()
                     PrintStudentAttendanceReport(StudentOrder[k]);
                 break;
             }
-            default:
+            default: {
                 PageFirstStudent = 0;
                 PageLastStudent = 0;
                 vb::DoEvents();
+                const int perPage = SummaryRows().perPage;
                 while (PageLastStudent < SetStudentCount) {
                     PageFirstStudent = int16_t(PageLastStudent + 1);
-                    PageLastStudent = SetStudentCount;
-                    if (SetStudentCount - PageFirstStudent > 49)
-                        PageLastStudent = int16_t(PageFirstStudent + 49);
+                    PageLastStudent = PageLast(PageFirstStudent, perPage, SetStudentCount);
                     PrintClassAttendanceSummary(PageFirstStudent, PageLastStudent);
                 }
                 break;
+            }
             }
         } catch (...) {
             vb::Printer().KillDoc();

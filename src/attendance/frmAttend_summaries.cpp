@@ -96,6 +96,7 @@ bool ListStopBeforeRange(int16_t student, int firstMonth)
 void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
 {
     vb::PrinterDevice &p = vb::Printer();
+    const PageRows pageRows = SummaryRows();
     p.FontName = PrinterFontName;
     Font(10, false);
     p.ResetScale();
@@ -107,10 +108,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     const QString today = Today8();
     auto belongs = [this](int s) { return StudentMembership[AttendanceSet * StudentStride + s] == 1; };
 
-    int rows = last - first + 1;
-    if (SetStudentCount - first < 47)
-        rows += 3;
-    const double factor = PrintRowFactor(SetStudentCount);
+    const int rows = RowsWithBlanks(first, last, SetStudentCount, pageRows.perPage);
 
     const bool numbers = chkSNumber->Value() == vb::vbChecked;
     double numberWidth = 0;
@@ -157,7 +155,7 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     Rule(leftMargin, gridTop, right, gridTop, thick);
     std::vector<double> rowY(size_t(rows) + 1);
     rowY[0] = gridTop;
-    const double rowHeight = p.TextHeight(QStringLiteral("A")) * factor;
+    const double rowHeight = pageRows.height;
     double y = gridTop;
     for (int r = 1; r <= rows; ++r) {
         y += rowHeight;

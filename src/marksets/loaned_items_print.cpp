@@ -80,10 +80,9 @@ void StartSheet()
 }
 
 // The students the page's rows hold above the page footer, 50 at the most.
-int RowsThatFit(double rowHeight)
+int SheetRows(double rowHeight)
 {
-    const double room = PageFooterTop() - print_drawing::TextGap - PrintGridTop;
-    return std::clamp(int(std::floor(room / rowHeight)), 1, MostRows);
+    return print_drawing::RowsThatFit(PrintGridTop, PageFooterTop() - print_drawing::TextGap, rowHeight, MostRows);
 }
 
 // A value on its line from x, cut with "..." where it would pass `room`.
@@ -146,7 +145,7 @@ QString Extra(int choice, int s)
 int LoanedItemsPageRows(const LoanedItemsPrintChoice &choice)
 {
     StartSheet();
-    return RowsThatFit(RowHeight(choice));
+    return SheetRows(RowHeight(choice));
 }
 
 void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice &choice)
@@ -170,7 +169,7 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     PrintAt(432, PageTop, QStringLiteral(" "));
     const bool twoLineRows = TwoLineRows(choice);
     const double rowHeight = RowHeight(choice);
-    const int pageRows = RowsThatFit(rowHeight);
+    const int pageRows = SheetRows(rowHeight);
 
     // The last page gets three empty rows after its students when they fit.
     int rows = last - first + 1;

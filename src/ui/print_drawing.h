@@ -171,6 +171,37 @@ double PrintStackedHeadings(const QList<StackedLine> &lines, double left, double
 // students and one digit more for each further place of `last`.
 double RowNumberRoom(int last);
 
+// How many rows `rowHeight` high a page holds from `top` down to `bottom`: `most`, the count
+// the printout gives every page, where that many fit, else as many whole rows as fit there (a
+// page never holds part of a row), and one at the least.
+inline int RowsThatFit(double top, double bottom, double rowHeight, int most)
+{
+    most = std::max(most, 1);
+    if (!(rowHeight > 0))
+        return most;
+    // A row that ends within a hundredth of a twip of the bottom still fits: the heights are
+    // sums of fractions of a twip.
+    const double fit = std::floor((bottom - top) / rowHeight + 1e-6);
+    return fit >= most ? most : std::max(int(fit), 1);
+}
+
+// The last of the list positions `first` to `count` that a page of `perPage` rows holds.
+inline int16_t PageLast(int first, int perPage, int count)
+{
+    return int16_t(std::min(count, first + std::max(perPage, 1) - 1));
+}
+
+// The rows of a list's grid on the page of list positions first..last of `count`: its students
+// and, on the list's last page when it holds 47 students or fewer, three blank rows for students
+// who join, as far as the page's `perPage` rows go.
+inline int RowsWithBlanks(int first, int last, int count, int perPage)
+{
+    const int rows = last - first + 1;
+    if (last == count && count - first < 47)
+        return std::min(rows + 3, std::max(perPage, rows));
+    return rows;
+}
+
 // The row height factor of the class-list grids, by the length of the whole list: short lists
 // get taller rows, and every page of one list the same.
 inline double ClassListRowFactor(int students)
