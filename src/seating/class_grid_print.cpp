@@ -63,7 +63,26 @@ int ThickInterval(const QString &text, int columns)
     return t > 0 ? int(t) : 0;
 }
 
+int InsertedRows(const ClassGridChoice &c) { return (c.insertRows[0] ? 1 : 0) + (c.insertRows[1] ? 1 : 0); }
+
+// The rows' height: a line of 10 points times the factor of the whole list's length.
+double GridRowHeight()
+{
+    print_drawing::StartPage(PrinterFontName);
+    return P().TextHeight(QStringLiteral("A")) * print_drawing::ClassListRowFactor(SetStudentCount);
+}
+
 } // namespace
+
+int ClassGridPageRows(const ClassGridChoice &c)
+{
+    const double rowHeight = GridRowHeight();
+    // The summary line stands 10 twips under the last row's line and ends above the page footer.
+    Font(8, false);
+    const double limit = PageFooterTop() - 10 - P().TextHeight(QStringLiteral("M"));
+    Font(10, false);
+    return print_drawing::RowsThatFit(GridTop + InsertedRows(c) * rowHeight, limit, rowHeight, 50);
+}
 
 void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
 {
@@ -71,14 +90,13 @@ void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)
         return;
     const int set = std::clamp<int>(c.set, 0, MaxMarkSets);
     vb::PrinterDevice &p = P();
-    print_drawing::StartPage(PrinterFontName);
+    const int pageRows = ClassGridPageRows(c);
+    const double rowHeight = GridRowHeight();
     p.DrawWidth = Thin;
 
-    // The last page (47 students or fewer) gets three blank rows after the students.
-    int rows = last - first + 1;
-    if (SetStudentCount - first < 47)
-        rows += 3;
-    const double rowHeight = p.TextHeight(QStringLiteral("A")) * print_drawing::ClassListRowFactor(SetStudentCount);
+    // The last page (47 students or fewer) gets three blank rows after the students, as far as
+    // the page's rows go.
+    const int rows = print_drawing::RowsWithBlanks(first, last, SetStudentCount, pageRows);
 
     // The identification column's width, measured over the members on this page.
     Font(8, false);

@@ -20,6 +20,10 @@ struct ClassGridChoice {
     QString heading;            // printed under the class's lines unless empty or "[none]"
 };
 
+// How many students a page of the grid holds: 50, or, where the paper is too short for them (in
+// landscape), as many whole rows as fit under the extra rows and above the summary line.
+int ClassGridPageRows(const ClassGridChoice &choice);
+
 // Prints the page of list positions first to last of StudentOrder (at most 50) with the page
 // footer, and ends the print job. The number of columns is taken as 15 when the text does not
 // give 1 to 25, and an interval above it as 1.

@@ -15,6 +15,7 @@
 #include "ui/busy_buttons.h"
 #include "ui/control_helpers.h"
 #include "ui/print_choice.h"
+#include "ui/print_drawing.h"
 #include "ui/window_table.h"
 #include "platform/help.h"
 #include "platform/printer.h"
@@ -291,7 +292,7 @@ void frmPrintClass::SavePrintOptions()
 // ------------------------------------------------------------------ printing
 
 void frmPrintClass::PrintPages(vb::CommandButton *button, vb::Image *busyPicture, const QString &name,
-                               const std::function<void()> &page)
+                               const std::function<void()> &page, const std::function<int()> &perPage)
 {
     if (!ConfirmPrinterChoice())
         return;
@@ -303,10 +304,12 @@ void frmPrintClass::PrintPages(vb::CommandButton *button, vb::Image *busyPicture
     busyPicture->show();
     vb::DoEvents();
     try {
+        const int rows = perPage ? perPage() : 50;
         while (PageLastStudent < SetStudentCount) {
             PageFirstStudent = int16_t(PageLastStudent + 1);
-            PageLastStudent = SetStudentCount - PageFirstStudent > 49 ? int16_t(PageFirstStudent + 49) : SetStudentCount;
+            PageLastStudent = print_drawing::PageLast(PageFirstStudent, rows, SetStudentCount);
             page();
+            PageLastStudent = std::max(PageLastStudent, PageFirstStudent);
         }
     } catch (...) {
         // The page in hand is thrown away; the window's handler reports the failure.

@@ -164,12 +164,14 @@ private:
     BirthdayMarker BirthdayMarkerState = BirthdayMarker::NotYet;
 
     // Asks for the printer, builds the orders of the chosen group again (another window opened
-    // from here may have left its own) and calls page for every fifty students with
-    // PageFirstStudent and PageLastStudent set, while the button and Back are off and the busy
-    // picture shows. Every page is a print job of its own; the PDF printer gathers them in one
-    // file named `name`.
+    // from here may have left its own) and calls page for every fifty students (or the count
+    // perPage gives, once the printer is chosen) with PageFirstStudent and PageLastStudent set,
+    // while the button and Back are off and the busy picture shows. A page that ends sooner,
+    // where the paper is too short for its rows, leaves its last position in PageLastStudent,
+    // and the next page starts after it. Every page is a print job of its own; the PDF printer
+    // gathers them in one file named `name`.
     void PrintPages(vb::CommandButton *button, vb::Image *busyPicture, const QString &name,
-                    const std::function<void()> &page);
+                    const std::function<void()> &page, const std::function<int()> &perPage = {});
     // Empties the column tables and sets the printer's font at 10 points bold to measure them.
     void ClearListColumns();
     void AddListColumn(int16_t field, const QString &head1, const QString &head2, const QString &sample);

@@ -235,8 +235,10 @@ void frmPrintClass::cmdPrintGrid_Click()
     choice.boldLabels = chkBold->Value() == vb::vbChecked;
     choice.rightJustifyLabels = chkRJust->Value() == vb::vbChecked;
     choice.heading = txtHeading->Text();
-    PrintPages(cmdPrintGrid, imgHCGrid, QStringLiteral("Class List"),
-               [&choice] { PrintClassGrid(PageFirstStudent, PageLastStudent, choice); });
+    PrintPages(
+        cmdPrintGrid, imgHCGrid, QStringLiteral("Class List"),
+        [&choice] { PrintClassGrid(PageFirstStudent, PageLastStudent, choice); },
+        [&choice] { return ClassGridPageRows(choice); });
 }
 
 } // namespace QZ07_98

@@ -271,11 +271,18 @@ void frmPrintClass::PrintClassList(int16_t first, int16_t last)
         ListLeftMargin + std::max(Width(QStringLiteral("88. ")), Width(QString::number(last)));
     const double bandEnd = ListLeftMargin + ListNameWidth;
     const double right = p.Width() - (ListRightMargin - ListRightOverhang);
+    const double foot = PageFooterTop();
     for (int k = first; k <= last; ++k) {
         const int16_t s = StudentOrder[k];
         if (s < 1 || s > MaxStudents)
             continue;
         Font(10, false);
+        // A page too short for its fifty rows (in landscape) ends with the last row that fits
+        // above the footer; the next page starts with the row after it.
+        if (k > first && y + LineHeight() > foot) {
+            PageLastStudent = int16_t(k - 1);
+            break;
+        }
         const QString number = QString::number(k);
         p.CurrentX = numbersEnd - Width(number);
         p.CurrentY = y;
@@ -363,10 +370,17 @@ void frmPrintClass::HC_CLBDay(int16_t first, int16_t last)
     const QString todayKey = BirthdayKey(vb::Today().toString(QStringLiteral("MMdd")));
     Font(10, false);
     double y = ListRuleY + 40;
+    const double foot = PageFooterTop();
     for (int k = first; k <= last; ++k) {
         const int16_t s = BirthDateListOrder[k];
         if (s < 1 || s > MaxStudents)
             continue;
+        // A page too short for its fifty rows (in landscape) ends with the last row that fits
+        // above the footer; the next page starts with the row after it.
+        if (k > first && y + th > foot) {
+            PageLastStudent = int16_t(k - 1);
+            break;
+        }
         QString name = StudentLastNames[s] + QStringLiteral(", ") + StudentFirstNames[s];
         double size = 10;
         Font(10, false);
