@@ -101,9 +101,10 @@ public:
     void LS_1Skill();
     void LS1_ClassList();
     void LS_1Kid();
-    // Prints the students at list positions first to last on one page; neither the footer nor
-    // the end of the page.
-    void HC_LS(int first, int last);
+    // Prints the students at list positions first to last on one page, or those of them that
+    // fit the paper; neither the footer nor the end of the page. Returns the last position
+    // printed.
+    int HC_LS(int first, int last);
 
     // ---- events
     void cmdLS_Click(int index);

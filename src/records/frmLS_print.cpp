@@ -14,14 +14,14 @@
 
 namespace QZ07_98 {
 
-void frmLS::HC_LS(int first, int last)
+int frmLS::HC_LS(int first, int last)
 {
     SheetNames names = SheetNames::RealName;
     if (optLS_HCName(1)->Value())
         names = SheetNames::CodeName;
     else if (optLS_HCName(2)->Value())
         names = SheetNames::StudentNumber;
-    PrintSkillsSheetPage(first, last, names);
+    return PrintSkillsSheetPage(first, last, names);
 }
 
 void frmLS::cmdLS_Print_Click()
@@ -31,12 +31,13 @@ void frmLS::cmdLS_Print_Click()
         return;
     vb::PrintCommand command(QStringLiteral("Learning Skills"));
     try {
-        for (int first = 1; first <= SetStudentCount; first += 50) {
-            const int last = std::min(first + 49, int(SetStudentCount));
+        // Pages of 50, fewer where the paper is too short for them (in landscape): each page
+        // starts after the last row the one before it printed.
+        for (int first = 1; first <= SetStudentCount; first = PageLastStudent + 1) {
             PageFirstStudent = int16_t(first);
-            PageLastStudent = int16_t(last);
-            HC_LS(first, last);
-            if (last < SetStudentCount) {
+            PageLastStudent = int16_t(std::min(first + 49, int(SetStudentCount)));
+            PageLastStudent = int16_t(HC_LS(first, PageLastStudent));
+            if (PageLastStudent < SetStudentCount) {
                 PrintPageFooter(0);
                 vb::Printer().EndDoc();
             }

@@ -6,6 +6,7 @@
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/loaned_skills.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "ui/print_drawing.h"
@@ -34,7 +35,7 @@ using print_drawing::Rule;
 
 } // namespace
 
-void PrintSkillsSheetPage(int first, int last, SheetNames names)
+int PrintSkillsSheetPage(int first, int last, SheetNames names)
 {
     const int g = ActiveSkillGroup;
     const int n = SkillCounts[g];
@@ -130,13 +131,19 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     // The rule under the column headings runs under the class heading too, below its descenders.
     const double underHeadings = std::max(headingY + P().TextHeight(QStringLiteral("M")), headingFoot);
 
-    // The students.
+    // The students, as many as fit above the legend and the page footer.
+    Font(8, false);
+    const double rowsEnd = PageFooterTop() - RuleClearance - P().TextHeight(QStringLiteral("M"));
     Font(10, false);
     const double rowHeight = P().TextHeight(QStringLiteral("M"));
     const double numberEnd = 576 + P().TextWidth(QStringLiteral("88"));
     double line = underHeadings + 40;
     double rowBottom = line;
+    int printed = first - 1;
     for (int p = first; p <= last; ++p) {
+        if (p > first && std::round(line + rowHeight) > rowsEnd)
+            break;
+        printed = p;
         int s = 0;
         QString name;
         switch (names) {
@@ -196,6 +203,7 @@ void PrintSkillsSheetPage(int first, int last, SheetNames names)
     Rule(FrameLeft, rowBottom, right, rowBottom, ThickLineWidth);
     Rule(FrameLeft, FrameTop, FrameLeft, rowBottom, ThickLineWidth);
     Rule(FrameLeft + NameColumn, FrameTop, FrameLeft + NameColumn, underLegend, ThickLineWidth);
+    return std::max(printed, first);
 }
 
 } // namespace QZ07_98
