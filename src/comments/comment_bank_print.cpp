@@ -1,7 +1,8 @@
 // The comment bank as a numbered list. Every page starts with the school, the legend of the
 // personalising symbols, the bank's name, its size, today's date and the page number; the rows
 // follow in table order, a little apart where the type or the level changes, and a page ends after
-// the comment during which 50 lines were reached.
+// the comment during which 50 lines were reached, or, where the paper is too short for 50 (in
+// landscape), before a comment that would run past its foot.
 #include "comments/comment_bank_print.h"
 
 #include "core/class_tables.h"
@@ -37,6 +38,7 @@ struct BankPage {
     double c1 = 0, c2 = 0, c3 = 0;
     double textWidth = 0;
     double lines = 0;        // lines counted on this page
+    double linesEnd = 0;     // the lowest a text line may end: the page's foot and footer follow
     int page = 1;
 
     void font(double size, bool bold = false)
@@ -117,21 +119,36 @@ struct BankPage {
         at(Left, FootNote);
     }
 
-    // One text line at C3 + indent, counted.
-    void textLine(double indent, const QString &text)
+    // The page's foot, and the next page.
+    void endPage()
     {
-        at(c3 + indent, text, true);
-        lines += 1;
+        foot();
+        p.NewPage();
+        lines = 0;
+        ++page;
+        p.FontSize = 10;
     }
+
+    // Where the text lines end: the foot (half a line, its rule and 10 twips over its 8-point
+    // note) and the page footer under it.
+    void measureLinesEnd()
+    {
+        font(8);
+        const double note = mHeight();
+        font(10);
+        linesEnd = PageFooterTop() - note - 10 - mHeight() / 2;
+    }
+
+    // Whether `count` more lines end above the foot.
+    bool fits(int count) const { return p.CurrentY + count * mHeight() <= linesEnd; }
 
     // The text in lines of the body's width: broken at the last blank before the width is
     // reached (a run without blanks after the last character that fits); every line after the
     // first stands the width of "MMM" further right.
-    void text(QString rest)
+    QStringList wrapped(QString rest) const
     {
-        double indent = 0;
+        QStringList out;
         double allowed = textWidth;
-        bool broken = false;
         while (p.TextWidth(rest) > allowed) {
             qsizetype lastBlank = -1;
             qsizetype cut = rest.size();
@@ -143,15 +160,27 @@ struct BankPage {
                     break;
                 }
             }
-            textLine(indent, rest.left(cut));
+            out << rest.left(cut);
             rest = rest.mid(cut);
-            if (!broken) {
-                broken = true;
-                indent = p.TextWidth(QStringLiteral("MMM"));
-                allowed -= indent;
-            }
+            if (out.size() == 1)
+                allowed -= p.TextWidth(QStringLiteral("MMM"));
         }
-        textLine(indent, rest);
+        out << rest;
+        return out;
+    }
+
+    // The text's lines from C3, each counted; a text longer than the room left on the page goes
+    // on on the next page.
+    void text(const QStringList &textLines)
+    {
+        for (qsizetype k = 0; k < textLines.size(); ++k) {
+            if (k > 0 && !fits(1)) {
+                endPage();
+                heading();
+            }
+            at(c3 + (k > 0 ? p.TextWidth(QStringLiteral("MMM")) : 0), textLines[k], true);
+            lines += 1;
+        }
     }
 };
 
@@ -169,9 +198,15 @@ void PrintCommentBank(const QString &name)
     page.c2 = page.c1 + p.TextWidth(QStringLiteral("MMMMM  "));
     page.c3 = page.c2 + p.TextWidth(QStringLiteral("MMMMM  "));
     page.textWidth = p.Width() - RightGap - page.c3;
+    page.measureLinesEnd();
 
     for (LoopIndex = 1; LoopIndex <= BankCount; ++LoopIndex) {
         const int i = LoopIndex;
+        const QStringList lines = page.wrapped(BankTexts[i]);
+        // A page too short for its 50 lines (in landscape) ends before a comment that would run
+        // past its foot; a comment longer than a whole page goes on on the next.
+        if (page.lines > 0 && !page.fits(int(lines.size())))
+            page.endPage();
         if (page.lines == 0)
             page.heading();
         const QString number = QString::number(i) + QStringLiteral(". ");
@@ -181,7 +216,7 @@ void PrintCommentBank(const QString &name)
         print_drawing::PrintInWidth(BankTypes[i], page.c1, row, page.c2 - print_drawing::TextGap - page.c1);
         print_drawing::PrintInWidth(BankLevels[i], page.c2, row, page.c3 - print_drawing::TextGap - page.c2);
         p.CurrentY = row;
-        page.text(BankTexts[i]);
+        page.text(lines);
         if (i < BankCount) {
             if (BankTypes[i + 1] != BankTypes[i]) {
                 p.CurrentY += 2 * page.mHeight();
@@ -191,12 +226,8 @@ void PrintCommentBank(const QString &name)
                 page.lines += 1;
             }
         }
-        if (page.lines >= LinesPerPage) {
-            page.foot();
-            p.NewPage();
-            page.lines = 0;
-            ++page.page;
-        }
+        if (page.lines >= LinesPerPage)
+            page.endPage();
         p.FontSize = 10;
     }
     if (page.lines > 0)
