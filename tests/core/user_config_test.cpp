@@ -1049,6 +1049,26 @@ TEST_F(UserConfigTest, DoubledLineEndsKeepThePasswordThroughASave)
                 EXPECT_EQ(DefaultSchoolName, QStringLiteral("North High"));
         }
     }
+
+    // Without a password, such a file damaged before or after the password's place is never taken
+    // for one that holds a password.
+    PasswordStored.clear();
+    PasswordCheckNumber = 0;
+    const QByteArray withoutPassword = saved();
+    for (const QList<QByteArray> &end : ends) {
+        for (const char *damagedKey : {"[Calculation and Levels Options]", "[Use Entry Buttons]"}) {
+            SCOPED_TRACE(end[0].toHex().toStdString() + " without a password, damaged after " + damagedKey);
+            QList<QByteArray> ls = lines(withoutPassword);
+            ls[keyLine(ls, damagedKey) + 1] = "yes";
+            writeBytes(configPath(), withLineEnds(ls, end));
+            SetDefaultSettings();
+            answerBoxes({1});
+            LoadUserConfig();
+            EXPECT_EQ(UserConfigDamaged, 1);
+            EXPECT_EQ(UserConfigPasswordUnreadable, 0);
+            EXPECT_TRUE(PasswordStored.isEmpty());
+        }
+    }
 }
 
 // A damaged file whose reading stopped before the password, and that shows its stored password
