@@ -183,16 +183,26 @@ ReplacementFile::ReplacementFile(const QString &path, Access access) : m_path(pa
 }
 
 ReplacementFile::ReplacementFile(const FolderHandle &folder, const QString &name, Access access)
+    : ReplacementFile(folder, name, access, -1)
+{
+}
+
+ReplacementFile::ReplacementFile(const FolderHandle &folder, const QString &name, unsigned rights)
+    : ReplacementFile(folder, name, Shared, int(rights & 0666))
+{
+}
+
+ReplacementFile::ReplacementFile(const FolderHandle &folder, const QString &name, Access access, int rights)
     : m_path(folder.pathOf(name))
 {
     m_folderFd = ::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0);
     if (m_folderFd < 0)
         Raise(errPathFileAccess);
     m_name = NativeName(name);
-    create(access);
+    create(access, rights);
 }
 
-void ReplacementFile::create(Access access)
+void ReplacementFile::create(Access access, int rights)
 {
     struct stat old {};
     const bool exists = ::fstatat(m_folderFd, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
@@ -206,7 +216,10 @@ void ReplacementFile::create(Access access)
         discard();
         Raise(errPathFileAccess);
     }
-    const mode_t createMode = access == OwnerOnly ? 0600 : (exists && S_ISREG(old.st_mode) ? 0600 : 0666);
+    // The file is created with no more rights than it ends with, so no one may open it meanwhile.
+    const mode_t createMode = rights >= 0          ? mode_t(rights | 0600)
+                              : access == OwnerOnly ? 0600
+                                                    : (exists && S_ISREG(old.st_mode) ? 0600 : 0666);
     const QString fileName = QFile::decodeName(m_name);
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_tempName = NativeName(ReplacementNameFor(fileName));
@@ -230,8 +243,13 @@ void ReplacementFile::create(Access access)
     if (m_holdFd >= 0)
         ::flock(m_holdFd, LOCK_EX | LOCK_NB);
     // A replaced file keeps its rights; it was created owner-only until then.
-    if (access == Shared && exists && S_ISREG(old.st_mode))
+    if (rights < 0 && access == Shared && exists && S_ISREG(old.st_mode))
         ::fchmod(m_fd, old.st_mode & 07777);
+    // A file-creation mask that takes the owner's rights does not make the file one that the
+    // next save cannot replace; a drive that keeps no rights refuses or ignores this.
+    struct stat made {};
+    if (rights >= 0 && ::fstat(m_fd, &made) == 0 && (made.st_mode & 0600) != 0600)
+        ::fchmod(m_fd, (made.st_mode & 0777) | 0600);
 }
 
 ReplacementFile::~ReplacementFile() { discard(); }

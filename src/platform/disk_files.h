@@ -88,6 +88,11 @@ public:
     // The file at the name in a folder held open: the new file and its replacing act through
     // the handle, and a link at the name raises LinkRefused (75).
     ReplacementFile(const FolderHandle &folder, const QString &name, Access access = Shared);
+    // As above, the new file with no more rights for the group and others than `rights` gives
+    // them (the user's file-creation mask applies too, and no one may run it), whatever the file
+    // it replaces had; its owner may always read and write it. A drive that keeps no rights
+    // gives the file its own.
+    ReplacementFile(const FolderHandle &folder, const QString &name, unsigned rights);
     // Drops the new file unless it was committed.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile &) = delete;
@@ -108,7 +113,9 @@ public:
     void cancel();
 
 private:
-    void create(Access access);
+    // `rights` as the constructor takes them, or -1 for the rights that `access` gives.
+    ReplacementFile(const FolderHandle &folder, const QString &name, Access access, int rights);
+    void create(Access access, int rights = -1);
     void discard();
     void finish(const QByteArray *expected, qint64 modified);
     [[noreturn]] void fail(int error);

@@ -382,9 +382,9 @@ FolderHandle FolderHandle::folder(const QString &name) const
     return FolderHandle(fd, pathOf(name));
 }
 
-bool FolderHandle::makeFolder(const QString &name) const
+bool FolderHandle::makeFolder(const QString &name, unsigned rights) const
 {
-    if (::mkdirat(m_fd, NativeName(name).constData(), 0777) == 0)
+    if (::mkdirat(m_fd, NativeName(name).constData(), mode_t(rights & 0777)) == 0)
         return true;
     if (errno == EEXIST)
         return false;
@@ -468,6 +468,13 @@ QByteArray FolderHandle::readFile(const QString &name, qint64 limit) const
 void FolderHandle::writeFile(const QString &name, const QByteArray &bytes, bool ownerOnly, qint64 modified) const
 {
     ReplacementFile out(*this, name, ownerOnly ? ReplacementFile::OwnerOnly : ReplacementFile::Shared);
+    out.write(bytes);
+    out.commitChecked(bytes, modified);
+}
+
+void FolderHandle::writeCopy(const QString &name, const QByteArray &bytes, unsigned rights, qint64 modified) const
+{
+    ReplacementFile out(*this, name, rights);
     out.write(bytes);
     out.commitChecked(bytes, modified);
 }

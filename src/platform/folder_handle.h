@@ -74,8 +74,9 @@ public:
 
     // The folder at the name. Raises LinkRefused for a link, 76 when there is no folder.
     FolderHandle folder(const QString &name) const;
-    // Creates a folder at the name; false when anything is at the name already.
-    bool makeFolder(const QString &name) const;
+    // Creates a folder at the name with no more than the rights given (the user's file-creation
+    // mask applies too); false when anything is at the name already.
+    bool makeFolder(const QString &name, unsigned rights = 0777) const;
     // Removes the file or the folder with all it holds at the name; nothing there is no error.
     // A link at the name raises LinkRefused; links inside the folder are removed, never followed.
     // A folder however deep is removed with a few folders open at a time; one that cannot be
@@ -89,6 +90,9 @@ public:
     // folder, gives it the modification time (nanoseconds since the epoch; -1 leaves it) and
     // reads it back before it takes the old file's place. A link at the name raises LinkRefused.
     void writeFile(const QString &name, const QByteArray &bytes, bool ownerOnly, qint64 modified) const;
+    // As writeFile, the new file with no more rights for the group and others than `rights`
+    // gives them, and readable and writable by its owner (ReplacementFile's rights).
+    void writeCopy(const QString &name, const QByteArray &bytes, unsigned rights, qint64 modified) const;
 
 private:
     FolderHandle(int fd, const QString &path);

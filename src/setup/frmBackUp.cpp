@@ -204,6 +204,16 @@ void frmBackUp::drvHDir_Change()
     }
 }
 
+QString frmBackUp::ClassCodeOfFolder(const QString &name)
+{
+    // "QZ" + class code + the school year's last two digits; a name with no code between them
+    // is no class folder.
+    if (name.size() <= 4 || !name.startsWith(QStringLiteral("QZ"), Qt::CaseInsensitive) ||
+        !name.endsWith(SchoolYearShort))
+        return {};
+    return name.mid(2, name.size() - 4).toUpper();
+}
+
 void frmBackUp::GetQZList()
 {
     dirSource->SetPath(DataRoot);
@@ -214,13 +224,10 @@ void frmBackUp::GetQZList()
         const qsizetype slash = path.lastIndexOf(u'/');
         if (slash <= 0 || slash == path.size() - 1)
             continue;
-        const QString name = path.mid(slash + 1);
-        // "QZ" + class code + the school year's last two digits; a name with no code between
-        // them is no class folder.
-        if (name.size() <= 4 || !name.startsWith(QStringLiteral("QZ"), Qt::CaseInsensitive) ||
-            !name.endsWith(SchoolYearShort))
-            continue;
-        lstClasses->AddItem(name.mid(2, name.size() - 4).toUpper());
+        const QString code = ClassCodeOfFolder(path.mid(slash + 1));
+        // A class folder that is a link is not offered: the run names it as not backed up.
+        if (!code.isEmpty() && !QFileInfo(path).isSymLink())
+            lstClasses->AddItem(code);
     }
     for (int i = 0; i < lstClasses->ListCount(); ++i)
         lstClasses->SetSelected(i, true);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace vb {
 class FolderHandle;
@@ -95,6 +96,8 @@ public:
 
     // The name of a general file to copy, in capitals, matches one of the kinds of general files.
     static bool IsGeneralFile(const QString &name, bool includeBanks);
+    // The class code of a class folder of the current school year by its name, else empty.
+    static QString ClassCodeOfFolder(const QString &name);
 
 protected:
     void Form_Load() override;
@@ -106,15 +109,24 @@ private:
     void ShowFile(const QString &name);
     // Names a class or general file that this run did not back up, and why, for the closing box.
     void NotBackedUp(const QString &what, const QString &why);
-    // When one of the names of the destination is a link, reports it (ReportLink) and returns
-    // true: the backup never writes through a link on the destination.
-    bool LinkInTheWay(const QString &what, const vb::FolderHandle &destination, const QStringList &names);
-    // Names `what` as not backed up for the link at `place`, in the log and in a box.
-    void ReportLink(const QString &what, const QString &place);
+    // When anything but nothing or the `wanted` kind (a folder or a regular file) is at one of
+    // the names of the destination, reports it (ReportInTheWay) and returns true: the backup
+    // never writes through a link on the destination, nor replaces what it did not put there.
+    bool SomethingInTheWay(const QString &what, const vb::FolderHandle &destination, const QStringList &names,
+                           vb::EntryKind wanted);
+    // Names `what` as not backed up for the link or other entry of `kind` at `place`, where the
+    // backup would put one of the `wanted` kind, in the log and in a box.
+    void ReportInTheWay(const QString &what, const QString &place, vb::EntryKind kind, vb::EntryKind wanted);
+    // Names `what` as not backed up because the earlier generation of its backup holds folders
+    // the teacher kept, which the backup never removes.
+    void ReportKeptInEarlier(const QString &what, const QString &earlierName, const QStringList &folders);
     // Logs and names an entry of the data folder or a class folder that is not a regular file.
     void NotAFileSkipped(const QString &what, const QString &name, vb::EntryKind kind);
     void CopyGeneralFiles(const vb::FolderHandle &destination);
     void BackUpClass(const vb::FolderHandle &destination, const QString &code);
+    // The class folder of the data folder, never through a link: a link there is named as `what`
+    // not backed up, and there is no folder.
+    std::optional<vb::FolderHandle> ClassFolder(const QString &what, const QString &folderName);
     // Copies one class into a new folder beside its backup and puts it in the backup's place.
     // False when the run was stopped while the class was copied (the earlier backup stays).
     bool CopyClass(const vb::FolderHandle &destination, const vb::FolderHandle &source, const QString &code,

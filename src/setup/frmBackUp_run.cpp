@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace QZ07_98 {
@@ -45,17 +46,99 @@ QString ListedLines(const QStringList &items, qsizetype shown)
     return list;
 }
 
+// Raised where the backup would put a folder or a file and something else is: a file, a
+// folder, a pipe, a device. The backup never replaces what it did not put there.
+class InTheWay : public vb::VbError {
+public:
+    InTheWay(const QString &path, vb::EntryKind kind)
+        : VbError(vb::errPathFileAccess, vb::ErrorDescription(vb::errPathFileAccess)), m_path(path), m_kind(kind)
+    {
+    }
+    const QString &path() const { return m_path; }
+    vb::EntryKind kind() const { return m_kind; }
+
+private:
+    QString m_path;
+    vb::EntryKind m_kind;
+};
+
+// Looks at the name as it is about to be acted on: nothing, or what the backup puts there (a
+// folder or a regular file), may be there; a link raises LinkRefused, anything else InTheWay.
+void RefuseAnythingBut(const vb::FolderHandle &folder, const QString &name, vb::EntryKind wanted)
+{
+    const vb::EntryKind kind = folder.kindOf(name);
+    if (kind == vb::EntryKind::Link)
+        throw vb::LinkRefused(folder.pathOf(name));
+    if (kind != vb::EntryKind::None && kind != wanted)
+        throw InTheWay(folder.pathOf(name), kind);
+}
+
+// Moves a name within the destination; when something that is not a folder was put at the new
+// name meanwhile, it is named as in the way.
+void MoveFolder(const vb::FolderHandle &destination, const QString &name, const QString &newName)
+{
+    try {
+        destination.move(name, destination, newName);
+    } catch (const vb::LinkRefused &) {
+        throw;
+    } catch (const vb::VbError &) {
+        RefuseAnythingBut(destination, newName, vb::EntryKind::Folder);
+        throw;
+    }
+}
+
+// The folders in a folder: in a class's backup, folders the teacher kept there.
+QStringList FoldersIn(const vb::FolderHandle &folder)
+{
+    QStringList names;
+    for (const vb::FolderEntry &entry : folder.entries()) {
+        if (entry.kind == vb::EntryKind::Folder)
+            names << entry.name;
+    }
+    return names;
+}
+
+// Raised where the earlier generation of a class's backup ("~old") holds folders the teacher
+// kept, which did not go along with the backup: it is never removed.
+class KeptInEarlier : public vb::VbError {
+public:
+    KeptInEarlier(const QString &earlierName, const QStringList &folders)
+        : VbError(vb::errPathFileAccess, vb::ErrorDescription(vb::errPathFileAccess)), m_earlierName(earlierName),
+          m_folders(folders)
+    {
+    }
+    const QString &earlierName() const { return m_earlierName; }
+    const QStringList &folders() const { return m_folders; }
+
+private:
+    QString m_earlierName;
+    QStringList m_folders;
+};
+
+// Refuses to go on when the earlier generation at the name holds folders.
+void RefuseKeptInEarlier(const vb::FolderHandle &destination, const QString &earlierName)
+{
+    RefuseAnythingBut(destination, earlierName, vb::EntryKind::Folder);
+    if (destination.kindOf(earlierName) != vb::EntryKind::Folder)
+        return;
+    const QStringList folders = FoldersIn(destination.folder(earlierName));
+    if (!folders.isEmpty())
+        throw KeptInEarlier(earlierName, folders);
+}
+
 // A folder or file marked read-only (no write right for its owner) is not to be replaced; the
 // rights are read from the marks themselves, as an administrator's account may write anyway.
 bool MarkedReadOnly(unsigned rights) { return (rights & S_IWUSR) == 0; }
 
 // Copies a regular file from one held folder to another, keeping its modification time, and
-// reads the copy back before it takes the place of the file of its name.
+// reads the copy back before it takes the place of the file of its name. The copy gives the
+// group and others no more rights than the file copied (none when `ownerOnly`), and its owner
+// may always replace it.
 void CopyBetween(const vb::FolderHandle &from, const vb::FolderHandle &to, const QString &name, bool ownerOnly)
 {
     const QByteArray bytes = from.readFile(name);
     const vb::FileStamp stamp = from.stampOf(name);
-    to.writeFile(name, bytes, ownerOnly, stamp.exists ? stamp.modified : -1);
+    to.writeCopy(name, bytes, ownerOnly ? 0600u : from.rightsOf(name), stamp.exists ? stamp.modified : -1);
 }
 
 // Removes the copy of a class that will not take the backup's place, when its name still leads
@@ -70,19 +153,28 @@ void DropCopy(const vb::FolderHandle &destination, const QString &copyName, cons
     }
 }
 
+// A folder the teacher kept in a class's backup that stayed in the earlier generation, and why.
+struct LeftBehind {
+    QString folder;
+    QString why;
+};
+
 // Puts the finished copy in the place of the earlier backup. When the earlier backup is marked
 // read-only, cannot be moved aside, or the copy cannot take its place, the earlier backup stays
-// where it was. Every name is looked at as it is acted on: a link there is refused.
-void PutInPlace(const vb::FolderHandle &destination, const vb::FolderHandle &copy, const QString &copyName,
-                const QString &backupName)
+// where it was. Every name is looked at as it is acted on: a link there is refused, and so is
+// anything else the backup did not put there. Returns the folders kept in the earlier backup
+// that could not go along with it.
+QList<LeftBehind> PutInPlace(const vb::FolderHandle &destination, const vb::FolderHandle &copy,
+                             const QString &copyName, const QString &backupName)
 {
     if (!destination.holds(copyName, copy))
         throw vb::LinkRefused(destination.pathOf(copyName));
+    RefuseAnythingBut(destination, backupName, vb::EntryKind::Folder);
     if (destination.kindOf(backupName) == vb::EntryKind::None) {
-        destination.move(copyName, destination, backupName);
+        MoveFolder(destination, copyName, backupName);
         if (!destination.holds(backupName, copy))
             throw vb::LinkRefused(destination.pathOf(backupName));
-        return;
+        return {};
     }
     const vb::FolderHandle backup = destination.folder(backupName);
     if (MarkedReadOnly(backup.rights()))
@@ -92,14 +184,15 @@ void PutInPlace(const vb::FolderHandle &destination, const vb::FolderHandle &cop
             vb::Raise(vb::errPermissionDenied);
     }
     // The earlier backup stays beside the new one as the previous generation, in place of the
-    // one before it.
+    // one before it, which goes only when it holds no folder the teacher kept.
     const QString earlierName = backupName + EarlierCopySuffix;
+    RefuseKeptInEarlier(destination, earlierName);
     destination.removeTree(earlierName);
-    destination.move(backupName, destination, earlierName);
+    MoveFolder(destination, backupName, earlierName);
     if (!destination.holds(earlierName, backup))
         throw vb::LinkRefused(destination.pathOf(backupName));
     try {
-        destination.move(copyName, destination, backupName);
+        MoveFolder(destination, copyName, backupName);
     } catch (const vb::VbError &) {
         try {
             destination.move(earlierName, destination, backupName);
@@ -111,16 +204,19 @@ void PutInPlace(const vb::FolderHandle &destination, const vb::FolderHandle &cop
     if (!destination.holds(backupName, copy))
         throw vb::LinkRefused(destination.pathOf(backupName));
     // Folders the teacher kept inside the earlier backup go along with the backup, moved
-    // between the two folders held, whatever their names lead to by now.
-    for (const vb::FolderEntry &entry : backup.entries()) {
-        if (entry.kind != vb::EntryKind::Folder)
-            continue;
+    // between the two folders held, whatever their names lead to by now. The class's files
+    // never give way to them (CopyClass leaves out a file of a kept folder's name).
+    QList<LeftBehind> left;
+    for (const QString &name : FoldersIn(backup)) {
         try {
-            backup.move(entry.name, copy, entry.name);
-        } catch (const vb::VbError &) {
-            // A folder that cannot go along stays in the earlier backup.
+            backup.move(name, copy, name);
+        } catch (const vb::VbError &e) {
+            left.append({name, copy.kindOf(name) == vb::EntryKind::None
+                                   ? e.description()
+                                   : QStringLiteral("the backup holds something else of that name")});
         }
     }
+    return left;
 }
 
 // The files of `names` whose copy in the destination folder is newer than the file that would
@@ -241,26 +337,50 @@ void frmBackUp::NotBackedUp(const QString &what, const QString &why)
     m_notBackedUp << what + QStringLiteral(": ") + why;
 }
 
-bool frmBackUp::LinkInTheWay(const QString &what, const vb::FolderHandle &destination, const QStringList &names)
+bool frmBackUp::SomethingInTheWay(const QString &what, const vb::FolderHandle &destination,
+                                  const QStringList &names, vb::EntryKind wanted)
 {
     for (const QString &name : names) {
-        if (destination.kindOf(name) == vb::EntryKind::Link) {
-            ReportLink(what, destination.pathOf(name));
+        const vb::EntryKind kind = destination.kindOf(name);
+        if (kind != vb::EntryKind::None && kind != wanted) {
+            ReportInTheWay(what, destination.pathOf(name), kind, wanted);
             return true;
         }
     }
     return false;
 }
 
-void frmBackUp::ReportLink(const QString &what, const QString &place)
+void frmBackUp::ReportInTheWay(const QString &what, const QString &place, vb::EntryKind kind, vb::EntryKind wanted)
 {
     const QString name = QFileInfo(place).fileName();
-    Log(QStringLiteral("  - not copied: ") + name + QStringLiteral(" is a link"));
-    NotBackedUp(what, name + QStringLiteral(" on the DESTINATION is a link"));
-    vb::MsgBox(QStringLiteral("The DESTINATION holds a link where the backup would write:\n\n   ") +
-                   vb::ShownPath(place) + QStringLiteral("\n\nThe backup never writes through a link, so ") + what +
-                   QStringLiteral(" was not backed up. Rename or remove the link, then start the backup again."),
+    const QString shownPlace = QStringLiteral(":\n\n   ") + vb::ShownPath(place) + QStringLiteral("\n\n");
+    const QString isWhat = kind == vb::EntryKind::Link         ? QStringLiteral("is a link")
+                           : wanted == vb::EntryKind::Folder ? QStringLiteral("is not a folder")
+                                                             : QStringLiteral("is not a regular file");
+    Log(QStringLiteral("  - not copied: ") + name + u' ' + isWhat);
+    NotBackedUp(what, name + QStringLiteral(" on the DESTINATION ") + isWhat);
+    if (kind == vb::EntryKind::Link) {
+        vb::MsgBox(QStringLiteral("The DESTINATION holds a link where the backup would write") + shownPlace +
+                       QStringLiteral("The backup never writes through a link, so ") + what +
+                       QStringLiteral(" was not backed up. Rename or remove the link, then start the backup again."),
+                   vb::vbCritical, QStringLiteral("BACKUP ERROR"));
+        return;
+    }
+    const QString one = wanted == vb::EntryKind::Folder ? QStringLiteral("a folder") : QStringLiteral("a file");
+    vb::MsgBox(QStringLiteral("The DESTINATION holds something that is not ") + one +
+                   QStringLiteral(" where the backup would put ") + one + shownPlace +
+                   QStringLiteral("The backup never replaces it, so ") + what +
+                   QStringLiteral(" was not backed up. Rename or remove it, then start the backup again."),
                vb::vbCritical, QStringLiteral("BACKUP ERROR"));
+}
+
+void frmBackUp::ReportKeptInEarlier(const QString &what, const QString &earlierName, const QStringList &folders)
+{
+    const QString held = (folders.size() == 1 ? QStringLiteral("the folder ") : QStringLiteral("the folders ")) +
+                         folders.join(QStringLiteral(", "));
+    Log(QStringLiteral("  - not copied: ") + earlierName + QStringLiteral(" holds ") + held);
+    NotBackedUp(what, earlierName + QStringLiteral(" on the DESTINATION holds ") + held +
+                          QStringLiteral("; move it out of there"));
 }
 
 void frmBackUp::NotAFileSkipped(const QString &what, const QString &name, vb::EntryKind kind)
@@ -366,6 +486,13 @@ void frmBackUp::CopyGeneralFiles(const vb::FolderHandle &destination)
     QStringList names;
     for (const vb::FolderEntry &entry : source.entries()) {
         const QString &name = entry.name;
+        // A class folder that is a link is not offered in the class list; its target may be
+        // anything, so it is not followed.
+        const QString code = ClassCodeOfFolder(name);
+        if (entry.kind == vb::EntryKind::Link && !code.isEmpty()) {
+            NotAFileSkipped(QStringLiteral("class ") + code, name, entry.kind);
+            continue;
+        }
         if (entry.kind == vb::EntryKind::Folder || !IsGeneralFile(name, chkBanks->Value() == vb::vbChecked))
             continue;
         // Only regular files are copied: a link's target may be anything, a FIFO has no end.
@@ -373,7 +500,7 @@ void frmBackUp::CopyGeneralFiles(const vb::FolderHandle &destination)
             NotAFileSkipped(name, name, entry.kind);
             continue;
         }
-        if (LinkInTheWay(name, destination, {name}))
+        if (SomethingInTheWay(name, destination, {name}, vb::EntryKind::File))
             continue;
         // A configuration that did not read whole replaces the destination's copy only on Yes.
         if (UserConfigDamaged == 1 && name.compare(UserConfigFileName, Qt::CaseInsensitive) == 0 &&
@@ -404,12 +531,15 @@ void frmBackUp::CopyGeneralFiles(const vb::FolderHandle &destination)
         }
         ShowFile(name);
         try {
+            RefuseAnythingBut(destination, name, vb::EntryKind::File);
             CopyBetween(source, destination, name, HoldsSettings(name));
         } catch (const vb::LinkRefused &e) {
             // Put on the destination while a question waited or the run went on.
-            ReportLink(name, e.path());
+            ReportInTheWay(name, e.path(), vb::EntryKind::Link, vb::EntryKind::File);
+        } catch (const InTheWay &e) {
+            ReportInTheWay(name, e.path(), e.kind(), vb::EntryKind::File);
         } catch (const vb::VbError &e) {
-            NotBackedUp(name, e.description() + QStringLiteral(" error"));
+            NotBackedUp(name, e.description());
             notReachedAfter(i);
             throw;
         }
@@ -434,10 +564,17 @@ void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &
 
     const QString what = QStringLiteral("class ") + code;
     try {
-        if (LinkInTheWay(what, destination, {folderName + NewCopySuffix, folderName + EarlierCopySuffix, folderName}))
+        if (SomethingInTheWay(what, destination,
+                              {folderName + NewCopySuffix, folderName + EarlierCopySuffix, folderName},
+                              vb::EntryKind::Folder))
             return;
+        if (destination.kindOf(folderName) == vb::EntryKind::Folder)
+            RefuseKeptInEarlier(destination, folderName + EarlierCopySuffix);
+        const std::optional<vb::FolderHandle> found = ClassFolder(what, folderName);
+        if (!found)
+            return;
+        const vb::FolderHandle &source = *found;
         Log(QStringLiteral("  - creating folder: ") + folderName);
-        const vb::FolderHandle source(vb::ResolveExistingPath(vb::JoinPath(DataRoot, folderName)));
         QStringList files;
         for (const vb::FolderEntry &entry : source.entries()) {
             // The lock of a class open in a running program belongs to that program, not to the class.
@@ -463,6 +600,7 @@ void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &
                 vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("A FOLDER EXISTS for ") + code);
             if (answer == vb::vbNo) {
                 Log(QStringLiteral("  - did not replace backup ") + folderName);
+                NotBackedUp(what, QStringLiteral("the backup on the DESTINATION was kept"));
                 return;
             }
         }
@@ -475,7 +613,11 @@ void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &
     } catch (const vb::LinkRefused &e) {
         // Put on the destination while a question waited or the class was copied: the class
         // is not backed up, and the run goes on with the next.
-        ReportLink(what, e.path());
+        ReportInTheWay(what, e.path(), vb::EntryKind::Link, vb::EntryKind::Folder);
+    } catch (const InTheWay &e) {
+        ReportInTheWay(what, e.path(), e.kind(), vb::EntryKind::Folder);
+    } catch (const KeptInEarlier &e) {
+        ReportKeptInEarlier(what, e.earlierName(), e.folders());
     } catch (const vb::TreeNotRemoved &e) {
         // A copy left by an earlier run, or the generation before the backup, that cannot be
         // removed: the backup stays as it was, and the run goes on with the next class.
@@ -484,8 +626,28 @@ void frmBackUp::BackUpClass(const vb::FolderHandle &destination, const QString &
         NotBackedUp(what, name + QStringLiteral(" on the DESTINATION could not be removed (") + e.description() +
                               QStringLiteral(")"));
     } catch (const vb::VbError &e) {
-        NotBackedUp(what, e.description() + QStringLiteral(" error"));
+        NotBackedUp(what, e.description());
         throw;
+    }
+}
+
+std::optional<vb::FolderHandle> frmBackUp::ClassFolder(const QString &what, const QString &folderName)
+{
+    const vb::FolderHandle data(DataRoot);
+    QString name = folderName;
+    // A class folder copied from another machine may differ in the case of its name.
+    if (data.kindOf(name) == vb::EntryKind::None) {
+        for (const vb::FolderEntry &entry : data.entries()) {
+            if (entry.name.compare(folderName, Qt::CaseInsensitive) == 0)
+                name = entry.name;
+        }
+    }
+    // Made a link since the class list was filled: its target may be anything.
+    try {
+        return data.folder(name);
+    } catch (const vb::LinkRefused &) {
+        NotAFileSkipped(what, name, vb::EntryKind::Link);
+        return std::nullopt;
     }
 }
 
@@ -494,18 +656,33 @@ bool frmBackUp::CopyClass(const vb::FolderHandle &destination, const vb::FolderH
 {
     const QString copyName = folderName + NewCopySuffix;
     const QString keptLine = QStringLiteral("  - stopped: ") + folderName + QStringLiteral(" left as it was");
+    RefuseAnythingBut(destination, copyName, vb::EntryKind::Folder);
     destination.removeTree(copyName); // left by a run that did not end
-    if (!destination.makeFolder(copyName))
+    // The backup's folder lets the group and others in no further than the class folder does.
+    if (!destination.makeFolder(copyName, source.rights() | 0700))
         vb::Raise(vb::errPathFileAccess);
     const vb::FolderHandle copy = destination.folder(copyName);
+    // Folders the teacher kept in the backup go along with it, and a file of the class never
+    // takes a kept folder's name (on some drives names differ in more than their case).
+    const QStringList keptFolders = destination.kindOf(folderName) == vb::EntryKind::Folder
+                                        ? FoldersIn(destination.folder(folderName))
+                                        : QStringList();
     try {
         QStringList copied;
         for (const vb::FolderEntry &entry : source.entries()) {
             if (IsLockFile(entry.name) || entry.kind == vb::EntryKind::Folder)
                 continue;
+            const QString what = entry.name + QStringLiteral(" of class ") + code;
             // Only regular files are copied: a link's target may be anything, a FIFO has no end.
             if (entry.kind != vb::EntryKind::File) {
-                NotAFileSkipped(entry.name + QStringLiteral(" of class ") + code, entry.name, entry.kind);
+                NotAFileSkipped(what, entry.name, entry.kind);
+                continue;
+            }
+            if (keptFolders.contains(entry.name, Qt::CaseInsensitive)) {
+                Log(QStringLiteral("  - not copied: ") + entry.name + QStringLiteral(", a folder of that name is kept in ") +
+                    folderName);
+                NotBackedUp(what, QStringLiteral("a folder of that name is kept in ") + folderName +
+                                      QStringLiteral(" on the DESTINATION"));
                 continue;
             }
             ShowFile(entry.name);
@@ -530,7 +707,13 @@ bool frmBackUp::CopyClass(const vb::FolderHandle &destination, const vb::FolderH
                     CopyBetween(earlier, copy, entry.name, false);
             }
         }
-        PutInPlace(destination, copy, copyName, folderName);
+        for (const LeftBehind &left : PutInPlace(destination, copy, copyName, folderName)) {
+            const QString earlierName = folderName + EarlierCopySuffix;
+            Log(QStringLiteral("  - left in ") + earlierName + QStringLiteral(": the folder ") + left.folder);
+            NotBackedUp(QStringLiteral("the folder ") + left.folder + QStringLiteral(" kept in ") + folderName,
+                        QStringLiteral("it could not go along with the backup (") + left.why +
+                            QStringLiteral(") and stays in ") + earlierName);
+        }
     } catch (const vb::VbError &) {
         DropCopy(destination, copyName, copy);
         Log(keptLine);

@@ -17,8 +17,10 @@
 #include <QAbstractItemModel>
 #include <QDirIterator>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include <iostream>
 #include <sys/stat.h>
 
 using namespace QZ07_98;
@@ -79,6 +81,29 @@ void MakeLater(const QString &path)
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
 }
 
+// The rights of a file or folder, a link not followed.
+unsigned RightsOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+// Whether the drive under a folder keeps the rights a file and a folder are given: a FAT or an
+// NTFS drive gives each the same rights, or refuses to change them.
+bool DriveKeepsRights(const QString &folder)
+{
+    const QString file = folder + QStringLiteral("/rights-probe");
+    const QString sub = folder + QStringLiteral("/rights-probe-folder");
+    QFile(file).open(QIODevice::WriteOnly);
+    QDir().mkdir(sub);
+    const bool keeps = ::chmod(QFile::encodeName(file).constData(), 0640) == 0 &&
+                       ::chmod(QFile::encodeName(sub).constData(), 0710) == 0 && RightsOf(file) == 0640 &&
+                       RightsOf(sub) == 0710;
+    QFile::remove(file);
+    QDir().rmdir(sub);
+    return keeps;
+}
+
 class BackupWindowTest : public SetupFixture {
 protected:
     void SetUp() override
@@ -122,6 +147,14 @@ protected:
         ASSERT_FALSE(shownBoxTexts().isEmpty());
         EXPECT_EQ(shownBoxTexts().last(), Complete);
         vb::BoxScript::ClearShown();
+    }
+    // A whole run whose only box is the closing one, naming the parts not backed up.
+    void runNotComplete(frmBackUp &f, const QStringList &parts)
+    {
+        vb::BoxScript::ClearShown();
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdBackUp);
+        EXPECT_EQ(shownBoxTexts(), QStringList{NotComplete("The backup is not complete.", parts)});
     }
     // Clicks Stop at the first file copied after the log line.
     static QMetaObject::Connection stopAfterLine(frmBackUp &f, const QString &line)
@@ -247,8 +280,11 @@ TEST_F(BackupWindowTest, ANewRunAsksBeforeReplacingAndKeepsFilesTheClassNoLonger
     writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
     QFile::remove(dataPath(QStringLiteral("QZ9B06/M19B.Y06")));
     ui::Click(f.chkOverwrite);
-    answerBoxes({vb::vbNo, vb::vbYes});
-    runToEnd(f);
+    answerBoxes({vb::vbNo, vb::vbYes, vb::vbOK});
+    ui::Click(f.cmdBackUp);
+    // The class whose backup was kept was not backed up by this run.
+    EXPECT_EQ(shownBoxTexts().last(), NotComplete("The backup is not complete.",
+                                                  {QStringLiteral("class 8C: the backup on the DESTINATION was kept")}));
 
     const Tree second = TreeOf(destination());
     for (auto it = first.begin(); it != first.end(); ++it) {
@@ -386,7 +422,7 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
     EXPECT_EQ(shownBoxTexts().first(), "An unexpected Out of memory error has occurred.");
     EXPECT_EQ(shownBoxTexts().last(),
               NotComplete("The backup ended at an error: it is not complete.",
-                          {QStringLiteral("class 8C: Out of memory error"), QStringLiteral("class 9B: not reached")}));
+                          {QStringLiteral("class 8C: Out of memory"), QStringLiteral("class 9B: not reached")}));
     EXPECT_EQ(TreeOf(destination()), earlier);
     EXPECT_TRUE(Lines(g.lstPhantom).contains(QStringLiteral("  - stopped: QZ8C06 left as it was")));
     EXPECT_EQ(LastBackupDate, "2006 09 30");
@@ -403,71 +439,112 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
     QFile::setPermissions(kept, rights);
     ASSERT_EQ(shownBoxTexts().size(), 2);
     EXPECT_EQ(shownBoxTexts().first(), "An unexpected Permission denied error has occurred.");
-    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("   class 8C: Permission denied error\n")));
+    EXPECT_TRUE(shownBoxTexts().last().contains(QStringLiteral("   class 8C: Permission denied\n")));
     EXPECT_EQ(TreeOf(destination()), earlier);
     EXPECT_EQ(LastBackupDate, "2006 09 30");
 }
 
-// A link planted on the destination where the run would write: a class's backup folder, the copy
-// made beside it, the earlier backup, a general file. The run names it and goes on with the
-// rest, and the link's target stays as it was.
-TEST_F(BackupWindowTest, ALinkOnTheDestinationIsNamedAndItsTargetIsUntouched)
+// Something the backup did not put where the run would write: a link (to a folder or to a file),
+// a file, a pipe or a folder, at a class's backup folder, the copy made beside it, the earlier
+// backup, or a general file. The run names it and goes on with the rest (the class after it
+// too), and it stays as it was, a link's target with it.
+TEST_F(BackupWindowTest, SomethingElseAtABackupNameIsNamedAndLeftAsItWas)
 {
+    enum Thing { LinkToFolder, LinkToFile, PlainFile, Pipe, Folder };
     struct Case {
-        const char *link;
+        const char *name;
+        Thing thing;
         const char *part; // as the closing box names it
-        bool toFile;      // the link leads to a file, else to a folder
+        const char *is;
     };
     const Case cases[] = {
-        {"QZ9B06~new", "class 9B", false},
-        {"QZ9B06~old", "class 9B", false},
-        {"QZ9B06", "class 9B", false},
-        {"VORQ9USR.CFG", "VORQ9USR.CFG", true},
+        {"QZ8C06~new", LinkToFolder, "class 8C", "is a link"},
+        {"QZ8C06~old", LinkToFolder, "class 8C", "is a link"},
+        {"QZ8C06", LinkToFolder, "class 8C", "is a link"},
+        {"VORQ9USR.CFG", LinkToFile, "VORQ9USR.CFG", "is a link"},
+        {"QZ8C06", Pipe, "class 8C", "is not a folder"},
+        {"QZ8C06", PlainFile, "class 8C", "is not a folder"},
+        {"QZ8C06~old", PlainFile, "class 8C", "is not a folder"},
+        {"QZ8C06~new", Pipe, "class 8C", "is not a folder"},
+        {"General.scm", Folder, "General.scm", "is not a regular file"},
+        {"Unit1.mtp", Pipe, "Unit1.mtp", "is not a regular file"},
     };
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
-    writeBytes(outside.filePath(QStringLiteral("CL9B.Y06")), "outside\r\n");
+    writeBytes(outside.filePath(QStringLiteral("CL8C.Y06")), "outside\r\n");
     writeBytes(outside.filePath(QStringLiteral("keep.txt")), "outside\r\n");
     const Tree outsideBefore = TreeOf(outside.path());
     frmBackUp &f = openBackup();
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.link);
+        SCOPED_TRACE(std::string(c.name) + " thing " + std::to_string(c.thing));
         m_backup = FolderWithoutPrefix();
         f.dirHDir->SetPath(destination());
         runToEnd(f);
-        const QString link = backupOf(QString::fromLatin1(c.link));
-        if (QFileInfo(link).isDir())
-            QDir(link).removeRecursively();
+        const QString planted = backupOf(QString::fromLatin1(c.name));
+        if (QFileInfo(planted).isDir())
+            QDir(planted).removeRecursively();
         else
-            QFile::remove(link);
-        ASSERT_TRUE(QFile::link(c.toFile ? outside.filePath(QStringLiteral("keep.txt")) : outside.path(), link));
-        writeBytes(classFile(QStringLiteral("CL8C.Y06")), QByteArray("8C before ") + c.link + "\r\n");
+            QFile::remove(planted);
+        switch (c.thing) {
+        case LinkToFolder:
+        case LinkToFile:
+            ASSERT_TRUE(QFile::link(c.thing == LinkToFile ? outside.filePath(QStringLiteral("keep.txt")) : outside.path(),
+                                    planted));
+            break;
+        case PlainFile:
+            writeBytes(planted, "the teacher's\r\n");
+            break;
+        case Pipe:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(planted).constData(), 0600), 0);
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkpath(planted));
+            writeBytes(planted + QStringLiteral("/keep.txt"), "the teacher's\r\n");
+            break;
+        }
+        writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), QByteArray("9B before ") + c.name + "\r\n");
         LastBackupDate = QStringLiteral("2006 09 30");
         vb::BoxScript::ClearShown();
 
         answerBoxes({vb::vbOK, vb::vbOK});
         ui::Click(f.cmdBackUp);
         EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
-        EXPECT_TRUE(QFileInfo(link).isSymLink());
-        ASSERT_EQ(shownBoxTexts().size(), 2);
+        const QFileInfo there(planted);
+        switch (c.thing) {
+        case LinkToFolder:
+        case LinkToFile:
+            EXPECT_TRUE(there.isSymLink());
+            break;
+        case PlainFile:
+            EXPECT_EQ(readBytes(planted), "the teacher's\r\n");
+            break;
+        case Pipe:
+            EXPECT_TRUE(there.exists() && !there.isFile() && !there.isDir() && !there.isSymLink());
+            break;
+        case Folder:
+            EXPECT_EQ(readBytes(planted + QStringLiteral("/keep.txt")), "the teacher's\r\n");
+            break;
+        }
+        ASSERT_EQ(shownBoxTexts().size(), 2) << shownBoxTexts().join(u'|').toStdString();
         EXPECT_EQ(shownBoxTitles().first(), "BACKUP ERROR");
-        EXPECT_TRUE(shownBoxTexts().first().contains(vb::ShownPath(link))) << shownBoxTexts().first().toStdString();
+        EXPECT_TRUE(shownBoxTexts().first().contains(vb::ShownPath(planted))) << shownBoxTexts().first().toStdString();
         EXPECT_TRUE(
             shownBoxTexts().first().contains(QString::fromLatin1(c.part) + QStringLiteral(" was not backed up")));
         EXPECT_EQ(shownBoxTexts().last(),
                   NotComplete("The backup is not complete.",
-                              {QString::fromLatin1(c.part) + QStringLiteral(": ") + QString::fromLatin1(c.link) +
-                               QStringLiteral(" on the DESTINATION is a link")}));
+                              {QString::fromLatin1(c.part) + QStringLiteral(": ") + QString::fromLatin1(c.name) +
+                               QStringLiteral(" on the DESTINATION ") + QString::fromLatin1(c.is)}));
         EXPECT_TRUE(Lines(f.lstPhantom)
-                        .contains(QStringLiteral("  - not copied: ") + QString::fromLatin1(c.link) +
-                                  QStringLiteral(" is a link")));
+                        .contains(QStringLiteral("  - not copied: ") + QString::fromLatin1(c.name) + u' ' +
+                                  QString::fromLatin1(c.is)));
         // The log says only what was done: no folder was created for the class.
-        EXPECT_EQ(Lines(f.lstPhantom).contains(QStringLiteral("  - creating folder: QZ9B06")), c.toFile);
+        EXPECT_EQ(Lines(f.lstPhantom).contains(QStringLiteral("  - creating folder: QZ8C06")),
+                  qstrcmp(c.part, "class 8C") != 0);
         EXPECT_EQ(LastBackupDate, "2006 09 30");
-        // The other parts are backed up.
-        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))),
-                  readBytes(classFile(QStringLiteral("CL8C.Y06"))));
-        EXPECT_EQ(readBytes(backupOf(QStringLiteral("General.scm"))), "General.scm\r\n");
+        // The other parts are backed up, the class after it too.
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06"))),
+                  readBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06"))));
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("TEMPLATE.DAT"))), "TEMPLATE.DAT\r\n");
     }
 
     // The folder chosen may itself be a link: it is the destination, and the backup completes.
@@ -478,7 +555,7 @@ TEST_F(BackupWindowTest, ALinkOnTheDestinationIsNamedAndItsTargetIsUntouched)
     f.dirHDir->SetPath(chosen);
     vb::BoxScript::ClearShown();
     runToEnd(f);
-    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06"))), "class 9B\r\n");
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))), readBytes(classFile(QStringLiteral("CL8C.Y06"))));
     EXPECT_EQ(LastBackupDate, "2006 10 16");
     EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
 }
@@ -714,6 +791,105 @@ TEST_F(BackupWindowTest, EntriesThatAreNotRegularFilesAreNamedAndTheRunGoesOn)
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
     EXPECT_EQ(log.last(), "Backup not complete.");
     EXPECT_EQ(LastBackupDate, "2006 09 30");
+}
+
+// A class that only its owner may read: the backup lets the group and others no further into a
+// copy than into its source, and the owner may always replace a copy. The user's usual mask
+// would let everyone read a plain copy. A class folder that is a link is not followed: it is
+// named and not backed up.
+TEST_F(BackupWindowTest, CopiesGiveNoMoreRightsThanTheirSourcesAndALinkedClassIsNamed)
+{
+    const mode_t usualMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([usualMask] { ::umask(usualMask); });
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QDir(outside.path()).mkpath(QStringLiteral("QZ5L06"));
+    writeBytes(outside.filePath(QStringLiteral("QZ5L06/CL5L.Y06")), "not for the drive\r\n");
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("QZ5L06")), dataPath(QStringLiteral("QZ5L06"))));
+    writeBytes(dataPath(QStringLiteral("QZ9B06/R19B.Y06")), "read-only 9B\r\n");
+    struct Case {
+        const char *name;
+        unsigned source;
+        unsigned copy;
+    };
+    const Case cases[] = {
+        {"QZ9B06", 0700, 0700},          {"QZ9B06/CL9B.Y06", 0600, 0600}, {"QZ9B06/M19B.Y06", 0640, 0640},
+        {"QZ9B06/R19B.Y06", 0400, 0600}, {"General.scm", 0600, 0600},     {"Unit1.mtp", 0644, 0644},
+    };
+    for (const Case &c : cases)
+        ::chmod(QFile::encodeName(dataPath(QString::fromLatin1(c.name))).constData(), c.source);
+    const bool keepsRights = DriveKeepsRights(dataFolder()) && DriveKeepsRights(destination());
+    const auto checkRights = [&](const char *run) {
+        if (!keepsRights) {
+            std::cout << "The drive keeps no rights: the rights of the copies are not checked.\n";
+            return;
+        }
+        for (const Case &c : cases)
+            EXPECT_EQ(RightsOf(backupOf(QString::fromLatin1(c.name))), c.copy) << run << ' ' << c.name;
+    };
+
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(Lines(f.lstClasses), QStringList({QStringLiteral("8C"), QStringLiteral("9B")}));
+    const Tree outsideBefore = TreeOf(outside.path());
+    for (const char *run : {"first run", "second run"}) {
+        SCOPED_TRACE(run);
+        runNotComplete(f, {QStringLiteral("class 5L: it is a link")});
+        EXPECT_TRUE(Lines(f.lstPhantom).contains(QStringLiteral("  - not copied: QZ5L06 is a link")));
+        EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ5L06"))));
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/R19B.Y06"))), "read-only 9B\r\n");
+        checkRights(run);
+        // The next run replaces copies made under a wider mask: a replaced copy does not keep
+        // the rights of the copy before it.
+        for (const Case &c : cases)
+            ::chmod(QFile::encodeName(backupOf(QString::fromLatin1(c.name))).constData(), 0755);
+    }
+    EXPECT_EQ(TreeOf(outside.path()), outsideBefore);
+}
+
+// A folder the teacher kept in a class's backup goes along with each new backup. Where the class
+// has a file of its name, the folder stays where the teacher put it and that file is named as
+// not backed up, run after run; an earlier generation holding a kept folder is never removed.
+TEST_F(BackupWindowTest, AFolderKeptInAClassBackupIsNamedAndNeverDeleted)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const QString kept = backupOf(QStringLiteral("QZ8C06/NOTES/keep.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).path()));
+    writeBytes(kept, "the teacher's\r\n");
+    writeBytes(classFile(QStringLiteral("NOTES")), "class notes\r\n");
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
+    LastBackupDate = QStringLiteral("2006 09 30");
+    for (const char *run : {"first run", "second run"}) {
+        SCOPED_TRACE(run);
+        runNotComplete(f, {QStringLiteral("NOTES of class 8C: a folder of that name is kept in QZ8C06 on the "
+                                          "DESTINATION")});
+        EXPECT_TRUE(Lines(f.lstPhantom)
+                        .contains(QStringLiteral("  - not copied: NOTES, a folder of that name is kept in QZ8C06")));
+        EXPECT_EQ(readBytes(kept), "the teacher's\r\n");
+        EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))), "changed 8C\r\n");
+        EXPECT_EQ(LastBackupDate, "2006 09 30");
+    }
+
+    // Without a file of its name, the kept folder goes along with the backup.
+    QFile::remove(classFile(QStringLiteral("NOTES")));
+    vb::BoxScript::ClearShown();
+    runToEnd(f);
+    EXPECT_EQ(readBytes(kept), "the teacher's\r\n");
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ8C06~old/NOTES"))));
+
+    // A kept folder that stayed in the earlier generation (a run that ended before it went
+    // along) keeps that generation where it is, and the class is named.
+    const QString left = backupOf(QStringLiteral("QZ8C06~old/LEFT/keep.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(left).path()));
+    writeBytes(left, "left behind\r\n");
+    writeBytes(classFile(QStringLiteral("CL8C.Y06")), "third 8C\r\n");
+    runNotComplete(f, {QStringLiteral("class 8C: QZ8C06~old on the DESTINATION holds the folder LEFT; move it out "
+                                      "of there")});
+    EXPECT_TRUE(Lines(f.lstPhantom).contains(QStringLiteral("  - not copied: QZ8C06~old holds the folder LEFT")));
+    EXPECT_EQ(readBytes(left), "left behind\r\n");
+    EXPECT_EQ(readBytes(kept), "the teacher's\r\n");
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ8C06/CL8C.Y06"))), "changed 8C\r\n");
+    EXPECT_EQ(readBytes(backupOf(QStringLiteral("QZ9B06/CL9B.Y06"))), "class 9B\r\n");
 }
 
 // Copies made before copies kept their times are as late as the day they were made: the same
