@@ -678,16 +678,18 @@ TEST_F(BackupWindowTest, ADriveThatRefusesToMoveWithoutReplacingTakesEveryBackup
     EXPECT_EQ(LastBackupDate, "2006 10 16");
 }
 
-// A folder chain 15 000 levels deep in the generation before the backup, and one of 1 500 in a
-// copy an earlier run left, are removed with few files open (1 500 levels once ran out of open
-// files and ended the class's every backup; 15 000 overflowed the stack).
+// Folder chains 15 000 and 1 500 levels deep in the copies that earlier runs left are removed
+// with few files open (1 500 levels once ran out of open files and ended the class's every
+// backup; 15 000 overflowed the stack). A chain in the generation before the backup is a folder
+// the teacher kept, which is never removed.
 TEST_F(BackupWindowTest, ADeepTreeOnTheDestinationIsRemovedWithFewFilesOpen)
 {
     const RemovedAtEnd cleanup(destination());
     frmBackUp &f = openBackup();
     runToEnd(f);
     runToEnd(f);
-    ASSERT_TRUE(MakeFolderChain(backupOf(QStringLiteral("QZ9B06~old")), 15000, "deep", 5000));
+    ASSERT_TRUE(QDir().mkpath(backupOf(QStringLiteral("QZ9B06~new"))));
+    ASSERT_TRUE(MakeFolderChain(backupOf(QStringLiteral("QZ9B06~new")), 15000, "deep", 5000));
     ASSERT_TRUE(QDir().mkpath(backupOf(QStringLiteral("QZ8C06~new"))));
     ASSERT_TRUE(MakeFolderChain(backupOf(QStringLiteral("QZ8C06~new")), 1500, "deep"));
     writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
@@ -696,7 +698,7 @@ TEST_F(BackupWindowTest, ADeepTreeOnTheDestinationIsRemovedWithFewFilesOpen)
         ASSERT_TRUE(few.ok());
         runToEnd(f);
     }
-    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ9B06~old/deep"))));
+    EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ9B06~new"))));
     EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ8C06~new"))));
     const Tree tree = TreeOf(destination());
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
@@ -704,15 +706,14 @@ TEST_F(BackupWindowTest, ADeepTreeOnTheDestinationIsRemovedWithFewFilesOpen)
 }
 
 // A tree on the destination that cannot be removed (the generation before the backup holds a
-// folder whose files may not be removed) is named in the closing box; the class's backup stays
-// as it was and the run goes on to the next class.
+// file that may not be removed) is named in the closing box; the class's backup stays as it was
+// and the run goes on to the next class.
 TEST_F(BackupWindowTest, ATreeThatCannotBeRemovedIsNamedAndTheRunGoesOn)
 {
     frmBackUp &f = openBackup();
     runToEnd(f);
     runToEnd(f);
-    const QString stuck = backupOf(QStringLiteral("QZ8C06~old/Notes"));
-    ASSERT_TRUE(QDir().mkpath(stuck));
+    const QString stuck = backupOf(QStringLiteral("QZ8C06~old"));
     writeBytes(stuck + QStringLiteral("/stuck.txt"), "stuck\r\n");
     const Tree earlier = TreeOf(destination());
     writeBytes(classFile(QStringLiteral("CL8C.Y06")), "changed 8C\r\n");
@@ -737,7 +738,7 @@ TEST_F(BackupWindowTest, ATreeThatCannotBeRemovedIsNamedAndTheRunGoesOn)
         if (it.key().startsWith(QStringLiteral("QZ8C06/")))
             EXPECT_EQ(tree.value(it.key()), it.value()) << it.key().toStdString();
     }
-    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06~old/Notes/stuck.txt")), "stuck\r\n");
+    EXPECT_EQ(tree.value(QStringLiteral("QZ8C06~old/stuck.txt")), "stuck\r\n");
     EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("QZ8C06~new"))));
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "changed 9B\r\n");
     const QStringList log = Lines(f.lstPhantom);
