@@ -663,7 +663,8 @@ bool frmBackUp::CopyClass(const vb::FolderHandle &destination, const vb::FolderH
         vb::Raise(vb::errPathFileAccess);
     const vb::FolderHandle copy = destination.folder(copyName);
     // Folders the teacher kept in the backup go along with it, and a file of the class never
-    // takes a kept folder's name (on some drives names differ in more than their case).
+    // takes a kept folder's name (compared without regard to case: on some drives two names
+    // that differ only in case are one).
     const QStringList keptFolders = destination.kindOf(folderName) == vb::EntryKind::Folder
                                         ? FoldersIn(destination.folder(folderName))
                                         : QStringList();
