@@ -188,8 +188,10 @@ TEST_F(BackupWindowTest, CopiesTheGeneralFilesAndTheClassesOfThisSchoolYear)
     copied.sort();
     EXPECT_EQ(copied, expected);
     EXPECT_EQ(tree.value(QStringLiteral("QZ8C06/CL8C.Y06")), readBytes(classFile(QStringLiteral("CL8C.Y06"))));
-    EXPECT_EQ(QFile::permissions(backupOf(QStringLiteral("VORQ9USR.CFG"))),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    // A drive that keeps no rights (FAT, NTFS) gives every file the same.
+    if (DriveKeepsRights(destination()))
+        EXPECT_EQ(QFile::permissions(backupOf(QStringLiteral("VORQ9USR.CFG"))),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     EXPECT_EQ(LastBackupDate, "2006 10 16");
     EXPECT_EQ(UserConfigChanged, 1);
@@ -366,7 +368,8 @@ TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOne
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06/CL9B.Y06")), "class 9B\r\n");
     EXPECT_EQ(tree.value(QStringLiteral("QZ9B06~old/CL9B.Y06")), "edited on the drive\r\n");
     EXPECT_EQ(tree.value(QStringLiteral("VORQ9USR.CFG")), "VORQ9USR.CFG\r\n");
-    EXPECT_EQ(QFile::permissions(drivesConfig) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    if (DriveKeepsRights(destination()))
+        EXPECT_EQ(QFile::permissions(drivesConfig) & (QFile::ReadGroup | QFile::ReadOther), 0);
 
     // The copies keep their sources' times: the next run asks nothing, and keeps one generation.
     writeBytes(dataPath(QStringLiteral("QZ9B06/CL9B.Y06")), "third 9B\r\n");
@@ -429,6 +432,10 @@ TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
     EXPECT_TRUE(g.cmdBackUp->isEnabled() && g.cmdCancel->isEnabled() && !g.cmdStop->isEnabled());
 
     // An earlier backup marked read-only is not replaced.
+    if (!DriveKeepsRights(destination())) {
+        std::cout << "The drive keeps no rights: no backup on it can be marked read-only.\n";
+        return;
+    }
     QFile::remove(classFile(QStringLiteral("ZZ.BIG")));
     const QString kept = backupOf(QStringLiteral("QZ8C06/CL8C.Y06"));
     const auto rights = QFile::permissions(kept);
@@ -935,9 +942,12 @@ TEST_F(BackupWindowTest, ADamagedConfigurationReplacesTheDrivesCopyOnlyAfterYes)
     EXPECT_EQ(readBytes(backupOf(QStringLiteral("VORQ9USR.CFG.damaged"))), "first damaged\r\n");
     EXPECT_EQ(readBytes(backupOf(QStringLiteral("VORQ9USR.CFG.damaged2"))), "second damaged\r\n");
     EXPECT_FALSE(QFileInfo::exists(backupOf(QStringLiteral("VORQ9USR.CFG.damagedX"))));
-    for (const char *name : {"VORQ9USR.CFG.damaged", "VORQ9USR.CFG.damaged2"})
-        EXPECT_EQ(QFile::permissions(backupOf(QString::fromLatin1(name))) & (QFile::ReadGroup | QFile::ReadOther), 0)
-            << name;
+    for (const char *name : {"VORQ9USR.CFG.damaged", "VORQ9USR.CFG.damaged2"}) {
+        if (DriveKeepsRights(destination()))
+            EXPECT_EQ(QFile::permissions(backupOf(QString::fromLatin1(name))) & (QFile::ReadGroup | QFile::ReadOther),
+                      0)
+                << name;
+    }
     EXPECT_EQ(LastBackupDate, "2006 09 30");
     vb::BoxScript::ClearShown();
 
