@@ -100,7 +100,8 @@ void frmAttend::PrintInColumn(double left, double width, double y, const QString
 
 void frmAttend::PrintFormTitle(double top, double bottom, double nameWidth, const QString &title, double titleSize)
 {
-    constexpr double leftMargin = 288, nameArea = 3024;
+    // The grid's left rule keeps the quarter inch from the paper's edge, as its texts do.
+    constexpr double leftMargin = vb::PrintableInset, nameArea = 3024;
     // Each line centred over the name area, clear of its side rules: a long school name or class
     // heading prints smaller, to 8 points, then on two lines or more, rather than over the first
     // columns; when so many lines would reach the grid they print smaller still, and past 6 points
@@ -201,7 +202,10 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
     Font(10, false);
     p.DrawWidth = 1;
 
-    constexpr double headingTop = 273.6, gridTop = MonthGridTop, leftMargin = 288, nameArea = 3024, rightMargin = 504;
+    // The grid's left rule keeps the quarter inch from the paper's edge that many printers cannot
+    // print, as its texts do.
+    constexpr double headingTop = 273.6, gridTop = MonthGridTop, leftMargin = vb::PrintableInset, nameArea = 3024,
+                     rightMargin = 504;
     const double thick = ThickLineWidth;
     const double mHeight = p.TextHeight(QStringLiteral("M"));
     const double y2 = std::nearbyint(gridTop - (mHeight + 40));

@@ -102,7 +102,8 @@ void frmAttend::PrintClassAttendanceSummary(int16_t first, int16_t last)
     p.ResetScale();
     p.DrawWidth = 1;
 
-    constexpr double titleTop = 360, leftMargin = 288, gridTop = 1296, rightMargin = 504, nameArea = 3024;
+    // The grid's left rule keeps the quarter inch from the paper's edge, as its texts do.
+    constexpr double titleTop = 360, leftMargin = vb::PrintableInset, gridTop = 1296, rightMargin = 504, nameArea = 3024;
     constexpr double figuresLeft = leftMargin + nameArea;
     const int thick = ThickLineWidth;
     const QString today = Today8();
@@ -328,11 +329,11 @@ void frmAttend::PrintStudentAttendanceReport(int16_t student)
     vb::PrinterDevice &p = vb::Printer();
     p.FontName = PrinterFontName;
     p.ResetScale();
-    // The frame stands 40 twips over the title, whose letters keep the quarter inch from the
-    // paper's top edge that many printers cannot print.
-    constexpr double left = 288, titleTop = vb::PrintableInset, top = titleTop - 40, titleWidth = 3600;
+    // The frame stands 40 twips over the title; the frame's rules keep the quarter inch from the
+    // paper's edges that many printers cannot print, and so the title's letters under it.
+    constexpr double left = vb::PrintableInset, top = vb::PrintableInset, titleTop = top + 40, titleWidth = 3600;
     const double frameRight = p.Width() - 720;
-    const double divide = std::nearbyint((p.Width() - 1008) / 2 + 288);
+    const double divide = std::nearbyint((p.Width() - 1008) / 2 + left);
     // A list that reaches the foot of the page goes on on the next page, under the same heading.
     const double listFoot = p.Height() - 720;
     const int frameWidth = ThickLineWidth + 3;

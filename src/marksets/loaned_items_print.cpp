@@ -180,7 +180,9 @@ void PrintLoanedItems(int16_t first, int16_t last, const LoanedItemsPrintChoice 
     const int n = int(lists.size());
     const int columns = 2 * n;
     const double width = P().Width();
-    const double cw = std::min(std::floor((width - FirstListColumn - columns - 3 * (n + 1)) / columns), MaxColumnWidth);
+    // The grid ends a right margin as wide as its left one in from the paper's edge (the columns
+    // narrower with two lists or more), so that every printer prints its right border.
+    const double cw = std::min(std::floor((width - FirstListColumn - PrintGridLeft) / columns), MaxColumnWidth);
     QList<double> x(columns + 1);
     x[0] = FirstListColumn;
     for (int j = 1; j <= columns; ++j)

@@ -85,7 +85,7 @@ protected:
     static int rowsOf(const vb::PrintPage &page)
     {
         return int(std::count_if(page.begin(), page.end(), [](const vb::PrintOp &op) {
-                   return op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 288;
+                   return op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == vb::PrintableInset;
                })) - 1;
     }
     // The row numbers of a page ("51. "), top to bottom.
@@ -207,7 +207,7 @@ TEST_F(AttendPrint, ALongClassHeadingFitsOverTheNamesWhole)
 {
     onPrintView([this](frmAttend &w) {
         // The names area runs from the margin to the first day or month column.
-        const double namesLeft = 288, namesRight = 288 + 3024;
+        const double namesLeft = vb::PrintableInset, namesRight = vb::PrintableInset + 3024;
         range(w, 0, 9);
         setCheck(w.chkSNumber, true);
         // 36 characters shrink into the names area; a longer heading wraps at its blanks; with a
@@ -358,7 +358,7 @@ TEST_F(AttendPrint, MonthFormLinesThickenEveryFifthRowTheLastAndSaturdays)
             for (const vb::PrintOp &op : docs()[0].pages[0]) {
                 if (op.kind != vb::PrintOp::Line)
                     continue;
-                if (op.y1 == op.y2 && op.x1 == 288)
+                if (op.y1 == op.y2 && op.x1 == vb::PrintableInset)
                     rows << &op;
                 else if (op.x1 == op.x2)
                     columns << &op;
@@ -534,7 +534,7 @@ TEST_F(AttendPrint, AReportsTeacherAndClassEndShortOfTheDate)
             // The frame's bottom rule: the highest rule from the left edge below the title.
             double frameBottom = 1e9;
             for (const vb::PrintOp &op : page)
-                if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == 288 && op.y1 > 400)
+                if (op.kind == vb::PrintOp::Line && op.y1 == op.y2 && op.x1 == vb::PrintableInset && op.y1 > 400)
                     frameBottom = std::min(frameBottom, op.y1);
             for (const vb::PrintOp *op : lines) {
                 EXPECT_LE(op->x2, date->x1 - 100) << "a blank's width at least before the date";

@@ -250,7 +250,10 @@ TEST_F(LoanedItemsPrint, ColumnsHeadingsAndExtras)
     EXPECT_TRUE(printed_page::find(two, "Initials"));
     EXPECT_FALSE(printed_page::find(two, "Status"));
     EXPECT_FALSE(printed_page::find(two, "Lost"));
-    const double split = 4032 + 2 * 2048; // the first list's columns, then the second's
+    // Two lists share the room up to the right margin, as wide as the left one: the grid's right
+    // border keeps the quarter inch from the paper's edge.
+    EXPECT_EQ(printed_page::rowLines(two).first()->x2, 12240 - 432);
+    const double split = 4032 + 2 * 1944; // the first list's columns, then the second's
     EXPECT_EQ(textsBetween(two, 620, 1172, split), QStringList({"Calculator"}));
 
     // Extras make every row two lines: the name small and bold, the extras under it.

@@ -140,7 +140,7 @@ void AttendanceReports(PrintoutsFit &f)
 // The month's form and the class summary: the heading lines over the name area down to the
 // grid, the names in the grid's name area, the teacher's line right of the heading, above the
 // column headings.
-constexpr double GridLeft = 288, NameArea = 3024;
+constexpr double GridLeft = 360, NameArea = 3024;
 
 QList<Span> GridSpans(double headingTop, double gridTop, double columnsTop)
 {
@@ -186,12 +186,12 @@ QList<Span> AttendanceBarCodedSpans(const vb::PrintedDoc &)
 // inside the frame, whose foot is 40 twips under the title's two lines of 14 points bold.
 QList<Span> AttendanceReportSpans(const vb::PrintedDoc &)
 {
-    constexpr double frameTop = 320, titleTop = 360;
+    constexpr double frameTop = 360, titleTop = 400;
     const double frameBottom = titleTop + 2 * fit_check::LineHeight(PrinterFontName, 14, true) + 40;
     return {
-        {Governed::Heading, 288 + 3600, -720, frameTop, frameBottom},
-        {Governed::Teacher, 288 + 3600, -720, frameTop, frameBottom},
-        {Governed::Name, 288 + 3600, -720, frameTop, frameBottom},
+        {Governed::Heading, 360 + 3600, -720, frameTop, frameBottom},
+        {Governed::Teacher, 360 + 3600, -720, frameTop, frameBottom},
+        {Governed::Name, 360 + 3600, -720, frameTop, frameBottom},
     };
 }
 

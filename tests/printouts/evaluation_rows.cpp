@@ -102,21 +102,31 @@ void StudentReports(PrintoutsFit &f, const StudentChoice &c)
     });
 }
 
-QList<Span> StudentReportSpans(const vb::PrintedDoc &)
+// The report's heading, and the sign-and-return form when the report asks for it (`form`:
+// whether the form's lines must be printed; `banner`: whether the school and teacher's banner
+// above the box must, which the report's heading choices may leave out).
+QList<Span> StudentReportSpans(fit_check::Presence form, fit_check::Presence banner = fit_check::Presence::Somewhere)
 {
     return {
         // The class line in the heading box's name column; the form's school and class line.
         {Governed::Heading, ReportLeft, NameColumnRight, 0, SignatureFormTop},
-        {Governed::Heading, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        {Governed::Heading, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
         // The banner above the box, and the form's line.
-        {Governed::School, ReportLeft, -504, 0, SignatureFormTop},
-        {Governed::School, 432, -432, SignatureFormTop, fit_check::PaperEnd},
-        {Governed::Teacher, ReportLeft, -504, 0, SignatureFormTop},
-        {Governed::Teacher, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        {Governed::School, ReportLeft, -504, 0, SignatureFormTop, banner},
+        {Governed::School, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
+        {Governed::Teacher, ReportLeft, -504, 0, SignatureFormTop, banner},
+        {Governed::Teacher, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
         // The name in the box's right compartment, and on the form.
         {Governed::Name, ReportTableLeft, -432, 0, SignatureFormTop},
-        {Governed::Name, 432, -432, SignatureFormTop, fit_check::PaperEnd},
+        {Governed::Name, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
     };
+}
+QList<Span> StudentReportSpans(const vb::PrintedDoc &) { return StudentReportSpans(fit_check::Presence::Optional); }
+QList<Span> SignAndReturnSpans(const vb::PrintedDoc &) { return StudentReportSpans(fit_check::Presence::Somewhere); }
+// The graphs and analysis report's heading choices leave the banner out.
+QList<Span> NoBannerSpans(const vb::PrintedDoc &)
+{
+    return StudentReportSpans(fit_check::Presence::Optional, fit_check::Presence::Optional);
 }
 
 // The mini reports: several to a page, each with its heading frame (a box), as many as its
@@ -208,24 +218,34 @@ QList<Span> ClassPageSpans(const vb::PrintedDoc &)
     };
 }
 
-// The class report's page heading alone, for printouts whose names sit elsewhere than in the
-// name column (the seat print's seats, the rank list's columns).
+// The method comparison names the students as the class printouts identify them, in the
+// fixture by their code names: the name column carries no name.
+QList<Span> ComparisonSpans(const vb::PrintedDoc &doc)
+{
+    QList<Span> spans = ClassPageSpans(doc);
+    spans.last().presence = fit_check::Presence::Optional;
+    return spans;
+}
+
+// The class report's page heading, for printouts whose names sit elsewhere than in the name
+// column (the seat print's seats, the rank list's columns): the names anywhere under the box.
 QList<Span> ClassHeadingSpans(const vb::PrintedDoc &doc)
 {
     QList<Span> spans = ClassPageSpans(doc);
-    spans.removeLast();
+    spans.last() = {Governed::Name, ClassNameColumnLeft, -432, ClassBoxBottom, fit_check::PaperEnd};
     return spans;
 }
 
 // A page heading with the school and the class in the box's left part, the class clear of its
-// rules (the entry report's and the combined class report's); the names are placed by the
-// tables and lists below.
+// rules (the entry report's and the combined class report's); the names anywhere under the box,
+// in the tables, lists and seats below it.
 QList<Span> SchoolAndClassSpans(const vb::PrintedDoc &)
 {
     return {
         {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom},
         {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance, ClassBoxTop,
          ClassBoxBottom},
+        {Governed::Name, ClassNameColumnLeft, -432, ClassBoxBottom, fit_check::PaperEnd},
     };
 }
 
@@ -314,19 +334,23 @@ void EntrySeatPrint(PrintoutsFit &f)
 const Printout EvaluationRows[] = {
     {"ClassReport", "QZEV06", "EV", ClassReport, ClassHeadingSpans},
     {"ClassSeatPrint", "QZEV06", "EV", ClassSeatPrint, ClassHeadingSpans},
-    {"MethodComparison", "QZEV06", "EV", MethodComparison, ClassPageSpans},
-    {"CombinedClassReport", "QZEVA06", "EVA", CombinedClassReport, SchoolAndClassSpans},
+    {"MethodComparison", "QZEV06", "EV", MethodComparison, ComparisonSpans},
+    // The methods after the mark sets' descriptions print 4 points smaller than the list, at 4
+    // points when it prints at 8.
+    {"CombinedClassReport", "QZEVA06", "EVA", CombinedClassReport, SchoolAndClassSpans, 4},
     {"CombinedSeatPrint", "QZEVA06", "EVA", CombinedSeatPrint, SchoolAndClassSpans},
     {"CombinedStudentReports", "QZEVA06", "EVA", CombinedStudentReports, CombinedStudentSpans},
     {"EntryReport", "QZTT06", "TT", EntryReport, SchoolAndClassSpans},
     {"EntrySeatPrint", "QZTT06", "TT", EntrySeatPrint, SchoolAndClassSpans},
     {"StudentDetailed", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Detailed); }, StudentReportSpans},
-    {"StudentSummary", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Summary); }, StudentReportSpans},
+    // The learning skills' legend prints at 5 points.
+    {"StudentSummary", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Summary); }, StudentReportSpans, 5},
     {"StudentSignAndReturn", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, SignAndReturn); },
-     StudentReportSpans},
+     SignAndReturnSpans},
     {"StudentGraphsAndAnalysis", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, GraphsAndAnalysis); },
-     StudentReportSpans},
-    {"StudentMini", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Mini); }, MiniReportSpans},
+     NoBannerSpans},
+    // The mini report's teacher line prints at 4 points, fitted no smaller.
+    {"StudentMini", "QZEV06", "EV", [](PrintoutsFit &f) { StudentReports(f, Mini); }, MiniReportSpans, 4},
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Whether a printed page fits its paper, read from the recording printer: every text on the
 // paper, the heading, school, teacher and student names inside the span their printout gives
-// them, no text over another, no rule through a text, no text over a picture or into a chart,
-// and no filled box painted over a text. Each finding names the page, the text, its box and what
-// it crossed.
+// them and printed there, no text over another, no rule through a text, no text over a picture
+// or into a chart, no filled box painted over a text, no text smaller than the printout's
+// smallest size and none in the colour it is printed on. Each finding names the page, the text,
+// its box and what it crossed.
 //
 // A text's box is its advance without leading or trailing blanks, and its band runs from the
 // top of its font's tallest letter (accented capitals) down to the bottom of its descent
@@ -16,6 +17,7 @@
 // segments. What lies wholly inside a chart's area is the chart's own and is left out.
 #include "platform/printer.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -25,6 +27,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fit_check {
 
@@ -43,12 +46,22 @@ inline constexpr Governed AllGoverned[] = {Governed::Heading, Governed::School, 
 // A span's bottom that reaches the paper's bottom edge, whatever the paper.
 inline constexpr double PaperEnd = 1e6;
 
+// How a span asks for its field's text: printed in it on some page of the printout (each name,
+// each title), printed in it on every page (a page heading), or not asked for (a place the
+// printout fills only in some of its runs, such as a form it adds on request).
+enum class Presence { Somewhere, EveryPage, Optional };
+
+// A fitted text shrinks no further than this; a printout whose own design prints smaller (a
+// legend at 5 points) gives its row that size instead.
+inline constexpr double SmallestPoints = 6;
+
 struct Span {
     Governed what;
     double left;
     double right;
     double top = 0;
     double bottom = 0;
+    Presence presence = Presence::Somewhere;
 };
 
 // The test's strings that the spans govern. A printed text belongs to a field when the whole text
@@ -56,7 +69,9 @@ struct Span {
 // field whole, not inside a longer word; names come as "Last, First", and a text belongs to a
 // name when it holds its whole last name, which every shortening keeps. So every piece of a
 // wrapped, broken or cut text is checked against its field's span, and a text that merely shares
-// letters with a field is not.
+// letters with a field is not. A field of one or two characters prints as a day, an entry's
+// number, a legend's letter or a grade does: it is known only in its own span, and a last name
+// of one or two only with its first name beside it ("W, V" or "V W").
 struct Strings {
     QString heading;
     QString school;
@@ -294,34 +309,125 @@ inline QString WholeText(const vb::PrintOp &op)
     return op.source.isEmpty() ? op.text : op.source;
 }
 
-// How a text may hold a field: as the checker claims a text for the field's span, as a word
-// anywhere in it (the short-field rule aside), or, for a field of one or two characters, as the
-// whole text and nothing else.
+// Whether a field tells itself by its letters: one of one or two characters does not.
+inline bool Telling(const QString &field)
+{
+    return field.trimmed().size() >= 3;
+}
+
+// A name's last and first name.
+inline QString LastNameOf(const QString &name)
+{
+    return name.section(u',', 0, 0).trimmed();
+}
+inline QString FirstNameOf(const QString &name)
+{
+    return name.section(u',', 1).trimmed();
+}
+
+// How a text may hold a field: as the checker claims a text for the field's span (a field that
+// tells itself, held whole), as a word anywhere in it, or, for a field of one or two characters,
+// as the whole text and nothing else.
 enum class Holding { Claim, AsWord, ShortWhole };
 
 inline bool Holds(const vb::PrintOp &op, Governed what, const Strings &s, Holding how = Holding::Claim)
 {
     const QString whole = WholeText(op);
-    const auto holds = [&whole, how](const QString &field, bool anywhere) {
-        if (how == Holding::ShortWhole)
-            return !field.trimmed().isEmpty() && field.trimmed().size() < 3 && whole.trimmed() == field.trimmed();
-        return HoldsWhole(whole, field, anywhere || how == Holding::AsWord);
+    const auto holds = [&whole, how](const QString &field) {
+        const QString f = field.trimmed();
+        switch (how) {
+        case Holding::Claim: return Telling(f) && HoldsWhole(whole, f);
+        case Holding::AsWord: return HoldsWhole(whole, f, true);
+        case Holding::ShortWhole: return !f.isEmpty() && !Telling(f) && whole.trimmed() == f;
+        }
+        return false;
     };
-    const auto anyOf = [&holds](const QStringList &fields, bool lastNameOnly) {
-        return std::any_of(fields.begin(), fields.end(), [&](const QString &f) {
-            return lastNameOnly ? holds(f.section(u',', 0, 0), true) : holds(f, false);
-        });
+    // A name by its whole last name; a last name of one or two characters only together with the
+    // first name, as "Last, First" or "First Last".
+    const auto holdsName = [&whole, how, &holds](const QString &name) {
+        const QString last = LastNameOf(name), first = FirstNameOf(name);
+        switch (how) {
+        case Holding::ShortWhole: return holds(last);
+        case Holding::AsWord: return HoldsWhole(whole, last, true);
+        case Holding::Claim:
+            if (Telling(last))
+                return HoldsWhole(whole, last, true);
+            return !first.isEmpty() && (HoldsWhole(whole, last + QStringLiteral(", ") + first, true) ||
+                                        HoldsWhole(whole, first + u' ' + last, true));
+        }
+        return false;
+    };
+    const auto anyOf = [](const QStringList &fields, const auto &test) {
+        return std::any_of(fields.begin(), fields.end(), test);
     };
     switch (what) {
-    case Governed::Heading: return holds(s.heading, false);
-    case Governed::School: return holds(s.school, false);
-    case Governed::Teacher: return holds(s.teacher, false);
-    case Governed::Name: return anyOf(s.names, true);
-    case Governed::MarkSet: return holds(s.markSet, false);
-    case Governed::EntryTitle: return anyOf(s.entryTitles, false);
-    case Governed::Category: return anyOf(s.categories, false);
+    case Governed::Heading: return holds(s.heading);
+    case Governed::School: return holds(s.school);
+    case Governed::Teacher: return holds(s.teacher);
+    case Governed::Name: return anyOf(s.names, holdsName);
+    case Governed::MarkSet: return holds(s.markSet);
+    case Governed::EntryTitle: return anyOf(s.entryTitles, holds);
+    case Governed::Category: return anyOf(s.categories, holds);
     }
     return false;
+}
+
+// The fields of a kind: one text, or each name, title or category.
+inline QStringList FieldsOf(Governed what, const Strings &s)
+{
+    switch (what) {
+    case Governed::Heading: return {s.heading};
+    case Governed::School: return {s.school};
+    case Governed::Teacher: return {s.teacher};
+    case Governed::Name: return s.names;
+    case Governed::MarkSet: return {s.markSet};
+    case Governed::EntryTitle: return s.entryTitles;
+    case Governed::Category: return s.categories;
+    }
+    return {};
+}
+
+// The printed cut marks: a cut text is its start and one of these.
+inline const QStringList &CutMarks()
+{
+    static const QStringList marks{QStringLiteral("..."), QStringLiteral("\u2026")};
+    return marks;
+}
+
+// Whether a printed text shows the field: it holds it as a word (a piece of a wrapped, broken or
+// cut text by the whole text it was printed from), or it is the field's cut start, its first
+// letters and the cut mark. A name shows by its last name, by the cut start of "Last, First",
+// "First Last" or either name, or as an initial and "." (a seat too narrow for the name at its
+// smallest size).
+inline bool Shows(const vb::PrintOp &op, Governed what, const QString &field)
+{
+    const QString f = field.trimmed();
+    QStringList forms{f};
+    if (what == Governed::Name) {
+        const QString last = LastNameOf(f), first = FirstNameOf(f);
+        forms = {last, last + QStringLiteral(", ") + first, first + u' ' + last, first};
+        const QString text = op.text.trimmed();
+        for (const QString &n : {last, first})
+            if (!n.isEmpty() && text.size() == 2 && text[1] == u'.' && text[0] == n[0].toUpper())
+                return true;
+    }
+    if (HoldsWhole(WholeText(op), forms.front(), true))
+        return true;
+    const QString text = op.text.trimmed();
+    for (const QString &mark : CutMarks())
+        if (text.endsWith(mark)) {
+            const QString stem = text.chopped(mark.size()).trimmed();
+            return !stem.isEmpty() &&
+                   std::any_of(forms.begin(), forms.end(), [&stem](const QString &form) { return form.startsWith(stem); });
+        }
+    return false;
+}
+
+// A field as a finding names it: a long one by its start.
+inline QString Quoted(const QString &field)
+{
+    const QString f = field.trimmed();
+    return u'"' + (f.size() > 60 ? f.left(57) + QStringLiteral("...") : f) + u'"';
 }
 
 inline const char *NameOf(Governed what)
@@ -343,6 +449,13 @@ inline double RightOf(const Span &s, const vb::PrintedDoc &doc)
     return s.right < 0 ? doc.width + s.right : s.right;
 }
 
+// Whether a text's box lies inside the span, half a twip given for rounding.
+inline bool InSpan(const QRectF &r, const Span &s, const vb::PrintedDoc &doc)
+{
+    return r.left() >= s.left - 0.5 && r.right() <= RightOf(s, doc) + 0.5 && r.top() >= s.top - 0.5 &&
+           r.bottom() <= s.bottom + 0.5;
+}
+
 inline QString Describe(const Span &s, const vb::PrintedDoc &doc)
 {
     const QString bottom = s.bottom >= PaperEnd ? QStringLiteral("the paper's end") : QString::number(s.bottom);
@@ -360,10 +473,36 @@ inline QStringList SpanErrors(const vb::PrintedDoc &doc, const QList<Span> &span
     return out;
 }
 
+// The colour a text is printed in, as it shows on a colour: a see-through colour blends with it.
+inline QColor SeenOn(const QColor &text, const QColor &ground)
+{
+    const double a = text.alphaF();
+    return QColor::fromRgbF(float(text.redF() * a + ground.redF() * (1 - a)), float(text.greenF() * a + ground.greenF() * (1 - a)),
+                            float(text.blueF() * a + ground.blueF() * (1 - a)));
+}
+
+// Whether a text of that colour cannot be told from the ground it is printed on: every channel
+// within 32 of it (a shade a printer does not tell apart on paper).
+inline bool Unseen(const QColor &text, const QColor &ground)
+{
+    const QColor seen = SeenOn(text, ground);
+    return std::abs(seen.red() - ground.red()) <= 32 && std::abs(seen.green() - ground.green()) <= 32 &&
+           std::abs(seen.blue() - ground.blue()) <= 32;
+}
+
+// The colour a filled box paints its inside with; an invalid colour for a hatch, which leaves the
+// ground between its lines.
+inline QColor FillOf(const vb::PrintOp &op)
+{
+    if (op.filled)
+        return op.color;
+    return op.fillStyle == vb::vbFSSolid ? op.fillColor : QColor();
+}
+
 // The findings of one page of a document (pageNumber counts the pages of the whole printout,
-// from 1).
+// from 1): texts below the smallest size (points) among the rest.
 inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &page, int pageNumber,
-                                const QList<Span> &spans, const Strings &strings)
+                                const QList<Span> &spans, const Strings &strings, double smallest = SmallestPoints)
 {
     QStringList out;
     const QString where = QStringLiteral("page %1: ").arg(pageNumber);
@@ -393,6 +532,25 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
                 rules << r;
     }
     for (const PlacedText &t : texts) {
+        // No smaller than the printout's smallest size.
+        if (t.op->fontSize < smallest - 0.01)
+            out << where + Describe(t) + QStringLiteral(" is printed below %1 pt").arg(smallest);
+        // Not in the colour it is printed on: the paper's, or that of a filled box painted under
+        // it before it (the paper too where no such box takes in the whole text).
+        bool covered = false;
+        for (qsizetype i = 0; i < t.order; ++i) {
+            const vb::PrintOp &op = page[i];
+            const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+            const QColor fill = Fills(op) ? FillOf(op) : QColor();
+            if (!fill.isValid() || fill.alpha() == 0 || !Crosses(r, t.rect))
+                continue;
+            covered = covered || Within(r, t.rect);
+            if (Unseen(t.op->color, fill))
+                out << where + Describe(t) + QStringLiteral(" is printed in the colour of the filled box ") + Describe(r) +
+                           QStringLiteral(" under it");
+        }
+        if (!covered && Unseen(t.op->color, Qt::white))
+            out << where + Describe(t) + QStringLiteral(" is printed in the colour of the paper");
         // On the paper.
         if (t.rect.left() < 0 || t.rect.right() > doc.width || t.rect.top() < 0 || t.rect.bottom() > doc.height)
             out << where + Describe(t) + QStringLiteral(" runs off the paper (%1 x %2)").arg(doc.width).arg(doc.height);
@@ -410,8 +568,7 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
             for (const Span &s : spans) {
                 if (s.what != what)
                     continue;
-                inside = inside || (t.rect.left() >= s.left - 0.5 && t.rect.right() <= RightOf(s, doc) + 0.5 &&
-                                    t.rect.top() >= s.top - 0.5 && t.rect.bottom() <= s.bottom + 0.5);
+                inside = inside || InSpan(t.rect, s, doc);
                 places << Describe(s, doc);
             }
             if (places.isEmpty()) {
@@ -464,9 +621,66 @@ inline QStringList PageFindings(const vb::PrintedDoc &doc, const vb::PrintPage &
     return out;
 }
 
+// The fields the spans ask for and that are not printed there: a field a span asks for on every
+// page, on each page that lacks it in such a span; a field asked for somewhere, when no page has
+// it in any span of its kind. Each name, title and category of the strings is asked for.
+inline QStringList PresenceFindings(const QList<vb::PrintedDoc> &docs, const QList<Span> &spans, const Strings &strings)
+{
+    QStringList out;
+    if (docs.isEmpty())
+        return out;
+    for (Governed what : AllGoverned) {
+        QList<Span> every, all;
+        bool somewhere = false;
+        for (const Span &s : spans)
+            if (s.what == what) {
+                all << s;
+                if (s.presence == Presence::EveryPage)
+                    every << s;
+                somewhere = somewhere || s.presence == Presence::Somewhere;
+            }
+        if (every.isEmpty() && !somewhere)
+            continue;
+        const auto places = [&docs](const QList<Span> &list) {
+            QStringList p;
+            for (const Span &s : list)
+                p << Describe(s, docs.first());
+            return p.join(QStringLiteral(" or "));
+        };
+        const QString kind = QString::fromLatin1(NameOf(what));
+        for (const QString &field : FieldsOf(what, strings)) {
+            if (field.trimmed().isEmpty())
+                continue;
+            bool found = false;
+            int pageNumber = 0;
+            for (const vb::PrintedDoc &doc : docs)
+                for (const vb::PrintPage &page : doc.pages) {
+                    ++pageNumber;
+                    bool inEvery = false;
+                    for (const vb::PrintOp &op : page) {
+                        if (op.kind != vb::PrintOp::Text || op.text.trimmed().isEmpty() || !Shows(op, what, field))
+                            continue;
+                        const QRectF r = Place(op).rect;
+                        const auto inside = [&r, &doc](const Span &s) { return InSpan(r, s, doc); };
+                        found = found || std::any_of(all.begin(), all.end(), inside);
+                        inEvery = inEvery || std::any_of(every.begin(), every.end(), inside);
+                    }
+                    if (!every.isEmpty() && !inEvery)
+                        out << QStringLiteral("page %1: the %2 %3 is not printed in its span %4")
+                                   .arg(pageNumber)
+                                   .arg(kind, Quoted(field), places(every));
+                }
+            if (somewhere && !found)
+                out << QStringLiteral("the %1 %2 is printed nowhere in its span %3").arg(kind, Quoted(field), places(all));
+        }
+    }
+    return out;
+}
+
 // The findings of every page of the documents, pages counted across them, after the rows' own
-// errors.
-inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span> &spans, const Strings &strings)
+// errors, and the fields missing from their spans; `smallest` is the printout's smallest size.
+inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span> &spans, const Strings &strings,
+                            double smallest = SmallestPoints)
 {
     QStringList out;
     if (!docs.isEmpty())
@@ -474,7 +688,8 @@ inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span>
     int pageNumber = 0;
     for (const vb::PrintedDoc &doc : docs)
         for (const vb::PrintPage &page : doc.pages)
-            out << PageFindings(doc, page, ++pageNumber, spans, strings);
+            out << PageFindings(doc, page, ++pageNumber, spans, strings, smallest);
+    out << PresenceFindings(docs, spans, strings);
     return out;
 }
 
@@ -482,10 +697,28 @@ inline QStringList Findings(const QList<vb::PrintedDoc> &docs, const QList<Span>
 
 namespace fit_check {
 
-// Texts a printer loses: on every paper, a text closer than 360 twips (0.25 inch) to the paper's
-// edge, which many printers cannot print; on a device whose printable area stops inside the
-// paper, a text that the page's mapping onto that area leaves outside it.
+// Texts, rules and boxes a printer loses: on every paper, one closer than 360 twips (0.25 inch)
+// to the paper's edge, which many printers cannot print; on a device whose printable area stops
+// inside the paper, one that the page's mapping onto that area leaves outside it. A rule lies
+// where its line runs and a box where its edges do, as the printout places them (the pixel or
+// two of their width is the printer's to spread around them); a white or invisible box and
+// line print nothing.
 inline constexpr double EdgeClearance = 360;
+
+// What a rule or box prints: its area and how a finding names it; an empty name when it prints
+// nothing.
+inline std::pair<QRectF, QString> PrintedRule(const vb::PrintOp &op)
+{
+    const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+    if (op.kind == vb::PrintOp::Line && op.drawStyle != vb::vbInvisible && !PrintsNothing(op.color))
+        return {r, Describe(Rules(op).front())};
+    if (op.kind == vb::PrintOp::Box) {
+        const QColor fill = Fills(op) ? (op.filled ? op.color : op.fillColor) : QColor();
+        if (!Rules(op).isEmpty() || (fill.isValid() && !PrintsNothing(fill)))
+            return {r, QStringLiteral("the box ") + Describe(r)};
+    }
+    return {r, QString()};
+}
 
 inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
 {
@@ -497,6 +730,13 @@ inline QStringList PrintableAreaFindings(const QList<vb::PrintedDoc> &docs)
         for (const vb::PrintPage &page : doc.pages) {
             const QString where = QStringLiteral("page %1: ").arg(++pageNumber);
             for (const vb::PrintOp &op : page) {
+                const auto [area, rule] = PrintedRule(op);
+                if (!rule.isEmpty()) {
+                    if (!Within(safe.adjusted(-0.5, -0.5, 0.5, 0.5), area))
+                        out << where + rule + QStringLiteral(" lies closer than 0.25 inch to the paper's edge");
+                    if (!doc.printable.isEmpty() && !Within(doc.printable.adjusted(-0.5, -0.5, 0.5, 0.5), onto.mapRect(area)))
+                        out << where + rule + QStringLiteral(" falls outside the printable area ") + Describe(doc.printable);
+                }
                 if (op.kind != vb::PrintOp::Text || op.text.trimmed().isEmpty())
                     continue;
                 const PlacedText t = Place(op);

@@ -102,9 +102,19 @@ vb::PrintOp Chart(double x1, double y1, double x2, double y2)
     return op;
 }
 
-// The heading's box at the top left, the names' column below it on the right.
-const QList<Span> Spans{{Governed::Heading, 432, 4032, 400, 800},
-                        {Governed::Name, 4176, -432, 1000, fit_check::PaperEnd}};
+vb::PrintOp Coloured(vb::PrintOp op, QColor colour)
+{
+    op.color = colour;
+    return op;
+}
+
+// The heading's box at the top left, the names' column below it on the right; the pages of most
+// cases hold only what their rule is about, so these spans ask for no text.
+const QList<Span> Spans{{Governed::Heading, 432, 4032, 400, 800, fit_check::Presence::Optional},
+                        {Governed::Name, 4176, -432, 1000, fit_check::PaperEnd, fit_check::Presence::Optional}};
+// The same places, the heading asked for on every page and each name somewhere in the printout.
+const QList<Span> Carried{{Governed::Heading, 432, 4032, 400, 900, fit_check::Presence::EveryPage},
+                          {Governed::Name, 4176, -432, 1000, fit_check::PaperEnd}};
 
 struct Case {
     const char *what;
@@ -112,6 +122,8 @@ struct Case {
     QStringList findings; // a piece of each finding the page must give, in any order
     QList<Span> spans = Spans;
     fit_check::Strings strings = Texts;
+    double smallest = fit_check::SmallestPoints;
+    QList<vb::PrintPage> further = {}; // the printout's pages after the first
 };
 
 class FitCheckTest : public TessolinTest {};
@@ -138,7 +150,7 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
         {"a span without a bottom is an error of the row",
          {Text(432, 400, Heading)},
          {"the row gives the heading a span without a bottom", "leaves the heading's span [x 432..4032, y 0..0]"},
-         {{Governed::Heading, 432, 4032}}},
+         {{Governed::Heading, 432, 4032, 0, 0, fit_check::Presence::Optional}}},
         {"texts that share words with the heading are not the heading",
          {Text(6000, 3000, QStringLiteral("Advanced Functions")), Text(6000, 3400, wrapped),
           Text(6000, 3800, QStringLiteral("Grade 10 Advanced Functionsss"))},
@@ -148,16 +160,31 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
          {"leaves the heading's span [x 432..4032, y 400..800] and the student name's span"},
          Spans,
          {QStringLiteral("O'Brien"), QStringLiteral("U"), QStringLiteral("V"), {QStringLiteral("O'Brien, Pat")}}},
-        {"a heading of one letter is known only as a whole text",
-         {Text(6000, 3000, QStringLiteral("W")), Text(6000, 3400, QStringLiteral("1: W - Works Independently"))},
-         {"\"W\" (10 pt) [x 6000"},
-         Spans,
+        {"a heading of one letter is known only in its span, where it is missing",
+         {Text(6000, 3000, QStringLiteral("W")), Text(6000, 3400, QStringLiteral("1: W - Works Independently")),
+          Text(4176, 1000, QStringLiteral("V, U"))},
+         {"page 1: the heading \"W\" is not printed in its span [x 432..4032, y 400..900]"},
+         Carried,
          {QStringLiteral("W"), QStringLiteral("U"), QStringLiteral("V"), {QStringLiteral("V, U")}}},
+        {"a school, heading and teacher of one or two digits are not the day and entry numbers",
+         {Text(500, 100, QStringLiteral("9")), Text(432, 400, QStringLiteral("12")), Text(6000, 3000, QStringLiteral("9")),
+          Text(6400, 3000, QStringLiteral("12")), Text(6800, 3000, QStringLiteral("10")), Text(7200, 3000, QStringLiteral("Entry 12")),
+          Text(4176, 1000, LongName), Text(4176, 1400, QStringLiteral("O'Brien, Patrick"))},
+         {},
+         {{Governed::School, 432, 4032, 0, 400}, {Governed::Teacher, 432, 4032, 400, 800}, Carried[0], Carried[1]},
+         {QStringLiteral("12"), QStringLiteral("9"), QStringLiteral("12"), Texts.names}},
+        {"a one-letter last name is not found inside a legend line, only as that name",
+         {Text(4176, 1000, QStringLiteral("W, V")), Text(4176, 1400, QStringLiteral("O'Brien, Patrick")),
+          Text(432, 3000, QStringLiteral("1: W - Works Independently")), Text(432, 3400, QStringLiteral("V W")),
+          Text(432, 400, Heading)},
+         {"\"V W\" (10 pt) [x 432.."},
+         Carried,
+         {Heading, QString(), QString(), {QStringLiteral("W, V"), QStringLiteral("O'Brien, Patrick")}}},
         {"one-letter fields: a text is in place in the span of any field it holds as a word, or anywhere when it is "
-         "wholly a field the row leaves unchecked",
+         "wholly a field the row leaves unchecked; a one-letter name is known only whole, with its first name",
          {Text(432, 400, QStringLiteral("U - Oct. 16, 2006")), Text(432, 3000, QStringLiteral("V")),
           Text(432, 3400, QStringLiteral("V, U")), Text(432, 3800, QStringLiteral("U - Room 12"))},
-         {"\"V, U\" (10 pt) [x 432", "\"U - Room 12\" (10 pt) [x 432"},
+         {"\"V, U\" (10 pt) [x 432"},
          Spans,
          {QStringLiteral("U"), QStringLiteral("W"), QStringLiteral("U"), {QStringLiteral("V, U"), QStringLiteral("U, V")},
           QStringLiteral("V"), {}, {QStringLiteral("V")}}},
@@ -213,6 +240,61 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
           Text(8800, 5000, QStringLiteral("Average")), Line(6000, 5100, 9000, 5100)},
          {"overprints \"Legend\"", "enters the chart [x 6000..9000, y 3000..6000]"}},
 
+        // Size.
+        {"a fitted text shrunk below the smallest size, and a text printed small",
+         {Text(432, 3000, QStringLiteral("Saint Bartholomew"), Texts.school, 2), Text(432, 3400, QStringLiteral("Total"), {}, 5.5),
+          Text(432, 3800, QStringLiteral("Total"), {}, 6)},
+         {"\"Saint Bartholomew\" (a piece of \"Saint Bartholomew Collegiate\") (2 pt) [x 432",
+          "\"Total\" (5.5 pt) [x 432"}},
+        {"a printout whose smallest size is 5 points",
+         {Text(432, 3000, QStringLiteral("1: E - Excellent"), {}, 5), Text(432, 3400, QStringLiteral("Total"), {}, 4.5),
+          Text(432, 3800, QStringLiteral("Mean"), {}, 3)},
+         {"\"Total\" (4.5 pt) [x 432", "is printed below 5 pt"},
+         Spans,
+         Texts,
+         5},
+
+        // Presence.
+        {"the heading, cut, wrapped or whole on every page, and every name somewhere",
+         {Text(432, 400, QStringLiteral("Grade 10 Adv...")), Text(4176, 1000, QStringLiteral("Vanderwesthuiz...")),
+          Text(4176, 1400, QStringLiteral("O'Brien, P."))},
+         {},
+         Carried,
+         Texts,
+         fit_check::SmallestPoints,
+         {{Text(432, 400, wrapped, Heading), Text(432, 400 + fm.height(), QStringLiteral("Functions"), Heading)},
+          {Text(432, 400, QStringLiteral("Grade 10 Advanced Functions"))}}},
+        {"a heading missing from the second page, one outside its span, and a name blank in every cell",
+         {Text(432, 400, Heading), Text(4176, 1000, LongName), Text(4176, 1400, QStringLiteral("..."))},
+         {"page 2: the heading \"Grade 10 Advanced Functions\" is not printed in its span",
+          "page 3: the heading \"Grade 10 Advanced Functions\" is not printed in its span",
+          "leaves the heading's span",
+          "the student name \"O'Brien, Patrick\" is printed nowhere in its span"},
+         Carried,
+         Texts,
+         fit_check::SmallestPoints,
+         {{Text(4176, 1000, LongName)}, {Text(432, 3000, Heading)}}},
+        {"a field that only shares letters with a text, or whose cut start is another's, is not there",
+         {Text(432, 400, QStringLiteral("Grade 10 Advanced")), Text(4176, 1000, QStringLiteral("Vanderwerf, Anna")),
+          Text(4176, 1400, QStringLiteral("O'Brienne, P...")), Text(4176, 1800, LongName)},
+         {"the heading \"Grade 10 Advanced Functions\" is not printed in its span",
+          "the student name \"O'Brien, Patrick\" is printed nowhere in its span"},
+         Carried},
+
+        // Colour.
+        {"a text in the paper's colour, and texts in the colour of the filled box under them",
+         {Coloured(Text(432, 400, Heading), Qt::white), Text(4176, 1000, LongName),
+          Filled(Box(400, 2950, 3000, 3300), vb::vbFSTransparent, true), Text(432, 3000, QStringLiteral("Absent")),
+          Coloured(Text(432, 4000, QStringLiteral("Late")), QColor(255, 255, 255, 0)),
+          Filled(Box(400, 4950, 3000, 5300), vb::vbFSSolid), Coloured(Text(432, 5000, QStringLiteral("Excused")), QColor(250, 250, 250))},
+         {"\"Grade 10 Advanced Functions\" (10 pt) [x 432", "\"Absent\" (10 pt) [x 432", "\"Late\" (10 pt) [x 432",
+          "\"Excused\" (10 pt) [x 432"}},
+        {"white on a black box, black on white, grey on a white box",
+         {Filled(Box(400, 2950, 3000, 3300), vb::vbFSTransparent, true), Coloured(Text(432, 3000, QStringLiteral("Absent")), Qt::white),
+          Text(432, 4000, QStringLiteral("Late")), Filled(Box(400, 4950, 3000, 5300, Qt::white), vb::vbFSSolid),
+          Coloured(Text(432, 5000, QStringLiteral("Excused")), Qt::darkGray)},
+         {}},
+
         // Texts over texts.
         {"texts over and near each other, and a text printed on from the end of another",
          {Text(432, 3000, QStringLiteral("Mathematics")), Text(1000, 3100, QStringLiteral("Science")),
@@ -225,8 +307,8 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
         vb::PrintedDoc doc;
         doc.width = PaperWidth;
         doc.height = PaperHeight;
-        doc.pages = {c.page};
-        const QStringList findings = fit_check::Findings({doc}, c.spans, c.strings);
+        doc.pages = QList<vb::PrintPage>{c.page} + c.further;
+        const QStringList findings = fit_check::Findings({doc}, c.spans, c.strings, c.smallest);
         const std::string all = findings.join(u'\n').toStdString();
         QStringList left = findings;
         for (const QString &piece : c.findings) {
@@ -237,6 +319,33 @@ TEST_F(FitCheckTest, FindsWhatEachPageHolds)
         }
         EXPECT_TRUE(left.isEmpty()) << "findings beyond those expected:\n" << left.join(u'\n').toStdString();
     }
+}
+
+// Rules and boxes keep the same quarter inch from the paper's edge as texts: a grid whose right
+// border runs 12 twips from the edge, a rule from the left edge and a filled box at the foot are
+// lost by many printers; rules on the quarter inch, and the edges of white or invisible boxes,
+// are not.
+TEST_F(FitCheckTest, RulesAndBoxesKeepAQuarterInchFromThePapersEdge)
+{
+    vb::PrintedDoc doc;
+    doc.width = PaperWidth;
+    doc.height = PaperHeight;
+    doc.pages = {{Box(432, 1584, PaperWidth - 12, 3000), Line(200, 4000, 3000, 4000),
+                  Filled(Box(432, PaperHeight - 300, 3000, PaperHeight - 100), vb::vbFSTransparent, true),
+                  Line(360, 5000, PaperWidth - 360, 5000), Box(360, 360, PaperWidth - 360, PaperHeight - 360),
+                  Box(100, 6000, PaperWidth - 100, 7000, Qt::white), Invisible(Box(100, 8000, 3000, 9000))}};
+    const QStringList findings = fit_check::PrintableAreaFindings({doc});
+    const QStringList expected = {
+        QStringLiteral("the box [x 432..12228, y 1584..3000] lies closer than 0.25 inch"),
+        QStringLiteral("the line (200, 4000)-(3000, 4000), width 1 lies closer than 0.25 inch"),
+        QStringLiteral("the box [x 432..3000, y 15540..15740] lies closer than 0.25 inch"),
+    };
+    EXPECT_EQ(findings.size(), expected.size()) << findings.join(u'\n').toStdString();
+    for (const QString &e : expected)
+        EXPECT_EQ(findings.filter(e).size(), 1) << e.toStdString() << " in:\n" << findings.join(u'\n').toStdString();
+    // On a printer whose printable area stops inside the paper, what lies on the paper maps inside it.
+    doc.printable = QRectF(360, 360, PaperWidth - 720, PaperHeight - 720);
+    EXPECT_EQ(fit_check::PrintableAreaFindings({doc}).filter(QStringLiteral("printable area")), QStringList());
 }
 
 } // namespace

@@ -302,10 +302,17 @@ std::vector<FitSet> AllSets()
     std::vector<FitSet> sets{Fixed()};
     for (const FitSet &s : ExtremeSets())
         sets.push_back(s);
-    bool ok = false;
-    const std::uint32_t first = qEnvironmentVariable("TESSOLIN_FIT_SEED").toUInt(&ok);
-    for (std::uint32_t i = 0; i < 10; ++i)
-        sets.push_back(Generated((ok ? first : 1) + i));
+    // The first seed: 1 unless TESSOLIN_FIT_SEED gives one; a value that is not a whole number
+    // fails every generated set, naming it, rather than running seed 1 in its place.
+    const QString seedText = qEnvironmentVariable("TESSOLIN_FIT_SEED");
+    bool ok = true;
+    const std::uint32_t first = seedText.isEmpty() ? 1 : seedText.toUInt(&ok);
+    for (std::uint32_t i = 0; i < 10; ++i) {
+        FitSet g = Generated((ok ? first : 1) + i);
+        if (!ok)
+            g.errors << QStringLiteral("TESSOLIN_FIT_SEED \"%1\" is not a number: give the first seed as a whole number").arg(seedText);
+        sets.push_back(g);
+    }
     const std::size_t upright = sets.size();
     sets.reserve(2 * upright);
     for (std::size_t i = 0; i < upright; ++i)

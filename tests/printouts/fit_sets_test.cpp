@@ -187,6 +187,48 @@ TEST_F(FitSetsTest, TheFileNamedByTheVariableAddsItsSetsAfterTheOthers)
     EXPECT_FALSE(fit_sets::Problems(unread.back()).isEmpty());
 }
 
+// The seed of the generated sets: a number moves them on; anything else fails every one of
+// them, in both orientations, naming what was given, rather than running the first seeds.
+TEST_F(FitSetsTest, TheSeedVariableTakesANumberAndRefusesAnythingElse)
+{
+    const QByteArray before = qgetenv("TESSOLIN_FIT_SEED");
+    const auto generated = [](const char *value) {
+        if (value)
+            qputenv("TESSOLIN_FIT_SEED", value);
+        else
+            qunsetenv("TESSOLIN_FIT_SEED");
+        std::vector<FitSet> out;
+        for (const FitSet &s : fit_sets::AllSets())
+            if (s.name.rfind("Seed", 0) == 0)
+                out.push_back(s);
+        return out;
+    };
+    const std::vector<FitSet> unset = generated(nullptr), seven = generated("7"), empty = generated("");
+    const std::vector<FitSet> word = generated("abc"), negative = generated("-3"), trailing = generated("12x");
+    if (before.isNull())
+        qunsetenv("TESSOLIN_FIT_SEED");
+    else
+        qputenv("TESSOLIN_FIT_SEED", before);
+    ASSERT_EQ(unset.size(), 20u);
+    EXPECT_EQ(unset.front().name, "Seed1");
+    EXPECT_EQ(fit_sets::Problems(unset.front()), QStringList());
+    ASSERT_EQ(seven.size(), 20u);
+    EXPECT_EQ(seven.front().name, "Seed7");
+    EXPECT_EQ(seven[9].name, "Seed16");
+    EXPECT_EQ(seven.back().name, "Seed16Landscape");
+    EXPECT_EQ(fit_sets::Problems(seven.back()), QStringList());
+    ASSERT_EQ(empty.size(), 20u);
+    EXPECT_EQ(empty.front().name, "Seed1");
+    for (const auto &[sets, value] : {std::pair{&word, "abc"}, std::pair{&negative, "-3"}, std::pair{&trailing, "12x"}}) {
+        ASSERT_EQ(sets->size(), 20u) << value;
+        for (const FitSet &s : *sets) {
+            const QString problems = fit_sets::Problems(s).join(u'\n');
+            EXPECT_TRUE(problems.contains(QStringLiteral("TESSOLIN_FIT_SEED \"%1\" is not a number").arg(QString::fromLatin1(value))))
+                << s.name << ": " << problems.toStdString();
+        }
+    }
+}
+
 // A made-up page: texts at and inside a quarter inch from the paper's edge (one of them a lone
 // soft hyphen, which prints nothing across), and a printer whose printable area stops inside
 // the paper.

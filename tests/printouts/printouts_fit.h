@@ -12,7 +12,9 @@
 // folder and code (a class of tests/evaluation/fixtures), the routine that prints it (open the
 // class with `f.openClass()`, then drive the windows or call the print routine as the teacher
 // would; every document the recorder receives is checked), and the spans of the heading, school,
-// teacher and student names as its printout places them. A new area's rows file ends with its
+// teacher and student names as its printout places them, each saying whether its field must be
+// printed there (`fit_check::Presence`); last, the smallest size its texts print at when its
+// design prints below 6 points. A new area's rows file ends with its
 // own INSTANTIATE_TEST_SUITE_P over its table, as evaluation_rows.cpp does.
 //
 // The orientation: in a landscape set the printer-choice window shows before every print
@@ -42,8 +44,12 @@ struct Printout {
     const char *classFolder; // e.g. "QZEV06"
     const char *classCode;   // e.g. "EV"
     void (*print)(PrintoutsFit &f);
-    // Where the printout places the governed texts, on the paper of the document it printed.
+    // Where the printout places the governed texts, on the paper of the document it printed, and
+    // whether each span must carry its field (on every page, somewhere, or not at all).
     QList<fit_check::Span> (*spans)(const vb::PrintedDoc &doc);
+    // The smallest size its texts may print at: 6 points, or less where the printout's own design
+    // prints a text smaller (a legend at 5 points).
+    double smallest = fit_check::SmallestPoints;
 };
 
 inline void PrintTo(const Printout &p, std::ostream *os) { *os << p.name; }

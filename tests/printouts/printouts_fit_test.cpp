@@ -285,7 +285,7 @@ TEST_P(PrintoutsFit, OnItsPaper)
         vb::FlushPdfPrintouts(false);
         vb::SetCurrentPrinter(0);
     }
-    const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings()) +
+    const QStringList findings = fit_check::Findings(docs, printout().spans(docs.first()), strings(), printout().smallest) +
                                  fit_check::PrintableAreaFindings(docs);
     const std::string summary = std::to_string(findings.size()) + " findings with " + s.origin.toStdString() + ":\n" +
                                 findings.join(u'\n').toStdString();

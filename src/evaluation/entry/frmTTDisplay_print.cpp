@@ -183,9 +183,11 @@ void frmTTDisplay::PrintEntryPageHeader()
     p.ResetScale();
     const double pageWidth = p.Width();
 
+    // The entry's two share lines stand one over the other in the middle column: its room is that
+    // of the wider.
     p.FontBold = false;
     p.FontSize = 8;
-    const double shareWidth = p.TextWidth(OverallShareText);
+    const double shareWidth = std::max(p.TextWidth(CategoryShareText), p.TextWidth(OverallShareText));
 
     // The title block: four lines centred in the name block, each under the one before, clear of
     // the box's rules. A line too wide for the block shrinks, then wraps onto the lines its room
@@ -257,12 +259,14 @@ void frmTTDisplay::PrintEntryPageHeader()
                                 edge2 - p.TextWidth(QStringLiteral("Weight: ")) - print_drawing::TextGap - edge1);
     pair(edge2, row2, QStringLiteral("Weight: "), lblTTDWt2->Caption() + u' ');
     if (EntryWeights[e] > 0 && CalcMethod == 0) {
-        // The entry's shares in two small lines after the weight.
+        // The entry's shares in two small lines after the weight, each fitted to the room before
+        // the median's label (on narrow paper the columns leave less than the share texts need).
         const double x = p.CurrentX;
+        const double room = edge3 - p.TextWidth(QStringLiteral("Median: ")) - print_drawing::TextGap - x;
         p.FontBold = false;
         p.FontSize = 8;
-        PrintAt(x, row2 + 40, CategoryShareText);
-        PrintAt(x, row2 + 40 + p.TextHeight(QStringLiteral("M")), OverallShareText);
+        print_drawing::PrintInWidth(CategoryShareText, x, row2 + 40, room);
+        print_drawing::PrintInWidth(OverallShareText, x, row2 + 40 + p.TextHeight(QStringLiteral("M")), room);
         p.FontSize = 10;
         p.FontBold = true;
     }
