@@ -13,7 +13,10 @@
 #include <QScreen>
 #include <QWindow>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
+#include <memory>
 
 using namespace vb;
 
@@ -261,8 +264,45 @@ TEST_F(FormsTest, AModalWindowLeftOpenFailsTheTestAndIsUnloaded)
     EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "Unexpected modal window frmChild");
     EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
 
-    ui::SetModalGrace(50);
+    ui::SetModalIdleLimit(50);
     ui::WhenShown(QStringLiteral("frmChild"), [](Form &child) { ui::Click(&child); });
+    EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "frmChild is still open after its scripted action");
+    EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
+}
+
+// A window still at work after its scripted action is not a window left open: only the time its
+// modal loop waits with nothing to do counts toward the limit, so a slow or busy machine fails no
+// test, while a window left idle still fails.
+TEST_F(FormsTest, OnlyTheTimeAModalLoopWaitsIdleCountsTowardItsLimit)
+{
+    ui::Open<frmProbe>();
+    ui::SetModalIdleLimit(1000);
+
+    // Busy: a timer's handler works in slices for three times the limit, then closes the window.
+    ui::WhenShown(QStringLiteral("frmChild"), [](Form &child) {
+        auto *work = new QTimer(&child);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(work, &QTimer::timeout, &child, [&child, work, started] {
+            if (started->elapsed() >= 3000) {
+                work->stop();
+                child.Hide();
+                return;
+            }
+            QElapsedTimer slice;
+            slice.start();
+            while (slice.elapsed() < 50) {
+            }
+        });
+        work->start(0);
+    });
+    FormOf<frmChild>().Show(vbModal);
+    EXPECT_NE(LoadedForm<frmChild>(), nullptr) << "the busy window was unloaded as left open";
+    EXPECT_FALSE(FormOf<frmChild>().isVisible());
+    Unload<frmChild>();
+
+    // Idle: nothing closes the window, and its loop has nothing to do.
+    ui::WhenShown(QStringLiteral("frmChild"), [](Form &) {});
     EXPECT_NONFATAL_FAILURE(FormOf<frmChild>().Show(vbModal), "frmChild is still open after its scripted action");
     EXPECT_EQ(LoadedForm<frmChild>(), nullptr);
 }

@@ -6,10 +6,12 @@
 #include "platform/menus.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 
@@ -459,14 +462,15 @@ bool SavePng(QWidget *w, const QString &path)
 
 namespace {
 
-// How long a scripted modal window may stay open after its action returned.
-constexpr int kDefaultModalGraceMs = 30000;
+// How long the modal loop of a scripted window may wait with nothing to do, after the window's
+// action returned, before the window counts as left open.
+constexpr int kDefaultModalIdleLimitMs = 30000;
 constexpr const char *kShowingProperty = "scriptedShowing";
 
-int &ModalGraceMs()
+int &ModalIdleLimitMs()
 {
-    static int grace = kDefaultModalGraceMs;
-    return grace;
+    static int limit = kDefaultModalIdleLimitMs;
+    return limit;
 }
 
 int &ModalShowings()
@@ -475,15 +479,84 @@ int &ModalShowings()
     return count;
 }
 
+// The time the main thread's event loops have spent waiting for an event: from the dispatcher's
+// aboutToBlock to the first event delivered after it. The glib dispatcher reports awake only once
+// the events it woke for were handled, so its awake alone would count the handlers' work as
+// waiting. A slow or loaded machine makes handlers take longer, never the loop wait longer.
+class IdleClock : public QObject {
+public:
+    static IdleClock &instance()
+    {
+        static IdleClock *clock = new IdleClock(qApp);
+        return *clock;
+    }
+    qint64 idleMs() const { return (m_idleNs + (m_waiting ? m_since.nsecsElapsed() : 0)) / 1000000; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        wake();
+        return false;
+    }
+
+private:
+    explicit IdleClock(QObject *parent) : QObject(parent)
+    {
+        auto *dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { block(); },
+                Qt::DirectConnection);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { wake(); }, Qt::DirectConnection);
+        qApp->installEventFilter(this);
+    }
+    void block()
+    {
+        if (m_waiting)
+            return;
+        m_waiting = true;
+        m_since.start();
+    }
+    void wake()
+    {
+        if (!m_waiting)
+            return;
+        m_idleNs += m_since.nsecsElapsed();
+        m_waiting = false;
+    }
+    bool m_waiting = false;
+    QElapsedTimer m_since;
+    qint64 m_idleNs = 0;
+};
+
+// Fails the test and unloads the window once its modal loop has waited idle for the limit since
+// `idleAtStart`, while the window is still shown modally by the same showing. A window still at
+// work (drawing, printing, computing) is not left open, however long the work takes.
+void WatchModalIdle(QPointer<vb::Form> shown, int showing, qint64 idleAtStart)
+{
+    const qint64 idle = IdleClock::instance().idleMs() - idleAtStart;
+    const qint64 left = ModalIdleLimitMs() - idle;
+    if (left > 0) {
+        QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, shown.data(),
+                           [shown, showing, idleAtStart] {
+                               if (shown && shown->IsModal() && shown->property(kShowingProperty).toInt() == showing)
+                                   WatchModalIdle(shown, showing, idleAtStart);
+                           });
+        return;
+    }
+    ADD_FAILURE() << "Modal window " << shown->objectName().toStdString()
+                  << " is still open after its scripted action, its loop idle for " << idle << " ms";
+    vb::Unload(shown.data());
+}
+
 } // namespace
 
-void SetModalGrace(int ms) { ModalGraceMs() = ms; }
+void SetModalIdleLimit(int ms) { ModalIdleLimitMs() = ms; }
 
 void BeginWindowScript()
 {
     Answers().clear();
     StandingAnswers().clear();
-    ModalGraceMs() = kDefaultModalGraceMs;
+    ModalIdleLimitMs() = kDefaultModalIdleLimitMs;
+    IdleClock::instance();
     vb::SetModalHook([](vb::Form &form) {
         auto &answers = Answers();
         // With no answer queued for it, a window answered whenever it shows takes its standing
@@ -504,16 +577,11 @@ void BeginWindowScript()
                 form.setProperty(kShowingProperty, showing);
                 action(form);
                 // An action may close its window some events later (once the window is drawn,
-                // say). One still shown modally by this same showing after the grace time would
-                // keep the test waiting in its loop: the test fails and the window is unloaded.
+                // say). One still shown modally by this same showing once its loop has waited
+                // idle for the limit would keep the test waiting in its loop: the test fails and
+                // the window is unloaded.
                 if (shown && shown->IsModal())
-                    QTimer::singleShot(ModalGraceMs(), shown.data(), [shown, showing] {
-                        if (!shown || !shown->IsModal() || shown->property(kShowingProperty).toInt() != showing)
-                            return;
-                        ADD_FAILURE() << "Modal window " << shown->objectName().toStdString()
-                                      << " is still open after its scripted action";
-                        vb::Unload(shown.data());
-                    });
+                    WatchModalIdle(shown, showing, IdleClock::instance().idleMs());
                 return;
             }
         }

@@ -106,9 +106,10 @@ int PendingModalAnswers();
 // Runs `run` once the window's next activation (Form_Activate) is over: a modal window's answer
 // sees the window as its activation built it.
 void AfterActivation(vb::Form &form, std::function<void()> run);
-// How long a modal window may stay open after its scripted action returned before the test fails
-// and the window is unloaded (30 s, set again at each test's start).
-void SetModalGrace(int ms);
+// How long the loop of a modal window may wait with nothing to do, after its scripted action
+// returned, before the test fails and the window is unloaded (30 s, set again at each test's
+// start). The time its handlers work does not count: a slow or busy machine fails no test.
+void SetModalIdleLimit(int ms);
 
 // Renders the window (or control) into a PNG file; returns false when it could not be written.
 bool SavePng(QWidget *w, const QString &path);
