@@ -74,11 +74,16 @@ inline QStringList overlappingTexts(const vb::PrintPage &page)
     for (const vb::PrintOp *op : texts(page))
         if (!op->text.trimmed().isEmpty())
             all << op;
+    // Each text is measured once, not once for each other text of the page.
+    QList<std::pair<double, double>> ink;
+    ink.reserve(all.size());
+    for (const vb::PrintOp *op : all)
+        ink << inkAcross(*op);
     for (qsizetype i = 0; i < all.size(); ++i)
         for (qsizetype j = i + 1; j < all.size(); ++j) {
             const vb::PrintOp *a = all[i], *b = all[j];
-            const auto [aLeft, aRight] = inkAcross(*a);
-            const auto [bLeft, bRight] = inkAcross(*b);
+            const auto [aLeft, aRight] = ink[i];
+            const auto [bLeft, bRight] = ink[j];
             const double across = std::min(aRight, bRight) - std::max(aLeft, bLeft);
             const double down = std::min(a->y2, b->y2) - std::max(a->y1, b->y1);
             if (across > 1 && down > 1)
