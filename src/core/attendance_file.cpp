@@ -35,13 +35,14 @@ namespace {
 
 QString Dots31() { return QString(31, u'.'); }
 
-// A month's day string as the file holds it: a quotation mark or a control character would end
-// or break its quoted item and shift every later line, so such a day is written as "." (no code).
+// A month's day string as the file holds it: a quotation mark or a control character below 32
+// would end or break its quoted item and shift every later line, so such a day is written as "."
+// (no code). DEL and the bytes Windows-1252 leaves undefined break nothing and stay as read.
 QString WritableDays(const QString &days)
 {
     QString text = days;
     for (QChar &c : text)
-        if (c == u'"' || c.unicode() < 32 || c.unicode() == 127)
+        if (c == u'"' || c.unicode() < 32)
             c = u'.';
     return text;
 }

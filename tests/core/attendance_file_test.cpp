@@ -75,7 +75,10 @@ TEST_F(AttendanceFileTest, AQuotationMarkOrControlCharacterIsWrittenAsNoCode)
     // A day string holding characters that would end or break its quoted item.
     AttendanceDays[9 * StudentStride + 1] = QStringLiteral("A\".") + QChar(0) + QStringLiteral("\r\nL") + QString(24, u'.');
     DayTypes[9] = QStringLiteral("H\"\t") + QString(28, u'.');
-    AttendanceDays[9 * StudentStride + 2] = QStringLiteral("..A") + QString(28, u'.');
+    // DEL and a byte Windows-1252 leaves undefined (a code read from a file of another code page)
+    // break nothing: they are kept.
+    const QString kept = QStringLiteral("..A") + QChar(0x7F) + QChar(0x8D) + QString(26, u'.');
+    AttendanceDays[9 * StudentStride + 2] = kept;
     AttendanceLoaded = 1;
     AttendanceChanges = 1;
     SaveAttendance();
@@ -84,7 +87,7 @@ TEST_F(AttendanceFileTest, AQuotationMarkOrControlCharacterIsWrittenAsNoCode)
     ASSERT_EQ(AttendanceLoaded, 1);
     EXPECT_EQ(AttendanceDays[9 * StudentStride + 1], QStringLiteral("A.....L") + QString(24, u'.'));
     EXPECT_EQ(DayTypes[9], QStringLiteral("H..") + QString(28, u'.'));
-    EXPECT_EQ(AttendanceDays[9 * StudentStride + 2], QStringLiteral("..A") + QString(28, u'.'));
+    EXPECT_EQ(AttendanceDays[9 * StudentStride + 2], kept);
 }
 
 TEST_F(AttendanceFileTest, PerSetFileIsNamedByTheShortCodeAndNamesTheSet)
