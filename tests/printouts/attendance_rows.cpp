@@ -145,9 +145,9 @@ constexpr double GridLeft = 360, NameArea = 3024;
 QList<Span> GridSpans(double headingTop, double gridTop, double columnsTop)
 {
     return {
-        {Governed::Heading, GridLeft, GridLeft + NameArea, headingTop, gridTop},
-        {Governed::School, GridLeft, GridLeft + NameArea, headingTop, gridTop},
-        {Governed::Teacher, GridLeft + NameArea, -504, headingTop, columnsTop},
+        {Governed::Heading, GridLeft, GridLeft + NameArea, headingTop, gridTop, fit_check::Presence::EveryPage},
+        {Governed::School, GridLeft, GridLeft + NameArea, headingTop, gridTop, fit_check::Presence::EveryPage},
+        {Governed::Teacher, GridLeft + NameArea, -504, headingTop, columnsTop, fit_check::Presence::EveryPage},
         {Governed::Name, GridLeft, GridLeft + NameArea, gridTop, fit_check::PaperEnd},
     };
 }
@@ -176,8 +176,8 @@ QList<Span> AttendanceBarCodedSpans(const vb::PrintedDoc &)
     constexpr double headingTop = 360;
     const double gridTop = std::nearbyint(1036.8 + headingTop);
     return {
-        {Governed::School, 360, 360 + 2520, headingTop, gridTop},
-        {Governed::Teacher, 360, 360 + 2520, headingTop, gridTop},
+        {Governed::School, 360, 360 + 2520, headingTop, gridTop, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 360, 360 + 2520, headingTop, gridTop, fit_check::Presence::EveryPage},
         {Governed::Name, 360, 360 + 2520, gridTop, fit_check::PaperEnd},
     };
 }
@@ -189,8 +189,8 @@ QList<Span> AttendanceReportSpans(const vb::PrintedDoc &)
     constexpr double frameTop = 360, titleTop = 400;
     const double frameBottom = titleTop + 2 * fit_check::LineHeight(PrinterFontName, 14, true) + 40;
     return {
-        {Governed::Heading, 360 + 3600, -720, frameTop, frameBottom},
-        {Governed::Teacher, 360 + 3600, -720, frameTop, frameBottom},
+        {Governed::Heading, 360 + 3600, -720, frameTop, frameBottom, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 360 + 3600, -720, frameTop, frameBottom, fit_check::Presence::EveryPage},
         {Governed::Name, 360 + 3600, -720, frameTop, frameBottom},
     };
 }

@@ -210,10 +210,11 @@ constexpr double ClassBoxBottom = 1356;
 QList<Span> ClassPageSpans(const vb::PrintedDoc &)
 {
     return {
-        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom},
+        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom,
+         fit_check::Presence::EveryPage},
         {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance, ClassBoxTop,
-         ClassBoxBottom},
-        {Governed::Teacher, ClassNameColumnRight, -432, ClassBoxTop, ClassBoxBottom},
+         ClassBoxBottom, fit_check::Presence::EveryPage},
+        {Governed::Teacher, ClassNameColumnRight, -432, ClassBoxTop, ClassBoxBottom, fit_check::Presence::EveryPage},
         {Governed::Name, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxBottom, fit_check::PaperEnd},
     };
 }
@@ -242,9 +243,10 @@ QList<Span> ClassHeadingSpans(const vb::PrintedDoc &doc)
 QList<Span> SchoolAndClassSpans(const vb::PrintedDoc &)
 {
     return {
-        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom},
+        {Governed::School, ClassNameColumnLeft, ClassNameColumnRight, ClassBoxTop, ClassBoxBottom,
+         fit_check::Presence::EveryPage},
         {Governed::Heading, ClassNameColumnLeft + BoxedClearance, ClassNameColumnRight - BoxedClearance, ClassBoxTop,
-         ClassBoxBottom},
+         ClassBoxBottom, fit_check::Presence::EveryPage},
         {Governed::Name, ClassNameColumnLeft, -432, ClassBoxBottom, fit_check::PaperEnd},
     };
 }

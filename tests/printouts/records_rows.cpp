@@ -74,7 +74,7 @@ QList<Span> SkillsSheetSpans(const vb::PrintedDoc &doc)
     across.erase(std::unique(across.begin(), across.end()), across.end());
     const double rule = across.size() >= 2 ? across[1] : top;
     return {
-        {Governed::Heading, 432, 432 + 3600, top, rule},
+        {Governed::Heading, 432, 432 + 3600, top, rule, fit_check::Presence::EveryPage},
         {Governed::Name, 432, 432 + 3600, rule, fit_check::PaperEnd},
     };
 }
@@ -85,9 +85,9 @@ QList<Span> LoanedItemsSpans(const vb::PrintedDoc &)
 {
     constexpr double top = 360, grid = 1584;
     return {
-        {Governed::Heading, 432, 432 + 3600, top, grid},
-        {Governed::School, 432, 432 + 3600, top, grid},
-        {Governed::Teacher, 432, 432 + 3600, top, grid},
+        {Governed::Heading, 432, 432 + 3600, top, grid, fit_check::Presence::EveryPage},
+        {Governed::School, 432, 432 + 3600, top, grid, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 432, 432 + 3600, top, grid, fit_check::Presence::EveryPage},
         {Governed::Name, 432, 432 + 3600, grid, fit_check::PaperEnd},
     };
 }

@@ -118,8 +118,8 @@ QList<Span> ClassGridSpans(const vb::PrintedDoc &)
 {
     constexpr double headingTop = 360, gridTop = 1512;
     return {
-        {Governed::Heading, 432, 432 + 3600, headingTop, gridTop},
-        {Governed::Teacher, 432, 432 + 3600, headingTop, gridTop},
+        {Governed::Heading, 432, 432 + 3600, headingTop, gridTop, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 432, 432 + 3600, headingTop, gridTop, fit_check::Presence::EveryPage},
         {Governed::School, 432 + 3600, -504, gridTop, fit_check::PaperEnd},
         {Governed::Name, 432, 432 + 3600, gridTop, fit_check::PaperEnd},
     };
@@ -134,9 +134,9 @@ QList<Span> ClassListSpans(const vb::PrintedDoc &)
     const double h = fit_check::LineHeight(PrinterFontName, 10, true);
     const double rule = std::nearbyint(h + std::nearbyint(h + std::nearbyint(h + top + 40) + 80) + 40);
     return {
-        {Governed::Heading, 432, 432 + 3600, top, rule},
-        {Governed::School, 432, 432 + 3600, top, rule},
-        {Governed::Teacher, 432, 432 + 3600, top, rule},
+        {Governed::Heading, 432, 432 + 3600, top, rule, fit_check::Presence::EveryPage},
+        {Governed::School, 432, 432 + 3600, top, rule, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 432, 432 + 3600, top, rule, fit_check::Presence::EveryPage},
         {Governed::Name, 432, 432 + 3600, rule, fit_check::PaperEnd},
     };
 }
@@ -150,9 +150,9 @@ QList<Span> SeatingSpans(const vb::PrintedDoc &)
     const double h = fit_check::LineHeight(PrinterFontName, 12, true);
     const double bottom = std::nearbyint(std::nearbyint(std::nearbyint(h + 380) + h + 60) + h);
     return {
-        {Governed::School, 432, 432 + 3600, top, bottom},
-        {Governed::Heading, 432 + 3600, -432, top, bottom},
-        {Governed::Teacher, 432 + 3600, -432, top, bottom},
+        {Governed::School, 432, 432 + 3600, top, bottom, fit_check::Presence::EveryPage},
+        {Governed::Heading, 432 + 3600, -432, top, bottom, fit_check::Presence::EveryPage},
+        {Governed::Teacher, 432 + 3600, -432, top, bottom, fit_check::Presence::EveryPage},
         {Governed::Name, 432, -432, bottom, fit_check::PaperEnd},
     };
 }
