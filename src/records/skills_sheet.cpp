@@ -182,19 +182,20 @@ int PrintSkillsSheetPage(int first, int last, SheetNames names)
         }
     }
 
-    // The legend with the date, ending at the legend's right edge.
+    // The legend with the date, ending at the legend's right edge; a legend too long is cut
+    // before the date, which stays whole.
     Font(8, false);
     text.clear();
     for (int k = 1; k <= m; ++k)
         text += SkillLevelCodes[g * 14 + k] + QStringLiteral(" - ") + SkillLevelCodes[g * 14 + 7 + k] +
                 QStringLiteral("      ");
     FormatToday(DateFormat);
-    text += QStringLiteral("      ") + FormattedDate;
+    const QString dated = QStringLiteral("      ") + FormattedDate;
     // It starts clear of the rule under the last row.
     const double legendTop = std::max(line, rowBottom + RuleClearance);
-    print_drawing::PrintInWidth(text, FirstSkillColumn, legendTop, width - 504 - FirstSkillColumn,
-                                print_drawing::Align::Right);
-    const double underLegend = legendTop + P().TextHeight(text);
+    print_drawing::PrintInWidthKeepingEnd(text, dated, FirstSkillColumn, legendTop, width - 504 - FirstSkillColumn,
+                                          print_drawing::Align::Right);
+    const double underLegend = legendTop + P().TextHeight(text + dated);
 
     // The frame.
     Rule(right, FrameTop, right, rowBottom, ThickLineWidth);

@@ -10,54 +10,108 @@ namespace QZ07_98::print_drawing {
 
 namespace {
 
+// A line of wrapped text, and where it ends in the text it came from.
+struct WrappedLine {
+    QString text;
+    qsizetype end; // the index in the whole text just after the line's last character
+};
+
 // The text in lines no wider than `width` in the font in force: words kept whole on a line while
-// they fit, a word too wide for any line cut between characters.
-QStringList Wrapped(const QString &text, double width)
+// they fit, a word too wide for any line cut between characters. The blanks from `glued` on part
+// no words, so that what stands there (a date, a number) goes onto one line with the word before.
+QList<WrappedLine> WrappedLines(const QString &text, double width, qsizetype glued = -1)
 {
-    QStringList lines;
+    if (glued < 0)
+        glued = text.size();
+    QList<WrappedLine> lines;
     QString line;
-    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+    qsizetype lineEnd = 0;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (text[at] == u' ') {
+            ++at;
+            continue;
+        }
+        qsizetype stop = text.indexOf(u' ', at);
+        if (stop < 0 || stop >= glued) {
+            stop = text.size();
+            while (text[stop - 1] == u' ')
+                --stop;
+        }
+        const QString word = text.mid(at, stop - at);
         const QString joined = line.isEmpty() ? word : line + u' ' + word;
         if (Width(joined) < width) {
             line = joined;
-            continue;
+        } else {
+            if (!line.isEmpty())
+                lines << WrappedLine{line, lineEnd};
+            line = word;
+            // A word that no line holds goes over several, as many characters to each as fit.
+            qsizetype pieceAt = at;
+            while (Width(line) >= width && line.size() > 1) {
+                qsizetype n = 1;
+                while (n < line.size() && Width(line.left(n + 1)) < width)
+                    ++n;
+                pieceAt += n;
+                lines << WrappedLine{line.left(n), pieceAt};
+                line = line.mid(n);
+            }
         }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        // A word that no line holds goes over several, as many characters to each as fit.
-        while (Width(line) >= width && line.size() > 1) {
-            qsizetype n = 1;
-            while (n < line.size() && Width(line.left(n + 1)) < width)
-                ++n;
-            lines << line.left(n);
-            line = line.mid(n);
-        }
+        lineEnd = stop;
+        at = stop;
     }
     if (!line.isEmpty() || lines.isEmpty())
-        lines << line;
+        lines << WrappedLine{line, lineEnd};
     return lines;
 }
 
-// The lines fitted into `width` and at most `maxLines` lines (none: as many as `height` holds),
-// with the one-line steps also bounded by `height` (none when 0).
-QStringList FitLines(const QString &text, double width, double height, int maxLines, double smallest)
+QStringList Wrapped(const QString &text, double width)
 {
+    QStringList lines;
+    for (const WrappedLine &line : WrappedLines(text, width))
+        lines << line.text;
+    return lines;
+}
+
+// The lines of `text` followed by `end` fitted into `width` and at most `maxLines` lines (none:
+// as many as `height` holds), with the one-line steps also bounded by `height` (none when 0).
+// When the text needs more lines than it has, the last line holds the longest start of what the
+// lines above leave that fits with "..." after it; `end` (a date, a number) stays whole after the
+// dots while it fits the line beside them.
+QStringList FitLines(const QString &text, const QString &end, double width, double height, int maxLines,
+                     double smallest)
+{
+    const QString whole = text + end;
     const bool bold = P().FontBold;
     double size = P().FontSize;
-    const auto oneLineFits = [&] { return Width(text) < width && (height <= 0 || LineHeight() <= height + 0.5); };
+    const auto oneLineFits = [&] { return Width(whole) < width && (height <= 0 || LineHeight() <= height + 0.5); };
     while (!oneLineFits() && size > smallest) {
         size = std::max(smallest, size - 1);
         Font(size, bold);
     }
     if (oneLineFits())
-        return {text};
+        return {whole};
     const int room = maxLines > 0 ? maxLines : std::max(1, int(std::floor((height + 0.5) / LineHeight())));
-    QStringList lines = Wrapped(text, width);
-    if (lines.size() <= room)
+    // `end` wraps as one word from its first letter, so that a line never ends inside it.
+    qsizetype glued = text.size();
+    while (glued < whole.size() && whole[glued] == u' ')
+        ++glued;
+    const QList<WrappedLine> wrapped = WrappedLines(whole, width, glued);
+    QStringList lines;
+    for (qsizetype i = 0; i < wrapped.size() && (i < room - 1 || wrapped.size() <= room); ++i)
+        lines << wrapped[i].text;
+    if (wrapped.size() <= room)
         return lines;
-    lines = lines.mid(0, room);
-    lines.last() = CutToWidth(lines.last(), width);
+    // What the lines above leave, from its first character.
+    qsizetype from = room > 1 ? wrapped[room - 2].end : 0;
+    while (from < whole.size() && whole[from] == u' ')
+        ++from;
+    QString last;
+    if (!end.isEmpty() && !text.mid(from).trimmed().isEmpty())
+        last = CutToWidth(text.mid(from), width, end);
+    if (last.isEmpty())
+        last = CutToWidth(whole.mid(from), width);
+    lines << last;
     return lines;
 }
 
@@ -73,9 +127,9 @@ double AlignedX(const QString &line, double left, double width, Align align)
 
 } // namespace
 
-QString CutToWidth(const QString &text, double width)
+QString CutToWidth(const QString &text, double width, const QString &end)
 {
-    const QString dots = QStringLiteral("...");
+    const QString dots = QStringLiteral("...") + end;
     // The longest start with the dots after it inside the width, found by halving: widths grow
     // with the number of characters kept.
     const auto withDots = [&](qsizetype n) {
@@ -101,16 +155,27 @@ QString CutToWidth(const QString &text, double width)
 
 QStringList FitInBox(const QString &text, double width, double height, double smallest)
 {
-    return FitLines(text, width, height, 0, smallest);
+    return FitLines(text, QString(), width, height, 0, smallest);
+}
+
+QStringList FitInBoxKeepingEnd(const QString &text, const QString &end, double width, double height, double smallest)
+{
+    return FitLines(text, end, width, height, 0, smallest);
 }
 
 double PrintInBox(const QString &text, double left, double top, double width, double height, Align align, double smallest)
 {
+    return PrintInBoxKeepingEnd(text, QString(), left, top, width, height, align, smallest);
+}
+
+double PrintInBoxKeepingEnd(const QString &text, const QString &end, double left, double top, double width,
+                            double height, Align align, double smallest)
+{
     const double size = P().FontSize;
     const bool bold = P().FontBold;
-    const vb::TextSourceScope source(text);
+    const vb::TextSourceScope source(text + end);
     double y = top;
-    for (const QString &line : FitInBox(text, width, height, smallest)) {
+    for (const QString &line : FitLines(text, end, width, height, 0, smallest)) {
         PrintAt(AlignedX(line, left, width, align), y, line);
         y += LineHeight();
     }
@@ -120,10 +185,16 @@ double PrintInBox(const QString &text, double left, double top, double width, do
 
 void PrintInWidth(const QString &text, double left, double y, double width, Align align, double smallest)
 {
+    PrintInWidthKeepingEnd(text, QString(), left, y, width, align, smallest);
+}
+
+void PrintInWidthKeepingEnd(const QString &text, const QString &end, double left, double y, double width, Align align,
+                            double smallest)
+{
     const double size = P().FontSize;
     const bool bold = P().FontBold;
-    const vb::TextSourceScope source(text);
-    const QString line = FitLines(text, width, 0, 1, smallest).constFirst();
+    const vb::TextSourceScope source(text + end);
+    const QString line = FitLines(text, end, width, 0, 1, smallest).constFirst();
     PrintAt(AlignedX(line, left, width, align), y, line);
     Font(size, bold);
 }
@@ -173,12 +244,15 @@ void PrintNameShrinking(const QString &last, const QString &rest, double end)
     const double size = p.FontSize;
     const bool bold = p.FontBold;
     const vb::TextSourceScope source(last + rest);
-    QString cut = last;
-    const auto text = [&] { return cut.size() < last.size() ? cut + QChar(0x2026) + rest : cut + rest; };
-    FitRowName(text(), end - p.CurrentX);
-    while (cut.size() > 1 && p.CurrentX + Width(text()) >= end)
-        cut.chop(1);
-    p.Print(text(), false);
+    const QString whole = last + rest;
+    QString shown = FitRowName(whole, end - p.CurrentX);
+    if (shown != whole) {
+        shown = CutToWidth(last, end - p.CurrentX, rest);
+        // A name that keeps none of its letters cannot be told from another: its first stays.
+        if (shown.size() <= rest.size() + 3 && !last.isEmpty())
+            shown = last.left(last.front().isHighSurrogate() ? 2 : 1) + QStringLiteral("...") + rest;
+    }
+    p.Print(shown, false);
     Font(size, bold);
 }
 

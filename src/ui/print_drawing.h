@@ -93,7 +93,8 @@ double HeadingNameSize(const QString &name, const QString &id, double x, double 
 
 // Prints a name in a list (`last` followed by `rest`, e.g. ", P.") on the line from the print
 // position, fitted by FitRowName to end before `end`; a name still too long at 6 points has its
-// `last` part cut, with an ellipsis after it. The font in force comes back afterwards.
+// `last` part cut, "..." and `rest` after it, and keeps its first letter at the least. The font in
+// force comes back afterwards.
 void PrintNameShrinking(const QString &last, const QString &rest, double end);
 
 // A report's banner: the school at 24 points bold from `left` at `top`, smaller (or on more lines
@@ -127,20 +128,39 @@ enum class Align { Left, Centre, Right };
 // The general rule for a text that must stay inside a box, measured at print time: from the font
 // in force, the whole text on one line when it fits the width and the height; else the largest
 // size down to `smallest` at which it does; else, at `smallest`, wrapped at its blanks onto the
-// lines the box's height holds (a word too wide for a line broken between its characters), the
-// last line cut with "..." when the text does not end there. A box lower than one line still gets
+// lines the box's height holds (a word too wide for a line broken between its characters); when
+// the text does not end there, the last line holds the longest start of all the text the lines
+// above leave that fits with "..." after it, never a cut of one wrapped line, so that a short word
+// before a word wider than the line does not stand alone. A box lower than one line still gets
 // one. Leaves the printer's font at the size taken.
 QStringList FitInBox(const QString &text, double width, double height, double smallest = 6);
+
+// FitInBox's rule for a text followed by `end`, a date or a number that must stay whole: where
+// the lines are cut, the text is cut and `end` follows the dots whole (unless not even the dots
+// and `end` fit a line, when the whole is cut as FitInBox cuts it).
+QStringList FitInBoxKeepingEnd(const QString &text, const QString &end, double width, double height,
+                               double smallest = 6);
 
 // Prints FitInBox's lines, each aligned across the box, from its top down one line of the size
 // taken at a time; returns the y under the last line. The font in force comes back afterwards.
 double PrintInBox(const QString &text, double left, double top, double width, double height, Align align = Align::Left,
                   double smallest = 6);
 
+// PrintInBox for a text followed by `end`, a date or a number that must stay whole, fitted as
+// FitInBoxKeepingEnd fits it.
+double PrintInBoxKeepingEnd(const QString &text, const QString &end, double left, double top, double width,
+                            double height, Align align = Align::Left, double smallest = 6);
+
 // Prints the text on the one line at y, aligned in [left, left + width]: from the font in force,
-// shrunk down to `smallest` until it fits, then cut with "...". The font in force comes back
+// shrunk down to `smallest` until it fits, then cut: the longest start of the whole text that
+// fits with "..." after it. The font in force comes back
 // afterwards; the print position is left after the text.
 void PrintInWidth(const QString &text, double left, double y, double width, Align align = Align::Left, double smallest = 6);
+
+// PrintInWidth for a text followed by `end`, a date or a number that must stay whole: a cut cuts
+// the text and keeps `end` whole after the dots, as FitInBoxKeepingEnd does.
+void PrintInWidthKeepingEnd(const QString &text, const QString &end, double left, double y, double width,
+                            Align align = Align::Left, double smallest = 6);
 
 // A heading centred in the span from `left` `width` wide, from `top`, kept inside `height`: laid
 // out as FitHeading lays it out from `points` (down to 8 points, then wrapped) when those lines
@@ -149,8 +169,9 @@ void PrintInWidth(const QString &text, double left, double y, double width, Alig
 double PrintHeadingInBox(const QString &text, double left, double width, double top, double height, double points,
                          bool bold);
 
-// The text's longest start that fits `width` with "..." after it, in the font in force.
-QString CutToWidth(const QString &text, double width);
+// The text's longest start that fits `width` with "..." and `end` after it, in the font in force;
+// empty when not even those fit.
+QString CutToWidth(const QString &text, double width, const QString &end = QString());
 
 // One line of a heading stacked over a printout's grid.
 struct StackedLine {

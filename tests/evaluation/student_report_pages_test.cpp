@@ -508,6 +508,25 @@ TEST_F(StudentReportPages, ShrinkRulesOfTheHeading)
             EXPECT_GT(line->x1, 360 + 20);
             EXPECT_LT(line->x2, 360 + 3240 - 20);
         }
+
+        // A heading too long for those lines even at 6 point is cut, after the longest start that
+        // fits, and the date stays whole.
+        ClassHeading = QStringLiteral("GRADE 9 ADVANCED PLACEMENT CHEMISTRY AND PHYSICS LABORATORY SECTION B ROOM 214 "
+                                      "WEST - DES MOINES - MONDAY, WEDNESDAY AND FRIDAY MORNINGS");
+        page = heading(w);
+        QList<const vb::PrintOp *> pieces;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->source == ClassHeading + QStringLiteral(" - Oct. 16, 2006"))
+                pieces << op;
+        ASSERT_FALSE(pieces.isEmpty());
+        std::sort(pieces.begin(), pieces.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+        EXPECT_TRUE(pieces.last()->text.endsWith(QStringLiteral("... - Oct. 16, 2006"))) << pieces.last()->text.toStdString();
+        EXPECT_GT(pieces.last()->text.size(), QStringLiteral("... - Oct. 16, 2006").size() + 3);
+        for (const vb::PrintOp *line : pieces) {
+            EXPECT_EQ(line->fontSize, 6);
+            EXPECT_GT(line->x1, 360 + 20);
+            EXPECT_LT(line->x2, 360 + 3240 - 20);
+        }
     });
 }
 

@@ -184,37 +184,39 @@ void frmEVA::PrintParentTearOff()
     SetFont(12, true);
     FormatToday(DateFormat);
     const QString dash = QStringLiteral(" - ");
-    const QString classLine = SchoolName + dash + ClassHeading + dash + ClassTeacher + dash + FormattedDate;
-    if (Width(classLine) + left >= pageWidth)
+    const QString classText = SchoolName + dash + ClassHeading + dash + ClassTeacher;
+    const QString dated = dash + FormattedDate;
+    if (Width(classText + dated) + left >= pageWidth)
         p.FontSize = 10;
     // Centred as they are, the lines stay 432 twips clear of the paper's edges only while they
     // are this wide; a wider one shrinks, down to 6 points, then wraps onto the lines of its room
-    // (two of its own) and is cut there, so that the form keeps to the foot of its page.
+    // (two of its own) and is cut there, so that the form keeps to the foot of its page. A cut
+    // cuts the text and keeps the date or result at its end whole.
     const double formWidth = pageWidth - left - 2 * (RightMargin - RuleOverhang);
-    const auto fittedLines = [&](double y, const QString &text, double rows) {
-        const vb::TextSourceScope source(text);
-        const QStringList lines = Width(text) <= formWidth
-                                      ? QStringList{text}
-                                      : print_drawing::FitInBox(text, formWidth, rows * LineHeight());
+    const auto fittedLines = [&](double y, const QString &text, const QString &end, double rows) {
+        const vb::TextSourceScope source(text + end);
+        const QStringList lines = Width(text + end) <= formWidth
+                                      ? QStringList{text + end}
+                                      : print_drawing::FitInBoxKeepingEnd(text, end, formWidth, rows * LineHeight());
         p.CurrentY = y;
         for (const QString &line : lines)
             PrintAt((pageWidth - left - Width(line)) / 2, p.CurrentY, line, true);
     };
-    fittedLines(BlockTop + 20, classLine, 2);
+    fittedLines(BlockTop + 20, classText, dated, 2);
 
     // The name with the combined result; a student without one gets the heading's texts, not a
     // result of 0 that no mark gave.
     const double nameY = p.CurrentY + 80;
     SetFont(24, true);
-    QString nameLine = StudentNameText;
+    QString resultText;
     if (IncludeOverallMark == 1 && DisplayFormat != 2)
-        nameLine += QStringLiteral(": ") + OverallResultText(s);
+        resultText = QStringLiteral(": ") + OverallResultText(s);
     for (const double smaller : {22.0, 20.0, 18.0, 16.0, 14.0}) {
-        if (Width(nameLine) + left < pageWidth)
+        if (Width(StudentNameText + resultText) + left < pageWidth)
             break;
         p.FontSize = smaller;
     }
-    fittedLines(nameY, nameLine, 2);
+    fittedLines(nameY, StudentNameText, resultText, 2);
 
     const double lineY = p.CurrentY + 400;
     const double x0 = std::nearbyint((pageWidth - SignatureLineLength) / 2);

@@ -208,7 +208,10 @@ void frmTTDisplay::PrintEntryPageHeader()
         p.FontSize = 12;
     titleLines(EntryTitles[e], 1);
     p.FontSize = 8;
-    titleLines(CurrentSetDescription + QStringLiteral(" - ") + QStringLiteral("Entry: ") + QString::number(e), 1);
+    // The entry's number stays whole when the mark set's name is cut.
+    y = print_drawing::PrintInBoxKeepingEnd(CurrentSetDescription, QStringLiteral(" - Entry: ") + QString::number(e),
+                                            titleLeft, y, titleWidth, p.TextHeight(QStringLiteral("M")),
+                                            print_drawing::Align::Centre);
     // The box holds the three rows of figures right of the divider however small its titles got.
     p.FontSize = 10;
     const double boxBottom = std::max(y, 400 + 3 * p.TextHeight(QStringLiteral("M"))) + 40;

@@ -90,24 +90,26 @@ double SignatureForm(frmEVI &w, double top, bool draw)
     Font(12, true);
     FormatToday(DateFormat);
     const QString dash = QStringLiteral(" - ");
-    const QString classLine =
-        SchoolName + dash + ClassHeading + dash + CurrentSetDescription + dash + ClassTeacher + dash + FormattedDate;
-    if (Width(classLine) + L.LeftMargin >= pageWidth)
+    const QString classText = SchoolName + dash + ClassHeading + dash + CurrentSetDescription + dash + ClassTeacher;
+    const QString dated = dash + FormattedDate;
+    if (Width(classText + dated) + L.LeftMargin >= pageWidth)
         p.FontSize = 10;
     // Centred as they are, the form's lines stay 432 twips clear of the paper's edges only
     // while they are this wide; a wider one shrinks, down to 6 points, then wraps onto the lines
-    // of its room (two of its own) and is cut there, so that the form keeps to the foot of its page.
+    // of its room (two of its own) and is cut there, so that the form keeps to the foot of its
+    // page. A cut cuts the text and keeps the date or result at its end whole.
     const double formWidth = pageWidth - L.LeftMargin - 2 * (L.GapWide - L.GapNarrow);
-    const auto fittedLines = [&](const QString &text, double lines) {
-        if (Width(text) <= formWidth) {
-            centredLine(text);
+    const auto fittedLines = [&](const QString &text, const QString &end, double lines) {
+        if (Width(text + end) <= formWidth) {
+            centredLine(text + end);
             return;
         }
-        const vb::TextSourceScope source(text);
-        for (const QString &part : print_drawing::FitInBox(text, formWidth, lines * p.TextHeight(QStringLiteral("M"))))
+        const vb::TextSourceScope source(text + end);
+        for (const QString &part :
+             print_drawing::FitInBoxKeepingEnd(text, end, formWidth, lines * p.TextHeight(QStringLiteral("M"))))
             centredLine(part);
     };
-    fittedLines(classLine, 2);
+    fittedLines(classText, dated, 2);
 
     y += 80;
     Font(22, true);
@@ -118,13 +120,14 @@ double SignatureForm(frmEVI &w, double top, bool draw)
         result = w.lblEVISuggGradeVal->Caption();
     else if (w.HeadMode() == 1)
         result = w.lblEVIModeVal->Caption();
-    const QString nameLine = w.EviStudentName + QStringLiteral(": ") + result;
+    const QString resultText = QStringLiteral(": ") + result;
+    const QString nameLine = w.EviStudentName + resultText;
     for (const double smaller : {20.0, 18.0, 16.0, 14.0}) {
         if (Width(nameLine) + L.LeftMargin < pageWidth)
             break;
         p.FontSize = smaller;
     }
-    fittedLines(nameLine, 2);
+    fittedLines(w.EviStudentName, resultText, 2);
 
     p.FontSize = 10;
     if (w.EviZeroCount > 0 && w.ZeroCount() == 1 && (w.ZeroEntries() == 1 || w.Detailed() == 1)) {

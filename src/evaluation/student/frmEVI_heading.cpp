@@ -160,8 +160,11 @@ void frmEVI::PrintReportHeading()
     if (miniBanner) {
         Font(8, true);
         fittedLine(SchoolName, 1);
+        // The teacher's name is cut before the phone number, which is of no use in part.
         Font(4, true);
-        fittedLine(ClassTeacher + QStringLiteral("  -  ") + SchoolPhone, 1, 4);
+        p.CurrentY = print_drawing::PrintInBoxKeepingEnd(ClassTeacher, QStringLiteral("  -  ") + SchoolPhone, columnLeft,
+                                                         p.CurrentY, columnRoom, LineHeight(),
+                                                         print_drawing::Align::Centre, 4);
     }
     Font(14, true);
     centredLine(StudentReportTitle);
@@ -176,7 +179,8 @@ void frmEVI::PrintReportHeading()
         fittedLine(CurrentSetDescription, 1);
     const double descriptionBottom = p.CurrentY;
     FormatToday(DateFormat);
-    const QString classAndDate = ClassHeading + QStringLiteral(" - ") + FormattedDate;
+    const QString dated = QStringLiteral(" - ") + FormattedDate;
+    const QString classAndDate = ClassHeading + dated;
     const double dateSize = miniBanner ? 6 : 8;
     Font(miniBanner ? 6 : 10, miniBanner);
     p.CurrentY = L.NextY - LineHeight();
@@ -189,11 +193,12 @@ void frmEVI::PrintReportHeading()
         centredLine(classAndDate);
     } else {
         // Still too wide at the smaller size: it wraps there onto the lines between the mark set
-        // and the box's bottom rule, its last line where the single line would stand.
+        // and the box's bottom rule, its last line where the single line would stand; a cut cuts
+        // the heading and keeps the date whole.
         const vb::TextSourceScope source(classAndDate);
         const double bottom = p.CurrentY + LineHeight();
-        const QStringList lines =
-            print_drawing::FitInBox(classAndDate, columnRoom, L.NextY - 20 - descriptionBottom, p.FontSize);
+        const QStringList lines = print_drawing::FitInBoxKeepingEnd(ClassHeading, dated, columnRoom,
+                                                                    L.NextY - 20 - descriptionBottom, p.FontSize);
         p.CurrentY = std::max(descriptionBottom, bottom - lines.size() * LineHeight());
         for (const QString &line : lines)
             centredLine(line);
