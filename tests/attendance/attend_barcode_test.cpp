@@ -65,8 +65,10 @@ protected:
     }
     static const QList<vb::PrintedDoc> &docs() { return vb::PrinterRecorder::Docs(); }
     // The bar-coded form of October (13 Oct without classes) printed from the print view after
-    // `prepare`, with the optional fields "A" Absent and [Tab] in the first and third places.
-    void printOctober(const std::function<void(frmAttend &)> &prepare, bool pdf)
+    // `prepare`, with the optional fields "A" Absent and [Tab] in the first and third places, on
+    // the PDF printer or the recorder turned to `orientation`.
+    void printOctober(const std::function<void(frmAttend &)> &prepare, bool pdf,
+                      int16_t orientation = vb::vbPRORPortrait)
     {
         openClass();
         ShowPrinterDialog = 0;
@@ -77,7 +79,7 @@ protected:
         storedFields({{65, "Absent"}, {0, "[None]"}, {9, "[Tab]"}});
         for (int s = 1; s <= 7; ++s)
             StudentHomeForms[s] = QStringLiteral("HF") + QString::number(s);
-        attendance([this, prepare, pdf](frmAttend &w) {
+        attendance([this, prepare, pdf, orientation](frmAttend &w) {
             CourseCodes[w.AttendanceSet * StudentStride] = QStringLiteral("SNC1D");
             ui::Click(w.cmdAttend(2));
             ui::Settle();
@@ -91,9 +93,24 @@ protected:
             } else {
                 vb::SetCurrentPrinter(0);
             }
+            vb::Printer().SetOrientation(orientation);
             ui::Click(w.cmdHCMonth);
             ui::Settle();
         });
+    }
+    // Students 8 to 60 beyond the fixture's, every fourth with a number of 20 characters; their
+    // numbers.
+    static QStringList sixtyStudents()
+    {
+        QStringList numbers;
+        for (int s = 8; s <= 60; ++s) {
+            const QString number = s % 4 == 0 ? QStringLiteral("LONG-NUMBER.%1").arg(s, 8, 10, QChar(u'0'))
+                                              : QStringLiteral("P") + QString::number(s);
+            addStudent(s, QStringLiteral("Pupil"), number);
+            numbers << number;
+        }
+        BuildClassListOrders(0);
+        return numbers;
     }
     // A listed student record `s` beyond the fixture's, active and started on 5 Sep.
     static void addStudent(int s, const QString &last, const QString &number)
@@ -386,6 +403,65 @@ TEST_F(AttendBarCode, OctobersFormOnThePdfPrinterScans)
     QStringList codes = pages[0];
     codes.sort();
     EXPECT_EQ(codes, QStringList({"$I", "A", "S101", "S102", "S103", "S104", "S105", "S107", "SNC1D"}));
+}
+
+// A landscape page, too short for 35 rows, holds as many as keep each student's name, number
+// and home form and bars apart from the next student's, and a scanner reads every student's
+// code once, a number of 20 characters too, whose bars start nearer the grid to keep inside
+// the printable edge.
+TEST_F(AttendBarCode, ALandscapeFormScansOneCodeForEachStudent)
+{
+    QStringList numbers = {"S101", "S102", "S103", "S104", "S105", "S107"};
+    printOctober([&numbers](frmAttend &) { numbers << sixtyStudents(); }, true, vb::vbPRORLandscape);
+    vb::SetCurrentPrinter(0);
+    const QStringList files = vb::PdfFilesWritten();
+    ASSERT_EQ(files.size(), 1);
+    const QList<QStringList> pages = printed_page::pdfBarCodes(files[0]);
+    ASSERT_FALSE(pages.isEmpty());
+    QStringList students;
+    for (const QStringList &page : pages) {
+        // Every page carries the course code and the two fields.
+        QStringList codes = page;
+        for (const QString &heading : {QStringLiteral("SNC1D"), QStringLiteral("A"), QStringLiteral("$I")}) {
+            EXPECT_EQ(codes.count(heading), 1) << heading.toStdString();
+            codes.removeAll(heading);
+        }
+        students << codes;
+    }
+    students.sort();
+    numbers.sort();
+    EXPECT_EQ(students, numbers);
+}
+
+TEST_F(AttendBarCode, ALandscapeFormKeepsEachStudentsRowApart)
+{
+    printOctober([](frmAttend &) { sixtyStudents(); }, false, vb::vbPRORLandscape);
+    vb::Printer().SetOrientation(vb::vbPRORPortrait);
+    ASSERT_FALSE(docs().isEmpty());
+    int listed = 0;
+    for (int d = 0; d < docs().size(); ++d) {
+        SCOPED_TRACE("page " + std::to_string(d + 1));
+        const vb::PrintedDoc &doc = docs()[d];
+        ASSERT_EQ(doc.pages.size(), 1);
+        const vb::PrintPage &page = doc.pages[0];
+        // No name over a number, no bars over another student's: the texts of the name area and
+        // the bars (the day cells left out, which keep to their columns anyway).
+        vb::PrintPage rowTexts;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->x1 < vb::PrintableInset + 2520 || op->fontName == Code39)
+                rowTexts << *op;
+        const QStringList overlaps = printed_page::overlappingTexts(rowTexts);
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
+        int rows = 0;
+        for (const vb::PrintOp *op : printed_page::texts(page)) {
+            EXPECT_LE(op->x2, doc.width - vb::PrintableInset) << op->text.toStdString();
+            if (op->text == QString::number(listed + rows + 1) + QStringLiteral(". "))
+                ++rows;
+        }
+        EXPECT_LT(rows, 35);
+        listed += rows;
+    }
+    EXPECT_EQ(listed, 59);
 }
 
 TEST_F(AttendBarCode, PagesOf35AndTheBlankFormOnTheRecorder)

@@ -322,6 +322,77 @@ TEST_F(AttendPrint, PagesHoldFiftyRowsAndTheLastGetsThreeBlankOnes)
     });
 }
 
+// Upright, a page of the month form or the class summary holds fifty students; on a page too
+// short for them (landscape Letter and A4) it holds as many whole rows as end, with the line
+// under the grid, above the page footer, every page as many and the students numbered on.
+TEST_F(AttendPrint, ALandscapePageHoldsTheWholeRowsThatFit)
+{
+    // The recorders' paper and orientation come back for the tests after this one.
+    struct Upright {
+        ~Upright()
+        {
+            vb::PrinterRecorder::SetPaper(12240, 15840);
+            vb::Printer().SetOrientation(vb::vbPRORPortrait);
+        }
+    } upright;
+    onPrintView([this](frmAttend &w) {
+        setCheck(w.chkBlank, true);
+        listOf(200);
+        ui::Click(w.optATTSummary(0));
+        struct Case {
+            bool summary;
+            double paperWidth, paperHeight;
+            int16_t orientation;
+        };
+        const Case cases[] = {{false, 12240, 15840, vb::vbPRORPortrait}, {false, 12240, 15840, vb::vbPRORLandscape},
+                              {false, 11906, 16838, vb::vbPRORLandscape}, {true, 12240, 15840, vb::vbPRORPortrait},
+                              {true, 12240, 15840, vb::vbPRORLandscape}, {true, 11906, 16838, vb::vbPRORLandscape}};
+        for (const Case &c : cases) {
+            const bool landscape = c.orientation == vb::vbPRORLandscape;
+            SCOPED_TRACE(std::string(c.summary ? "summary" : "month form") + (landscape ? " landscape " : " portrait ") +
+                         std::to_string(int(c.paperWidth)));
+            vb::PrinterRecorder::SetPaper(c.paperWidth, c.paperHeight);
+            vb::Printer().SetOrientation(c.orientation);
+            vb::PrinterRecorder::Clear();
+            ui::Click(c.summary ? w.cmdHCSummary : w.cmdHCMonth);
+            ASSERT_FALSE(docs().isEmpty());
+            const int perPage = int(rowNumbers(docs()[0].pages[0]).size());
+            if (landscape)
+                EXPECT_LT(perPage, 50);
+            else
+                EXPECT_EQ(perPage, 50);
+            ASSERT_GT(perPage, 0);
+            ASSERT_EQ(docs().size(), (200 + perPage - 1) / perPage);
+            for (int d = 0; d < docs().size(); ++d) {
+                SCOPED_TRACE("page " + std::to_string(d + 1));
+                ASSERT_EQ(docs()[d].pages.size(), 1);
+                const vb::PrintPage &page = docs()[d].pages[0];
+                const QStringList numbers = rowNumbers(page);
+                ASSERT_EQ(numbers.size(), std::min(perPage, 200 - d * perPage));
+                for (int k = 0; k < numbers.size(); ++k)
+                    EXPECT_EQ(numbers[k], QString::number(d * perPage + k + 1) + QStringLiteral(". "));
+                // Every text but the footer ends above it: the legend or the date under the grid
+                // too.
+                const vb::PrintOp *footer = find(page, PageFooterText(1));
+                ASSERT_NE(footer, nullptr);
+                const vb::PrintOp *lowest = nullptr;
+                for (const vb::PrintOp *op : printed_page::texts(page))
+                    if (op != footer && (!lowest || op->y2 > lowest->y2))
+                        lowest = op;
+                ASSERT_NE(lowest, nullptr);
+                EXPECT_LE(lowest->y2, footer->y1) << lowest->text.toStdString();
+                // A full page has no room for one more row above the footer.
+                QList<const vb::PrintOp *> lines = printed_page::rowLines(page, 288);
+                std::sort(lines.begin(), lines.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
+                ASSERT_GE(lines.size(), 2);
+                const double rowHeight = lines[1]->y1 - lines[0]->y1;
+                if (numbers.size() == perPage && perPage < 50)
+                    EXPECT_GT(lowest->y2 + rowHeight, footer->y1);
+            }
+        }
+    });
+}
+
 TEST_F(AttendPrint, OctoberAfterASummaryOfLaterMonthsKeepsItsTotals)
 {
     onPrintView([this](frmAttend &w) {
