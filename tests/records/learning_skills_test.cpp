@@ -7,6 +7,7 @@
 #include "core/class_orders.h"
 #include "core/dates.h"
 #include "core/loaned_skills.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/settings_defaults.h"
 #include "core/user_config.h"
@@ -689,6 +690,62 @@ TEST_F(LearningSkillsSheetTest, StudentsPrintFiftyToAPageEachPageItsOwnJob)
     EXPECT_EQ(PageLastStudent, 120);
     EXPECT_TRUE(w.cmdLS_Print->isEnabled());
     EXPECT_TRUE(w.cmdLSExit->isEnabled());
+}
+
+// A landscape page, too short for fifty rows, holds as many whole rows as end, with the legend
+// under them, above the page footer; the next page goes on with the next student.
+TEST_F(LearningSkillsSheetTest, ALandscapePageHoldsTheWholeRowsThatFit)
+{
+    struct Upright {
+        ~Upright()
+        {
+            vb::PrinterRecorder::SetPaper(12240, 15840);
+            vb::Printer().SetOrientation(vb::vbPRORPortrait);
+        }
+    } upright;
+    frmLS &w = open(4);
+    for (int s = 8; s <= 120; ++s) {
+        StudentLastNames[s] = QStringLiteral("Student%1").arg(s, 3, 10, QLatin1Char('0'));
+        StudentFirstNames[s] = QStringLiteral("A");
+    }
+    StudentCount = 120;
+    SetStudentCount = 120;
+    for (int p = 1; p <= 120; ++p)
+        StudentOrder[p] = int16_t(p);
+    for (const double height : {15840.0, 16838.0}) {
+        SCOPED_TRACE(height);
+        vb::PrinterRecorder::SetPaper(height == 15840 ? 12240 : 11906, height);
+        vb::Printer().SetOrientation(vb::vbPRORLandscape);
+        vb::PrinterRecorder::Clear();
+        ui::Click(w.cmdLS_Print);
+        int listed = 0;
+        for (int d = 0; d < docs().size(); ++d) {
+            SCOPED_TRACE(d);
+            ASSERT_EQ(docs()[d].pages.size(), 1);
+            const vb::PrintPage &page = docs()[d].pages[0];
+            const QStringList r = rows(page);
+            ASSERT_FALSE(r.isEmpty());
+            EXPECT_TRUE(r.first().startsWith(QString::number(listed + 1) + QStringLiteral(". ")));
+            listed += int(r.size());
+            const vb::PrintOp *footer = printed_page::find(page, PageFooterText(0));
+            ASSERT_NE(footer, nullptr);
+            const vb::PrintOp *lowest = nullptr;
+            for (const vb::PrintOp *op : printed_page::texts(page))
+                if (op != footer && (!lowest || op->y2 > lowest->y2))
+                    lowest = op;
+            ASSERT_NE(lowest, nullptr);
+            EXPECT_LE(lowest->y2, footer->y1) << lowest->text.toStdString();
+            // A full page has no room for one more row of 10 points.
+            if (d < docs().size() - 1) {
+                EXPECT_LT(r.size(), 50);
+                vb::Printer().FontName = PrinterFontName;
+                vb::Printer().FontSize = 10;
+                vb::Printer().FontBold = false;
+                EXPECT_GT(lowest->y2 + vb::Printer().TextHeight(QStringLiteral("M")), footer->y1);
+            }
+        }
+        EXPECT_EQ(listed, 120);
+    }
 }
 
 TEST_F(LearningSkillsSheetTest, TheKeyFillsUpToThreeColumns)
