@@ -327,14 +327,7 @@ TEST_F(AttendPrint, PagesHoldFiftyRowsAndTheLastGetsThreeBlankOnes)
 // under the grid, above the page footer, every page as many and the students numbered on.
 TEST_F(AttendPrint, ALandscapePageHoldsTheWholeRowsThatFit)
 {
-    // The recorders' paper and orientation come back for the tests after this one.
-    struct Upright {
-        ~Upright()
-        {
-            vb::PrinterRecorder::SetPaper(12240, 15840);
-            vb::Printer().SetOrientation(vb::vbPRORPortrait);
-        }
-    } upright;
+    const printed_page::UprightLetterAfter upright;
     onPrintView([this](frmAttend &w) {
         setCheck(w.chkBlank, true);
         listOf(200);
@@ -375,14 +368,11 @@ TEST_F(AttendPrint, ALandscapePageHoldsTheWholeRowsThatFit)
                 // too.
                 const vb::PrintOp *footer = find(page, PageFooterText(1));
                 ASSERT_NE(footer, nullptr);
-                const vb::PrintOp *lowest = nullptr;
-                for (const vb::PrintOp *op : printed_page::texts(page))
-                    if (op != footer && (!lowest || op->y2 > lowest->y2))
-                        lowest = op;
+                const vb::PrintOp *lowest = printed_page::lowestText(page, footer);
                 ASSERT_NE(lowest, nullptr);
                 EXPECT_LE(lowest->y2, footer->y1) << lowest->text.toStdString();
                 // A full page has no room for one more row above the footer.
-                QList<const vb::PrintOp *> lines = printed_page::rowLines(page, 288);
+                QList<const vb::PrintOp *> lines = printed_page::rowLines(page, vb::PrintableInset);
                 std::sort(lines.begin(), lines.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
                 ASSERT_GE(lines.size(), 2);
                 const double rowHeight = lines[1]->y1 - lines[0]->y1;

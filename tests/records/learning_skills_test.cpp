@@ -626,6 +626,18 @@ protected:
         vb::PrinterRecorder::Clear();
     }
     static const QList<vb::PrintedDoc> &docs() { return vb::PrinterRecorder::Docs(); }
+    // A list of 120 students, "Student008, A" and on after the fixture's, in record order.
+    static void listOf120()
+    {
+        for (int s = 8; s <= 120; ++s) {
+            StudentLastNames[s] = QStringLiteral("Student%1").arg(s, 3, 10, QLatin1Char('0'));
+            StudentFirstNames[s] = QStringLiteral("A");
+        }
+        StudentCount = 120;
+        SetStudentCount = 120;
+        for (int p = 1; p <= 120; ++p)
+            StudentOrder[p] = int16_t(p);
+    }
     // Row texts ("12. name") of a page, in print order.
     static QStringList rows(const vb::PrintPage &page)
     {
@@ -656,14 +668,7 @@ protected:
 TEST_F(LearningSkillsSheetTest, StudentsPrintFiftyToAPageEachPageItsOwnJob)
 {
     frmLS &w = open(4);
-    for (int s = 8; s <= 120; ++s) {
-        StudentLastNames[s] = QStringLiteral("Student%1").arg(s, 3, 10, QLatin1Char('0'));
-        StudentFirstNames[s] = QStringLiteral("A");
-    }
-    StudentCount = 120;
-    SetStudentCount = 120;
-    for (int p = 1; p <= 120; ++p)
-        StudentOrder[p] = int16_t(p);
+    listOf120();
     ui::Click(w.cmdLS_Print);
     ASSERT_EQ(docs().size(), 3);
     const int expected[] = {50, 50, 20};
@@ -696,22 +701,9 @@ TEST_F(LearningSkillsSheetTest, StudentsPrintFiftyToAPageEachPageItsOwnJob)
 // under them, above the page footer; the next page goes on with the next student.
 TEST_F(LearningSkillsSheetTest, ALandscapePageHoldsTheWholeRowsThatFit)
 {
-    struct Upright {
-        ~Upright()
-        {
-            vb::PrinterRecorder::SetPaper(12240, 15840);
-            vb::Printer().SetOrientation(vb::vbPRORPortrait);
-        }
-    } upright;
+    const printed_page::UprightLetterAfter upright;
     frmLS &w = open(4);
-    for (int s = 8; s <= 120; ++s) {
-        StudentLastNames[s] = QStringLiteral("Student%1").arg(s, 3, 10, QLatin1Char('0'));
-        StudentFirstNames[s] = QStringLiteral("A");
-    }
-    StudentCount = 120;
-    SetStudentCount = 120;
-    for (int p = 1; p <= 120; ++p)
-        StudentOrder[p] = int16_t(p);
+    listOf120();
     for (const double height : {15840.0, 16838.0}) {
         SCOPED_TRACE(height);
         vb::PrinterRecorder::SetPaper(height == 15840 ? 12240 : 11906, height);
@@ -729,10 +721,7 @@ TEST_F(LearningSkillsSheetTest, ALandscapePageHoldsTheWholeRowsThatFit)
             listed += int(r.size());
             const vb::PrintOp *footer = printed_page::find(page, PageFooterText(0));
             ASSERT_NE(footer, nullptr);
-            const vb::PrintOp *lowest = nullptr;
-            for (const vb::PrintOp *op : printed_page::texts(page))
-                if (op != footer && (!lowest || op->y2 > lowest->y2))
-                    lowest = op;
+            const vb::PrintOp *lowest = printed_page::lowestText(page, footer);
             ASSERT_NE(lowest, nullptr);
             EXPECT_LE(lowest->y2, footer->y1) << lowest->text.toStdString();
             // A full page has no room for one more row of 10 points.

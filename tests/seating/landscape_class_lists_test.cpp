@@ -18,13 +18,6 @@ namespace {
 
 class ClassListPages : public ClassListTest {
 protected:
-    void TearDown() override
-    {
-        // The recorders' paper and orientation come back for the tests after this one.
-        vb::PrinterRecorder::SetPaper(12240, 15840);
-        vb::Printer().SetOrientation(vb::vbPRORPortrait);
-        ClassListTest::TearDown();
-    }
     // The students a page names, top down.
     static QStringList namesOf(const vb::PrintPage &page)
     {
@@ -42,6 +35,7 @@ protected:
 
 TEST_F(ClassListPages, ALandscapePageHoldsTheWholeRowsThatFit)
 {
+    const printed_page::UprightLetterAfter upright;
     makeList(120);
     struct Printout {
         const char *name;

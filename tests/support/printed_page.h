@@ -14,6 +14,16 @@
 
 namespace printed_page {
 
+// Puts the recorders back on upright Letter paper as it goes, for the tests after one that turns
+// the page or changes the paper.
+struct UprightLetterAfter {
+    ~UprightLetterAfter()
+    {
+        vb::PrinterRecorder::SetPaper(12240, 15840);
+        vb::Printer().SetOrientation(vb::vbPRORPortrait);
+    }
+};
+
 inline QList<const vb::PrintOp *> texts(const vb::PrintPage &page)
 {
     QList<const vb::PrintOp *> out;
@@ -38,6 +48,16 @@ inline const vb::PrintOp *sourced(const vb::PrintPage &page, const QString &whol
         if (op->text == whole || op->source == whole)
             return op;
     return nullptr;
+}
+
+// The text that reaches lowest on the page other than `but` (its footer); null when none.
+inline const vb::PrintOp *lowestText(const vb::PrintPage &page, const vb::PrintOp *but)
+{
+    const vb::PrintOp *lowest = nullptr;
+    for (const vb::PrintOp *op : texts(page))
+        if (op != but && (!lowest || op->y2 > lowest->y2))
+            lowest = op;
+    return lowest;
 }
 
 // Where a text's letters run across: its advance without its leading and trailing blanks,
