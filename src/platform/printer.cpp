@@ -546,13 +546,14 @@ void PrinterDevice::Print(const QString &text, bool endLine)
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (!line.isEmpty()) {
-            // As on the platform's printer, text that would run past the bottom of the page
-            // goes to the top of a new page.
+            // Text that would run past the bottom of the page goes to a new page, at the top
+            // margin every printout keeps rather than at the paper's edge.
             if (toPageY(CurrentY) + fm.height() > Height() && !m_pages.isEmpty() && !m_pageEnded
                 && !m_pages.last().isEmpty()) {
                 const double x = CurrentX;
                 NewPage();
                 CurrentX = x;
+                CurrentY = ScaleTop + toScaleH(PrintableInset);
             }
             PrintOp op = makeOp(PrintOp::Text);
             op.text = line;

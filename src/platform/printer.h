@@ -143,8 +143,8 @@ public:
     // Prints text at the current position (top-left of the text). With endLine the position moves
     // to x = ScaleLeft on the next line of the current font; otherwise x moves past the text.
     // Text with line breaks prints line under line, each new line starting at ScaleLeft. Text
-    // that would run past the bottom of a page that holds something starts a new page at its top
-    // (x stays).
+    // that would run past the bottom of a page that holds something starts a new page, at
+    // PrintableInset below its top (x stays).
     void Print(const QString &text = QString(), bool endLine = true);
     // Width of the widest line and height of all lines, in the current font and scale.
     double TextWidth(const QString &text) const;

@@ -12,6 +12,7 @@
 #include "core/comment_tables.h"
 #include "core/dates.h"
 #include "core/loaned_skills.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "platform/msgbox.h"
@@ -606,18 +607,33 @@ TEST_F(EvaStudentPrint, ParentTearOff)
         ASSERT_TRUE(signature);
         EXPECT_DOUBLE_EQ(signature->x1, 3240 + (5760 - widthOf(signature->text, 8, false)) / 2);
 
-        // Blocks that end low: 200 below the last block.
-        setCategories(Mathematics, 30, 80, 10, 70);
+        // Blocks that end low: 200 below the last block, while the form still ends above the
+        // page footer; blocks that leave it no room there send it to the foot of a page of its
+        // own, under the student's heading.
         w.optHCI_Comment(1)->SetValue(true);
-        printOne(w, AbernathyPos);
-        ASSERT_TRUE(please());
-        const QList<const vb::PrintOp *> rules = rulesAcross(firstPage());
-        double lastBlock = 0;
-        for (const vb::PrintOp *rule : rules)
-            if (rule->drawStyle == vb::vbSolid && rule->y1 < please()->y1)
-                lastBlock = std::max(lastBlock, rule->y1);
-        EXPECT_GT(lastBlock + 200, 13176);
-        EXPECT_EQ(please()->y1, lastBlock + 200);
+        bool below = false, ownPage = false;
+        for (int rows = 20; rows <= 30; ++rows) {
+            SCOPED_TRACE(rows);
+            setCategories(Mathematics, rows, 80, 10, 70);
+            printOne(w, AbernathyPos);
+            double lastBlock = 0;
+            for (const vb::PrintOp *rule : rulesAcross(firstPage()))
+                if (rule->drawStyle == vb::vbSolid && rule->y1 < 15000)
+                    lastBlock = std::max(lastBlock, rule->y1);
+            if (please()) {
+                EXPECT_EQ(docs().size(), 1);
+                EXPECT_EQ(please()->y1, std::max(13176.0, lastBlock + 200));
+                below = below || lastBlock + 200 > 13176;
+            } else {
+                ASSERT_EQ(docs().size(), 2);
+                const vb::PrintPage &own = docs()[1].pages.first();
+                const vb::PrintOp *form = find(own, QStringLiteral("Please sign and return the form below.  Thank you."));
+                ASSERT_TRUE(form);
+                EXPECT_LE(find(own, QStringLiteral("(Signature of Parent or Guardian)"))->y2, PageFooterTop());
+                ownPage = true;
+            }
+        }
+        EXPECT_TRUE(below && ownPage);
         setCategories(Mathematics, 1, 85, 100, 61.3f);
         w.optHCI_Comment(0)->SetValue(true);
 
@@ -670,6 +686,29 @@ TEST_F(EvaStudentPrint, ParentTearOff)
             ASSERT_TRUE(line);
             EXPECT_EQ(line->text, QString::fromLatin1(c.shown));
         }
+    });
+}
+
+// On a landscape page, too short for the tear-off 12816 below the top margin, it starts as low as
+// it still ends above the page footer, on the report's page.
+TEST_F(EvaStudentPrint, ParentTearOffOnALandscapePage)
+{
+    withReportView([&](frmEVA &w) {
+        w.chkHCI_Request->SetValue(vb::vbChecked);
+        vb::Printer().SetOrientation(vb::vbPRORLandscape);
+        printOne(w, AbernathyPos);
+        ASSERT_EQ(docs().size(), 1);
+        const vb::PrintOp *please = find(firstPage(), QStringLiteral("Please sign and return the form below.  Thank you."));
+        const vb::PrintOp *signature = find(firstPage(), QStringLiteral("(Signature of Parent or Guardian)"));
+        ASSERT_TRUE(please && signature);
+        vb::Printer().SetOrientation(vb::vbPRORLandscape);
+        const double footer = PageFooterTop();
+        EXPECT_LT(please->y1, 13176);
+        EXPECT_LE(signature->y2, footer);
+        EXPECT_GE(signature->y2, footer - 2);
+        for (const vb::PrintOp *op : texts(firstPage()))
+            if (op->text != PageFooterText(0))
+                EXPECT_LE(op->y2, footer) << op->text.toStdString();
     });
 }
 

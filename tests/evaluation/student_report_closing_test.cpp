@@ -9,6 +9,7 @@
 #include "core/dates.h"
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/shared_values.h"
 #include "core/student_report_state.h"
@@ -488,6 +489,24 @@ TEST_F(StudentReportClosingBlocks, SignatureFormLines)
         const vb::PrintPage low = block(w, [&w] { w.PrintSignatureForm(); }, 13500);
         EXPECT_EQ(textsInOrder(low).first()->y1, 13700);
         EXPECT_DOUBLE_EQ(textsInOrder(low).last()->y2, 13700 + tall);
+    });
+}
+
+// A landscape page is too short for the form 12816 below the top margin: it starts as low as it
+// still ends above the page footer, or 200 under a block that ends lower.
+TEST_F(StudentReportClosingBlocks, SignatureFormOnALandscapePage)
+{
+    studentReport(Abernathy, [this](frmEVI &w) {
+        choose(w, {4, 19}, {6});
+        vb::Printer().SetOrientation(vb::vbPRORLandscape);
+        const double footer = PageFooterTop();
+        const double tall = w.SignatureFormHeight();
+        const vb::PrintPage high = block(w, [&w] { w.PrintSignatureForm(); }, 3000);
+        EXPECT_NEAR(textsInOrder(high).first()->y1, footer - tall, 2);
+        EXPECT_LE(textsInOrder(high).last()->y2, footer);
+        const int16_t low = int16_t(footer - tall - 100);
+        const vb::PrintPage lower = block(w, [&w] { w.PrintSignatureForm(); }, low);
+        EXPECT_EQ(textsInOrder(lower).first()->y1, low + 200);
     });
 }
 

@@ -189,7 +189,7 @@ TEST_F(PrinterTest, PagesAndDocumentsEndAsThePlatformEndsThem)
     EXPECT_TRUE(lastDoc().pages[0].isEmpty());
 }
 
-TEST_F(PrinterTest, TextRunningPastTheBottomGoesToTheTopOfANewPage)
+TEST_F(PrinterTest, TextRunningPastTheBottomGoesToTheTopMarginOfANewPage)
 {
     PrinterDevice &p = Printer();
     const double h = p.TextHeight(QStringLiteral("M"));
@@ -199,20 +199,29 @@ TEST_F(PrinterTest, TextRunningPastTheBottomGoesToTheTopOfANewPage)
         p.Print(QStringLiteral("line %1").arg(i));
     }
     EXPECT_EQ(p.Page(), 2);
-    EXPECT_DOUBLE_EQ(p.CurrentY, h);
+    EXPECT_DOUBLE_EQ(p.CurrentY, PrintableInset + h);
     p.EndDoc();
     ASSERT_EQ(lastDoc().pages.size(), 2);
     EXPECT_EQ(lastDoc().pages[0].size(), 2);
     const PrintOp &moved = lastDoc().pages[1].at(0);
     EXPECT_EQ(moved.text, QStringLiteral("line 3"));
     EXPECT_DOUBLE_EQ(moved.x1, 720);
-    EXPECT_DOUBLE_EQ(moved.y1, 0);
+    EXPECT_DOUBLE_EQ(moved.y1, PrintableInset);
 
     // Alone on its page, a text placed too low stays where it was put.
     p.CurrentY = 15800;
     p.Print(QStringLiteral("low"));
     p.EndDoc();
     EXPECT_EQ(lastDoc().pages.size(), 1);
+
+    // A landscape page ends at the paper's width.
+    p.SetOrientation(vbPRORLandscape);
+    p.CurrentY = 12240 - 1.5 * h;
+    p.Print(QStringLiteral("last"));
+    p.Print(QStringLiteral("over"));
+    p.EndDoc();
+    ASSERT_EQ(lastDoc().pages.size(), 2);
+    EXPECT_DOUBLE_EQ(lastDoc().pages[1].at(0).y1, PrintableInset);
 }
 
 TEST_F(PrinterTest, OrientationTurnsThePageAndResetsTheScale)

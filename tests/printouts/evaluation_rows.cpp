@@ -12,9 +12,11 @@
 #include "evaluation/student/frmEVI.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
 
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 using namespace QZ07_98;
@@ -25,11 +27,23 @@ namespace {
 
 // The student reports' geometry: the name column from the left margin, the box to 432 twips
 // in from the paper's right edge, and the sign-and-return form below the blocks, never higher
-// than the top margin plus 12816.
+// than the top margin plus 12816 where the page is tall enough for it there.
 constexpr double ReportLeft = 360;
 constexpr double NameColumnRight = 360 + 3240;
 constexpr double ReportTableLeft = 3744;
-constexpr double SignatureFormTop = 360 + 12816;
+
+// Where the sign-and-return forms (the parent tear-offs) start: the first line of the highest
+// of them on the pages printed, and at the lowest the top margin plus 12816.
+double FormTop()
+{
+    double top = 360 + 12816;
+    for (const vb::PrintedDoc &doc : vb::PrinterRecorder::Docs())
+        for (const vb::PrintPage &page : doc.pages)
+            for (const vb::PrintOp &op : page)
+                if (op.kind == vb::PrintOp::Text && op.text.startsWith(QStringLiteral("Please sign and return the form")))
+                    top = std::min(top, op.y1);
+    return top;
+}
 
 // Opens the window from its button in the main window and runs the steps once it is drawn;
 // the window's own exit button closes it afterwards unless the steps did.
@@ -107,18 +121,19 @@ void StudentReports(PrintoutsFit &f, const StudentChoice &c)
 // above the box must, which the report's heading choices may leave out).
 QList<Span> StudentReportSpans(fit_check::Presence form, fit_check::Presence banner = fit_check::Presence::Somewhere)
 {
+    const double formTop = FormTop();
     return {
         // The class line in the heading box's name column; the form's school and class line.
-        {Governed::Heading, ReportLeft, NameColumnRight, 0, SignatureFormTop},
-        {Governed::Heading, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
+        {Governed::Heading, ReportLeft, NameColumnRight, 0, formTop},
+        {Governed::Heading, 432, -432, formTop, fit_check::PaperEnd, form},
         // The banner above the box, and the form's line.
-        {Governed::School, ReportLeft, -504, 0, SignatureFormTop, banner},
-        {Governed::School, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
-        {Governed::Teacher, ReportLeft, -504, 0, SignatureFormTop, banner},
-        {Governed::Teacher, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
+        {Governed::School, ReportLeft, -504, 0, formTop, banner},
+        {Governed::School, 432, -432, formTop, fit_check::PaperEnd, form},
+        {Governed::Teacher, ReportLeft, -504, 0, formTop, banner},
+        {Governed::Teacher, 432, -432, formTop, fit_check::PaperEnd, form},
         // The name in the box's right compartment, and on the form.
-        {Governed::Name, ReportTableLeft, -432, 0, SignatureFormTop},
-        {Governed::Name, 432, -432, SignatureFormTop, fit_check::PaperEnd, form},
+        {Governed::Name, ReportTableLeft, -432, 0, formTop},
+        {Governed::Name, 432, -432, formTop, fit_check::PaperEnd, form},
     };
 }
 QList<Span> StudentReportSpans(const vb::PrintedDoc &) { return StudentReportSpans(fit_check::Presence::Optional); }
@@ -291,11 +306,11 @@ void CombinedClassReport(PrintoutsFit &f)
 }
 
 // The combined student report's heading: the banner above the frame, the class in the frame's
-// left column, the name in its right part; the parent's tear-off below the blocks, never higher
-// than the top margin plus 12816, its lines 432 twips in from the paper's edges.
+// left column, the name in its right part; the parent's tear-off below the blocks, its lines 432
+// twips in from the paper's edges.
 QList<Span> CombinedStudentSpans(const vb::PrintedDoc &)
 {
-    const double tearOff = 360 + 12816;
+    const double tearOff = FormTop();
     return {
         {Governed::School, 432, -504, 0, tearOff},
         {Governed::Teacher, 432, -504, 0, tearOff},

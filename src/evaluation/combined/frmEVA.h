@@ -410,7 +410,17 @@ public:
     void LayoutResultColumns();
     void PrintStudentMarkSets(int16_t &set);
     void evaiHC_LS();
+    // The parent tear-off at ParentTearOffTop, near the foot of the page.
     void PrintParentTearOff();
+    // The tear-off from `top` down: drawn when `draw` (BlockTop becomes its cutting line), else
+    // only walked in the same fonts. Returns the y under its signature's caption.
+    double ParentTearOff(double top, bool draw);
+    // Where the tear-off starts: 200 below the last block, at the earliest 12816 below the top
+    // margin, or higher where the page is too short for it there: as low as it still ends above
+    // the page footer.
+    double ParentTearOffTop();
+    // Whether the tear-off ends above the page footer below the blocks printed so far.
+    bool ParentTearOffFits();
     void PrintCommentBox();
     void PrintStudentComment();
 

@@ -13,6 +13,7 @@
 #include "core/level_tables.h"
 #include "core/loaned_skills.h"
 #include "core/markset_tables.h"
+#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/student_report_state.h"
 #include "core/user_config.h"
@@ -163,22 +164,34 @@ void frmEVA::PrintStudentComment()
     p.FontName = PrinterFontName;
 }
 
-void frmEVA::PrintParentTearOff()
+double frmEVA::ParentTearOff(double top, bool draw)
 {
     vb::PrinterDevice &p = P();
     const double pageWidth = p.Width();
     const double left = PrintLeftMargin;
     const int s = std::clamp<int>(CurrentStudentIndex, 0, MaxStudents);
+    // Each line ends as a printed line ends, one line of its font lower; a walk only counts them.
+    double y = top;
+    const auto line = [&](double x, const QString &text) {
+        if (draw) {
+            PrintAt(x, y, text, true);
+            y = p.CurrentY;
+        } else {
+            y += LineHeight();
+        }
+    };
 
     SetFont(8, false);
     const QString please = QStringLiteral("Please sign and return the form below.  Thank you.");
-    PrintAt(left + (pageWidth - left - Width(please)) / 2, std::max<double>(TopMargin + TearOffLowest, BlockBottom + 200),
-            please, true);
-    BlockTop = Whole(p.CurrentY + 60);
-    p.DrawWidth = 1;
-    p.DrawStyle = vb::vbDot;
-    p.Line(left, BlockTop, FrameRight(), BlockTop);
-    p.DrawStyle = vb::vbSolid;
+    line(left + (pageWidth - left - Width(please)) / 2, please);
+    const int16_t cut = Whole(y + 60);
+    if (draw) {
+        BlockTop = cut;
+        p.DrawWidth = 1;
+        p.DrawStyle = vb::vbDot;
+        p.Line(left, BlockTop, FrameRight(), BlockTop);
+        p.DrawStyle = vb::vbSolid;
+    }
 
     // The class line and the name line are centred on the width less the margin.
     SetFont(12, true);
@@ -193,20 +206,20 @@ void frmEVA::PrintParentTearOff()
     // (two of its own) and is cut there, so that the form keeps to the foot of its page. A cut
     // cuts the text and keeps the date or result at its end whole.
     const double formWidth = pageWidth - left - 2 * (RightMargin - RuleOverhang);
-    const auto fittedLines = [&](double y, const QString &text, const QString &end, double rows) {
+    const auto fittedLines = [&](double from, const QString &text, const QString &end, double rows) {
         const vb::TextSourceScope source(text + end);
         const QStringList lines = Width(text + end) <= formWidth
                                       ? QStringList{text + end}
                                       : print_drawing::FitInBoxKeepingEnd(text, end, formWidth, rows * LineHeight());
-        p.CurrentY = y;
-        for (const QString &line : lines)
-            PrintAt((pageWidth - left - Width(line)) / 2, p.CurrentY, line, true);
+        y = from;
+        for (const QString &part : lines)
+            line((pageWidth - left - Width(part)) / 2, part);
     };
-    fittedLines(BlockTop + 20, classText, dated, 2);
+    fittedLines(cut + 20, classText, dated, 2);
 
     // The name with the combined result; a student without one gets the heading's texts, not a
     // result of 0 that no mark gave.
-    const double nameY = p.CurrentY + 80;
+    const double nameY = y + 80;
     SetFont(24, true);
     QString resultText;
     if (IncludeOverallMark == 1 && DisplayFormat != 2)
@@ -218,12 +231,31 @@ void frmEVA::PrintParentTearOff()
     }
     fittedLines(nameY, StudentNameText, resultText, 2);
 
-    const double lineY = p.CurrentY + 400;
+    const double lineY = y + 400;
     const double x0 = std::nearbyint((pageWidth - SignatureLineLength) / 2);
-    Rule(x0, lineY, x0 + SignatureLineLength, lineY, 1);
+    if (draw)
+        Rule(x0, lineY, x0 + SignatureLineLength, lineY, 1);
     SetFont(8, false);
     const QString caption = QStringLiteral("(Signature of Parent or Guardian)");
-    PrintAt(x0 + (SignatureLineLength - Width(caption)) / 2, lineY + 20, caption, true);
+    y = lineY + 20;
+    line(x0 + (SignatureLineLength - Width(caption)) / 2, caption);
+    return y;
 }
+
+double frmEVA::ParentTearOffTop()
+{
+    // The tear-off stands 12816 below the top margin; on a page too short for that (a landscape
+    // page) it starts as low as it still ends above the page footer.
+    const double height = ParentTearOff(0, false);
+    const double lowest = std::min<double>(TopMargin + TearOffLowest, std::floor(PageFooterTop() - height) - 1);
+    return std::max<double>(lowest, BlockBottom + 200);
+}
+
+bool frmEVA::ParentTearOffFits()
+{
+    return ParentTearOffTop() + ParentTearOff(0, false) <= PageFooterTop();
+}
+
+void frmEVA::PrintParentTearOff() { ParentTearOff(ParentTearOffTop(), true); }
 
 } // namespace QZ07_98

@@ -292,8 +292,19 @@ void frmEVA::PrintStudentReport()
         evaiHC_LS();
     if (IncludeComment > 0)
         PrintStudentComment();
-    if (IncludeConfirmationRequest == 1)
+    if (IncludeConfirmationRequest == 1) {
+        // A tear-off that would run into the footer (a landscape page whose blocks end low) goes
+        // to the foot of a page of its own, under the student's heading.
+        if (!ParentTearOffFits()) {
+            ++StudentPageNumber;
+            StudentPageTotal = std::max(StudentPageTotal, StudentPageNumber);
+            PrintPageFooter(0);
+            p.EndDoc();
+            EVA_SetupReportPrinter();
+            PrintStudentHeader();
+        }
         PrintParentTearOff();
+    }
     PrintPageFooter(0);
     p.EndDoc();
 }

@@ -519,15 +519,17 @@ public:
     // comment wrapped into the frame (an empty frame without a comment only when BlankBoxReply is
     // 6). Leaves NextY at a printed frame's bottom and the printer at the report font.
     void PrintCommentSection();
-    // The sign-and-return form: 200 below NextY, at the earliest 12816 below the top margin;
-    // PrintY becomes its dotted tear-off line, NextY stays.
+    // The sign-and-return form at SignatureFormTop; PrintY becomes its dotted tear-off line,
+    // NextY stays.
     void PrintSignatureForm();
     // The twips the form takes from its first line to under its signature caption, for the
     // shown student and the report choices, so that a print run can tell whether it fits above
     // the page footer. Draws nothing and leaves the printer's font as it was.
     double SignatureFormHeight();
-    // Where the form starts: 200 below NextY, at the earliest 12816 below the top margin.
-    double SignatureFormTop() const;
+    // Where the form starts: 200 below NextY, at the earliest 12816 below the top margin, or
+    // higher where the page is too short for the form there: as low as it still ends above the
+    // page footer.
+    double SignatureFormTop();
 
     // ---- the print run of the student reports (frmEVI_printrun.cpp, frmEVI_mini.cpp)
     int16_t Summary() const { return EviOpt[4]; }

@@ -275,10 +275,15 @@ void frmEVI::PrintCommentBlock()
     ReportLayout.NextY = std::max(ReportLayout.NextY, int16_t(std::nearbyint(above + 200 + kCommentFrameHeight)));
 }
 
-double frmEVI::SignatureFormTop() const
+double frmEVI::SignatureFormTop()
 {
     const StudentReportLayout &L = ReportLayout;
-    return std::max<double>(L.TopMargin + kSignatureFormLowest, L.NextY + 200);
+    // The form stands 12816 below the top margin; on a page too short for that (a landscape
+    // page) it starts as low as it still ends above the page footer, its dotted line rounded to
+    // whole twips.
+    const double lowest =
+        std::min<double>(L.TopMargin + kSignatureFormLowest, std::floor(ReportFooterTop() - SignatureFormHeight()) - 1);
+    return std::max<double>(lowest, L.NextY + 200);
 }
 
 void frmEVI::PrintSignatureForm() { SignatureForm(*this, SignatureFormTop(), true); }
