@@ -240,4 +240,10 @@ inline double ClassListRowFactor(int students)
     return 1.13;
 }
 
+// Whether a table's next row, `height` high from y, still fits on the page above `bottom` (the
+// page footer, less what must follow the rows). A page holds whole rows only: a table whose
+// count of rows a page holds is fixed stops at the first row that does not fit (on a page too
+// short for them all, a landscape page) and the rest go on on the next page.
+inline bool RowFits(double y, double height, double bottom) { return y + height <= bottom; }
+
 } // namespace QZ07_98::print_drawing

@@ -423,6 +423,9 @@ public:
     // The note under a table: 8 point, its top at y, ending at the right margin; returns the
     // print position's y after it (the next 8-point line).
     double EVC_PrintTableNote(double y, const QString &note);
+    // How low a table's rows may reach on the page: above the page footer, with room for the
+    // note (none when empty) and the frame that follow them.
+    double EVC_RowsBottom(const QString &note);
     // The table's frame in the thick width: the borders from BlockTop to PrintY, rules across at
     // BlockTop, at the heading's bottom and at PrintY, the name-column divider from BlockTop down
     // to dividerBottom.

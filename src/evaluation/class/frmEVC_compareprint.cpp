@@ -1,6 +1,6 @@
 // The printed comparison of calculation methods of the Compare view: every member's result under
-// each ticked method side by side, with their overall, 50 list positions to a page, each page a
-// document of its own within one print command.
+// each ticked method side by side, with their overall, 50 list positions to a page (fewer on a
+// page too short for them), each page a document of its own within one print command.
 #include "evaluation/class/frmEVC.h"
 #include "evaluation/frmEVC_parts.h"
 #include "ui/busy_buttons.h"
@@ -89,9 +89,18 @@ void frmEVC::EVC_PrintCompareMethods(int16_t &first, int16_t &last, int16_t &cou
     // The overall's numbers line up under a sample number centred in its column.
     const QString sample = EvcNumberFormat == QStringLiteral("##0  ") ? QStringLiteral(" 888") : QStringLiteral("888.8");
     const double overallEnd = ox + (nm - Width(sample)) / 2 + Width(sample);
+    const QString note = blended ? QStringLiteral("NOTE: Blended Calculations use [ALL] ") + CategoryWordForm(1) +
+                                       QStringLiteral(" and their Weights")
+                                 : QString();
+    const double bottom = EVC_RowsBottom(note);
     SetFont(10, false);
     double y = y3 + 40;
     for (int position = first; position <= last; ++position) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (position > first && !print_drawing::RowFits(y, h, bottom)) {
+            last = int16_t(position - 1);
+            break;
+        }
         // Students are named and ordered by the identification chosen for the class printouts.
         const int16_t s = EVC_StartStudentRow(int16_t(position), y, withOverall);
         if (s == 0)
@@ -109,8 +118,7 @@ void frmEVC::EVC_PrintCompareMethods(int16_t &first, int16_t &last, int16_t &cou
     }
 
     if (blended)
-        y = EVC_PrintTableNote(y, QStringLiteral("NOTE: Blended Calculations use [ALL] ") + CategoryWordForm(1) +
-                                      QStringLiteral(" and their Weights"));
+        y = EVC_PrintTableNote(y, note);
     EVC_PrintTableFrame(y3, y);
     SetFont(10, false);
 }

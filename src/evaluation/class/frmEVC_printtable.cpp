@@ -10,6 +10,7 @@
 #include "core/user_config.h"
 #include "evaluation/entry_print_layout.h"
 #include "ui/print_drawing.h"
+#include "core/page_footer.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -213,6 +214,22 @@ double frmEVC::EVC_PrintTableNote(double y, const QString &note)
         p.Print(line);
     }
     return p.CurrentY;
+}
+
+double frmEVC::EVC_RowsBottom(const QString &note)
+{
+    vb::PrinterDevice &p = P();
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    p.FontSize = 8;
+    p.FontBold = false;
+    const double room = p.Width() - RightMargin - (LeftMargin + NameColumnWidth) - print_drawing::TextGap;
+    const qsizetype lines =
+        note.isEmpty() ? 0 : (p.TextWidth(note) < room ? 1 : print_drawing::FitHeading(note, room, 8, false, 6).size());
+    const double noteHeight = double(lines) * p.TextHeight(QStringLiteral("M"));
+    p.FontSize = size;
+    p.FontBold = bold;
+    return PageFooterTop() - noteHeight - 2 * print_drawing::BelowRule(0, ThickLineWidth);
 }
 
 void frmEVC::EVC_PrintTableFrame(double headingBottom, double dividerBottom)

@@ -482,7 +482,9 @@ public:
     void PrintCombinedHeader();
     void CountReportPages(int16_t setsPerPage);
     void PrintMarkSetList(int16_t first, int16_t last);
-    void PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t pageLast);
+    // The class summary of mark sets first..last for list positions pageFirst..pageLast; on a
+    // page too short for them all, pageLast becomes the last position whose row fits.
+    void PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t &pageLast);
     void PrintDistribution();
     void PrintSeatingSetList();
     void PrintSeatingChart();

@@ -340,7 +340,7 @@ void frmEVA::PrintMarkSetList(int16_t first, int16_t last)
 
 // ------------------------------------------------------------------ SUMMARY
 
-void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t pageLast)
+void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, int16_t &pageLast)
 {
     vb::PrinterDevice &p = P();
     ClearColumns();
@@ -420,7 +420,19 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     // ---- the students of the page
     p.CurrentY = y3 + 40;
     const QString zero = QStringLiteral("  ") + ZeroMarkText;
+    // The rows reach down to the page footer, less the note and the closing rule under them.
+    p.FontSize = 8;
+    const double rowsBottom = PageFooterTop() - p.TextHeight(QStringLiteral("M")) - 2 * print_drawing::BelowRule(0, ThickLineWidth);
+    p.FontSize = 10;
     for (int r = pageFirst; r <= pageLast; ++r) {
+        // The page holds the rows that fit; the others go on on the next page, the table closed
+        // here by its thick rule.
+        if (r > pageFirst && !print_drawing::RowFits(p.CurrentY, H, rowsBottom)) {
+            pageLast = int16_t(r - 1);
+            p.DrawWidth = ThickLineWidth;
+            Rule(PrintLeftMargin, BlockBottom, RuleEnd(), BlockBottom);
+            break;
+        }
         const QString shown = GetReportName(int16_t(r));
         const int s = CurrentStudentIndex;
         SetFont(10, false);

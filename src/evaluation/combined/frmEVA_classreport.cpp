@@ -286,13 +286,18 @@ void frmEVA::cmdEVAHC_Print_Click()
             const int last = std::min(first + step, sets);
             PageFirstStudent = 0;
             PageLastStudent = 0;
+            // The rows a page holds: 50, or those of a page too short for them.
+            int perPage = StudentsPerPage;
             while (PageLastStudent < students) {
                 PageFirstStudent = int16_t(PageLastStudent + 1);
                 PageLastStudent = int16_t(std::min(PageFirstStudent + StudentsPerPage - 1, students));
+                const int16_t window = PageLastStudent;
                 EVA_SetupReportPrinter();
                 PrintCombinedHeader();
                 PrintMarkSetList(int16_t(first), int16_t(last));
                 PrintClassSummary(int16_t(first), int16_t(last), PageFirstStudent, PageLastStudent);
+                if (PageLastStudent < window)
+                    perPage = std::min(perPage, PageLastStudent - PageFirstStudent + 1);
                 if (PageLastStudent < students) {
                     ClosePage();
                     continue;
@@ -301,7 +306,7 @@ void frmEVA::cmdEVAHC_Print_Click()
                     // The distribution and its rank list go on a page of their own when the rows
                     // leave too little room.
                     const int lines = (last - first) / 2 + 1 + students / 4 + 1 + (PageLastStudent - PageFirstStudent);
-                    if (lines > 51) {
+                    if (lines > perPage + 1) {
                         ClosePage();
                         EVA_SetupReportPrinter();
                         PrintCombinedHeader();

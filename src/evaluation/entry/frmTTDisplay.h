@@ -234,6 +234,9 @@ public:
 
     // ---- printed entry report and seating plan (each draws on vb::Printer())
     void PrintEntryPageHeader();
+    // How low the rows of the student pages may reach: above the page footer, clear of the
+    // frame that closes them.
+    double RowsBottom() const;
     void PrintEntrySummary(int16_t &first, int16_t &last);
     void PrintEntryDistribution();
     void PrintSectionAnalysis();

@@ -140,29 +140,35 @@ void frmTTDisplay::cmdTTHC_Print_Click()
     lblTTDPrint->SetCaption(QStringLiteral(" PRINT ENTRY: ") + entry);
 }
 
-// The summary pages (or the section-data pages) of the class, 50 students a page; the last page
-// ends with the closing blocks, on a page of their own when they would not fit below the rows.
+// The summary pages (or the section-data pages) of the class, 50 students a page (fewer on a page
+// too short for them); the last page ends with the closing blocks, on a page of their own when
+// they would not fit below the rows.
 void frmTTDisplay::PrintStudentPages(bool sectionMarks)
 {
     imgTTDHCIcon->show();
     vb::DoEvents();
     PageFirstStudent = 0;
     PageLastStudent = 0;
+    // The rows a page holds: 50, or those of a page too short for them.
+    int perPage = 50;
     while (PageLastStudent < SetStudentCount) {
         PageFirstStudent = int16_t(PageLastStudent + 1);
         PageLastStudent = SetStudentCount;
         if (SetStudentCount - PageFirstStudent > 49)
             PageLastStudent = int16_t(PageFirstStudent + 49);
+        const int16_t window = PageLastStudent;
         PrintEntryPageHeader();
         if (sectionMarks)
             PrintSectionMarks(PageFirstStudent, PageLastStudent);
         else
             PrintEntrySummary(PageFirstStudent, PageLastStudent);
+        if (PageLastStudent < window)
+            perPage = std::min(perPage, PageLastStudent - PageFirstStudent + 1);
         if (PageLastStudent < SetStudentCount) {
             ClosePage();
             continue;
         }
-        if ((PageLastStudent - PageFirstStudent) + SectionCount * SectionAnalysisOn > 48) {
+        if ((PageLastStudent - PageFirstStudent) + SectionCount * SectionAnalysisOn > perPage - 2) {
             ClosePage();
             PrintEntryPageHeader();
         }
