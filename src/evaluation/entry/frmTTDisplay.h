@@ -237,6 +237,9 @@ public:
     // How low the rows of the student pages may reach: above the page footer, clear of the
     // frame that closes them.
     double RowsBottom() const;
+    // Whether the blocks that close the student pages (the distribution unless `sectionMarks`,
+    // the section analysis when it is on) fit below the rows above the page footer.
+    bool ClosingBlocksFit(bool sectionMarks);
     void PrintEntrySummary(int16_t &first, int16_t &last);
     void PrintEntryDistribution();
     void PrintSectionAnalysis();

@@ -149,26 +149,23 @@ void frmTTDisplay::PrintStudentPages(bool sectionMarks)
     vb::DoEvents();
     PageFirstStudent = 0;
     PageLastStudent = 0;
-    // The rows a page holds: 50, or those of a page too short for them.
-    int perPage = 50;
     while (PageLastStudent < SetStudentCount) {
         PageFirstStudent = int16_t(PageLastStudent + 1);
         PageLastStudent = SetStudentCount;
         if (SetStudentCount - PageFirstStudent > 49)
             PageLastStudent = int16_t(PageFirstStudent + 49);
-        const int16_t window = PageLastStudent;
         PrintEntryPageHeader();
         if (sectionMarks)
             PrintSectionMarks(PageFirstStudent, PageLastStudent);
         else
             PrintEntrySummary(PageFirstStudent, PageLastStudent);
-        if (PageLastStudent < window)
-            perPage = std::min(perPage, PageLastStudent - PageFirstStudent + 1);
         if (PageLastStudent < SetStudentCount) {
             ClosePage();
             continue;
         }
-        if ((PageLastStudent - PageFirstStudent) + SectionCount * SectionAnalysisOn > perPage - 2) {
+        // The closing blocks go to a page of their own after a long list, or where they would
+        // run into the page footer below the rows (a page too short for them there).
+        if ((PageLastStudent - PageFirstStudent) + SectionCount * SectionAnalysisOn > 48 || !ClosingBlocksFit(sectionMarks)) {
             ClosePage();
             PrintEntryPageHeader();
         }
@@ -177,6 +174,24 @@ void frmTTDisplay::PrintStudentPages(bool sectionMarks)
         if (SectionAnalysisOn == 1)
             PrintSectionAnalysis();
     }
+}
+
+bool frmTTDisplay::ClosingBlocksFit(bool sectionMarks)
+{
+    vb::PrinterDevice &p = P();
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    p.FontSize = 10;
+    p.FontBold = true;
+    const double th = p.TextHeight(QStringLiteral("M"));
+    p.FontSize = size;
+    p.FontBold = bold;
+    // Each block starts 200 under the one above: the distribution's two lines, the section
+    // analysis's two heading lines and a line a section, with the gaps the blocks leave.
+    double height = sectionMarks ? 0 : 280 + 2 * th;
+    if (SectionAnalysisOn == 1)
+        height += 360 + (2 + std::clamp<int>(SectionCount, 0, MaxSections)) * th;
+    return PrintCursorY + height + 2 * print_drawing::BelowRule(0, ThickLineWidth) <= PageFooterTop();
 }
 
 // ------------------------------------------------------------------ the page header

@@ -94,17 +94,23 @@ void frmEVI::PrintMiniRun(const QList<int> &positions, bool inSequence)
     L.PrintY = L.TopMargin;
     lblPage1->hide();
     imgEVIHCIcon->show();
+    // The tallest report printed so far: a page too short for its count of reports (a landscape
+    // page) takes the next one only while it still ends above the page footer.
+    double tallest = 0;
     for (qsizetype i = 0; i < positions.size(); ++i) {
         ShowStudentAt(positions[i]);
         // A sequence skips students without a mark; the mark band holds none.
         if (inSequence && HasNoMark(EviStudent))
             continue;
+        const double top = L.PrintY;
         PrintMiniReport();
+        tallest = std::max(tallest, L.NextY - top);
         ++onPage;
         const bool lastOfSequence = inSequence && i == positions.size() - 1;
-        if (onPage < EviMiniPerPage || lastOfSequence) {
-            const int gap = SignatureSection() == 1 ? 0 : (inSequence ? 200 : 300);
-            L.PrintY = Whole(L.NextY + 200 + gap);
+        const int gap = SignatureSection() == 1 ? 0 : (inSequence ? 200 : 300);
+        const int16_t next = Whole(L.NextY + 200 + gap);
+        if (lastOfSequence || (onPage < EviMiniPerPage && next + tallest <= ReportFooterTop())) {
+            L.PrintY = next;
         } else {
             vb::Printer().NewPage();
             onPage = 0;
