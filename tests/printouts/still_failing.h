@@ -14,23 +14,6 @@ inline const std::vector<std::string> StillFailingTests = {
     "ClassReport_Seed5Landscape",
     "ClassReport_WideMaxLandscape",
     "ClassReport_WordsMaxLandscape",
-    "CombinedStudentReports_FixedA4Landscape",
-    "CombinedStudentReports_FixedLandscape",
-    "CombinedStudentReports_Long1000Landscape",
-    "CombinedStudentReports_OneCharLandscape",
-    "CombinedStudentReports_Seed10Landscape",
-    "CombinedStudentReports_Seed1Landscape",
-    "CombinedStudentReports_Seed2Landscape",
-    "CombinedStudentReports_Seed3Landscape",
-    "CombinedStudentReports_Seed4Landscape",
-    "CombinedStudentReports_Seed5Landscape",
-    "CombinedStudentReports_Seed6Landscape",
-    "CombinedStudentReports_Seed7Landscape",
-    "CombinedStudentReports_Seed8Landscape",
-    "CombinedStudentReports_Seed9Landscape",
-    "CombinedStudentReports_WideMaxLandscape",
-    "CombinedStudentReports_WideNoBlanksLandscape",
-    "CombinedStudentReports_WordsMaxLandscape",
 };
 
 inline bool StillFailing(const std::string &name)

@@ -600,6 +600,10 @@ private:
     MailProgress *m_mailProgress = nullptr; // its progress box
     bool m_committing = false;
     bool m_fillingHtmlList = false; // the class list is being refilled: its ticks are not the user's
+    // The printer choice asked for before a print; the window's activation when that dialog
+    // closes is no return from another window and leaves the view and its choices as they are.
+    bool ConfirmPrintHere();
+    bool m_backFromPrinterChoice = false;
 };
 
 } // namespace QZ07_98

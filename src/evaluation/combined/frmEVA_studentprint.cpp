@@ -211,7 +211,7 @@ void frmEVA::cmdHCI_Print_Click()
         }
     } titleBack{lblEVCHCTitle};
 
-    if (!ConfirmPrinterChoice())
+    if (!ConfirmPrintHere())
         return;
     ReadStudentReportOptions();
     // Class figures mean nothing for modes; the box keeps the teacher's choice.
