@@ -91,15 +91,8 @@ protected:
     // The row numbers of a page ("51. "), top to bottom.
     static QStringList rowNumbers(const vb::PrintPage &page)
     {
-        QList<const vb::PrintOp *> found;
-        for (const vb::PrintOp *op : printed_page::texts(page))
-            if (op->text.endsWith(QStringLiteral(". ")) && op->x1 < 800)
-                found << op;
-        std::sort(found.begin(), found.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
-        QStringList out;
-        for (const vb::PrintOp *op : found)
-            out << op->text;
-        return out;
+        return printed_page::textsTopDown(
+            page, [](const vb::PrintOp &op) { return op.text.endsWith(QStringLiteral(". ")) && op.x1 < 800; });
     }
 };
 

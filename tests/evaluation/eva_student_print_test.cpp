@@ -67,15 +67,7 @@ const vb::PrintOp *findBelow(const Page &page, const QString &text, double y)
 // The texts right of the divider on the line at y, left to right.
 QStringList cellsAt(const Page &page, double y)
 {
-    QList<const vb::PrintOp *> line;
-    for (const vb::PrintOp *op : texts(page))
-        if (op->y1 == y && op->x1 > 4032)
-            line << op;
-    std::sort(line.begin(), line.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
-    QStringList out;
-    for (const vb::PrintOp *op : line)
-        out << op->text;
-    return out;
+    return printed_page::textsLeftToRight(page, [y](const vb::PrintOp &op) { return op.y1 == y && op.x1 > 4032; });
 }
 
 // The cells of a set's category row (the first row named `category` under the set's description).

@@ -104,15 +104,8 @@ protected:
     // The texts of a size printed at y, left to right.
     static QStringList textsAt(const vb::PrintPage &page, double y, double size)
     {
-        QList<const vb::PrintOp *> at;
-        for (const vb::PrintOp *op : printed_page::texts(page))
-            if (op->y1 == y && op->fontSize == size)
-                at << op;
-        std::sort(at.begin(), at.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
-        QStringList out;
-        for (const vb::PrintOp *op : at)
-            out << op->text;
-        return out;
+        return printed_page::textsLeftToRight(
+            page, [y, size](const vb::PrintOp &op) { return op.y1 == y && op.fontSize == size; });
     }
 };
 

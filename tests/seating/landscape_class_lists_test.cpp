@@ -21,15 +21,8 @@ protected:
     // The students a page names, top down.
     static QStringList namesOf(const vb::PrintPage &page)
     {
-        QList<const vb::PrintOp *> found;
-        for (const vb::PrintOp *op : printed_page::texts(page))
-            if (op->text.startsWith(QStringLiteral("Kid")))
-                found << op;
-        std::sort(found.begin(), found.end(), [](auto *a, auto *b) { return a->y1 < b->y1; });
-        QStringList out;
-        for (const vb::PrintOp *op : found)
-            out << op->text;
-        return out;
+        return printed_page::textsTopDown(
+            page, [](const vb::PrintOp &op) { return op.text.startsWith(QStringLiteral("Kid")); });
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Reading a page back from the recording printer: its texts in print order, the first text of a
-// given content, and the texts on one line; and the text of a PDF file as pdftotext lays it out.
+// Reading a page back from the recording printer: its texts in print order or top down, the first
+// text of a given content, and the texts on one line; and the text of a PDF file as pdftotext lays
+// it out.
 #include "platform/printer.h"
 
 #include <QList>
@@ -39,6 +40,36 @@ inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
         if (op->text == text)
             return op;
     return nullptr;
+}
+
+// The texts of a page that `keep` takes (called with each text's op), in the order `before` sets
+// (called with two texts' ops).
+template <typename Keep, typename Before>
+inline QStringList textsSorted(const vb::PrintPage &page, Keep keep, Before before)
+{
+    QList<const vb::PrintOp *> found;
+    for (const vb::PrintOp *op : texts(page))
+        if (keep(*op))
+            found << op;
+    std::sort(found.begin(), found.end(), before);
+    QStringList out;
+    for (const vb::PrintOp *op : found)
+        out << op->text;
+    return out;
+}
+
+// The texts of a page that `keep` takes, top down.
+template <typename Keep>
+inline QStringList textsTopDown(const vb::PrintPage &page, Keep keep)
+{
+    return textsSorted(page, keep, [](auto *a, auto *b) { return a->y1 < b->y1; });
+}
+
+// The texts of a page that `keep` takes, left to right.
+template <typename Keep>
+inline QStringList textsLeftToRight(const vb::PrintPage &page, Keep keep)
+{
+    return textsSorted(page, keep, [](auto *a, auto *b) { return a->x1 < b->x1; });
 }
 
 // The text printed from `whole`: itself, or the piece of it that was fitted to its place.
@@ -157,15 +188,8 @@ inline QStringList lineOf(const vb::PrintPage &page, const QString &text)
     const vb::PrintOp *at = find(page, text);
     if (!at)
         return {};
-    QList<const vb::PrintOp *> line;
-    for (const vb::PrintOp *op : texts(page))
-        if (op->y1 > at->y1 - 45 && op->y1 < at->y1 + 45)
-            line << op;
-    std::sort(line.begin(), line.end(), [](auto *a, auto *b) { return a->x1 < b->x1; });
-    QStringList out;
-    for (const vb::PrintOp *op : line)
-        out << op->text;
-    return out;
+    return textsLeftToRight(page,
+                            [at](const vb::PrintOp &op) { return op.y1 > at->y1 - 45 && op.y1 < at->y1 + 45; });
 }
 
 // The text of a PDF file, laid out as on the page.
