@@ -231,10 +231,8 @@ void frmSeatingPlan::Form_Load()
 
 void frmSeatingPlan::Form_Activate()
 {
-    if (m_backFromPrinterChoice) {
-        m_backFromPrinterChoice = false;
+    if (m_printerChoice.BackFromChoice())
         return;
-    }
     p3dClass->hide();
     p3dHCSeat->hide();
     lblPlaceName->hide();

@@ -10,6 +10,7 @@
 // every other opener simply regains control.
 #include "seating/photo_board.h"
 
+#include "ui/print_choice.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -208,9 +209,9 @@ private:
     // True while the print panel is set from the settings: the name order's click then leaves
     // the seats alone, which the activation rebuilds afterwards.
     bool m_showingOptions = false;
-    // Set while the printer choice shown by the panel's Print is open and until its closing has
-    // reactivated the window.
-    bool m_backFromPrinterChoice = false;
+    // The printer choice asked by the panel's Print: the window's activation as its dialog closes
+    // leaves the print panel as it is.
+    PrinterChoiceKeepingView m_printerChoice{this};
     int m_lastHovered = 0;      // the student last shown enlarged by hovering
 
     QPixmap m_seatPointer;

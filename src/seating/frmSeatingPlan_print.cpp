@@ -23,7 +23,6 @@
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
-#include <QTimer>
 #include <cmath>
 
 namespace QZ07_98 {
@@ -349,14 +348,7 @@ void frmSeatingPlan::cmdHCCancel_Click()
 
 void frmSeatingPlan::cmdPrint2_Click()
 {
-    // The window becomes active again when the printer choice closes; that is no new opening, and
-    // the print panel stays as it is.
-    const bool dialog = ShowPrinterDialog == 1;
-    m_backFromPrinterChoice = dialog;
-    const bool print = ConfirmPrinterChoice();
-    if (dialog)
-        QTimer::singleShot(0, this, [this] { m_backFromPrinterChoice = false; });
-    if (!print)
+    if (!m_printerChoice.Confirm())
         return;
     if (GoOnPlacing()) {
         cmdHCCancel_Click();

@@ -22,13 +22,10 @@
 #include "core/user_config.h"
 #include "core/window_codes.h"
 #include "ui/control_helpers.h"
-#include "ui/print_choice.h"
 #include "ui/window_table.h"
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/runtime.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -312,10 +309,8 @@ void frmEVA::Form_Load()
 
 void frmEVA::Form_Activate()
 {
-    if (m_backFromPrinterChoice) {
-        m_backFromPrinterChoice = false;
+    if (m_printerChoice.BackFromChoice())
         return;
-    }
     FormReady = 0;
     chkEVARoff->SetValue(RoundOff == 1 ? vb::vbChecked : vb::vbUnchecked);
     ResultNumberFormat = NumberFormatFor(RoundOff);
@@ -387,16 +382,6 @@ void frmEVA::RefreshCommentSetList()
 }
 
 // ------------------------------------------------------------------ view switch
-
-bool frmEVA::ConfirmPrintHere()
-{
-    const bool dialog = ShowPrinterDialog == 1;
-    m_backFromPrinterChoice = dialog;
-    const bool print = ConfirmPrinterChoice();
-    if (dialog)
-        QTimer::singleShot(0, this, [this] { m_backFromPrinterChoice = false; });
-    return print;
-}
 
 void frmEVA::evaControl()
 {

@@ -12,6 +12,7 @@
 // The main window opens it modally with ScreenCode 3; "< &Back" saves what changed and hides it,
 // showing the main window while ScreenCode is still 3. The comment screen and the notes window
 // are opened by name.
+#include "ui/print_choice.h"
 #include "platform/charts.h"
 #include "platform/dialogs.h"
 #include "platform/controls.h"
@@ -600,10 +601,9 @@ private:
     MailProgress *m_mailProgress = nullptr; // its progress box
     bool m_committing = false;
     bool m_fillingHtmlList = false; // the class list is being refilled: its ticks are not the user's
-    // The printer choice asked for before a print; the window's activation when that dialog
-    // closes is no return from another window and leaves the view and its choices as they are.
-    bool ConfirmPrintHere();
-    bool m_backFromPrinterChoice = false;
+    // The printer choice asked before a print: the window's activation as its dialog closes leaves
+    // the view and its choices as they are.
+    PrinterChoiceKeepingView m_printerChoice{this};
 };
 
 } // namespace QZ07_98

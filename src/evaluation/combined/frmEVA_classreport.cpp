@@ -257,7 +257,7 @@ void frmEVA::ShowClassReportPages()
 void frmEVA::cmdEVAHC_Print_Click()
 {
     const ButtonsOffWhileBusy busy({cmdEVAHC_Print, cmdEVAExit}, imgEVCHCIcon);
-    if (!ConfirmPrintHere())
+    if (!m_printerChoice.Confirm())
         return;
 
     const int16_t keptStudent = CurrentStudentIndex;

@@ -331,7 +331,7 @@ void frmEVA::cmdEVAEditSeat_Click() { ShowWindowNamed(QStringLiteral("frmSeating
 // by grade the sets' shares, then the plan as the view shows it.
 void frmEVA::cmdHCSeat_Click()
 {
-    if (!ConfirmPrintHere())
+    if (!m_printerChoice.Confirm())
         return;
     const ButtonsOffWhileBusy busy({cmdHCSeat, cmdEVAExit}, imgHCSeat);
     imgHCSeat->show();

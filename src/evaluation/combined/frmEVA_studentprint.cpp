@@ -211,7 +211,7 @@ void frmEVA::cmdHCI_Print_Click()
         }
     } titleBack{lblEVCHCTitle};
 
-    if (!ConfirmPrintHere())
+    if (!m_printerChoice.Confirm())
         return;
     ReadStudentReportOptions();
     // Class figures mean nothing for modes; the box keeps the teacher's choice.
