@@ -17,6 +17,8 @@
 #include "platform/vberror.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -758,6 +760,84 @@ TEST_F(EvcClassReport, EntriesPagesByGroupLastTenAndDescriptions)
                 EXPECT_NE(find(docs()[0].pages[0], QStringLiteral("105")), nullptr);
                 EXPECT_NE(find(docs()[0].pages[0], QStringLiteral("114")), nullptr);
                 EXPECT_EQ(w.LastTenState, 0);
+            }
+        }
+    });
+}
+
+TEST_F(EvcClassReport, EachPartHoldsTheWholeRowsThatFitAboveThePageFooter)
+{
+    // Each part's tables on upright Letter hold 50 list positions a page; on landscape Letter and
+    // A4 they hold the rows that fit above the page footer and go on on the next page, every
+    // position once, and the rank list under the distribution goes on on a page of its own when
+    // it is longer than a page holds.
+    const printed_page::UprightLetterAfter upright;
+    report([](frmEVC &w) {
+        struct Paper {
+            double width, height;
+            int16_t orientation;
+        };
+        const Paper papers[] = {{12240, 15840, vb::vbPRORPortrait},
+                                {12240, 15840, vb::vbPRORLandscape},
+                                {11906, 16838, vb::vbPRORLandscape}};
+        const Parts parts[] = {{.summary = true, .rank = true}, {.entries = true}, {.categories = true}, {.modal = true}};
+        const int students = 200;
+        makeClass(students);
+        for (int s = 1; s <= students; ++s)
+            StudentRanks[s] = int16_t(s);
+        const QRegularExpression rowNumber(QStringLiteral("^(\\d+)\\. $"));
+        const QRegularExpression digits(QStringLiteral("^\\d+$"));
+        for (const Paper &paper : papers) {
+            const bool landscape = paper.orientation == vb::vbPRORLandscape;
+            vb::PrinterRecorder::SetPaper(paper.width, paper.height);
+            vb::Printer().SetOrientation(paper.orientation);
+            for (int part = 0; part < 4; ++part) {
+                SCOPED_TRACE(testing::Message() << (landscape ? "landscape " : "portrait ") << paper.height << ", part "
+                                                << part);
+                printReport(w, parts[part]);
+                ASSERT_FALSE(docs().isEmpty());
+                QList<int> positions;
+                QList<int> ranks;
+                int rankPages = 0;
+                for (int d = 0; d < docs().size(); ++d) {
+                    SCOPED_TRACE(d);
+                    ASSERT_EQ(docs()[d].pages.size(), 1);
+                    const vb::PrintPage &page = docs()[d].pages[0];
+                    const vb::PrintOp *footer = find(page, PageFooterText(0));
+                    ASSERT_NE(footer, nullptr);
+                    const vb::PrintOp *lowest = printed_page::lowestText(page, footer);
+                    ASSERT_NE(lowest, nullptr);
+                    EXPECT_LE(lowest->y2, footer->y1) << lowest->text.toStdString();
+                    // The entry descriptions number their entries: only the rows above them count.
+                    const vb::PrintOp *descriptions = find(page, QStringLiteral("ENTRY DESCRIPTIONS"));
+                    int rows = 0;
+                    bool ranked = false;
+                    for (const vb::PrintOp *op : printed_page::texts(page)) {
+                        const QRegularExpressionMatch m = rowNumber.match(op->text);
+                        if (m.hasMatch() && op->x1 < 1000 && op->fontSize == 10 && (!descriptions || op->y1 < descriptions->y1)) {
+                            positions << m.captured(1).toInt();
+                            ++rows;
+                        }
+                        if (op->fontSize == 9 && digits.match(op->text).hasMatch()) {
+                            ranks << op->text.toInt();
+                            ranked = true;
+                        }
+                    }
+                    rankPages += ranked ? 1 : 0;
+                    if (!landscape && rows > 0 && positions.size() < students)
+                        EXPECT_EQ(rows, 50);
+                }
+                QList<int> expected;
+                for (int s = 1; s <= students; ++s)
+                    expected << s;
+                EXPECT_EQ(positions, expected);
+                if (part == 0) {
+                    std::sort(ranks.begin(), ranks.end());
+                    EXPECT_EQ(ranks, expected);
+                    // Upright, the whole rank list fits on the distribution's page; a landscape
+                    // page holds fewer than its 50 lines.
+                    EXPECT_EQ(rankPages, landscape ? 2 : 1);
+                }
             }
         }
     });

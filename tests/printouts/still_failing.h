@@ -10,10 +10,6 @@
 namespace printouts_fit {
 
 inline const std::vector<std::string> StillFailingTests = {
-    "ClassReport_Seed10Landscape",
-    "ClassReport_Seed5Landscape",
-    "ClassReport_WideMaxLandscape",
-    "ClassReport_WordsMaxLandscape",
 };
 
 inline bool StillFailing(const std::string &name)

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace vb {
 class CommonDialog;
@@ -368,14 +369,21 @@ public:
     // evenly: first and last position of each.
     static QList<QPair<int16_t, int16_t>> PrintGroups(int count, int perPage);
     // The DISTRIBUTION box below PrintY in the overall format, and under it the rank list when
-    // IncludeRank is 1 (never for modes: IncludeRank is cleared then).
-    void EVC_PrintDistribution();
+    // IncludeRank is 1 (never for modes: IncludeRank is cleared then). A rank list taller than
+    // the room left above the page footer ends the page with the rows that fit and goes on under
+    // the heading `newPage` starts on the next one (without it, the list runs on).
+    void EVC_PrintDistribution(const std::function<void()> &newPage = {});
+    // How far below PrintY the distribution box and its whole rank list reach.
+    double EVC_DistributionHeight();
+    // Whether a block `height` high below PrintY still ends clear of the page footer.
+    bool EVC_BlockFits(double height);
 
     // ---- the printed class summary (frmEVC_summaryprint.cpp)
     // The summary table of list positions first to last (at most 50) under the page heading that
     // EVC_PrintPageHeader printed: a row per member of the mark set, a thin rule after every fifth
-    // position, a thick one after the last student of the list, the note and the frame.
-    void EVC_PrintClassSummaryPage(int16_t first, int16_t last);
+    // position, a thick one after the last student of the list, the note and the frame. A page too
+    // short for them all holds the rows that fit, and `last` becomes the last of them.
+    void EVC_PrintClassSummaryPage(int16_t first, int16_t &last);
 
     // ---- the student rows, rules, note and frame the report's tables share (frmEVC_printtable.cpp)
     // Clears ColumnLeft, ColumnMid and ColumnRight.
@@ -426,6 +434,9 @@ public:
     // How low a table's rows may reach on the page: above the page footer, with room for the
     // note (none when empty) and the frame that follow them.
     double EVC_RowsBottom(const QString &note);
+    // How low the rows may reach above the page footer, with `below` twips kept under them for
+    // what follows the table.
+    double EVC_RowsBottomAbove(double below);
     // The table's frame in the thick width: the borders from BlockTop to PrintY, rules across at
     // BlockTop, at the heading's bottom and at PrintY, the name-column divider from BlockTop down
     // to dividerBottom.
@@ -439,6 +450,8 @@ public:
     // Their end below the row at y: the note on 'Voidel' entries and the calculation method, and
     // the frame, the name column's divider running through the note; leaves 10 point regular.
     void EVC_EndEntriesTable(double y, double headingBottom);
+    // The note EVC_EndEntriesTable prints under the rows.
+    QString EVC_EntriesTableNote() const;
     // The marks of the selected entries at positions firstEntry to lastEntry (at most 25 columns)
     // for list positions firstStudent to lastStudent, under the page heading: one row per member,
     // the overall beside the name when it is included, then the note and the frame.
@@ -446,6 +459,8 @@ public:
     // The table describing the same entries: number and title, date, term, category, class
     // average and the weight columns of the mark set's method and weighting.
     void EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry);
+    // How far below PrintY the descriptions of the entries first to last reach.
+    double EVC_EntryDescriptionsHeight(int16_t firstEntry, int16_t lastEntry);
 
     // ---- the printed category analysis and summary (frmEVC_printcategories.cpp)
     // The results of the listed categories at positions first to last (at most 25 columns) for
@@ -453,6 +468,11 @@ public:
     void EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_t &firstStudent, int16_t &lastStudent);
     // A row per listed category first to last: its entries, class figure and weight share.
     void EVC_PrintCategorySummary(int16_t &first, int16_t &last);
+    // How far below PrintY the rows of the listed categories first to last reach.
+    double EVC_CategorySummaryHeight(int16_t first, int16_t last);
+    // The categories EVC_PrintCategorySummary gives a row: the listed ones first to last, and
+    // BONUS after the last listed one when it has selected entries.
+    QList<int16_t> EVC_CategorySummaryRows(int16_t first, int16_t last) const;
 
     // ---- the printed lowest entries, modal analysis and method comparison
     // (frmEVC_lowestprint.cpp, frmEVC_modeprint.cpp, frmEVC_compareprint.cpp)

@@ -1,7 +1,7 @@
 // The Print panel's "&Print": the class report of the loaded mark set in one print command, its
 // ticked parts always in the order Summary, Entries, Category Analysis, Modal Analysis. Each part
-// walks the class 50 list positions to a page, the entries and categories in page groups, and
-// every page ends with the footer as a document of its own.
+// walks the class 50 list positions to a page (the rows that fit on a shorter page), the entries
+// and categories in page groups, and every page ends with the footer as a document of its own.
 #include "evaluation/class/frmEVC.h"
 #include "evaluation/frmEVC_parts.h"
 #include "ui/busy_buttons.h"
@@ -35,18 +35,21 @@ void ClosePage()
 }
 
 // Walks the class in windows of at most 50 list positions (PageFirstStudent to PageLastStudent),
-// closing the page after every window but the last; `page` draws a window and is told whether
-// it is the last.
-void ForEachStudentWindow(const std::function<void(bool last)> &page)
+// closing the page after every window but the last. `page` draws a window's table; on a page too
+// short for the whole window it lowers PageLastStudent to the last row it holds, and the next
+// window starts after it.
+void ForEachStudentWindow(const std::function<void()> &page)
 {
     const int students = std::max<int>(SetStudentCount, 0);
     PageLastStudent = 0;
     do {
         PageFirstStudent = int16_t(PageLastStudent + 1);
         PageLastStudent = int16_t(std::min(PageFirstStudent + StudentsPerPage - 1, students));
-        const bool last = PageLastStudent >= students;
-        page(last);
-        if (!last)
+        page();
+        // Every page takes at least its first student on.
+        if (PageFirstStudent <= students)
+            PageLastStudent = std::max(PageLastStudent, PageFirstStudent);
+        if (PageLastStudent < students)
             ClosePage();
     } while (PageLastStudent < students);
 }
@@ -114,24 +117,25 @@ void frmEVC::EVC_PrintClassReport()
 
     // A group of entries or categories on every student window; under the last window's table the
     // group's own block follows (when there is one), on a page of its own when the window's
-    // students and the group's members together pass 48 lines.
+    // students and the group's members together pass 48 lines or the block would reach the page
+    // footer.
     auto printGroup = [&](QPair<int16_t, int16_t> group, int16_t format, const GroupBlock &table,
-                          const GroupBlock &below) {
-        ForEachStudentWindow([&](bool last) {
+                          const GroupBlock &below, const std::function<double()> &belowHeight) {
+        ForEachStudentWindow([&] {
             int16_t first = group.first;
             int16_t lastInGroup = group.second;
             header(1, format);
             table(first, lastInGroup);
-            if (!last || !below)
-                return;
-            if ((PageLastStudent - PageFirstStudent) + (group.second - group.first) > 48) {
-                ClosePage();
-                header(1, format);
-            }
-            first = group.first;
-            lastInGroup = group.second;
-            below(first, lastInGroup);
         });
+        if (!below)
+            return;
+        if ((PageLastStudent - PageFirstStudent) + (group.second - group.first) > 48 || !EVC_BlockFits(belowHeight())) {
+            ClosePage();
+            header(1, format);
+        }
+        int16_t first = group.first;
+        int16_t lastInGroup = group.second;
+        below(first, lastInGroup);
     };
 
     // A part closes its last page only when a later part prints on a page of its own, so that a
@@ -139,19 +143,22 @@ void frmEVC::EVC_PrintClassReport()
     if (summary) {
         lblEVCPrint->SetCaption(QStringLiteral("PRINTING ") + CurrentSetDescription.toUpper() +
                                 QStringLiteral(" CLASS SUMMARY"));
-        ForEachStudentWindow([&](bool last) {
+        ForEachStudentWindow([&] {
             BlockPageCount = 1;
             header(1, EvcResultFormat);
             EVC_PrintClassSummaryPage(PageFirstStudent, PageLastStudent);
-            if (!last)
-                return;
-            // The rank list takes a line for every four students of the class.
-            const int lines = (SetStudentCount / 4 + 1) * IncludeRank + (PageLastStudent - PageFirstStudent);
-            if (lines > 50) {
-                ClosePage();
-                header(1, EvcResultFormat);
-            }
-            EVC_PrintDistribution();
+        });
+        // The rank list takes a line for every four students of the class; the distribution
+        // goes to a page of its own after a long list, or where it would reach the page footer
+        // below the rows. A rank list too long for a whole page goes on on the next.
+        const int lines = (SetStudentCount / 4 + 1) * IncludeRank + (PageLastStudent - PageFirstStudent);
+        if (lines > 50 || !EVC_BlockFits(EVC_DistributionHeight())) {
+            ClosePage();
+            header(1, EvcResultFormat);
+        }
+        EVC_PrintDistribution([&] {
+            ClosePage();
+            header(1, EvcResultFormat);
         });
         if (entries || categories || modal)
             ClosePage();
@@ -181,7 +188,8 @@ void frmEVC::EVC_PrintClassReport()
                     EVC_PrintEntriesRankLowest(first, last, PageFirstStudent, PageLastStudent);
                 else
                     EVC_PrintEntriesPage(first, last, PageFirstStudent, PageLastStudent);
-            }, [this](int16_t &first, int16_t &last) { EVC_PrintEntryDescriptions(first, last); });
+            }, [this](int16_t &first, int16_t &last) { EVC_PrintEntryDescriptions(first, last); },
+                       [&] { return EVC_EntryDescriptionsHeight(groups[g].first, groups[g].second); });
             if (g + 1 < groups.size())
                 ClosePage();
         }
@@ -207,7 +215,7 @@ void frmEVC::EVC_PrintClassReport()
                        [this](int16_t &first, int16_t &last) {
                            EVC_PrintCategoryAnalysisPage(first, last, PageFirstStudent, PageLastStudent);
                        },
-                       summaryBlock);
+                       summaryBlock, [&] { return EVC_CategorySummaryHeight(groups[g].first, groups[g].second); });
             if (g + 1 < groups.size())
                 ClosePage();
         }
@@ -219,7 +227,7 @@ void frmEVC::EVC_PrintClassReport()
         lblEVCPrint->SetCaption(QStringLiteral("PRINTING ") + CurrentSetDescription.toUpper() +
                                 QStringLiteral(" MODAL ANALYSIS"));
         BlockPageCount = 1;
-        ForEachStudentWindow([&](bool) {
+        ForEachStudentWindow([&] {
             header(0, 2);
             EVC_PrintModalAnalysis(PageFirstStudent, PageLastStudent);
         });

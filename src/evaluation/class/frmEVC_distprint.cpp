@@ -94,7 +94,23 @@ void PrintRankListName(const QString &before, int16_t s, double end)
 
 } // namespace
 
-void frmEVC::EVC_PrintDistribution()
+double frmEVC::EVC_DistributionHeight()
+{
+    vb::PrinterDevice &p = P();
+    SetFont(10, false);
+    const double h = p.TextHeight(QStringLiteral("M"));
+    // The gap above the box, its title band of two lines, and the rank list's lines under it.
+    double height = 200 + 40 + Whole(h) + Whole(h + 40);
+    if (IncludeRank == 1 && EvcResultFormat != 2) {
+        SetFont(9, false);
+        const int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
+        height += 60 + rows * p.TextHeight(QStringLiteral("M")) + 60;
+    }
+    SetFont(10, false);
+    return height;
+}
+
+void frmEVC::EVC_PrintDistribution(const std::function<void()> &newPage)
 {
     vb::PrinterDevice &p = P();
     EVC_ClearColumnTables();
@@ -149,7 +165,20 @@ void frmEVC::EVC_PrintDistribution()
         IncludeRank = 0;
     if (IncludeRank == 1) {
         SetFont(9, false);
-        const double firstLeft = LeftMargin + Width(QStringLiteral("  88"));
+        const double lineHeight = p.TextHeight(QStringLiteral("M"));
+        const QList<int16_t> order = RankListOrder();
+        // Four columns of `rows` lines each; on a page too short for them, as many lines as fit,
+        // the list going on in four columns on the next page.
+        int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
+        BlockTop = PrintY;
+        PrintY += 60;
+        double firstRow = PrintY;
+        const double bottom = EVC_RowsBottomAbove(60);
+        int pageRows = newPage ? print_drawing::RowsThatFit(firstRow, bottom, lineHeight, rows) : rows;
+        // The first column's ranks end where two digits fit before it; three where the list goes
+        // on on a later page and reaches rank 100, since that page's first column holds later ranks.
+        const bool threeDigits = pageRows < rows && order.size() >= 100;
+        const double firstLeft = LeftMargin + Width(threeDigits ? QStringLiteral("  888") : QStringLiteral("  88"));
         const double step =
             std::min<double>(RankColumnStep, std::floor((right - print_drawing::TextGap - firstLeft + RankColumnSpacing) / 4));
         for (int k = 1; k <= 4; ++k) {
@@ -157,14 +186,41 @@ void frmEVC::EVC_PrintDistribution()
             ColumnRight[k] = int16_t(ColumnLeft[k] + step - RankColumnSpacing);
             ColumnMid[k] = Whole(ColumnRight[k] - Width(QStringLiteral(" 888.8")));
         }
-        const int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
-        BlockTop = PrintY;
-        PrintY += 60;
-        const double firstRow = PrintY;
         p.CurrentY = firstRow;
         int column = 1;
         int filled = 0;
-        for (const int16_t s : RankListOrder()) {
+        qsizetype onPage = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const int16_t s = order[i];
+            if (newPage && onPage == 4 * qsizetype(pageRows)) {
+                // The page is full: the list's frame closes on it and the list goes on under the
+                // next page's heading, in columns as long as the rest needs.
+                p.DrawWidth = ThickLineWidth;
+                p.Line(right, BlockTop, right, PrintY);
+                p.Line(LeftMargin, BlockTop, LeftMargin, PrintY);
+                p.Line(LeftMargin, PrintY, right, PrintY);
+                int16_t left[5], mid[5], rightEdge[5];
+                std::copy(ColumnLeft, ColumnLeft + 5, left);
+                std::copy(ColumnMid, ColumnMid + 5, mid);
+                std::copy(ColumnRight, ColumnRight + 5, rightEdge);
+                newPage();
+                std::copy(left, left + 5, ColumnLeft);
+                std::copy(mid, mid + 5, ColumnMid);
+                std::copy(rightEdge, rightEdge + 5, ColumnRight);
+                SetFont(9, false);
+                BlockTop = PrintY + 200;
+                p.DrawWidth = ThickLineWidth;
+                p.Line(LeftMargin, BlockTop, right, BlockTop);
+                PrintY = BlockTop + 60;
+                firstRow = PrintY;
+                rows = int((order.size() - i + 3) / 4);
+                pageRows = print_drawing::RowsThatFit(firstRow, bottom, lineHeight, rows);
+                p.CurrentY = firstRow;
+                column = 1;
+                filled = 0;
+                onPage = 0;
+            }
+            ++onPage;
             const double y = p.CurrentY;
             if (CategoryClassMeans[s] > 0) {
                 const QString rank = QString::number(StudentRanks[s]);
@@ -204,7 +260,7 @@ void frmEVC::EVC_PrintDistribution()
                 p.Print(voidel);
                 SetFont(9, false);
             }
-            if (++filled == rows) {
+            if (++filled == pageRows) {
                 PrintY = std::max(PrintY, int32_t(Whole(p.CurrentY + 60)));
                 p.CurrentY = firstRow;
                 filled = 0;

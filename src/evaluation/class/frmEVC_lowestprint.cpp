@@ -90,8 +90,14 @@ void frmEVC::EVC_PrintEntriesRankLowest(int16_t &firstEntry, int16_t &lastEntry,
 
     SetFont(10, false);
     const bool flagsReady = EvcLowestEntryFlags.size() >= (MaxEntries + 1) * StudentStride;
+    const double bottom = EVC_RowsBottom(EVC_EntriesTableNote());
     double y = r3 + 40;
     for (int position = firstStudent; position <= lastStudent; ++position) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (position > firstStudent && !print_drawing::RowFits(y, h, bottom)) {
+            lastStudent = int16_t(position - 1);
+            break;
+        }
         const int16_t s = EVC_StartStudentRow(int16_t(position), y);
         if (s == 0)
             continue;

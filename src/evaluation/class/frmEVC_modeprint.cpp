@@ -76,8 +76,15 @@ void frmEVC::EVC_PrintModalAnalysis(int16_t &first, int16_t &last)
 
     SetFont(10, false);
     const QString shareFormat = vb::Trim(EvcNumberFormat);
+    // The rows end above the three 8-point notes under them.
+    const double bottom = EVC_RowsBottomAbove(100 + 3 * h8);
     double y = r3 + 40;
     for (int position = first; position <= last; ++position) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (position > first && !print_drawing::RowFits(y, h, bottom)) {
+            last = int16_t(position - 1);
+            break;
+        }
         const int16_t s = EVC_StartStudentRow(int16_t(position), y);
         if (s == 0)
             continue;

@@ -128,8 +128,17 @@ void frmEVC::EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_
         }
         return vb::Format(value, EvcNumberFormat);
     };
+    const QString method = format == 2 ? ModeMethodCaption : CalcMethodCaption;
+    const QString note = QStringLiteral("NOTE: 'Voidel' (---) ") + vb::LCase(CategoryWordForm(1)) +
+                         QStringLiteral(" are NOT included in calculations - CALCULATION METHOD: ") + method;
+    const double bottom = EVC_RowsBottom(note);
     double y = d + 40;
     for (int position = firstStudent; position <= lastStudent; ++position) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (position > firstStudent && !print_drawing::RowFits(y, lineHeight, bottom)) {
+            lastStudent = int16_t(position - 1);
+            break;
+        }
         const int16_t s = EVC_StartStudentRow(int16_t(position), y);
         if (s == 0)
             continue;
@@ -170,10 +179,7 @@ void frmEVC::EVC_PrintCategoryAnalysisPage(int16_t &first, int16_t &last, int16_
         y = EVC_EndStudentRow(int16_t(position), y, lineHeight);
     }
 
-    const QString method = format == 2 ? ModeMethodCaption : CalcMethodCaption;
-    const double afterNote =
-        EVC_PrintTableNote(y, QStringLiteral("NOTE: 'Voidel' (---) ") + vb::LCase(CategoryWordForm(1)) +
-                                  QStringLiteral(" are NOT included in calculations - CALCULATION METHOD: ") + method);
+    const double afterNote = EVC_PrintTableNote(y, note);
     EVC_PrintTableFrame(d, afterNote);
     SetFont(10, false);
 }
@@ -243,18 +249,8 @@ void frmEVC::EVC_PrintCategorySummary(int16_t &first, int16_t &last)
         }
     }
 
-    // A row per category; BONUS, when it has selected entries, after the last one.
-    QList<int16_t> rows;
-    for (int position = first; position <= last; ++position) {
-        const int16_t k = ListedCategory(EvcCategoryList, position);
-        if (k >= 1)
-            rows << k;
-    }
-    const int16_t bonus = BonusCategoryIndex;
-    if (last >= EvcCategoryCount && bonus >= 1 && bonus <= MaxCategories && CategoryEntryCounts[bonus] > 0)
-        rows << bonus;
     double y = d + 40;
-    for (const int16_t k : rows) {
+    for (const int16_t k : EVC_CategorySummaryRows(first, last)) {
         SetFont(10, true);
         PrintAt(LeftMargin + NumberIndent + (NameColumnWidth - Width(CategoryNames[k])) / 2, y, CategoryNames[k]);
         SetFont(10, false);
@@ -277,6 +273,29 @@ void frmEVC::EVC_PrintCategorySummary(int16_t &first, int16_t &last)
 
     EVC_PrintTableFrame(d, PrintY);
     SetFont(10, false);
+}
+
+QList<int16_t> frmEVC::EVC_CategorySummaryRows(int16_t first, int16_t last) const
+{
+    // A row per category; BONUS, when it has selected entries, after the last one.
+    QList<int16_t> rows;
+    for (int position = first; position <= last; ++position) {
+        const int16_t k = ListedCategory(EvcCategoryList, position);
+        if (k >= 1)
+            rows << k;
+    }
+    const int16_t bonus = BonusCategoryIndex;
+    if (last >= EvcCategoryCount && bonus >= 1 && bonus <= MaxCategories && CategoryEntryCounts[bonus] > 0)
+        rows << bonus;
+    return rows;
+}
+
+double frmEVC::EVC_CategorySummaryHeight(int16_t first, int16_t last)
+{
+    // The heading band under the gap above the block, then a 10-point line a row.
+    SetFont(10, false);
+    const double lineHeight = std::nearbyint(P().TextHeight(QStringLiteral("M")));
+    return 200 + 40 + 240 + 280 + 40 + double(EVC_CategorySummaryRows(first, last).size()) * lineHeight;
 }
 
 } // namespace QZ07_98

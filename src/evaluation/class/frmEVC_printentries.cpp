@@ -60,11 +60,15 @@ int frmEVC::EVC_BeginEntriesTable(int16_t firstEntry, int16_t lastEntry, double 
     return n;
 }
 
+QString frmEVC::EVC_EntriesTableNote() const
+{
+    return QStringLiteral("NOTE: 'Voidel' (---) entries are NOT included in mark calculations - CALCULATION METHOD: ") +
+           CalcMethodCaption;
+}
+
 void frmEVC::EVC_EndEntriesTable(double y, double headingBottom)
 {
-    const double afterNote = EVC_PrintTableNote(
-        y, QStringLiteral("NOTE: 'Voidel' (---) entries are NOT included in mark calculations - CALCULATION METHOD: ") +
-               CalcMethodCaption);
+    const double afterNote = EVC_PrintTableNote(y, EVC_EntriesTableNote());
     EVC_PrintTableFrame(headingBottom, afterNote);
     SetFont(10, false);
 }
@@ -111,8 +115,14 @@ void frmEVC::EVC_PrintEntriesPage(int16_t &firstEntry, int16_t &lastEntry, int16
 
     // The rows.
     const bool alignRight = MarkShowMode <= 1;
+    const double bottom = EVC_RowsBottom(EVC_EntriesTableNote());
     double y = r3 + 40;
     for (int position = firstStudent; position <= lastStudent; ++position) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (position > firstStudent && !print_drawing::RowFits(y, h, bottom)) {
+            lastStudent = int16_t(position - 1);
+            break;
+        }
         const int16_t s = EVC_StartStudentRow(int16_t(position), y);
         if (s == 0)
             continue;
@@ -290,6 +300,15 @@ void frmEVC::EVC_PrintEntryDescriptions(int16_t &firstEntry, int16_t &lastEntry)
 
     SetFont(10, false);
     EVC_PrintTableFrame(r3, PrintY);
+}
+
+double frmEVC::EVC_EntryDescriptionsHeight(int16_t firstEntry, int16_t lastEntry)
+{
+    // The heading band under the gap above the block, then a 10-point line an entry.
+    SetFont(10, false);
+    const double h = std::nearbyint(P().TextHeight(QStringLiteral("M")));
+    const int rows = std::max(0, std::min<int>(lastEntry, MaxEntries) - std::max<int>(firstEntry, 1) + 1);
+    return 200 + 40 + 240 + 280 + 40 + rows * h;
 }
 
 } // namespace QZ07_98

@@ -229,8 +229,15 @@ double frmEVC::EVC_RowsBottom(const QString &note)
     const double noteHeight = double(lines) * p.TextHeight(QStringLiteral("M"));
     p.FontSize = size;
     p.FontBold = bold;
-    return PageFooterTop() - noteHeight - 2 * print_drawing::BelowRule(0, ThickLineWidth);
+    return EVC_RowsBottomAbove(noteHeight);
 }
+
+double frmEVC::EVC_RowsBottomAbove(double below)
+{
+    return PageFooterTop() - below - 2 * print_drawing::BelowRule(0, ThickLineWidth);
+}
+
+bool frmEVC::EVC_BlockFits(double height) { return PrintY + height <= EVC_RowsBottomAbove(0); }
 
 void frmEVC::EVC_PrintTableFrame(double headingBottom, double dividerBottom)
 {

@@ -1,4 +1,5 @@
-// The printed class summary: up to 50 students to a page under the page heading, each with the
+// The printed class summary: up to 50 students to a page under the page heading (the rows that fit
+// on a shorter page), each with the
 // list position, the name (shortened and shrunk when it does not fit), the age or the student
 // number, the overall result in the chosen format, the class columns, the missing counts and the
 // attendance of the year so far, then the note naming the calculation method and the frame.
@@ -30,7 +31,7 @@ using entry_print::P;
 using entry_print::PrintAt;
 using entry_print::Rule;
 
-void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
+void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t &last)
 {
     // In this block only: files batched with this one have helpers of these names of their own.
     using namespace class_report;
@@ -156,7 +157,16 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
     p.CurrentY = PrintY + 40;
     const QString widest = QStringLiteral("88.   ");
     const double nameRoom = NameColumnWidth - ageWidth;
+    const QString note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations - CALCULATION METHOD: ") +
+                         CalcMethodCaption;
+    const double rowsBottom = EVC_RowsBottom(note);
+    const double rowHeight = p.TextHeight(QStringLiteral("M"));
     for (int pos = first; pos <= last; ++pos) {
+        // The page holds the rows that fit; the others go on on the next page.
+        if (pos > first && !print_drawing::RowFits(p.CurrentY, rowHeight, rowsBottom)) {
+            last = int16_t(pos - 1);
+            break;
+        }
         EvcCurrentStudent = 0;
         EVC_StudentPrintName(int16_t(pos));
         const int16_t s = EvcCurrentStudent;
@@ -299,8 +309,6 @@ void frmEVC::EVC_PrintClassSummaryPage(int16_t first, int16_t last)
 
     // ---- the note under the table, and the frame
     SetFont(8, false);
-    const QString note = QStringLiteral("NOTE: 'Voidel' entries are NOT included in mark calculations - CALCULATION METHOD: ") +
-                         CalcMethodCaption;
     // The note starts clear of the table's closing rule.
     print_drawing::PrintEndingAt(p.Width() - RightMargin, print_drawing::BelowRule(PrintY, ThickLineWidth), note, true);
     p.DrawWidth = ThickLineWidth;
