@@ -773,13 +773,6 @@ TEST_F(EvcClassReport, EachPartHoldsTheWholeRowsThatFitAboveThePageFooter)
     // it is longer than a page holds.
     const printed_page::UprightLetterAfter upright;
     report([](frmEVC &w) {
-        struct Paper {
-            double width, height;
-            int16_t orientation;
-        };
-        const Paper papers[] = {{12240, 15840, vb::vbPRORPortrait},
-                                {12240, 15840, vb::vbPRORLandscape},
-                                {11906, 16838, vb::vbPRORLandscape}};
         const Parts parts[] = {{.summary = true, .rank = true}, {.entries = true}, {.categories = true}, {.modal = true}};
         const int students = 200;
         makeClass(students);
@@ -787,10 +780,9 @@ TEST_F(EvcClassReport, EachPartHoldsTheWholeRowsThatFitAboveThePageFooter)
             StudentRanks[s] = int16_t(s);
         const QRegularExpression rowNumber(QStringLiteral("^(\\d+)\\. $"));
         const QRegularExpression digits(QStringLiteral("^\\d+$"));
-        for (const Paper &paper : papers) {
-            const bool landscape = paper.orientation == vb::vbPRORLandscape;
-            vb::PrinterRecorder::SetPaper(paper.width, paper.height);
-            vb::Printer().SetOrientation(paper.orientation);
+        for (const printed_page::Paper &paper : printed_page::UprightAndTurnedPapers) {
+            const bool landscape = paper.landscape();
+            paper.use();
             for (int part = 0; part < 4; ++part) {
                 SCOPED_TRACE(testing::Message() << (landscape ? "landscape " : "portrait ") << paper.height << ", part "
                                                 << part);

@@ -38,20 +38,12 @@ TEST_F(ClassListPages, ALandscapePageHoldsTheWholeRowsThatFit)
     const Printout printouts[] = {{"grid", 0, &frmPrintClass::cmdPrintGrid},
                                   {"list", 1, &frmPrintClass::cmdPrintList},
                                   {"birth dates", 2, &frmPrintClass::cmdPrintBDay}};
-    struct Paper {
-        double width, height;
-        int16_t orientation;
-    };
-    const Paper papers[] = {{12240, 15840, vb::vbPRORPortrait},
-                            {12240, 15840, vb::vbPRORLandscape},
-                            {11906, 16838, vb::vbPRORLandscape}};
     for (const Printout &printout : printouts) {
-        for (const Paper &paper : papers) {
-            const bool landscape = paper.orientation == vb::vbPRORLandscape;
+        for (const printed_page::Paper &paper : printed_page::UprightAndTurnedPapers) {
+            const bool landscape = paper.landscape();
             SCOPED_TRACE(std::string(printout.name) + (landscape ? " landscape " : " portrait ") +
                          std::to_string(int(paper.height)));
-            vb::PrinterRecorder::SetPaper(paper.width, paper.height);
-            vb::Printer().SetOrientation(paper.orientation);
+            paper.use();
             ScreenCode = 0;
             frmPrintClass &w = ui::Open<frmPrintClass>();
             ui::Click(w.cmdList(printout.panel));

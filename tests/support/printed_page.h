@@ -25,6 +25,23 @@ struct UprightLetterAfter {
     }
 };
 
+// A paper and the way it is turned; use() puts it in the recorders.
+struct Paper {
+    double width, height;
+    int16_t orientation;
+    bool landscape() const { return orientation == vb::vbPRORLandscape; }
+    void use() const
+    {
+        vb::PrinterRecorder::SetPaper(width, height);
+        vb::Printer().SetOrientation(orientation);
+    }
+};
+
+// The papers the page tests print on: upright Letter, whose pages keep their fixed row counts,
+// and Letter and the taller A4 turned, whose pages hold the rows that fit.
+inline const Paper UprightAndTurnedPapers[] = {
+    {12240, 15840, vb::vbPRORPortrait}, {12240, 15840, vb::vbPRORLandscape}, {11906, 16838, vb::vbPRORLandscape}};
+
 inline QList<const vb::PrintOp *> texts(const vb::PrintPage &page)
 {
     QList<const vb::PrintOp *> out;
