@@ -338,6 +338,8 @@ void frmAttend::showEvent(QShowEvent *e)
 
 void frmAttend::Form_Activate()
 {
+    if (m_printerChoice.BackFromChoice())
+        return;
     // A print request belongs to the opening it was made for, also when Back only hid the window
     // and it opens again loaded; an opening without one keeps the view the window had.
     if (m_opening) {

@@ -16,6 +16,7 @@
 // The print view prints the shown month's form (pages of 50 students), the class summary over the
 // summary range (pages of 50), each page a print job of its own, and each student's attendance
 // report, a print job of as many pages as its lists need.
+#include "ui/print_choice.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -398,6 +399,9 @@ private:
     QString m_refusedDesc;
     bool m_loadingSetup = false; // the setup view is being filled: its option clicks do nothing
     bool m_opening = false;      // an opener showed the window: its activation takes the print request
+    // The printer choice asked for before a print: the window's activation as its dialog closes
+    // leaves the print view as it is, with no start-date scan.
+    PrinterChoiceKeepingView m_printerChoice{this};
     void HideFloatingLists();
     // Asks whether to keep the setup page's changes and stores them on Yes; true then.
     bool StoreSetupIfWanted();

@@ -136,7 +136,7 @@ void frmAttend::PrintTeacherLine(const QString &line, double left, double right,
 void frmAttend::cmdHCMonth_Click()
 {
     const ButtonsOffWhileBusy busy({cmdHCMonth, cmdHCSummary, cmdATTExit}, imgATTHCIcon(0));
-    if (!ConfirmPrinterChoice())
+    if (!m_printerChoice.Confirm())
         return;
     // A box the teacher cannot change chooses no form of its own.
     const bool barCoded = chkBarCode->isEnabled() && chkBarCode->Value() == vb::vbChecked;
@@ -388,7 +388,7 @@ void frmAttend::PrintMonthForm(int16_t first, int16_t last)
 void frmAttend::cmdHCSummary_Click()
 {
     const ButtonsOffWhileBusy busy({cmdHCMonth, cmdHCSummary, cmdATTExit}, imgATTHCIcon(1));
-    if (!ConfirmPrinterChoice())
+    if (!m_printerChoice.Confirm())
         return;
     PerfectAttendanceList.clear();
     NoSchoolDayList.clear();

@@ -759,6 +759,37 @@ TEST_F(AttendPrint, CancelAndAFailingPrinterLeaveTheButtonsOn)
     });
 }
 
+// The printer-choice dialog closing activates the window again: that is no return from another
+// window, so students without a start date are not announced in the middle of the print and the
+// print view stays on view, for the month's form and for the summary alike.
+TEST_F(AttendPrint, ThePrinterChoiceLeavesThePrintViewAsItWas)
+{
+    openClass([this] { QFile::remove(classFile(QStringLiteral("EV.ATN"))); });
+    answerBoxes({vb::vbOK});
+    attendance([this](frmAttend &w) {
+        ASSERT_EQ(shownBoxTitles(), QStringList({"NO START DATE"}));
+        ui::Click(w.cmdAttend(2));
+        ui::Settle();
+        ASSERT_EQ(w.CurrentView, 2);
+        ShowPrinterDialog = 1;
+        for (vb::CommandButton *command : {w.cmdHCMonth, w.cmdHCSummary}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            vb::BoxScript::ClearShown();
+            vb::PrinterRecorder::Clear();
+            ui::WhenShown(QStringLiteral("frmSelectPrinter"),
+                          [](vb::Form &d) { ui::Click(static_cast<frmSelectPrinter &>(d).cmdApply); });
+            ui::Click(command);
+            ui::Settle();
+            EXPECT_FALSE(docs().isEmpty());
+            EXPECT_FALSE(shownBoxTitles().contains(QStringLiteral("NO START DATE")))
+                << shownBoxTitles().join(u'|').toStdString();
+            EXPECT_EQ(w.CurrentView, 2);
+            EXPECT_TRUE(w.p3dAttend(2)->isVisible());
+        }
+        ShowPrinterDialog = 0;
+    });
+}
+
 TEST_F(AttendPrint, AnEmptyListPrintsNoReport)
 {
     openClass();
