@@ -403,6 +403,8 @@ void frmBackUp::BackUp()
     cmdStop->setEnabled(true);
     lstAction->Clear();
     lstPhantom->Clear();
+    // The list starts again at the third class of each run.
+    m_classesShown = 0;
     m_destination = BackupFolder;
     m_notBackedUp.clear();
 

@@ -967,15 +967,21 @@ TEST_F(BackupWindowTest, WithFiveClassesTheProgressListStartsAgainAtTheThird)
         makeClass(QString::fromLatin1(folder), {{"CL.Y06", "class\r\n"}});
     frmBackUp &f = openBackup();
     ASSERT_EQ(f.lstClasses->ListCount(), 5);
-    // How many classes had begun each time the list was emptied.
-    QList<int> begunAtClear;
-    const auto watch = QObject::connect(f.lstAction->model(), &QAbstractItemModel::modelReset, &f, [&] {
-        begunAtClear << int(Lines(f.lstPhantom).filter(QStringLiteral("Backing up: ")).size());
-    });
-    runToEnd(f);
-    QObject::disconnect(watch);
-    EXPECT_EQ(begunAtClear, QList<int>({0, 2, 5}));
-    EXPECT_EQ(Lines(f.lstAction), Lines(f.lstPhantom));
+    // How many classes had begun each time the list was emptied; a second run counts its classes
+    // from its own first one.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QList<int> begunAtClear;
+        // The earlier run's log is not counted at the start's clearing.
+        f.lstPhantom->Clear();
+        const auto watch = QObject::connect(f.lstAction->model(), &QAbstractItemModel::modelReset, &f, [&] {
+            begunAtClear << int(Lines(f.lstPhantom).filter(QStringLiteral("Backing up: ")).size());
+        });
+        runToEnd(f);
+        QObject::disconnect(watch);
+        EXPECT_EQ(begunAtClear, QList<int>({0, 2, 5}));
+        EXPECT_EQ(Lines(f.lstAction), Lines(f.lstPhantom));
+    }
 }
 
 TEST_F(BackupWindowTest, TheLastBackupLabelCountsDaysAndTurnsRedWhenTheReminderIsDue)
