@@ -1454,8 +1454,8 @@ void ReportDamagedUserConfig(const QList<ReadPassword> &seen, bool settingsKept)
     KeepPasswordOfDamagedFile(bytes, seen);
     const QString twoLines = QStringLiteral("\n\n");
     QString text = QStringLiteral("The configuration file") + twoLines + vb::ShownPath(path) + twoLines +
-                   (settingsKept ? QStringLiteral("is damaged: its program password and the check number kept with "
-                                                  "it do not agree. Every other setting in it read whole and is used.")
+                   (settingsKept ? QStringLiteral("is damaged: its program password and its check number do not "
+                                                  "agree. Every other setting in it read whole and is used.")
                                  : QStringLiteral("could not be read: it may be damaged. The built-in settings are "
                                                   "used in its place."));
     if (!copyPath.isEmpty())
@@ -1467,10 +1467,15 @@ void ReportDamagedUserConfig(const QList<ReadPassword> &seen, bool settingsKept)
                                "replaced by a save.") +
                 twoLines + QStringLiteral("To open them, put ") + UserConfigFileName + WaysBack();
     } else if (UserConfigPasswordUnconfirmed == 1) {
+        // The first paragraph of a file kept but for its password pair has said that the two
+        // disagree already.
         text += twoLines +
-                QStringLiteral("The file's program password and its check number do not agree (or the check "
-                               "number could not be read), so the password may be damaged. Only the right password opens the classes, and the file is not "
-                               "replaced by a save until it has been typed.") +
+                (settingsKept ? QStringLiteral("Either of the two may be damaged.")
+                              : QStringLiteral("The file's program password and its check number do not agree (or "
+                                               "the check number could not be read), so the password may be "
+                                               "damaged.")) +
+                QStringLiteral(" Only the right password opens the classes, and the file is not replaced by a save "
+                               "until it has been typed.") +
                 twoLines + QStringLiteral("If the right password is refused, put ") + UserConfigFileName +
                 WaysBack();
         if (copyPath.isEmpty())

@@ -960,6 +960,9 @@ TEST_F(UserConfigTest, FileDamagedOnlyInItsCheckNumberKeepsItsSettingsThroughThe
     const QString text = shownBoxTexts()[0];
     EXPECT_FALSE(text.contains(QStringLiteral("built-in settings"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Every other setting in it read whole and is used"))) << text.toStdString();
+    // The box says once that the two disagree, then what follows from it.
+    EXPECT_EQ(text.count(QStringLiteral("do not agree")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Only the right password opens the classes"))) << text.toStdString();
     EXPECT_EQ(readBytes(configPath() + QStringLiteral(".damaged")), damaged);
     EXPECT_EQ(UserConfigDamaged, 1);
     EXPECT_EQ(UserConfigPasswordUnconfirmed, 1);
