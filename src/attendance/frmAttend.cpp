@@ -92,6 +92,9 @@ frmAttend::frmAttend() : vb::Form(QStringLiteral("frmAttend"))
     vb::SetHelpPlace(p3dAttend(3), manualPage, QStringLiteral("single-day"));
     vb::SetHelpPlace(p3dAttend(4), manualPage, QStringLiteral("setup"));
     vb::SetHelpPlace(pnlStartDate, manualPage, QStringLiteral("start-stop-dates"));
+    // F1 right after a view's button was clicked (the focus stays on it) opens that view's section.
+    for (int i = 0; i <= 4; ++i)
+        vb::SetHelpPlaceAs(cmdAttend(i), p3dAttend(i));
 
     // The floating panels move to wherever they are dropped on the window's drop targets.
     auto *mover = new PanelMover(this, GrabX, GrabY);

@@ -76,6 +76,13 @@ void SetHelpPlace(QWidget *w, const QString &page, const QString &anchor)
     w->setProperty(AnchorProperty, anchor);
 }
 
+void SetHelpPlaceAs(QWidget *w, const QWidget *from)
+{
+    const QString page = from->property(PageProperty).toString();
+    if (!page.isEmpty())
+        SetHelpPlace(w, page, from->property(AnchorProperty).toString());
+}
+
 void HelpTopicPlace(int topic, QString *page, QString *anchor)
 {
     for (const TopicPlace &t : Topics) {

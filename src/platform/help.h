@@ -22,6 +22,9 @@ bool OpenManualAt(const QString &page, const QString &anchor = QString());
 
 // The place of the manual that F1 opens in this control or window and in the controls inside it.
 void SetHelpPlace(QWidget *w, const QString &page, const QString &anchor);
+// Gives a control the place another control has of its own (a page's button its page's); nothing
+// when that one has none.
+void SetHelpPlaceAs(QWidget *w, const QWidget *from);
 // The page and anchor of a numbered help topic ("HelpContextID"); an unknown topic gives the
 // contents page with no anchor.
 void HelpTopicPlace(int topic, QString *page, QString *anchor);

@@ -88,6 +88,9 @@ frmSetUp::frmSetUp() : vb::Form(QStringLiteral("frmSetUp"))
     vb::SetHelpPlace(p3dSetup(7), QStringLiteral("setup.html"), QStringLiteral("analysis"));
     vb::SetHelpPlace(p3dSetup(8), QStringLiteral("setup.html"), QStringLiteral("password"));
     vb::SetHelpPlace(p3dSetup(9), QStringLiteral("setup.html"), QStringLiteral("email"));
+    // F1 right after a page's button was clicked (the focus stays on it) opens that page's section.
+    for (int k = 0; k <= LastPage; ++k)
+        vb::SetHelpPlaceAs(cmdSetup(k), p3dSetup(k));
 
     imgSave = new vb::Image(this, QStringLiteral("imgSave"));
     imgSave->SetPicture(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));

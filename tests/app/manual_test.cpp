@@ -67,10 +67,13 @@ QString ShownCaption(const QString &caption)
     return out.simplified();
 }
 
-void PressF1(vb::Form *f)
+// F1 in a window, with the focus on `control`; with none, from the window itself, not from a
+// control that a panel's load gave the focus.
+void PressF1(vb::Form *f, QWidget *control = nullptr)
 {
-    // From the window itself, not from a control that a panel's load gave the focus.
-    if (QWidget *focus = f->focusWidget())
+    if (control)
+        control->setFocus();
+    else if (QWidget *focus = f->focusWidget())
         focus->clearFocus();
     for (QShortcut *s : f->findChildren<QShortcut *>())
         if (s->key() == QKeySequence(Qt::Key_F1))
@@ -198,6 +201,45 @@ TEST_F(ManualTest, F1InEveryWindowOpensItsOwnSectionWhichNamesItsButtons)
     EXPECT_TRUE(shownBoxTexts().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
 }
 
+// A window of pages or views: F1 right after a click on a page's button (the focus stays on it)
+// opens that page's section, as the window's Help button does.
+TEST_F(ManualTest, F1OnAPagesButtonOpensThePagesSection)
+{
+    struct Case {
+        const char *window;
+        const char *caption;
+        const char *opened;
+    };
+    const Case cases[] = {
+        {"frmSetUp", "Analysis / Reporting", "setup.html#analysis"},
+        {"frmSetUp", "Printer Options", "setup.html#printer-options"},
+        {"frmSetUp", "Password", "setup.html#password"},
+        {"frmAttend", "Print", "attendance.html#print"},
+        {"frmAttend", "Single Day", "attendance.html#single-day"},
+    };
+    loadMain();
+    openFixtureClass();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        // The fixture class's attendance has no start dates: the window says so as it opens.
+        if (QString::fromLatin1(c.window) == QStringLiteral("frmAttend"))
+            answerBoxes({vb::vbOK});
+        vb::Form *f = LoadWindowNamed(QString::fromLatin1(c.window));
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        ui::Settle();
+        vb::CommandButton *button = nullptr;
+        for (vb::CommandButton *b : f->findChildren<vb::CommandButton *>())
+            if (b->parentWidget() == f && ShownCaption(b->Caption()) == QString::fromLatin1(c.caption))
+                button = b;
+        ASSERT_NE(button, nullptr);
+        PressF1(f, button);
+        EXPECT_EQ(lastOpened(), QString::fromLatin1(c.opened));
+        vb::Unload(f);
+        ui::Settle();
+    }
+}
+
 TEST_F(ManualTest, F1InAPanelOpensThePanelsSectionWhichNamesItsButtons)
 {
     struct Case {
@@ -221,10 +263,7 @@ TEST_F(ManualTest, F1InAPanelOpensThePanelsSectionWhichNamesItsButtons)
         ui::Settle();
         QWidget *control = ui::Find(f, QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr);
-        control->setFocus();
-        for (QShortcut *s : f->findChildren<QShortcut *>())
-            if (s->key() == QKeySequence(Qt::Key_F1))
-                emit s->activated();
+        PressF1(f, control);
         EXPECT_EQ(lastOpened(), QString::fromLatin1(c.opened));
         expectButtonsNamed(f, true);
         vb::Unload(f);
