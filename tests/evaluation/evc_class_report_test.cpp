@@ -3,9 +3,11 @@
 // the PDF printer. On the fixture class QZEV06 (Science, all terms and categories;
 // fixtures/QZEV06.md has the hand-worked results) and on classes and entry lists made in memory.
 #include "evc_fixture.h"
+#include "evc_positions.h"
 
 #include "app/frmSelectPrinter.h"
 #include "evaluation/frmEVC_parts.h"
+#include "core/adjusted_results.h"
 #include "core/calc/calc_results.h"
 #include "core/level_tables.h"
 #include "core/page_footer.h"
@@ -936,6 +938,52 @@ TEST_F(EvcClassReport, CancelledChoiceAndFailingPrinter)
         EXPECT_TRUE(w.cmdEVCExit->isEnabled());
         EXPECT_TRUE(w.lblEVCPrint->Caption().startsWith(QStringLiteral("PRINT - ")));
         vb::SetCurrentPrinter(0);
+    });
+}
+
+TEST_F(EvcClassReport, ThePrinterChoiceKeepsTheResultsAdjusted)
+{
+    report([this](frmEVC &w) {
+        // Chen's result adjusted by hand to 68.
+        AdjustResultsPanel *p = w.pnlEVCOVR;
+        ui::Click(w.lblOVRSumm);
+        ui::Pick(p->lstOverride, Chen - 1);
+        p->txtNewMark->SetText(QString());
+        ui::Type(p->txtNewMark, QStringLiteral("68"));
+        ui::Leave(p->txtNewMark);
+        ui::Click(p->cmdOVR_Apply);
+        ASSERT_EQ(ResultsAdjusted, 1);
+
+        // The window is activated again as the printer choice closes; the report and the seat
+        // print still hold the results as adjusted, as printed without the choice, and no box
+        // says they were restored.
+        const auto choosingPrint = [](const std::function<void()> &print) {
+            ShowPrinterDialog = 1;
+            ui::WhenShown(QStringLiteral("frmSelectPrinter"),
+                          [](vb::Form &d) { ui::Click(static_cast<frmSelectPrinter &>(d).cmdApply); });
+            print();
+            ui::Settle();
+            ShowPrinterDialog = 0;
+        };
+        const auto report = [&w] { printReport(w, {.summary = true, .entries = true}); };
+        report();
+        const QStringList direct = printed_page::allTexts(docs());
+        ASSERT_TRUE(direct.contains(QStringLiteral("68.0"))) << direct.join(u'|').toStdString();
+        choosingPrint(report);
+        EXPECT_EQ(printed_page::allTexts(docs()), direct);
+        EXPECT_EQ(ResultsAdjusted, 1);
+        EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTitles().join(u'|').toStdString();
+
+        const auto seats = [&w] {
+            ui::Click(w.cmdEVC(4));
+            vb::PrinterRecorder::Clear();
+            ui::Click(w.cmdHCSeat);
+        };
+        seats();
+        const QStringList seatsDirect = printed_page::allTexts(docs());
+        choosingPrint(seats);
+        EXPECT_EQ(printed_page::allTexts(docs()), seatsDirect);
+        EXPECT_EQ(ResultsAdjusted, 1);
     });
 }
 

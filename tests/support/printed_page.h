@@ -51,6 +51,17 @@ inline QList<const vb::PrintOp *> texts(const vb::PrintPage &page)
     return out;
 }
 
+// Every text of the documents, page by page in print order.
+inline QStringList allTexts(const QList<vb::PrintedDoc> &docs)
+{
+    QStringList out;
+    for (const vb::PrintedDoc &doc : docs)
+        for (const vb::PrintPage &page : doc.pages)
+            for (const vb::PrintOp *op : texts(page))
+                out << op->text;
+    return out;
+}
+
 inline const vb::PrintOp *find(const vb::PrintPage &page, const QString &text)
 {
     for (const vb::PrintOp *op : texts(page))

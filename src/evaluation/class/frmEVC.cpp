@@ -253,6 +253,8 @@ void frmEVC::Form_Load()
 
 void frmEVC::Form_Activate()
 {
+    if (m_printerChoice.BackFromChoice())
+        return;
     const QString prefix = WeightingMethod == 2 ? QString() : QStringLiteral("Weighted ");
     chkEVC_Compare(1)->SetCaption(prefix + QStringLiteral("Average"));
     chkEVC_Compare(2)->SetCaption(prefix + QStringLiteral("Median"));

@@ -15,6 +15,7 @@
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/method_panel.h"
+#include "ui/print_choice.h"
 #include "ui/voidel_zero_panel.h"
 #include "platform/charts.h"
 #include "platform/controls.h"
@@ -651,6 +652,11 @@ private:
     // Shows the main window when the window was opened from it (ScreenCode 1).
     void ReturnToMain();
     bool m_leftWindow = false; // hidden by a filter that found no entries
+    // The printer choice the print commands ask (the class report's and the seat print's): the
+    // window's activation as its dialog closes leaves the view and the results as they are,
+    // results adjusted by hand included. Within the window it stands for the shared question.
+    bool ConfirmPrinterChoice() { return m_printerChoice.Confirm(); }
+    PrinterChoiceKeepingView m_printerChoice{this};
 };
 
 } // namespace QZ07_98
