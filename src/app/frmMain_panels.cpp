@@ -102,6 +102,8 @@ void frmMain::RefreshClassPanel()
         SetMenuCaption(QStringLiteral("mnuERC1"), QStringLiteral("Transfer Mode"));
         Enable(QStringLiteral("mnuRmk1"), false);
         Enable(QStringLiteral("mnuERC1"), false);
+        // A class closed for one that could not be opened is named no longer.
+        SetCaption(ProgramTitle);
     } else {
         // A class is shown.
         Enable(QStringLiteral("mnuPrg"), true);

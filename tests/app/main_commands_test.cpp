@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "classes/sample_classes.h"
 #include "core/class_file.h"
+#include "core/class_lock.h"
 #include "core/class_tables.h"
 #include "core/companions.h"
 #include "core/course_codes.h"
@@ -609,6 +610,29 @@ TEST_F(MainCommandsTest, MoreClassesPanelOpensAClassAgainFromItsFiles)
     f.mnuPrgCode[1]->trigger();
     ui::Settle();
     EXPECT_EQ(CurrentMarkSet, 1);
+}
+
+// A class whose lock refuses the switch leaves no class open: the window's title no longer names
+// the class that was closed for it.
+TEST_F(MainCommandsTest, AClassNotOpenedLeavesTheTitleWithoutAClass)
+{
+    frmMain &f = loadMain();
+    openFixtureClass();
+    f.lstMClass1->AddItem(QStringLiteral("9B"));
+    f.lstMCCode->AddItem(QStringLiteral("9B"));
+    ClassMenuCount = 2;
+    activate(f);
+    ASSERT_EQ(f.Caption(), ProgramTitle + QStringLiteral(" - ") + ClassHeading);
+    // Something that is not a file has the lock's name in the other class's folder.
+    ASSERT_TRUE(QDir().mkpath(dataPath(QStringLiteral("QZ9B06/") + QString::fromLatin1(ClassLockFileName))));
+    ui::Click(f.cmdMoreClasses);
+    ui::Pick(f.lstMClass1, 0);
+    answerBoxes({vb::vbOK});
+    ui::Click(f.cmdMCOpen_Linux);
+    ui::Settle();
+    ASSERT_EQ(shownBoxTitles(), QStringList{QStringLiteral("CLASS NOT OPENED")});
+    EXPECT_EQ(StudentCount, 0);
+    EXPECT_EQ(f.Caption(), ProgramTitle);
 }
 
 TEST_F(MainCommandsTest, MarkSetChooserAndMenu)
