@@ -233,12 +233,14 @@ void frmBackUp::GetQZList()
         lstClasses->SetSelected(i, true);
 }
 
+// Each folder as it is spelt: where case counts, the same name in small letters is another
+// folder, or none.
 void frmBackUp::ShowSourceAndDestination()
 {
-    lblSource->SetCaption(vb::LCase(DataRoot));
-    lblSource->setToolTip(u' ' + vb::LCase(DataRoot) + u' ');
-    lblDestination->SetCaption(vb::LCase(BackupFolder));
-    lblDestination->setToolTip(u' ' + vb::LCase(BackupFolder) + u' ');
+    lblSource->SetCaption(DataRoot);
+    lblSource->setToolTip(u' ' + DataRoot + u' ');
+    lblDestination->SetCaption(BackupFolder);
+    lblDestination->setToolTip(u' ' + BackupFolder + u' ');
 }
 
 void frmBackUp::LastBackup()

@@ -327,7 +327,7 @@ void frmBackUp::Log(const QString &line, bool toAction)
 
 void frmBackUp::ShowFile(const QString &name)
 {
-    lblFile->SetCaption(u' ' + vb::LCase(name));
+    lblFile->SetCaption(u' ' + name);
     // Draws the name and lets a click on Stop in.
     vb::DoEvents();
 }

@@ -174,7 +174,7 @@ TEST_F(BackupWindowTest, CopiesTheGeneralFilesAndTheClassesOfThisSchoolYear)
     EXPECT_EQ(Lines(f.lstClasses), QStringList({QStringLiteral("8C"), QStringLiteral("9B")}));
     EXPECT_TRUE(f.lstClasses->Selected(0) && f.lstClasses->Selected(1));
     EXPECT_EQ(Lines(f.lstAction), QStringList{QStringLiteral("Ready")});
-    EXPECT_EQ(ui::Caption(f.lblDestination), destination().toLower());
+    EXPECT_EQ(ui::Caption(f.lblDestination), destination());
     runToEnd(f);
 
     QStringList expected = {"General.scm", "TEMPLATE.DAT", "Unit1.mtp", "VORQ9USR.CFG", "Rows.spx", "Words.cud",
@@ -1031,8 +1031,28 @@ TEST_F(BackupWindowTest, TheFolderListOpensAtTheStoredDestinationOrAtHomeWhenItI
     frmBackUp &g = openBackup();
     EXPECT_EQ(g.dirHDir->Path(), QDir::homePath());
     EXPECT_EQ(BackupFolder, QDir::homePath());
-    EXPECT_EQ(ui::Caption(g.lblDestination), QDir::homePath().toLower());
+    EXPECT_EQ(ui::Caption(g.lblDestination), QDir::homePath());
     EXPECT_FALSE(g.drvHDir->Drive().isEmpty());
+}
+
+// The folders and the file being copied are named as they are spelt on the drive: a name in
+// other capitals names another folder, or none, where case counts.
+TEST_F(BackupWindowTest, TheFoldersAndTheFileCopiedAreShownAsTheyAreSpelt)
+{
+    const QString stick = destination() + QStringLiteral("/USB Stick");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    BackupFolder = stick;
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(ui::Caption(f.lblDestination), stick);
+    EXPECT_EQ(f.lblDestination->toolTip(), u' ' + stick + u' ');
+    EXPECT_EQ(ui::Caption(f.lblSource), DataRoot);
+    EXPECT_EQ(f.lblSource->toolTip(), u' ' + DataRoot + u' ');
+    QStringList shown;
+    const auto watch = QObject::connect(f.lstAction->model(), &QAbstractItemModel::rowsInserted, &f,
+                                        [&] { shown << ui::Caption(f.lblFile).trimmed(); });
+    runToEnd(f);
+    QObject::disconnect(watch);
+    EXPECT_TRUE(shown.contains(QStringLiteral("M19B.Y06"))) << shown.join(u'|').toStdString();
 }
 
 // The close box leaves as Back does: the reminder chosen is saved.
