@@ -33,6 +33,16 @@ protected:
     }
 };
 
+// The samples' settings ship beside the program, which an administrator may install for every
+// account: each account can read them to install the samples (the copy installed is its own).
+TEST_F(FirstRunTest, TheShippedSampleSettingsAreReadableByEveryAccount)
+{
+    const QFile::Permissions rights =
+        QFile::permissions(besideTestProgram(TESSOLIN_SAMPLES_REL) + QStringLiteral("/VORQ9USR.CFG"));
+    EXPECT_TRUE(rights.testFlags(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)) << int(rights);
+    EXPECT_FALSE(rights & (QFile::WriteGroup | QFile::WriteOther)) << int(rights);
+}
+
 TEST_F(FirstRunTest, NewUserInstallsTheSamplesOpensOneAndTheMainWindowShowsIt)
 {
     bool welcomed = false;

@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -66,6 +67,11 @@ int main(int argc, char *argv[])
     DefaultTeacherName = QStringLiteral("Ms. R. Alvarez");
     SaveUserConfig();
     Check(UserConfigChanged == 0, "the teacher's configuration");
+    // The writer keeps a teacher's settings to their owner; these ship beside the program, holding
+    // no password, and every account that installs the samples reads them (its copy is its own).
+    Check(QFile::setPermissions(QDir(out).filePath(UserConfigFileName),
+                                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
+          "the rights of the teacher's configuration");
 
     vb::BoxScript::End();
     std::printf("make_samples: wrote the sample classes' teacher's configuration into %s\n", qPrintable(out));
