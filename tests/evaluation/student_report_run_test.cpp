@@ -582,6 +582,26 @@ TEST_F(StudentReportRun, CancelInThePrinterChoicePrintsNothing)
     });
 }
 
+TEST_F(StudentReportRun, ThePrinterChoiceKeepsTheWindowsChoices)
+{
+    // The window is activated again as the printer choice closes: that is no return from another
+    // window, and the student and the SchoolConnects file's entry stay as picked.
+    studentReport(Abernathy, [this](frmEVI &w) {
+        ready(w, {4});
+        ui::Pick(w.cboEVIClass, Chen - 1);
+        w.cboSC_Entry->SetListIndex(2);
+        ShowPrinterDialog = 1;
+        ui::WhenShown(QStringLiteral("frmSelectPrinter"),
+                      [](vb::Form &d) { ui::Click(static_cast<frmSelectPrinter &>(d).cmdApply); });
+        print(w);
+        ui::Settle();
+        ShowPrinterDialog = 0;
+        EXPECT_EQ(allHeadingNames(), QStringList{QStringLiteral("Chen, Lily")});
+        EXPECT_EQ(w.cboEVIClass->ListIndex(), Chen - 1);
+        EXPECT_EQ(w.cboSC_Entry->ListIndex(), 2);
+    });
+}
+
 TEST_F(StudentReportRun, PrinterFailureAndClosingDuringARun)
 {
     studentReport(Bell, [this](frmEVI &w) {

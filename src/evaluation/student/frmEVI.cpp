@@ -485,6 +485,8 @@ void frmEVI::LoadStudentLists()
 
 void frmEVI::Form_Activate()
 {
+    if (m_printerChoice.BackFromChoice())
+        return;
     HidePopups();
     pnlEVIOVR->hide();
     for (int i = 0; i <= EviLastView; ++i)

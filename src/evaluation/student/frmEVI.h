@@ -30,6 +30,7 @@
 #include "ui/adjust_results_panel.h"
 #include "ui/attendance_details_panel.h"
 #include "ui/method_panel.h"
+#include "ui/print_choice.h"
 #include "evaluation/html_file_naming.h"
 #include "evaluation/student/student_report_layout.h"
 #include "ui/voidel_zero_panel.h"
@@ -699,6 +700,9 @@ private:
     int16_t m_pageTop = 0;
     bool m_applying = false; // option boxes being set by the program
     bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
+    // The printer choice asked by the print command: the window's activation as its dialog
+    // closes leaves the view and what is picked in it (the student, the tabs' choices) as they are.
+    PrinterChoiceKeepingView m_printerChoice{this};
 };
 
 } // namespace QZ07_98

@@ -121,7 +121,7 @@ void frmEVI::cmdEVIHC_Click()
 {
     // However the command ends, the print and back buttons come back.
     const ButtonsOffWhileBusy busy({cmdEVIHC, cmdEVIExit});
-    if (!ConfirmPrinterChoice())
+    if (!m_printerChoice.Confirm())
         return;
     const RunFlag running(m_reportRun);
     vb::PrintCommand command(QStringLiteral("Student Reports"));
