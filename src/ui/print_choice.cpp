@@ -23,14 +23,20 @@ bool ConfirmPrinterChoice()
 
 bool PrinterChoiceKeepingView::Confirm()
 {
-    const bool dialog = ShowPrinterDialog == 1;
-    m_back = dialog;
-    const bool print = ConfirmPrinterChoice();
+    if (ShowPrinterDialog != 1)
+        return ConfirmPrinterChoice();
+    bool print = false;
+    Show([&print] { print = ConfirmPrinterChoice(); });
+    return print;
+}
+
+void PrinterChoiceKeepingView::Show(const std::function<void()> &showDialog)
+{
+    m_back = true;
+    showDialog();
     // Where the dialog's closing did not activate the window, the mark goes once the events it
     // left have run, so that a later activation redraws the view.
-    if (dialog)
-        QTimer::singleShot(0, m_window, [this] { m_back = false; });
-    return print;
+    QTimer::singleShot(0, m_window, [this] { m_back = false; });
 }
 
 bool PrinterChoiceKeepingView::BackFromChoice()

@@ -2,6 +2,7 @@
 // The question every print command asks first: print now, or show the printer-choice dialog
 // (frmSelectPrinter) and print only when the teacher did not cancel it.
 #include <cstdint>
+#include <functional>
 
 class QObject;
 
@@ -25,6 +26,9 @@ public:
     PrinterChoiceKeepingView &operator=(const PrinterChoiceKeepingView &) = delete;
     // ConfirmPrinterChoice, marking the window's activation that the dialog's closing brings.
     bool Confirm();
+    // Shows the dialog by another route (a window's own Select Printer button), marking the
+    // activation its closing brings as Confirm does.
+    void Show(const std::function<void()> &showDialog);
     // True for that activation, once: the window's activation then leaves its view as it is.
     bool BackFromChoice();
 

@@ -599,6 +599,14 @@ TEST_F(StudentReportRun, ThePrinterChoiceKeepsTheWindowsChoices)
         EXPECT_EQ(allHeadingNames(), QStringList{QStringLiteral("Chen, Lily")});
         EXPECT_EQ(w.cboEVIClass->ListIndex(), Chen - 1);
         EXPECT_EQ(w.cboSC_Entry->ListIndex(), 2);
+
+        // Nor is the window's own Select Printer, which shows the same dialog.
+        ui::WhenShown(QStringLiteral("frmSelectPrinter"),
+                      [](vb::Form &d) { ui::Click(static_cast<frmSelectPrinter &>(d).cmdApply); });
+        ui::Click(w.cmdEVISelectPrinter);
+        ui::Settle();
+        EXPECT_EQ(w.cboEVIClass->ListIndex(), Chen - 1);
+        EXPECT_EQ(w.cboSC_Entry->ListIndex(), 2);
     });
 }
 

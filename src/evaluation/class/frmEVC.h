@@ -654,8 +654,7 @@ private:
     bool m_leftWindow = false; // hidden by a filter that found no entries
     // The printer choice the print commands ask (the class report's and the seat print's): the
     // window's activation as its dialog closes leaves the view and the results as they are,
-    // results adjusted by hand included. Within the window it stands for the shared question.
-    bool ConfirmPrinterChoice() { return m_printerChoice.Confirm(); }
+    // results adjusted by hand included.
     PrinterChoiceKeepingView m_printerChoice{this};
 };
 

@@ -83,7 +83,7 @@ void frmEVC::cmdEVCHC_Print_Click()
 {
     // However the command ends, the buttons come back and the printer picture goes.
     const ButtonsOffWhileBusy busy({cmdEVCHC_Print, cmdEVCExit}, imgEVCHCIcon);
-    if (!ConfirmPrinterChoice())
+    if (!m_printerChoice.Confirm())
         return;
     EVC_ReadPrintOptions();
     imgEVCHCIcon->show();

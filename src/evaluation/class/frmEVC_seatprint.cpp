@@ -27,7 +27,7 @@ namespace QZ07_98 {
 void frmEVC::cmdHCSeat_Click()
 {
     const ButtonsOffWhileBusy busy({cmdHCSeat, cmdEVCExit}, imgHCSeat);
-    if (!ConfirmPrinterChoice())
+    if (!m_printerChoice.Confirm())
         return;
     vb::PrintCommand command(QStringLiteral("Seating Plan"));
     imgHCSeat->show();

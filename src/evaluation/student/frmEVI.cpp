@@ -799,7 +799,8 @@ void frmEVI::cmdEVINotes_Click()
 void frmEVI::cmdEVISelectPrinter_Click()
 {
     WorkIndex = 0;
-    OpenModal(QStringLiteral("frmSelectPrinter"));
+    // Choosing a printer is no return from another window: the view keeps what is picked in it.
+    m_printerChoice.Show([this] { OpenModal(QStringLiteral("frmSelectPrinter")); });
 }
 
 // ------------------------------------------------------------------ bottom strip

@@ -700,8 +700,9 @@ private:
     int16_t m_pageTop = 0;
     bool m_applying = false; // option boxes being set by the program
     bool m_categoryExtrasDrawn = false; // the category grid fill just drew its trends or entries
-    // The printer choice asked by the print command: the window's activation as its dialog
-    // closes leaves the view and what is picked in it (the student, the tabs' choices) as they are.
+    // The printer choice asked by the print command and by Select Printer: the window's activation
+    // as its dialog closes leaves the view and what is picked in it (the student, the tabs'
+    // choices) as they are.
     PrinterChoiceKeepingView m_printerChoice{this};
 };
 
