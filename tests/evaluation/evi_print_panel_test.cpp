@@ -512,3 +512,68 @@ TEST_F(EviPrintPanel, TheFramesOfTheFirstTwoTabsHoldTheirOptionsAndTakeDrops)
         EXPECT_NEAR(vb::TopOf(w.p3dNMZ), vb::Twips(dropped.y()), 30);
     }
 }
+
+// The range frame shows each box on the row of the range option it serves, named by its label: the
+// sequence's first and last student sit under "Sequential" as "From:" and "To:", the band of marks
+// beside "Marks", the check list beside "Selected". Nothing stands beside "Single", which prints
+// the student shown, so no box there names a student that will not print.
+TEST_F(EviPrintPanel, EachRangeBoxSitsOnTheRowOfItsOptionBehindItsLabel)
+{
+    CurrentStudentPosition = 2;
+    frmEVI &w = open();
+    w.tabEVIPrint->SetTab(0);
+    ASSERT_TRUE(w.optHCOne_Seq(0)->Value());
+    ASSERT_EQ(vb::Trim(w.cboEVISeq(0)->Text()), QStringLiteral("1. Abernathy-Quinn, I"));
+    QWidget *frame = w.f3dEVIRange;
+    const auto rect = [frame](const QWidget *c) { return QRect(c->mapTo(frame, QPoint(0, 0)), c->size()); };
+    const auto level = [](const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); };
+    // The text of the label whose text ends nearest before the box on its row, or "" when none
+    // ends within 20 pixels of it.
+    const auto labelBefore = [&](const QWidget *box) {
+        const QRect b = rect(box);
+        QString found;
+        int nearest = 20;
+        for (const QLabel *l : frame->findChildren<QLabel *>()) {
+            const QRect r = rect(l);
+            const int textEnd = (l->alignment() & Qt::AlignRight)
+                                    ? r.right()
+                                    : r.left() + l->fontMetrics().horizontalAdvance(l->text());
+            const int gap = b.left() - textEnd;
+            if (!l->isHidden() && level(r, b) && gap >= 0 && gap < nearest) {
+                nearest = gap;
+                found = l->text();
+            }
+        }
+        return found;
+    };
+
+    const QList<QWidget *> boxes = {w.cboEVISeq(0), w.cboEVISeq(1), w.txtRange(0), w.txtRange(1), w.lstEVISelect};
+    for (QWidget *box : boxes)
+        EXPECT_FALSE(level(rect(box), rect(w.optHCOne_Seq(0)))) << box->objectName().toStdString() << " beside Single";
+
+    const struct {
+        QWidget *box;
+        const char *label;
+        int option; // the range option whose row the box belongs to
+    } cases[] = {
+        {w.cboEVISeq(0), "From:", 1}, {w.cboEVISeq(1), "To:", 1}, {w.txtRange(0), "From:", 2},
+        {w.txtRange(1), "to", 2},     {w.lstEVISelect, "", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " of option " + std::to_string(c.option));
+        if (*c.label)
+            EXPECT_EQ(labelBefore(c.box), QString::fromLatin1(c.label));
+        const QRect b = rect(c.box);
+        // Below the option's own top, and above the next option.
+        EXPECT_GE(b.bottom(), rect(w.optHCOne_Seq(c.option)).top());
+        if (c.option < 3)
+            EXPECT_LT(b.bottom(), rect(w.optHCOne_Seq(c.option + 1)).top());
+        EXPECT_TRUE(frame->rect().contains(b));
+    }
+    EXPECT_TRUE(level(rect(w.txtRange(0)), rect(w.optHCOne_Seq(2))));
+    EXPECT_TRUE(level(rect(w.lstEVISelect), rect(w.optHCOne_Seq(3))));
+    EXPECT_TRUE(w.tabEVIPrint->Page(0)->rect().contains(frame->geometry()));
+    // What the Single range prints is the student shown, as the status line says.
+    EXPECT_EQ(w.lblEVIPrint->text(), QStringLiteral("PRINT REPORT for: ") + w.EviStudentName);
+    EXPECT_NE(w.EviStudentName, QStringLiteral("Abernathy-Quinn, Isabella"));
+}

@@ -99,7 +99,7 @@ void frmEVI::BuildPrintView()
     f3dEVIHCType = new vb::Frame3D(type, QStringLiteral("f3dEVIHCType"), QStringLiteral("Report Type"));
     vb::Move(f3dEVIHCType, 120, 360, 7080, 2220);
     f3dEVIRange = new vb::Frame3D(type, QStringLiteral("f3dEVIRange"), QStringLiteral("Range"));
-    vb::Move(f3dEVIRange, 7320, 360, 3960, 3540);
+    vb::Move(f3dEVIRange, 7320, 360, 3960, 4020);
     f3dSIDExtra = new vb::Frame3D(general, QStringLiteral("f3dSIDExtra"), QStringLiteral("With the Name"));
     vb::Move(f3dSIDExtra, 120, 360, 2520, 1500);
     f3dHCOptDetail = new vb::Frame3D(general, QStringLiteral("f3dHCOptDetail"), QStringLiteral("Report Contents"));
@@ -138,27 +138,34 @@ void frmEVI::BuildPrintView()
     cboEVISort = new vb::ComboBox(f3dEVIHCType, QStringLiteral("cboEVISort"), 2);
     vb::Move(cboEVISort, 4080, 1245, 1500, 315);
 
-    picHCOne_Seq = NewOptionHolder(f3dEVIRange, "picHCOne_Seq", 120, 300, 1500, 1200);
+    // Each range box stands on the row of the option it serves, behind its label; "Single" has
+    // none, since it prints the student shown. The sequence's "From:" and "To:" sit under
+    // "Sequential", in the options' holder so that they line up with the options.
+    picHCOne_Seq = NewOptionHolder(f3dEVIRange, "picHCOne_Seq", 120, 300, 1500, 1995);
     const QStringList range = {QStringLiteral("Single"), QStringLiteral("Sequential  "), QStringLiteral("Marks"),
                                QStringLiteral("Selected ")};
+    const int rangeRow[] = {0, 300, 1380, 1740};
     for (int i = 0; i < range.size(); ++i) {
         auto *o = optHCOne_Seq.Add(i, new vb::OptionButton(picHCOne_Seq, QString(), range[i]));
-        vb::Move(o, 0, i * 300, 1500, 255);
+        vb::Move(o, 0, rangeRow[i], 1500, 255);
         connect(o, &QAbstractButton::clicked, this, vb::Guarded([this, i] { optHCOne_Seq_Click(i); }));
     }
+    NewLabel(picHCOne_Seq, "lblSeqFrom", QStringLiteral("From:"), 240, 660, 1200, 255)->SetAlignment(1);
+    NewLabel(picHCOne_Seq, "lblSeqTo", QStringLiteral("To:"), 240, 1020, 1200, 255)->SetAlignment(1);
     for (int i = 0; i <= 1; ++i) {
         auto *c = cboEVISeq.Add(i, new vb::ComboBox(f3dEVIRange, QString(), 2));
-        vb::Move(c, 1680, 300 + i * 360, 2160, 315);
+        vb::Move(c, 1680, 930 + i * 360, 2160, 315);
         connect(c, &vb::ComboBox::Click, this, vb::Guarded([this, i] { cboEVISeq_Click(i); }));
         auto *t = txtRange.Add(i, new vb::TextBox(f3dEVIRange, QString()));
-        vb::Move(t, 1680 + i * 840, 1020, 540, 285);
+        vb::Move(t, 2220 + i * 840, 1665, 540, 285);
     }
-    NewLabel(f3dEVIRange, "lblRangeTo", QStringLiteral("to"), 2280, 1050, 240, 255);
-    NewLabel(f3dEVIRange, "lblRangePercent", QStringLiteral("%"), 3120, 1050, 240, 255);
+    NewLabel(f3dEVIRange, "lblRangeFrom", QStringLiteral("From:"), 1680, 1695, 540, 255);
+    NewLabel(f3dEVIRange, "lblRangeTo", QStringLiteral("to"), 2820, 1695, 240, 255);
+    NewLabel(f3dEVIRange, "lblRangePercent", QStringLiteral("%"), 3660, 1695, 180, 255);
     lstEVISelect = new vb::ListBox(f3dEVIRange, QStringLiteral("lstEVISelect"), 1);
     QObject::connect(vb::On(lstEVISelect), &vb::ControlEvents::MouseDown, this,
                      vb::Guarded([this] { lstEVISelect_MouseDown(); }));
-    vb::Move(lstEVISelect, 1680, 1380, 2160, 2040);
+    vb::Move(lstEVISelect, 1680, 2040, 2160, 1860);
 
     fraEVIReportTitle = new vb::Frame(type, QStringLiteral("fraEVIReportTitle"), QStringLiteral("Report Title"));
     vb::Move(fraEVIReportTitle, 120, 2760, 3000, 720);
