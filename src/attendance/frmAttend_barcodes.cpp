@@ -330,8 +330,7 @@ frmAttend::PageRows frmAttend::BarCodedFormRows()
     vb::PrinterDevice &p = vb::Printer();
     StartPage(PrinterFontName);
     // The rows end above the legend, which ends above the page footer.
-    Font(8, false);
-    const double limit = PageFooterTop() - (p.TextHeight(QStringLiteral("M")) + BarCodedLegendGap());
+    const double limit = RowsAboveFootLine(BarCodedLegendGap());
     // A row holds the student's name and, a line under it, the number and home form, and beside
     // them the student's bars, a whole line of their face at 16 points high: rows any lower would
     // print each number over the next name and run the bars of one student into the next one's,

@@ -44,19 +44,6 @@ float Tallied(const float *table, int kind, int month, int16_t s)
 constexpr double MonthGridTop = 1512;
 constexpr double SummaryGridTop = 1296;
 
-// The lowest a grid's last row may end: a line of 8-point text (the legend, the date) `gap`
-// under it still ends above the page footer. The font in force comes back afterwards.
-double GridFootLimit(double gap)
-{
-    vb::PrinterDevice &p = vb::Printer();
-    const double size = p.FontSize;
-    const bool bold = p.FontBold;
-    Font(8, false);
-    const double limit = PageFooterTop() - gap - p.TextHeight(QStringLiteral("M"));
-    Font(size, bold);
-    return limit;
-}
-
 } // namespace
 
 // The rows of a grid from `top` as tall as the whole list's length gives them, 50 students to a
@@ -69,7 +56,7 @@ frmAttend::PageRows frmAttend::ListGridRows(double top)
     Font(10, false);
     frmAttend::PageRows rows;
     rows.height = p.TextHeight(QStringLiteral("A")) * PrintRowFactor(SetStudentCount);
-    rows.perPage = RowsThatFit(top, GridFootLimit(10), rows.height, 50);
+    rows.perPage = RowsThatFit(top, print_drawing::RowsAboveFootLine(10), rows.height, 50);
     return rows;
 }
 

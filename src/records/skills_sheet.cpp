@@ -6,7 +6,6 @@
 #include "core/class_tables.h"
 #include "core/dates.h"
 #include "core/loaned_skills.h"
-#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "ui/print_drawing.h"
@@ -132,8 +131,7 @@ int PrintSkillsSheetPage(int first, int last, SheetNames names)
     const double underHeadings = std::max(headingY + P().TextHeight(QStringLiteral("M")), headingFoot);
 
     // The students, as many as fit above the legend and the page footer.
-    Font(8, false);
-    const double rowsEnd = PageFooterTop() - RuleClearance - P().TextHeight(QStringLiteral("M"));
+    const double rowsEnd = print_drawing::RowsAboveFootLine(RuleClearance);
     Font(10, false);
     const double rowHeight = P().TextHeight(QStringLiteral("M"));
     const double numberEnd = 576 + P().TextWidth(QStringLiteral("88"));

@@ -78,10 +78,8 @@ int ClassGridPageRows(const ClassGridChoice &c)
 {
     const double rowHeight = GridRowHeight();
     // The summary line stands 10 twips under the last row's line and ends above the page footer.
-    Font(8, false);
-    const double limit = PageFooterTop() - 10 - P().TextHeight(QStringLiteral("M"));
-    Font(10, false);
-    return print_drawing::RowsThatFit(GridTop + InsertedRows(c) * rowHeight, limit, rowHeight, 50);
+    return print_drawing::RowsThatFit(GridTop + InsertedRows(c) * rowHeight, print_drawing::RowsAboveFootLine(10),
+                                      rowHeight, 50);
 }
 
 void PrintClassGrid(int16_t first, int16_t last, const ClassGridChoice &c)

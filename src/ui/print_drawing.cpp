@@ -2,6 +2,9 @@
 // wrapped; and the general rule that any text kept inside a box follows: shrunk, wrapped, then cut.
 #include "ui/print_drawing.h"
 
+#include "core/page_footer.h"
+#include "core/program_config.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -370,6 +373,21 @@ double PrintHeadingInBox(const QString &text, double left, double width, double 
     }
     Font(size, wasBold);
     return y;
+}
+
+double RowsBottom(double below) { return PageFooterTop() - below - 2 * BelowRule(0, ThickLineWidth); }
+
+double RowsAboveFootLine(double gap)
+{
+    vb::PrinterDevice &p = P();
+    const double size = p.FontSize;
+    const bool bold = p.FontBold;
+    p.FontSize = 8;
+    p.FontBold = false;
+    const double limit = PageFooterTop() - gap - p.TextHeight(QStringLiteral("M"));
+    p.FontSize = size;
+    p.FontBold = bold;
+    return limit;
 }
 
 } // namespace QZ07_98::print_drawing

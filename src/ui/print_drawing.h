@@ -240,6 +240,16 @@ inline double ClassListRowFactor(int students)
     return 1.13;
 }
 
+// How low a framed table's rows may reach on the page: above the page footer, with `below` twips
+// kept under them for what follows the rows (a note) and room for the thick rule that closes the
+// table.
+double RowsBottom(double below = 0);
+
+// How low a list's last row may end where a line of 8-point text (a legend, a date, a summary
+// line) stands `gap` under it and still ends above the page footer. The font in force comes back
+// afterwards.
+double RowsAboveFootLine(double gap);
+
 // Whether a table's next row, `height` high from y, still fits on the page above `bottom` (the
 // page footer, less what must follow the rows). A page holds whole rows only: a table whose
 // count of rows a page holds is fixed stops at the first row that does not fit (on a page too

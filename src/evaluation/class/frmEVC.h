@@ -435,9 +435,6 @@ public:
     // How low a table's rows may reach on the page: above the page footer, with room for the
     // note (none when empty) and the frame that follow them.
     double EVC_RowsBottom(const QString &note);
-    // How low the rows may reach above the page footer, with `below` twips kept under them for
-    // what follows the table.
-    double EVC_RowsBottomAbove(double below);
     // The table's frame in the thick width: the borders from BlockTop to PrintY, rules across at
     // BlockTop, at the heading's bottom and at PrintY, the name-column divider from BlockTop down
     // to dividerBottom.

@@ -92,6 +92,9 @@ void PrintRankListName(const QString &before, int16_t s, double end)
     p.Print(QStringLiteral(" "), false);
 }
 
+// The rank list's lines: a column of four holds every member, one line at the least.
+int RankListRows() { return std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1); }
+
 } // namespace
 
 double frmEVC::EVC_DistributionHeight()
@@ -103,8 +106,7 @@ double frmEVC::EVC_DistributionHeight()
     double height = 200 + 40 + Whole(h) + Whole(h + 40);
     if (IncludeRank == 1 && EvcResultFormat != 2) {
         SetFont(9, false);
-        const int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
-        height += 60 + rows * p.TextHeight(QStringLiteral("M")) + 60;
+        height += 60 + RankListRows() * p.TextHeight(QStringLiteral("M")) + 60;
     }
     SetFont(10, false);
     return height;
@@ -169,11 +171,11 @@ void frmEVC::EVC_PrintDistribution(const std::function<void()> &newPage)
         const QList<int16_t> order = RankListOrder();
         // Four columns of `rows` lines each; on a page too short for them, as many lines as fit,
         // the list going on in four columns on the next page.
-        int rows = std::max((std::max<int>(SetStudentCount, 0) + 3) / 4, 1);
+        int rows = RankListRows();
         BlockTop = PrintY;
         PrintY += 60;
         double firstRow = PrintY;
-        const double bottom = EVC_RowsBottomAbove(60);
+        const double bottom = print_drawing::RowsBottom(60);
         int pageRows = newPage ? print_drawing::RowsThatFit(firstRow, bottom, lineHeight, rows) : rows;
         // The first column's ranks end where two digits fit before it; three where the list goes
         // on on a later page and reaches rank 100, since that page's first column holds later ranks.

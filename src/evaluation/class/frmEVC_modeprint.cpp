@@ -77,7 +77,7 @@ void frmEVC::EVC_PrintModalAnalysis(int16_t &first, int16_t &last)
     SetFont(10, false);
     const QString shareFormat = vb::Trim(EvcNumberFormat);
     // The rows end above the three 8-point notes under them.
-    const double bottom = EVC_RowsBottomAbove(100 + 3 * h8);
+    const double bottom = print_drawing::RowsBottom(100 + 3 * h8);
     double y = r3 + 40;
     for (int position = first; position <= last; ++position) {
         // The page holds the rows that fit; the others go on on the next page.

@@ -10,7 +10,6 @@
 #include "core/user_config.h"
 #include "evaluation/entry_print_layout.h"
 #include "ui/print_drawing.h"
-#include "core/page_footer.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
 
@@ -229,15 +228,10 @@ double frmEVC::EVC_RowsBottom(const QString &note)
     const double noteHeight = double(lines) * p.TextHeight(QStringLiteral("M"));
     p.FontSize = size;
     p.FontBold = bold;
-    return EVC_RowsBottomAbove(noteHeight);
+    return print_drawing::RowsBottom(noteHeight);
 }
 
-double frmEVC::EVC_RowsBottomAbove(double below)
-{
-    return PageFooterTop() - below - 2 * print_drawing::BelowRule(0, ThickLineWidth);
-}
-
-bool frmEVC::EVC_BlockFits(double height) { return PrintY + height <= EVC_RowsBottomAbove(0); }
+bool frmEVC::EVC_BlockFits(double height) { return PrintY + height <= print_drawing::RowsBottom(); }
 
 void frmEVC::EVC_PrintTableFrame(double headingBottom, double dividerBottom)
 {

@@ -422,7 +422,7 @@ void frmEVA::PrintClassSummary(int16_t first, int16_t last, int16_t pageFirst, i
     const QString zero = QStringLiteral("  ") + ZeroMarkText;
     // The rows reach down to the page footer, less the note and the closing rule under them.
     p.FontSize = 8;
-    const double rowsBottom = PageFooterTop() - p.TextHeight(QStringLiteral("M")) - 2 * print_drawing::BelowRule(0, ThickLineWidth);
+    const double rowsBottom = print_drawing::RowsBottom(p.TextHeight(QStringLiteral("M")));
     p.FontSize = 10;
     for (int r = pageFirst; r <= pageLast; ++r) {
         // The page holds the rows that fit; the others go on on the next page, the table closed

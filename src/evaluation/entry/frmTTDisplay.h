@@ -234,9 +234,6 @@ public:
 
     // ---- printed entry report and seating plan (each draws on vb::Printer())
     void PrintEntryPageHeader();
-    // How low the rows of the student pages may reach: above the page footer, clear of the
-    // frame that closes them.
-    double RowsBottom() const;
     // Whether the blocks that close the student pages (the distribution unless `sectionMarks`,
     // the section analysis when it is on) fit below the rows above the page footer.
     bool ClosingBlocksFit(bool sectionMarks);

@@ -191,7 +191,7 @@ bool frmTTDisplay::ClosingBlocksFit(bool sectionMarks)
     double height = sectionMarks ? 0 : 280 + 2 * th;
     if (SectionAnalysisOn == 1)
         height += 360 + (2 + std::clamp<int>(SectionCount, 0, MaxSections)) * th;
-    return PrintCursorY + height + 2 * print_drawing::BelowRule(0, ThickLineWidth) <= PageFooterTop();
+    return PrintCursorY + height <= print_drawing::RowsBottom();
 }
 
 // ------------------------------------------------------------------ the page header

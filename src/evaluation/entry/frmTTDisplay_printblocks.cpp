@@ -8,7 +8,6 @@
 #include "core/level_tables.h"
 #include "core/class_tables.h"
 #include "core/markset_tables.h"
-#include "core/page_footer.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
 #include "core/window_codes.h"
@@ -117,12 +116,6 @@ double RuleAfterRow(int position, double y, float &cursorY)
 
 // ------------------------------------------------------------------ summary
 
-double frmTTDisplay::RowsBottom() const
-{
-    // Above the page footer, with room for the frame's closing rule.
-    return PageFooterTop() - 2 * print_drawing::BelowRule(0, ThickLineWidth);
-}
-
 void frmTTDisplay::PrintEntrySummary(int16_t &first, int16_t &last)
 {
     vb::PrinterDevice &p = P();
@@ -194,7 +187,7 @@ void frmTTDisplay::PrintEntrySummary(int16_t &first, int16_t &last)
     // One row a student of the mark set.
     p.FontBold = false;
     double y = headBottom + 40;
-    const double bottom = RowsBottom();
+    const double bottom = print_drawing::RowsBottom();
     for (int pos = first; pos <= last; ++pos) {
         // The page holds the rows that fit; the others go on on the next page.
         if (pos > first && !print_drawing::RowFits(y, h, bottom)) {
@@ -438,7 +431,7 @@ void frmTTDisplay::PrintSectionMarks(int16_t &first, int16_t &last)
     p.FontSize = 10;
     p.FontBold = false;
     double y = headBottom + 40;
-    const double bottom = RowsBottom();
+    const double bottom = print_drawing::RowsBottom();
     for (int pos = first; pos <= last; ++pos) {
         if (pos > first && !print_drawing::RowFits(y, th, bottom)) {
             last = int16_t(pos - 1);
