@@ -26,6 +26,9 @@ struct RefusedCalls {
     // Removing an entry of this name (file or folder) fails with EACCES, as a folder without
     // the write right or marked immutable refuses it; empty: none.
     QByteArray unremovableName;
+    // Looking at a folder of this name through its open descriptor (fstat) fails with EIO, as
+    // on a drive whose connection broke; empty: none.
+    QByteArray unstatableFolderName;
 };
 void SetRefusedCalls(const RefusedCalls &calls);
 const RefusedCalls &RefusedCallsNow();

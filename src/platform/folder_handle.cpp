@@ -44,6 +44,18 @@ int RemoveEntry(int folderFd, const QByteArray &name, int flags)
     return ::unlinkat(folderFd, name.constData(), flags);
 }
 
+// Looks at a folder open at fd, as fstat does, unless tests made its name one that cannot be
+// looked at.
+int LookAtFolder(int fd, const QByteArray &name, struct stat &st)
+{
+    const QByteArray &refused = RefusedCallsNow().unstatableFolderName;
+    if (!refused.isEmpty() && name == refused) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fstat(fd, &st);
+}
+
 int RemovalError(int code) { return code == EACCES || code == EPERM ? errPermissionDenied : errPathFileAccess; }
 
 void CloseHeldFolder(int fd)
@@ -102,12 +114,13 @@ public:
                     }
                     return code;
                 }
+                // Held by its level from here on, so that every way out closes it.
                 Level child;
                 child.name = name;
                 child.fd = fd;
-                if (!identify(child))
-                    return errno;
                 m_levels.push_back(std::move(child));
+                if (!identify(m_levels.back()))
+                    return errno;
                 if (depth + 1 >= HeldDeepest)
                     leftTheDeepest(depth + 1 - HeldDeepest);
                 continue;
@@ -142,7 +155,7 @@ private:
     static bool identify(Level &level)
     {
         struct stat st {};
-        if (::fstat(level.fd, &st) != 0)
+        if (LookAtFolder(level.fd, level.name, st) != 0)
             return false;
         level.device = st.st_dev;
         level.inode = st.st_ino;
@@ -196,7 +209,7 @@ private:
             if (level.fd < 0)
                 return errno;
             struct stat st {};
-            if (::fstat(level.fd, &st) != 0)
+            if (LookAtFolder(level.fd, level.name, st) != 0)
                 return errno;
             if (st.st_dev != level.device || st.st_ino != level.inode)
                 return ESTALE; // moved or swapped since it was entered

@@ -3,6 +3,7 @@
 #include "deep_tree.h"
 #include "file_size_limit.h"
 #include "fixture.h"
+#include "qstring_printer.h"
 #include "refused_calls.h"
 
 #include "platform/disk_files.h"
@@ -38,6 +39,20 @@ int ModeOf(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// The folders at or under the path that this process holds open.
+QStringList OpenFoldersUnder(const QString &path)
+{
+    const QString top = QFileInfo(path).canonicalFilePath();
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+        if (!top.isEmpty() && (target == top || target.startsWith(top + u'/')))
+            open << target;
+    }
+    return open;
 }
 
 class DiskFilesTest : public TessolinTest {
@@ -339,6 +354,41 @@ TEST_F(DiskFilesTest, ATreeOfAnyDepthIsRemovedWithAFewFoldersOpen)
     }
     EXPECT_FALSE(QFileInfo::exists(dataPath("held/deep")));
     EXPECT_EQ(readBytes(dataPath("outside/keep.txt")), "outside");
+}
+
+// A removal that stops, at an entry that cannot be removed or at a folder that cannot be looked
+// at, names the folder asked for and leaves none of the tree's folders open.
+TEST_F(DiskFilesTest, ARemovalThatStopsNamesTheTreeAndLeavesNoFolderOpen)
+{
+    struct Case {
+        const char *what;
+        RefusedCalls calls;
+        int error;
+    };
+    const Case cases[] = {
+        {"a file that cannot be removed", {.unremovableName = "level.txt"}, errPermissionDenied},
+        {"a folder that cannot be looked at", {.unstatableFolderName = "inner"}, errPathFileAccess},
+    };
+    QDir(dataFolder()).mkpath(QStringLiteral("held"));
+    const FolderHandle held(dataPath("held"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(dataFolder()).mkpath(QStringLiteral("held/tree/inner/inner")));
+        writeBytes(dataPath("held/tree/inner/inner/level.txt"), "level");
+        {
+            const RefusingCalls refusing(c.calls);
+            try {
+                held.removeTree("tree");
+                ADD_FAILURE() << "the tree was removed";
+            } catch (const TreeNotRemoved &e) {
+                EXPECT_EQ(e.path(), dataPath("held/tree"));
+                EXPECT_EQ(e.number(), c.error);
+            }
+        }
+        EXPECT_EQ(OpenFoldersUnder(dataPath("held/tree")), QStringList());
+        held.removeTree("tree");
+        EXPECT_FALSE(QFileInfo::exists(dataPath("held/tree")));
+    }
 }
 
 // Where a file opened for reading gets no exclusive lock (NFS), whether a save still holds its
