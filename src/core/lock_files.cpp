@@ -28,6 +28,7 @@ namespace QZ07_98 {
 namespace {
 
 int takeOverWait = 3000;
+std::function<void()> staleLockRemovalPause;
 constexpr int PollMs = 10;
 // Larger than any lock file a copy writes; only this much of one is read.
 constexpr qsizetype MaxLockBytes = 4096;
@@ -156,6 +157,7 @@ QByteArray Identity(const struct stat &st, const QByteArray &contents)
 
 int LockTakeOverWaitMs() { return takeOverWait; }
 void SetLockTakeOverWaitMs(int ms) { takeOverWait = ms; }
+void SetStaleLockRemovalPause(std::function<void()> pause) { staleLockRemovalPause = std::move(pause); }
 
 LockFile::LockFile(const QString &path, qint64 otherComputerMs) : m_path(path), m_otherComputerMs(otherComputerMs) {}
 
@@ -254,7 +256,11 @@ LockFile::Seen LockFile::judgeExisting()
         m_what = Describe(name, st);
         return Seen::NotAFile;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Opened for writing where this account may (nothing is written to it): a drive that gives
+    // a file opened for reading a shared lock only (NFS) gives this one an exclusive lock.
+    int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno != ENOENT && errno != ELOOP)
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // Replaced or removed between the two looks: looked at again. A lock that cannot be
         // read names no owner and cannot be flocked, so nothing tells whether a copy holds it:
@@ -296,7 +302,7 @@ LockFile::Seen LockFile::judgeExisting()
 
     // A process that holds the file's flock is alive and holds the lock, whatever the file says.
     const vb::LockProbe probe = vb::ProbeLock(fd);
-    const bool flocked = probe == vb::LockProbe::Got;
+    const bool flocked = probe == vb::LockProbe::Got || probe == vb::LockProbe::Shared;
     if (probe == vb::LockProbe::HeldElsewhere) {
         CloseQuietly(fd);
         return Seen::Held;
@@ -342,7 +348,10 @@ LockFile::Seen LockFile::judgeExisting()
             return Seen::WaitsForTakeOver;
         }
     }
-    if (!stale) {
+    // A stale lock is removed only under this copy's exclusive lock on it, so that no other copy
+    // judges it stale, removes it and takes the lock meanwhile; another copy that met it at the
+    // same moment may hold a shared lock too, so under a shared lock it counts as held.
+    if (!stale || probe == vb::LockProbe::Shared) {
         CloseQuietly(fd);
         return Seen::Held;
     }
@@ -355,8 +364,10 @@ LockFile::Seen LockFile::judgeExisting()
     return Seen::Stale;
 }
 
-// Removes the lock file open at fd, while this process holds its flock, when it is still the
-// file of the lock's name (another copy may have taken the lock over meanwhile).
+// Removes the lock file open at fd, while this process holds its exclusive flock (or the drive
+// keeps no locks), when it is still the file of the lock's name (another copy may have taken the
+// lock over meanwhile). No other copy can remove that name or take its place between the look
+// and the removal: either needs the same exclusive lock first.
 bool LockFile::removeStale(int fd)
 {
     const QByteArray name = NativeName(m_path);
@@ -367,6 +378,8 @@ bool LockFile::removeStale(int fd)
         return errno == ENOENT;
     if (open.st_dev != named.st_dev || open.st_ino != named.st_ino)
         return true;
+    if (staleLockRemovalPause)
+        staleLockRemovalPause();
     return ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 

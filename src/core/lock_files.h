@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+
 namespace QZ07_98 {
 
 // How long a lock whose owner cannot be a running copy (an empty or unreadable lock file, or one
@@ -17,6 +19,9 @@ namespace QZ07_98 {
 // taken over. Tests shorten it.
 int LockTakeOverWaitMs();
 void SetLockTakeOverWaitMs(int ms);
+// Tests: called between the look that finds a stale lock file still at the lock's name and the
+// removal of that name, to widen that moment; none by default.
+void SetStaleLockRemovalPause(std::function<void()> pause);
 
 class LockFile {
 public:

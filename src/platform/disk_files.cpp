@@ -58,12 +58,12 @@ LockProbe ProbeLock(int fd)
         errno = EBADF;
     else
         result = ::flock(fd, LOCK_EX | LOCK_NB);
-    // NFS grants an exclusive lock only on a file opened for writing; a shared one is refused by
-    // another file's exclusive lock just as well.
-    if (result != 0 && errno == EBADF)
-        result = ::flock(fd, LOCK_SH | LOCK_NB);
     if (result == 0)
         return LockProbe::Got;
+    // NFS grants an exclusive lock only on a file opened for writing; a shared one is refused by
+    // another file's exclusive lock just as well.
+    if (errno == EBADF && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+        return LockProbe::Shared;
     return errno == EWOULDBLOCK ? LockProbe::HeldElsewhere : LockProbe::NoLocks;
 }
 

@@ -35,13 +35,14 @@ const RefusedCalls &RefusedCallsNow();
 
 // What a try for a file's lock (flock, without waiting) found.
 enum class LockProbe {
-    Got,           // this open file holds the lock now
+    Got,           // this open file holds the lock now, alone
+    Shared,        // this open file holds a shared lock only, which another may hold too
     HeldElsewhere, // another open file holds it
     NoLocks,       // the file system keeps no locks (or refused every kind)
 };
 // Tries for the lock of the file open at fd without waiting. A file system that refuses an
 // exclusive lock on a file opened for reading (NFS) is asked for a shared one, which another
-// file's lock refuses all the same.
+// file's exclusive lock refuses all the same (Shared).
 LockProbe ProbeLock(int fd);
 
 // The bytes of a regular file (a link to one is followed). Raises 53 when the file or its

@@ -20,9 +20,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 using namespace QZ07_98;
@@ -262,4 +267,54 @@ TEST_F(ClassLock, LocksAreJudgedWhereReadersGetNoExclusiveLock)
     first.release();
     writeBytes(path, QByteArray::number(qint64(::getpid())) + "\ntest_core\n\n\n\n");
     EXPECT_EQ(second.take(50), LockFile::Result::Taken);
+}
+
+// Where a file opened for reading gets no exclusive lock (NFS), two copies that meet a stale lock
+// at the same moment never both take it: the moment between the look at the stale lock and its
+// removal is widened, the copy that reaches it second waiting 20 ms behind the first, so that
+// the first has made its own lock by then.
+TEST_F(ClassLock, TwoCopiesMeetingAStaleLockNeverBothTakeIt)
+{
+    const RefusingCalls refusing({.exclusiveLockForReading = true});
+    const QString path = lockPath(QStringLiteral("9A"));
+    std::mutex mutex;
+    std::condition_variable changed;
+    int arrived = 0, finished = 0;
+    SetStaleLockRemovalPause([&] {
+        std::unique_lock<std::mutex> hold(mutex);
+        if (++arrived == 1) {
+            changed.notify_all();
+            // Until the other copy is here too, or has ended its try without coming here; the
+            // bound only keeps a stuck copy from stopping the test.
+            changed.wait_for(hold, std::chrono::seconds(10), [&] { return arrived == 2 || finished > 0; });
+            return;
+        }
+        changed.notify_all();
+        hold.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    const auto noPause = qScopeGuard([] { SetStaleLockRemovalPause({}); });
+    int twoHolders = 0, noHolder = 0;
+    for (int round = 0; round < 100; ++round) {
+        // Left by an earlier process of this number: stale to both copies.
+        writeBytes(path, QByteArray::number(qint64(::getpid())) + "\ntest_core\n\n\n\n");
+        arrived = finished = 0;
+        LockFile first(path, 0), second(path, 0);
+        LockFile::Result results[2] = {};
+        const auto tryFor = [&](LockFile &copy, LockFile::Result &result) {
+            result = copy.take(0);
+            const std::lock_guard<std::mutex> hold(mutex);
+            ++finished;
+            changed.notify_all();
+        };
+        std::thread a(tryFor, std::ref(first), std::ref(results[0]));
+        std::thread b(tryFor, std::ref(second), std::ref(results[1]));
+        a.join();
+        b.join();
+        const int holders = int(results[0] == LockFile::Result::Taken) + int(results[1] == LockFile::Result::Taken);
+        twoHolders += holders == 2;
+        noHolder += holders == 0;
+    }
+    EXPECT_EQ(twoHolders, 0) << "rounds of 100 in which both copies took the lock";
+    EXPECT_EQ(noHolder, 0) << "rounds of 100 in which neither copy took the lock";
 }

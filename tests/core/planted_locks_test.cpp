@@ -9,6 +9,7 @@
 #include "core/user_config.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "refused_calls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,8 @@ const char *FolderVariable = "TESSOLIN_TEST_LOCK_FOLDER";
 // Set: the attempt runs under another account (the system's "nobody"), as another teacher would.
 const char *OtherAccountVariable = "TESSOLIN_TEST_LOCK_OTHER_ACCOUNT";
 constexpr uid_t OtherAccount = 65534;
+// Set: the attempt runs where a file opened for reading gets no exclusive lock (NFS).
+const char *SharedLocksOnlyVariable = "TESSOLIN_TEST_LOCK_SHARED_ONLY";
 
 struct Attempt {
     bool finished = false;
@@ -51,7 +54,8 @@ protected:
     QString classFolder() const { return dataPath(QStringLiteral("QZ9A06")); }
 
     // Runs the attempt in a child process and gives up on it after a minute.
-    Attempt attempt(const QString &kind, const QString &folder, bool otherAccount = false)
+    Attempt attempt(const QString &kind, const QString &folder, bool otherAccount = false,
+                    bool sharedLocksOnly = false)
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -59,6 +63,8 @@ protected:
         env.insert(QString::fromLatin1(FolderVariable), folder);
         if (otherAccount)
             env.insert(QString::fromLatin1(OtherAccountVariable), QStringLiteral("1"));
+        if (sharedLocksOnly)
+            env.insert(QString::fromLatin1(SharedLocksOnlyVariable), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PlantedLock.AttemptOfTheParentTest")});
@@ -120,6 +126,7 @@ TEST_F(PlantedLock, AttemptOfTheParentTest)
         ASSERT_EQ(::setuid(OtherAccount), 0);
     }
     SetLockTakeOverWaitMs(300);
+    const RefusingCalls refusing({.exclusiveLockForReading = qEnvironmentVariableIsSet(SharedLocksOnlyVariable)});
     vb::BoxScript::Begin([](const vb::ShownBox &) {});
     QJsonObject out;
     if (kind == QStringLiteral("settings")) {
@@ -335,3 +342,38 @@ TEST_F(PlantedLock, AnUnreadableLockIsNamedWithWhatToDo)
     }
 }
 
+
+// A stale lock (written before this computer last started) is removed only under an exclusive
+// lock on it. Where a file opened for reading gets a shared lock only (NFS), a lock file this
+// account may only read (another account's) cannot be had so: it counts as held, as another
+// copy that met it at the same moment may be taking it over. As root the attempt runs under
+// another account.
+TEST_F(PlantedLock, AStaleLockIsTakenOverOnlyUnderAnExclusiveLock)
+{
+    const bool asRoot = ::geteuid() == 0;
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
+    if (asRoot) {
+        for (const QString &folder : {dataFolder(), classFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+    const QString lock = classFolder() + u'/' + QLatin1String(ClassLockFileName);
+    const QByteArray earlierBoot = "4242\ntessolin\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                                   QSysInfo::machineUniqueId() + "\nanother-boot\n";
+    for (const bool sharedOnly : {false, true}) {
+        SCOPED_TRACE(sharedOnly ? "readers get a shared lock only" : "readers get an exclusive lock");
+        writeBytes(lock, earlierBoot);
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0444), 0);
+        const Attempt a = attempt(QStringLiteral("class"), classFolder(), asRoot, sharedOnly);
+        ASSERT_TRUE(a.finished);
+        if (sharedOnly) {
+            EXPECT_FALSE(a.done);
+            EXPECT_EQ(a.titles, QStringList{QStringLiteral("CLASS ALREADY OPEN")}) << a.texts.join(u'|').toStdString();
+            EXPECT_EQ(readBytes(lock), earlierBoot);
+        } else {
+            EXPECT_TRUE(a.done);
+            EXPECT_TRUE(a.titles.isEmpty()) << a.texts.join(u'|').toStdString();
+            EXPECT_FALSE(QFileInfo::exists(lock)) << "taken over, and given up at the attempt's end";
+        }
+        removeWhatIsAt(lock);
+    }
+}

@@ -410,7 +410,7 @@ TEST_F(DiskFilesTest, ASaveStillWritingIsSeenWhereReadersGetNoExclusiveLock)
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(ProbeLock(reader), LockProbe::HeldElsewhere);
     ::close(holder);
-    EXPECT_EQ(ProbeLock(reader), LockProbe::Got);
+    EXPECT_EQ(ProbeLock(reader), LockProbe::Shared);
     ::close(reader);
 }
 
