@@ -304,15 +304,18 @@ void ReplacementFile::finish(const QByteArray *expected, qint64 modified)
     // flush (EINVAL) has nothing to flush.
     if (::fdatasync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         fail(WriteError(errno));
-    if (modified >= 0) {
-        const struct timespec times[2] = {{0, UTIME_OMIT},
-                                          {time_t(modified / 1000000000), long(modified % 1000000000)}};
-        ::futimens(m_fd, times);
-    }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
         fail(WriteError(errno));
+    // Given once the file is closed, so that nothing the drive does at the close takes it back,
+    // and with the access time (the present), as some FUSE drives (bindfs) take a modification
+    // time given alone for the present time.
+    if (modified >= 0) {
+        const struct timespec times[2] = {{0, UTIME_NOW},
+                                          {time_t(modified / 1000000000), long(modified % 1000000000)}};
+        ::utimensat(m_folderFd, m_tempName.constData(), times, AT_SYMLINK_NOFOLLOW);
+    }
     if (expected) {
         bool same = false;
         const int back = ::openat(m_folderFd, m_tempName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -1,6 +1,7 @@
 // Files are read only when they are regular files of a sane size, and replaced only whole,
 // never through a symbolic link.
 #include "deep_tree.h"
+#include "drive_traits.h"
 #include "file_size_limit.h"
 #include "fixture.h"
 #include "qstring_printer.h"
@@ -191,8 +192,12 @@ TEST_F(DiskFilesTest, SettingsFilesAreOwnerOnlyFromTheStartOthersKeepTheirRights
 TEST_F(DiskFilesTest, ACheckedSaveIsReadBackAndTakesItsTimeBeforeItReplacesTheOldFile)
 {
     const QString path = dataPath("CL9A.Y06");
-    writeBytes(path, "old");
     const qint64 time = qint64(1160000000) * 1000000000 + 123456789;
+    // The time as the drive keeps it (NTFS to 100 ns), given to a file written and closed before.
+    writeBytes(path, "probe");
+    const qint64 kept = SetModifiedTime(path, time);
+    ASSERT_NE(kept, -1);
+    writeBytes(path, "old");
     {
         ReplacementFile out(path);
         out.write(QByteArray("new"));
@@ -207,14 +212,14 @@ TEST_F(DiskFilesTest, ACheckedSaveIsReadBackAndTakesItsTimeBeforeItReplacesTheOl
         out.commitChecked("new", time);
     }
     EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(StampOf(path).modified, time);
+    EXPECT_EQ(StampOf(path).modified, kept);
 
     // A backup copy keeps its source's time; a settings file is its owner's only.
     const QString copy = dataPath("copy.CFG");
     const FolderHandle folder(dataFolder());
     folder.writeFile("copy.CFG", folder.readFile("CL9A.Y06"), true, time);
     EXPECT_EQ(readBytes(copy), "new");
-    EXPECT_EQ(StampOf(copy).modified, time);
+    EXPECT_EQ(StampOf(copy).modified, kept);
     EXPECT_EQ(ModeOf(copy), 0600);
 }
 

@@ -11,6 +11,7 @@
 #include "setup/frmBackUp.h"
 
 #include "deep_tree.h"
+#include "drive_traits.h"
 #include "qstring_printer.h"
 #include "refused_calls.h"
 
@@ -86,22 +87,6 @@ unsigned RightsOf(const QString &path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
-}
-
-// Whether the drive under a folder keeps the rights a file and a folder are given: a FAT or an
-// NTFS drive gives each the same rights, or refuses to change them.
-bool DriveKeepsRights(const QString &folder)
-{
-    const QString file = folder + QStringLiteral("/rights-probe");
-    const QString sub = folder + QStringLiteral("/rights-probe-folder");
-    QFile(file).open(QIODevice::WriteOnly);
-    QDir().mkdir(sub);
-    const bool keeps = ::chmod(QFile::encodeName(file).constData(), 0640) == 0 &&
-                       ::chmod(QFile::encodeName(sub).constData(), 0710) == 0 && RightsOf(file) == 0640 &&
-                       RightsOf(sub) == 0710;
-    QFile::remove(file);
-    QDir().rmdir(sub);
-    return keeps;
 }
 
 class BackupWindowTest : public SetupFixture {
