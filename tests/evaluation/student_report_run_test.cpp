@@ -272,6 +272,69 @@ TEST_F(StudentReportRun, DetailedPagesOfFiftyRowsAndTheSummaryBlocks)
     });
 }
 
+TEST_F(StudentReportRun, ACategoryOfWideLettersEndsASpaceBeforeTheNextColumn)
+{
+    // The heading's spacing, half of which the category may take beyond its word, grows with the
+    // page's width while the table's columns stay at most 600 twips apart: upright, the category
+    // keeps the letters that fit the word and half that spacing; turned, the next column is the
+    // nearer limit, and the category ends at least a space's width before it.
+    const printed_page::UprightLetterAfter upright;
+    studentReport(Bell, [this](frmEVI &w) {
+        QString named = QStringLiteral("Tests");
+        for (const QString &name : {QStringLiteral("WWWWWWWW"), QStringLiteral("ŒÆŒÆŒÆŒÆ")}) {
+            for (int k = 1; k <= CategoryCount; ++k)
+                if (CategoryNames[k] == named)
+                    CategoryNames[k] = name;
+            for (int e = 1; e <= EntryCount; ++e)
+                if (EntryCategories[e] == named)
+                    EntryCategories[e] = name;
+            named = name;
+            RecalcEntryMeans = 1;
+            w.BuildCategoryList();
+            w.RecalculateSelection();
+            w.SelectStudent();
+            for (const printed_page::Paper &paper : printed_page::UprightAndTurnedPapers) {
+                SCOPED_TRACE(testing::Message() << name.toStdString() << (paper.landscape() ? " turned " : " upright ")
+                                                << paper.height);
+                paper.use();
+                // Date, term, category and the actual mark.
+                ready(w, {3, 5, 6, 7, 10});
+                print(w);
+                ASSERT_FALSE(docs().isEmpty());
+                const StudentReportLayout &L = w.ReportLayout;
+                const ReportColumnTable &t = L.DetailColumns;
+                ASSERT_EQ(t.Count, 4);
+                const double space = width(QStringLiteral(" "), 10, false);
+                const double allowance = width(QStringLiteral("Category"), 10, false) + L.ColumnGap / 2.0;
+                const double limit = t.ColumnX[4] - space - t.ColumnX[3];
+                EXPECT_EQ(paper.landscape(), limit < allowance) << limit << ' ' << allowance;
+                // The letters kept: as many as fit both.
+                QString cut = name;
+                while (width(cut, 10, false) > std::min(allowance, limit))
+                    cut.chop(1);
+                ASSERT_FALSE(cut.isEmpty());
+                int rows = 0;
+                const vb::PrintPage &page = docs().first().pages.value(0);
+                for (const vb::PrintOp *op : texts(page)) {
+                    if (op->x1 != t.ColumnX[3] || op->y1 < PrintColumns[2] || !name.startsWith(op->text))
+                        continue;
+                    EXPECT_EQ(op->text, cut);
+                    EXPECT_LE(op->x2 + space, t.ColumnX[4] + 0.5) << op->text.toStdString();
+                    // The actual mark beside it starts clear of it.
+                    double next = 1e9;
+                    for (const vb::PrintOp *o : texts(page))
+                        if (o->y1 == op->y1 && o->x1 > op->x1)
+                            next = std::min(next, o->x1);
+                    EXPECT_GE(next, op->x2 + space);
+                    ++rows;
+                }
+                // Bell's three entries of the category.
+                EXPECT_EQ(rows, 3);
+            }
+        }
+    });
+}
+
 TEST_F(StudentReportRun, EveryPageTheRunPrintsIsCountedInThePlan)
 {
     studentReport(Bell, [this](frmEVI &w) {

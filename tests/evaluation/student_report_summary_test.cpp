@@ -385,6 +385,37 @@ TEST_F(StudentReportSummaryBlocks, IncompleteEntryCutsAndRemarks)
     });
 }
 
+TEST_F(StudentReportSummaryBlocks, IncompleteEntryCategoryEndsASpaceBeforeTheWeight)
+{
+    // A long word for the term narrows the table's gaps to less than half the analysis's spacing,
+    // which the category may take beyond its word: the weight column is the nearer limit, and
+    // the category ends at least a space's width before it.
+    studentReport(Bell, [](frmEVI &w) {
+        BlockHeading = QStringLiteral("Reporting Period of the School Year");
+        // The analysis's share column beside its count (weight and marks ticked): the analysis's
+        // spacing at its widest.
+        choose(w, {4, 9, 13, 22, 24}, {6});
+        const QString name = QStringLiteral("ŒÆŒÆŒÆŒÆ");
+        EntryCategories[1] = name;
+        const vb::PrintPage page = incomplete(w);
+        const StudentReportLayout &L = w.ReportLayout;
+        const ReportColumnTable &t = L.DetailColumns;
+        ASSERT_EQ(t.Count, 5);
+        const double space = width(QStringLiteral(" "), 10, false);
+        const double limit = t.ColumnX[4] - space - t.ColumnX[3];
+        ASSERT_LT(limit, width(QStringLiteral("Category"), 10, false) + L.ColumnGap / 2.0);
+        const vb::PrintOp *cut = nullptr;
+        for (const vb::PrintOp *op : printed_page::texts(page))
+            if (op->x1 == t.ColumnX[3] && op->y1 == find(page, "1. ")->y1)
+                cut = op;
+        ASSERT_NE(cut, nullptr);
+        EXPECT_TRUE(name.startsWith(cut->text) && !cut->text.isEmpty()) << cut->text.toStdString();
+        EXPECT_LE(cut->x2 + space, t.ColumnX[4] + 0.5);
+        EXPECT_GT(width(name.left(cut->text.size() + 1), 10, false), limit);
+        EXPECT_GE(find(page, "24.0")->x1, cut->x2 + space);
+    });
+}
+
 TEST_F(StudentReportSummaryBlocks, IncompleteWeightShares)
 {
     // Bell's Zero! entries e1 (weight 2) and e7 (weight 1) among the counted e1, e2, e3, e4, e7,

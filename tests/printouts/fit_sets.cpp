@@ -134,14 +134,18 @@ FitSet AtLimits(const char *name, Make make)
 std::vector<FitSet> ExtremeSets()
 {
     std::vector<FitSet> sets;
+    // The categories in eight wide letters: the widest a teacher types on Letter, the widest the
+    // box takes on A4.
     FitSet wide = AtLimits("WideMax", [](int n, int) { return Wide(n, true); });
     wide.letters = Letters::Wide;
     wide.students = MaxClassStudents;
+    wide.category = QString(CategoryLimit, u'W');
     sets.push_back(wide);
 
     FitSet solid = AtLimits("WideNoBlanks", [](int n, int) { return Wide(n, false); });
     solid.letters = Letters::WideNoBlanks;
     solid.paper = QStringLiteral("A4");
+    solid.category = WidestLetters().repeated(CategoryLimit / WidestLetters().size());
     sets.push_back(solid);
 
     FitSet words = AtLimits("WordsMax", Words);

@@ -1,8 +1,9 @@
 #pragma once
 // The sets of texts the printouts are checked with. Every row of the table runs once with each
 // set: the fixed set (texts a teacher types every day), the extreme sets (every box at its
-// limit in the widest letters, with and without blanks, ordinary words at the limit, every text
-// one character long, the class's school, heading and teacher at 120 and at 1000 characters),
+// limit in the widest letters, with and without blanks, the category in eight W and in eight of
+// the widest letters the boxes take, ordinary words at the limit, every text one character long,
+// the class's school, heading and teacher at 120 and at 1000 characters),
 // sets drawn by a seeded generator from every character the boxes accept, and the sets of the
 // file named by TESSOLIN_FIT_TEXTS. Each set also chooses the paper (Letter or A4), how far
 // inside the paper the printer's printable area stops, how many students the class holds and
@@ -74,6 +75,10 @@ struct AddedStudent {
     QString last, first, homeForm, number;
 };
 AddedStudent AddedStudentTexts(const FitSet &s, int k);
+
+// The letters that print widest in the printers' font of all a one-line box takes; the extreme
+// set without blanks names its category in them.
+inline QString WidestLetters() { return QStringLiteral("ŒÆ"); }
 
 // The limits of the boxes.
 inline constexpr int NameLimit = 30;

@@ -56,6 +56,31 @@ TEST_F(FitSetsTest, EverySetHoldsOnlyWhatItsBoxesAcceptAndTheGeneratorDrawsOnEve
     }
 }
 
+// The category of the widest letters is made of the letters that print widest of all a box takes,
+// in the printouts' font (Arial, the fit table's classes keep a new installation's), plain and bold.
+TEST_F(FitSetsTest, TheWidestLettersPrintWidestOfEveryLetterTheBoxesTake)
+{
+    vb::PrinterDevice &p = vb::Printer();
+    p.FontName = QStringLiteral("Arial");
+    p.FontSize = 10;
+    for (const bool bold : {false, true}) {
+        p.FontBold = bold;
+        double narrowest = 1e9;
+        for (const QChar c : fit_sets::WidestLetters())
+            narrowest = std::min(narrowest, p.TextWidth(QString(c)));
+        for (int b = 0x20; b <= 0xFF; ++b) {
+            const QString c = vb::DecodeCp1252(QByteArray(1, char(b)));
+            if (c.size() == 1 && c[0].isLetter())
+                EXPECT_LE(p.TextWidth(c), narrowest) << c.toStdString() << (bold ? " bold" : "");
+        }
+    }
+    p.FontBold = false;
+    bool inASet = false;
+    for (const FitSet &s : fit_sets::AllSets())
+        inASet = inASet || s.category == fit_sets::WidestLetters().repeated(fit_sets::CategoryLimit / 2);
+    EXPECT_TRUE(inASet);
+}
+
 // The fixed, extreme and generated sets each run upright and on their side, the same texts under
 // a name that says which.
 TEST_F(FitSetsTest, EverySetRunsInPortraitAndInLandscape)

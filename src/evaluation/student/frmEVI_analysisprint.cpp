@@ -258,7 +258,6 @@ void frmEVI::PrintIncompleteEntries()
 
     // The rows: number and title, date, term, category, weight share and remark.
     Font(L.TableFontSize, false);
-    const int word = CategoryWord == 1 ? 1 : 0;
     double y = y2 + 40;
     int rows = 0;
     for (int pos = first; pos <= n; ++pos) {
@@ -272,8 +271,7 @@ void frmEVI::PrintIncompleteEntries()
         PrintAt(t.ColumnX[1], y, FormattedDate);
         const QString &term = EntryTerms[e];
         PrintAt(t.ColumnX[2] + std::floor((Width(t.Sample[2]) - Width(term)) / 2), y, term);
-        PrintAt(t.ColumnX[3], y,
-                report_rows::CutCategory(EntryCategories[e], Width(WeightingNames[word][0]) + L.ColumnGap / 2.0));
+        PrintAt(t.ColumnX[3], y, report_rows::CutCategory(EntryCategories[e], L, t, 3, columns));
         QString share = QStringLiteral(" ");
         if (RawMarks[at] != 0 && CategoryWeightSums[s] > 0)
             share = report_rows::ShareText(report_rows::EntryWeightShare(e, s));

@@ -55,8 +55,15 @@ QString ActualMark(float raw, float outOf)
 
 namespace report_rows {
 
-QString CutCategory(QString name, double allowance)
+QString CutCategory(QString name, const StudentReportLayout &layout, const ReportColumnTable &table, int column,
+                    int printed)
 {
+    double allowance = Width(WeightingNames[CategoryWord == 1 ? 1 : 0][0]) + layout.ColumnGap / 2.0;
+    const int next = column + 1;
+    if (next <= std::min<int>(printed, table.Count) && table.ColumnX[next] > table.ColumnX[column])
+        allowance = std::min(allowance, table.ColumnX[next] - table.ColumnX[column] - Width(QStringLiteral(" ")));
+    if (allowance <= 0)
+        return QString();
     while (!name.isEmpty() && Width(name) > allowance)
         name.chop(1);
     return name;
@@ -174,7 +181,6 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
     for (int i = 1; i <= t.Count; ++i)
         sampleWidth[i] = Width(t.Sample[i]);
     double y = L.NextY + 40;
-    const int wordForm = CategoryWord == 1 ? 1 : 0;
     int rows = 0;
     for (int k = first; k <= last; ++k) {
         const int e = k >= 0 && k < ReportEntryOrder.size() ? ReportEntryOrder[k] : 0;
@@ -217,7 +223,7 @@ void frmEVI::PrintEntriesTable(int16_t first, int16_t last)
         if (ColTerm() == 1 && next())
             centredWhole(c, EntryTerms[e]);
         if (ColCategory() == 1 && next())
-            atLeft(c, report_rows::CutCategory(EntryCategories[e], Width(WeightingNames[wordForm][0]) + L.ColumnGap / 2.0));
+            atLeft(c, report_rows::CutCategory(EntryCategories[e], L, t, c, t.Count));
         if (ColRawWeight() == 1 && WeightingMethod == 0 && next())
             number(c, rawMark ? vb::Format(EntryWeights[e], QStringLiteral("##0")) : kNone);
         if (ColWeightPercent() == 1 && next())

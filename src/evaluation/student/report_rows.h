@@ -8,9 +8,16 @@
 
 namespace QZ07_98::report_rows {
 
-// The name cut from its end, one character at a time, until it is no wider than the allowance
-// in the font in force; a negative allowance cuts it to nothing.
-QString CutCategory(QString name, double allowance);
+// A category name as the category column `column` of `table` prints it, measured in the font in
+// force: cut from its end, one character at a time, until it is no wider than the category word
+// and half the spacing `layout.ColumnGap` holds, and, where one of the first `printed` columns
+// follows it placed to its right (a layout that did not fit leaves it unplaced), until it ends
+// at least a space's width before that column starts. The heading's spacing grows with the
+// page's width while the table's columns stay at most 600 twips apart, so on a wide page the
+// column that follows is the nearer limit. No mark is added for the letters dropped; an
+// allowance of 0 or less leaves nothing.
+QString CutCategory(QString name, const StudentReportLayout &layout, const ReportColumnTable &table, int column,
+                    int printed);
 
 // The entry's share in percent of the weight the calculation counted for the student (weighting
 // by entry, equal or by category); 0 when the student has no counted weight there.
