@@ -219,20 +219,32 @@ QList<LeftBehind> PutInPlace(const vb::FolderHandle &destination, const vb::Fold
     return left;
 }
 
+// The step of the times kept by the drive that reports a time (nanoseconds since the epoch), as
+// far as the time shows it: a drive that keeps two seconds (FAT) or whole seconds reports no
+// finer time, and may keep the time a copy was given rounded up to its step.
+qint64 TimeStepOf(qint64 modified)
+{
+    for (const qint64 step : {qint64(2000000000), qint64(1000000000), qint64(10000000), qint64(1000000), qint64(1000),
+                              qint64(100)}) {
+        if (modified % step == 0)
+            return step;
+    }
+    return 1;
+}
+
 // The files of `names` whose copy in the destination folder is newer than the file that would
-// replace it: a later backup, or a file changed on the backup drive. Some drives keep times to
-// two seconds only, so a smaller difference is no difference; a copy with the same bytes as its
-// source is no newer whatever its time (a copy made by hand takes the time it was made), and a
-// link on the destination is not followed.
+// replace it, by the times the drives report: a later backup, or a file changed on the backup
+// drive. A difference within the step of the times the destination's drive keeps is no
+// difference; a copy with the same bytes as its source is no newer whatever its time (a copy
+// made by hand takes the time it was made), and a link on the destination is not followed.
 QStringList NewerOnDestination(const vb::FolderHandle &source, const vb::FolderHandle &destination,
                                const QStringList &names)
 {
-    constexpr qint64 ClockSlackNs = qint64(2) * 1000 * 1000 * 1000;
     QStringList newer;
     for (const QString &name : names) {
         const vb::FileStamp there = destination.stampOf(name);
         const vb::FileStamp here = source.stampOf(name);
-        if (!there.exists || !here.exists || there.modified - here.modified <= ClockSlackNs)
+        if (!there.exists || !here.exists || there.modified - here.modified < TimeStepOf(there.modified))
             continue;
         if (there.size == here.size) {
             try {

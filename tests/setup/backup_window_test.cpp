@@ -367,6 +367,45 @@ TEST_F(BackupWindowTest, NewerFilesOnTheDestinationAreReplacedOnlyAfterYesAndOne
                            QStringLiteral("QZ9B06~old")}));
 }
 
+// A file of the destination is newer than its source by the times the drive reports, down to
+// the step its times show: a quarter second later, where the drive keeps such times, is newer;
+// the source's time kept rounded up to two seconds, as a drive that keeps no finer times may
+// keep a copy's time, is not.
+TEST_F(BackupWindowTest, ADestinationFileIsNewerDownToTheStepOfTheTimesItsDriveKeeps)
+{
+    frmBackUp &f = openBackup();
+    runToEnd(f);
+    const QString source = dataPath(QStringLiteral("QZ9B06/CL9B.Y06"));
+    const QString drives = backupOf(QStringLiteral("QZ9B06/CL9B.Y06"));
+    constexpr qint64 Second = 1000000000;
+    const qint64 evenSecond = 1160000000 * Second;
+    const qint64 sourceTime = evenSecond + Second / 2;
+    struct Case {
+        const char *what;
+        qint64 drivesTime;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a quarter second later", sourceTime + Second / 4, true},
+        {"the source's time rounded up to two seconds", evenSecond + 2 * Second, false},
+        {"a second earlier", sourceTime - Second, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(drives, "edited on the drive\r\n");
+        if (SetModifiedTime(source, sourceTime) != sourceTime || SetModifiedTime(drives, c.drivesTime) != c.drivesTime)
+            GTEST_SKIP() << "the drive under the temporary folder keeps no times to a quarter second";
+        vb::BoxScript::ClearShown();
+        if (c.asked)
+            answerBoxes({vb::vbNo});
+        answerBoxes({vb::vbOK});
+        ui::Click(f.cmdBackUp);
+        ASSERT_EQ(shownBoxTitles().size(), c.asked ? 2 : 1) << shownBoxTitles().join(u'|').toStdString();
+        EXPECT_EQ(shownBoxTitles().first() == QStringLiteral("NEWER FILES ON THE DESTINATION"), c.asked);
+        EXPECT_EQ(readBytes(drives), c.asked ? QByteArray("edited on the drive\r\n") : QByteArray("class 9B\r\n"));
+    }
+}
+
 TEST_F(BackupWindowTest, AStopOrAnErrorInAClassKeepsTheEarlierBackupAndTheDate)
 {
     frmBackUp &f = openBackup();
