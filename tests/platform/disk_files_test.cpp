@@ -161,6 +161,8 @@ TEST_F(DiskFilesTest, SavesNeverWriteThroughLinks)
 
 TEST_F(DiskFilesTest, SettingsFilesAreOwnerOnlyFromTheStartOthersKeepTheirRights)
 {
+    if (!DriveKeepsRights(dataFolder()))
+        GTEST_SKIP() << "the drive under the temporary folder keeps no rights (FAT, NTFS): every file has the same";
     const mode_t oldMask = ::umask(022);
     const QString settings = dataPath("VORQ9USR.CFG");
     {
@@ -220,7 +222,8 @@ TEST_F(DiskFilesTest, ACheckedSaveIsReadBackAndTakesItsTimeBeforeItReplacesTheOl
     folder.writeFile("copy.CFG", folder.readFile("CL9A.Y06"), true, time);
     EXPECT_EQ(readBytes(copy), "new");
     EXPECT_EQ(StampOf(copy).modified, kept);
-    EXPECT_EQ(ModeOf(copy), 0600);
+    if (DriveKeepsRights(dataFolder()))
+        EXPECT_EQ(ModeOf(copy), 0600);
 }
 
 // Each removal, creation, move, read and write of a folder handle looks at its name as it acts:

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModel>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMap>
 #include <QScopeGuard>
 #include <QTimer>
@@ -73,14 +74,40 @@ std::unique_ptr<QTemporaryDir> FolderWithoutPrefix()
     return folder;
 }
 
-// Gives a file a modification time an hour later than the files just written, as a file changed
-// on the backup drive after the backup has.
+// Gives a file, written and closed, a modification time an hour later than the files just
+// written, as a file changed on the backup drive after the backup has; in whole even seconds,
+// which every drive keeps.
 void MakeLater(const QString &path)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    const qint64 later = (QDateTime::currentSecsSinceEpoch() + 3600) / 2 * 2 * 1000000000;
+    ASSERT_EQ(SetModifiedTime(path, later), later) << "the drive did not take the time of " << path.toStdString();
 }
+
+// Every text a label shows while events are let in (the backup lets them in at each file it
+// copies), each once in a row.
+class CaptionsShown : public QObject {
+public:
+    explicit CaptionsShown(const QLabel *label) : m_label(label) { lookAgain(); }
+    const QStringList &seen() const { return m_seen; }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        const QString now = m_label->text().trimmed();
+        if (m_seen.isEmpty() || m_seen.last() != now)
+            m_seen << now;
+        lookAgain();
+        return true;
+    }
+
+private:
+    // Each pass of the event loop handles the events posted before it began: once per pass.
+    void lookAgain() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    const QLabel *m_label;
+    QStringList m_seen;
+};
 
 // The rights of a file or folder, a link not followed.
 unsigned RightsOf(const QString &path)
@@ -1071,12 +1098,10 @@ TEST_F(BackupWindowTest, TheFoldersAndTheFileCopiedAreShownAsTheyAreSpelt)
     EXPECT_EQ(f.lblDestination->toolTip(), u' ' + stick + u' ');
     EXPECT_EQ(ui::Caption(f.lblSource), DataRoot);
     EXPECT_EQ(f.lblSource->toolTip(), u' ' + DataRoot + u' ');
-    QStringList shown;
-    const auto watch = QObject::connect(f.lstAction->model(), &QAbstractItemModel::rowsInserted, &f,
-                                        [&] { shown << ui::Caption(f.lblFile).trimmed(); });
+    const CaptionsShown file(f.lblFile);
     runToEnd(f);
-    QObject::disconnect(watch);
-    EXPECT_TRUE(shown.contains(QStringLiteral("M19B.Y06"))) << shown.join(u'|').toStdString();
+    for (const char *name : {"CL9B.Y06", "M19B.Y06", "VORQ9USR.CFG"})
+        EXPECT_TRUE(file.seen().contains(QLatin1String(name))) << name << " in " << file.seen().join(u'|').toStdString();
 }
 
 // The close box leaves as Back does: the reminder chosen is saved.
