@@ -280,6 +280,17 @@ TEST_F(ManualTest, HelpButtonsAndTheHelpMenuOpenPlacesOfTheManual)
     emit w.cmdWelcomeHelp(1)->Click();
     EXPECT_EQ(lastOpened(), QStringLiteral("start.html#welcome"));
     expectButtonsNamed(&w, true);
+    // A button the welcome pages keep hidden (itself, not behind another tab) is not offered by
+    // their section.
+    const QString welcome =
+        SectionText(ReadText(programFolder() + QStringLiteral("/Manuals/start.html")), QStringLiteral("welcome"))
+            .simplified();
+    for (int page = 1; page <= 3; ++page)
+        for (vb::CommandButton *b : w.p3dwelcome(page)->findChildren<vb::CommandButton *>())
+            if (b->isHidden())
+                EXPECT_FALSE(welcome.contains(ShownCaption(b->Caption()), Qt::CaseInsensitive))
+                    << "start.html#welcome names the hidden button \"" << ShownCaption(b->Caption()).toStdString()
+                    << "\"";
     vb::Unload(&w);
     ui::Settle();
     FirstRunState = 0;
