@@ -1,6 +1,7 @@
 // The comment screen's bulk commands on the class QZCM06 (fixtures/QZCM06.md): Clear ALL and the
 // undo snapshot that takes it back, and the spell check through the word processor with the
 // checks on the corrected file.
+#include "drive_traits.h"
 #include "erc_fixture.h"
 
 #include "core/class_tables.h"
@@ -333,10 +334,8 @@ TEST_F(ErcSpell, CorrectionsComeBackIntoTheirStudentsAndCanBeUndone)
         // Beside the file written, the newer one is taken.
         const QString saved = dataPath(QStringLiteral("SPELLCHK.TXT"));
         writeBytes(saved, "\xEF\xBB\xBF" + edited.toUtf8());
-        QFile file(saved);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-        file.close();
+        const qint64 later = EvenSecondsFromNow(60);
+        ASSERT_EQ(SetModifiedTime(saved, later), later);
 
         answerBoxes({vb::vbOK});
         w.cmdSpellRet->click();

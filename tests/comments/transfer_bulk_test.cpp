@@ -2,6 +2,7 @@
 // and Undo.txt compared with hand-written files (fixtures/transfer_files.md), the spell check
 // through the word processor, Clear ALL and the undo of either, the editor's undo and restore,
 // Restore File, the text export and the Help menu.
+#include "drive_traits.h"
 #include "transfer_fixture.h"
 
 #include "comments/personalise.h"
@@ -255,10 +256,8 @@ TEST_F(TransferSpell, TheNewestCopyIsImportedWhateverTheCaseOfItsName)
         EXPECT_TRUE(text(spellFile()).contains(QStringLiteral("in the path [") + vb::ShownPath(DataRoot) + u']'));
         const QString saved = dataPath(QStringLiteral("SPELLCHK.TXT"));
         writeBytes(saved, readBytes(spellFile()).replace("Careful work.", "Careful, neat work."));
-        QFile file(saved);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-        file.close();
+        const qint64 later = EvenSecondsFromNow(60);
+        ASSERT_EQ(SetModifiedTime(saved, later), later);
         answerBoxes({vb::vbOK});
         ui::ClickMenu(&w, QStringLiteral("mnuSpellIn"));
         EXPECT_EQ(StudentComments[1], QStringLiteral("Careful, neat work."));

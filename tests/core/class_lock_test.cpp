@@ -10,6 +10,7 @@
 #include "core/mark_file.h"
 #include "core/markset_tables.h"
 #include "core/shared_values.h"
+#include "drive_traits.h"
 #include "fixture.h"
 #include "platform/msgbox.h"
 #include "refused_calls.h"
@@ -150,10 +151,8 @@ TEST_F(ClassLock, TheLockMovesWithTheOpenClass)
     // A lock file cut off before its owner was written, and old: nobody can hold it any more.
     ReleaseClassLock();
     writeBytes(lockPath(QStringLiteral("9A")), QByteArray());
-    QFile cut(lockPath(QStringLiteral("9A")));
-    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(cut.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    cut.close();
+    const qint64 minuteAgo = EvenSecondsFromNow(-60);
+    ASSERT_EQ(SetModifiedTime(lockPath(QStringLiteral("9A")), minuteAgo), minuteAgo);
     open(QStringLiteral("9A"));
     EXPECT_EQ(StudentCount, 4);
     EXPECT_TRUE(shownBoxTitles().isEmpty());
@@ -241,10 +240,8 @@ TEST_F(ClassLock, OpeningRemovesTheNewFilesOfSavesThatWereStoppedBeforeTheOpenin
     for (const Case &c : cases) {
         const QString path = pathOf(c);
         writeBytes(path, "half a save");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSecs),
-                                     QFileDevice::FileModificationTime));
+        const qint64 written = EvenSecondsFromNow(-c.ageSecs);
+        ASSERT_EQ(SetModifiedTime(path, written), written) << c.name;
     }
     open(QStringLiteral("9A"));
     ASSERT_EQ(StudentCount, 4);

@@ -7,6 +7,7 @@
 #include "core/class_tables.h"
 #include "core/lock_files.h"
 #include "core/user_config.h"
+#include "drive_traits.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "refused_calls.h"
@@ -175,10 +176,8 @@ TEST_F(PlantedLock, NothingPlantedHangsAndEachIsNamedOrTakenOver)
         return [bytes, ageSeconds](const QString &lock) {
             writeBytes(lock, bytes);
             if (ageSeconds > 0) {
-                QFile f(lock);
-                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                                          QFileDevice::FileModificationTime));
+                const qint64 written = EvenSecondsFromNow(-ageSeconds);
+                ASSERT_EQ(SetModifiedTime(lock, written), written);
             }
         };
     };

@@ -75,11 +75,10 @@ std::unique_ptr<QTemporaryDir> FolderWithoutPrefix()
 }
 
 // Gives a file, written and closed, a modification time an hour later than the files just
-// written, as a file changed on the backup drive after the backup has; in whole even seconds,
-// which every drive keeps.
+// written, as a file changed on the backup drive after the backup has.
 void MakeLater(const QString &path)
 {
-    const qint64 later = (QDateTime::currentSecsSinceEpoch() + 3600) / 2 * 2 * 1000000000;
+    const qint64 later = EvenSecondsFromNow(3600);
     ASSERT_EQ(SetModifiedTime(path, later), later) << "the drive did not take the time of " << path.toStdString();
 }
 

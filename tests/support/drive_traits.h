@@ -2,6 +2,7 @@
 // What the drive under a test's temporary folder keeps, for tests that run on whatever drive the
 // temporary folder is on (a disk, tmpfs, a FUSE mount, NTFS through ntfs-3g): the rights of a
 // file, and the modification time a file is given.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -42,4 +43,11 @@ inline qint64 SetModifiedTime(const QString &path, qint64 modified)
     if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0 || ::stat(name.constData(), &st) != 0)
         return -1;
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The time `seconds` from now (nanoseconds since the epoch), in whole even seconds, which every
+// drive keeps.
+inline qint64 EvenSecondsFromNow(qint64 seconds)
+{
+    return (QDateTime::currentSecsSinceEpoch() + seconds) / 2 * 2 * 1000000000;
 }
