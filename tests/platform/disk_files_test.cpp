@@ -335,6 +335,8 @@ TEST_F(DiskFilesTest, AMoveWhereTheDriveRefusesToMoveWithoutReplacingLooksFirst)
 // that cannot be removed whole names the folder asked for.
 TEST_F(DiskFilesTest, ATreeOfAnyDepthIsRemovedWithAFewFoldersOpen)
 {
+    if (const QString why = WhyNoDeepChains(dataFolder()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const RemovedAtEnd cleanup(dataPath("held"));
     QDir(dataFolder()).mkpath(QStringLiteral("held/deep/side"));
     QDir(dataFolder()).mkpath(QStringLiteral("outside"));

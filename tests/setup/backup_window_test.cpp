@@ -741,6 +741,8 @@ TEST_F(BackupWindowTest, ADriveThatRefusesToMoveWithoutReplacingTakesEveryBackup
 // the teacher kept, which is never removed.
 TEST_F(BackupWindowTest, ADeepTreeOnTheDestinationIsRemovedWithFewFilesOpen)
 {
+    if (const QString why = WhyNoDeepChains(destination()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const RemovedAtEnd cleanup(destination());
     frmBackUp &f = openBackup();
     runToEnd(f);

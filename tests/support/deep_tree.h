@@ -12,33 +12,55 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 // Makes a chain of `levels` folders named `name`, one inside the other, in the folder at the
 // path. The folder at every `fileEvery`-th level also holds a file (0: none). True when all
-// were made.
+// were made. The chain grows at its top: each new folder is made beside the chain, which is
+// moved into it, so every call acts within two levels of the folder held open, however deep the
+// chain already is (a drive that reaches a folder by its whole path, as a FUSE drive does,
+// would otherwise walk the whole chain above each new level).
 inline bool MakeFolderChain(const QString &folder, int levels, const char *name, int fileEvery = 0)
 {
-    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (int level = 1; fd >= 0 && level <= levels; ++level) {
-        int next = -1;
-        if (::mkdirat(fd, name, 0755) == 0)
-            next = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(fd);
-        fd = next;
-        if (fd >= 0 && fileEvery > 0 && level % fileEvery == 0) {
-            const int file = ::openat(fd, "level.txt", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (file < 0) {
-                ::close(fd);
-                return false;
-            }
-            ::close(file);
-        }
-    }
-    if (fd < 0)
+    const int top = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0)
         return false;
-    ::close(fd);
-    return true;
+    const QByteArray outer = QByteArray(name) + ".outer";
+    bool made = true;
+    for (int level = levels; made && level >= 1; --level) {
+        const bool deepest = level == levels;
+        const char *fresh = deepest ? name : outer.constData();
+        const int fd = ::mkdirat(top, fresh, 0755) == 0
+                           ? ::openat(top, fresh, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                           : -1;
+        made = fd >= 0;
+        if (made && fileEvery > 0 && level % fileEvery == 0) {
+            const int file = ::openat(fd, "level.txt", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            made = file >= 0 && ::close(file) == 0;
+        }
+        if (made && !deepest)
+            made = ::renameat(top, name, fd, name) == 0 && ::renameat(top, fresh, top, name) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ::close(top);
+    return made;
+}
+
+// Why the drive under a folder cannot hold a chain of folders thousands deep; empty when it
+// can. A FUSE drive reaches every folder by its whole path from the drive's top: bindfs refuses
+// a path longer than the system takes, and ntfs-3g looks up the whole chain above a folder at
+// each step down it (minutes for 3 000 levels, hours for 15 000).
+inline QString WhyNoDeepChains(const QString &folder)
+{
+    constexpr decltype(statfs::f_type) FuseMagic = 0x65735546;
+    struct statfs drive {};
+    if (::statfs(QFile::encodeName(folder).constData(), &drive) == 0 && drive.f_type == FuseMagic)
+        return QStringLiteral("the temporary folder is on a FUSE drive, which reaches each folder by its whole path: "
+                              "bindfs refuses the paths of a chain thousands of folders deep, ntfs-3g takes minutes "
+                              "to hours over it");
+    return QString();
 }
 
 // While it lives, the process may open only `room` files more than it has open (the soft limit
