@@ -17,6 +17,7 @@
 #include "core/shared_values.h"
 #include "core/user_config.h"
 #include "core/line_break.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -469,7 +470,9 @@ bool InstallSampleClasses()
     if (!QDir().mkpath(target))
         return false;
     const QString config = vb::JoinPath(target, UserConfigFileName);
-    if (!vb::FileExists(vb::ResolveExistingPath(config))) {
+    // Only where nothing has the name: a settings file there, or something that cannot be read
+    // (it may hold a password), is the teacher's and stays as it is.
+    if (vb::LookAtName(vb::ResolveExistingPath(config)).kind == vb::NameLook::Nothing) {
         try {
             vb::FileCopy(vb::JoinPath(SampleSourceFolder(), UserConfigFileName), config);
         } catch (const vb::VbError &) {

@@ -430,6 +430,7 @@ std::vector<Kept> KeepUserSettings()
         Keep(UserConfigLoaded),
         Keep(UserConfigChanged),
         Keep(UserConfigDamaged),
+        Keep(UserConfigUnreadable),
         Keep(UserConfigPasswordUnreadable),
         Keep(UserConfigPasswordUnconfirmed),
         Keep(UserConfigSaveFailed),

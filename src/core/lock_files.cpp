@@ -19,7 +19,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,8 +39,6 @@ void CloseQuietly(int fd)
     if (fd >= 0)
         ::close(fd);
 }
-
-QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 // The file name of the program a process runs, as QLockFile records it; empty when it cannot
 // be read (another user's process, or no /proc).
@@ -109,36 +106,6 @@ QByteArray OwnLockContents()
     return QByteArray::number(qint64(::getpid())) + '\n' + OwnProgram().toUtf8() + '\n' +
            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
            QSysInfo::bootUniqueId() + '\n';
-}
-
-// What has the name when it is not a plain file, in the words of a box.
-QString Describe(const QByteArray &name, const struct stat &st)
-{
-    if (S_ISLNK(st.st_mode)) {
-        char buf[PATH_MAX];
-        const ssize_t n = ::readlink(name.constData(), buf, sizeof buf - 1);
-        const QString target = n > 0 ? QFile::decodeName(QByteArray(buf, n)) : QString();
-        struct stat to {};
-        if (::stat(name.constData(), &to) != 0)
-            return QStringLiteral("a symbolic link to ") + target + QStringLiteral(", which does not exist");
-        return QStringLiteral("a symbolic link to ") + target;
-    }
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("something that is not a file");
-}
-
-QString AccountName(uid_t uid)
-{
-    const struct passwd *account = ::getpwuid(uid);
-    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name)
-                                       : QStringLiteral("number ") + QString::number(qint64(uid));
 }
 
 qint64 ModifiedMs(const struct stat &st)
@@ -218,7 +185,7 @@ LockFile::Seen LockFile::tryOnce()
     if (fd < 0) {
         const int code = errno;
         if (code != EEXIST) {
-            m_what = SystemReason(code);
+            m_what = vb::SystemReason(code);
             return Seen::CannotMake;
         }
         return judgeExisting();
@@ -249,11 +216,11 @@ LockFile::Seen LockFile::judgeExisting()
     if (::lstat(name.constData(), &st) != 0) {
         if (errno == ENOENT)
             return Seen::Stale; // gone meanwhile: tried again at once
-        m_what = SystemReason(errno);
+        m_what = vb::SystemReason(errno);
         return Seen::CannotMake;
     }
     if (!S_ISREG(st.st_mode)) {
-        m_what = Describe(name, st);
+        m_what = vb::DescribeEntry(name, st);
         return Seen::NotAFile;
     }
     // Opened for writing where this account may (nothing is written to it): a drive that gives
@@ -267,12 +234,12 @@ LockFile::Seen LockFile::judgeExisting()
         // waiting would never end it.
         if (errno == ENOENT || errno == ELOOP)
             return Seen::Stale;
-        m_what = SystemReason(errno);
-        m_fileOwner = AccountName(st.st_uid);
+        m_what = vb::SystemReason(errno);
+        m_fileOwner = vb::AccountName(unsigned(st.st_uid));
         return Seen::Unreadable;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        m_what = Describe(name, st);
+        m_what = vb::DescribeEntry(name, st);
         CloseQuietly(fd);
         return Seen::NotAFile;
     }
@@ -356,7 +323,7 @@ LockFile::Seen LockFile::judgeExisting()
         return Seen::Held;
     }
     if (!removeStale(fd)) {
-        m_what = SystemReason(errno);
+        m_what = vb::SystemReason(errno);
         CloseQuietly(fd);
         return Seen::CannotMake;
     }

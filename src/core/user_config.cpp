@@ -34,6 +34,7 @@ QString UserConfigFile;
 int16_t UserConfigLoaded = 0;
 int16_t UserConfigChanged = 0;
 int16_t UserConfigDamaged = 0;
+int16_t UserConfigUnreadable = 0;
 int16_t UserConfigPasswordUnreadable = 0;
 int16_t UserConfigPasswordUnconfirmed = 0;
 int16_t UserConfigSaveFailed = 0;
@@ -1082,9 +1083,9 @@ QByteArray BytesAsKnown(const QByteArray &asStored, const KnownFile *known)
 constexpr int ConfigLockWaitMs = 5000;
 constexpr int ConfigLockOtherComputerMs = 30000;
 
-// A save refused because the lock could not be taken: the box's first words, what is true and
-// what to do.
-struct ConfigLockRefused {
+// A save refused (the lock could not be taken, or the file cannot be read): the box's first
+// words, what is true and what to do.
+struct SaveRefused {
     int error;
     QString text;
 };
@@ -1127,7 +1128,7 @@ QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
 
 class ConfigFileLock {
 public:
-    // Throws ConfigLockRefused when another copy holds the lock for longer than the wait, when
+    // Throws SaveRefused when another copy holds the lock for longer than the wait, when
     // something that is not a file has the lock's name, or when no lock can be made beside the
     // file. No box is shown while the lock is held.
     explicit ConfigFileLock(const QString &path)
@@ -1135,14 +1136,92 @@ public:
     {
         const LockFile::Result result = m_lock.take(ConfigLockWaitMs);
         if (result != LockFile::Result::Taken)
-            throw ConfigLockRefused{result == LockFile::Result::Held ? int(vb::errFileAlreadyOpen)
-                                                                     : int(vb::errPathFileAccess),
-                                    ConfigLockRefusal(m_lock, result)};
+            throw SaveRefused{result == LockFile::Result::Held ? int(vb::errFileAlreadyOpen)
+                                                               : int(vb::errPathFileAccess),
+                              ConfigLockRefusal(m_lock, result)};
     }
 
 private:
     LockFile m_lock; // given up when the lock goes
 };
+
+// What the name of the configuration file holds: nothing, the file's bytes, or something that
+// cannot be read whole (another account's file, a FIFO, a folder, a link to nothing, a file
+// larger than the reader takes), which may hold a program password all the same.
+struct ConfigOnDisk {
+    enum State { Nothing, Read, Unreadable };
+    State state = Nothing;
+    QString path;      // the name as found, in whatever case it has
+    QByteArray bytes;  // Read: the file as stored
+    vb::NameLook look; // Unreadable: what is there
+    QString reason;    // Unreadable: why the read failed, in the system's words
+};
+
+ConfigOnDisk ReadConfigOnce(const QString &path)
+{
+    ConfigOnDisk on;
+    on.path = vb::ResolveExistingPath(path);
+    try {
+        on.bytes = vb::ReadWholeFile(on.path);
+        on.state = ConfigOnDisk::Read;
+        return on;
+    } catch (const vb::FileNotRead &e) {
+        on.reason = e.reason();
+    }
+    on.look = vb::LookAtName(on.path);
+    on.state = on.look.kind == vb::NameLook::Nothing ? ConfigOnDisk::Nothing : ConfigOnDisk::Unreadable;
+    return on;
+}
+
+// As ReadConfigOnce; a read that fails is tried once more after the settings lock's wait: on a
+// network drive another copy may be replacing the file at that moment, under the lock.
+ConfigOnDisk ReadConfigFile(const QString &path)
+{
+    const ConfigOnDisk first = ReadConfigOnce(path);
+    if (first.state != ConfigOnDisk::Unreadable)
+        return first;
+    try {
+        const ConfigFileLock lock(path);
+        return ReadConfigOnce(path);
+    } catch (const SaveRefused &) {
+        // No lock could be taken (or it was not given up): the file is read once more all the same.
+        return ReadConfigOnce(path);
+    }
+}
+
+// What stands at the name of a file that cannot be read, and why, in the words of a box.
+QString WhyUnreadable(const ConfigOnDisk &on)
+{
+    switch (on.look.kind) {
+    case vb::NameLook::NotLooked:
+        return QStringLiteral("cannot be looked at (") + on.look.what + QStringLiteral(").");
+    case vb::NameLook::NotAFile:
+        return QStringLiteral("is ") + on.look.what + QStringLiteral(", not a file: it belongs to the account ") +
+               on.look.owner + u'.';
+    case vb::NameLook::Link:
+        // A link to nothing says so itself; one to something that cannot be read says why.
+        return QStringLiteral("is ") + on.look.what +
+               (on.look.leadsNowhere ? QString() : QStringLiteral(", which cannot be read (") + on.reason + u')') +
+               QStringLiteral(": it belongs to the account ") + on.look.owner + u'.';
+    default:
+        return QStringLiteral("cannot be read (") + on.reason + QStringLiteral("): it belongs to the account ") +
+               on.look.owner + u'.';
+    }
+}
+
+// What the teacher can do so that the file is read: make it readable, or put a file in place of
+// what is not one.
+QString MakeReadable(const ConfigOnDisk &on)
+{
+    switch (on.look.kind) {
+    case vb::NameLook::NotLooked: return QStringLiteral("make the data folder readable by your account");
+    case vb::NameLook::NotAFile:
+    case vb::NameLook::Link:
+        return QStringLiteral("move it away and put ") + UserConfigFileName +
+               QStringLiteral(" back from a backup in its place");
+    default: return QStringLiteral("make it readable by your account");
+    }
+}
 
 // Whether a line is a key line: the title and version lines come first and are none.
 bool IsKeyLine(const QByteArray &text)
@@ -1277,6 +1356,21 @@ bool MergeSections(const QByteArray &base, const QByteArray &mine, const QByteAr
 
 enum class SaveResult { Written, Merged, Cancelled };
 
+// Something at the name that cannot be read may hold settings or a password: a save does not
+// replace it, and says what is there.
+void RefuseToReplace(const ConfigOnDisk &onDisk)
+{
+    if (onDisk.state != ConfigOnDisk::Unreadable)
+        return;
+    throw SaveRefused{int(vb::errPathFileAccess),
+                      QStringLiteral("Your settings were not saved: the configuration file\n\n") +
+                          vb::ShownPath(onDisk.path) + QStringLiteral("\n\n") + WhyUnreadable(onDisk) +
+                          QStringLiteral(" It may hold settings or a program password that a save would "
+                                         "replace, so it is left as it is.\n\n") +
+                          QStringLiteral("Try again in a moment, or ") + MakeReadable(onDisk) +
+                          QStringLiteral(", or move it out of the data folder; then save again.")};
+}
+
 // Writes this copy's settings (what `file` holds) in place of the file under the lock. When the
 // file changed on the disk since this copy read or wrote it, the merge of both copies' changes is
 // written instead, once it reads whole (the settings in memory then take it), and when no merge
@@ -1289,11 +1383,12 @@ SaveResult WriteUnderLock(vb::TextWriter &file, const QString &path)
         QByteArray theirs;
         {
             ConfigFileLock lock(path);
-            const bool exists = vb::FileExists(path);
+            const ConfigOnDisk onDisk = ReadConfigOnce(path);
+            RefuseToReplace(onDisk);
+            const bool exists = onDisk.state == ConfigOnDisk::Read;
             const auto known = KnownFiles().constFind(KnownKey(path));
             if (exists)
-                theirs = BytesAsKnown(vb::ReadWholeFile(vb::ResolveExistingPath(path)),
-                                      known == KnownFiles().constEnd() ? nullptr : &*known);
+                theirs = BytesAsKnown(onDisk.bytes, known == KnownFiles().constEnd() ? nullptr : &*known);
             const bool unchanged = known == KnownFiles().constEnd() || !exists ||
                                    (known->exists && theirs == known->bytes) || agreed == theirs;
             SaveResult result = SaveResult::Written;
@@ -1359,6 +1454,15 @@ QStringList StoredPasswordsShown(const QByteArray &bytes)
     return shown;
 }
 
+// No password can be checked: whatever asks whether a password is set finds one, and no typed
+// text matches it, so no class of the data folder opens and the file is never rewritten.
+void CloseEveryClass(int16_t check)
+{
+    UserConfigPasswordUnreadable = 1;
+    PasswordStored = QStringLiteral("unreadable");
+    PasswordCheckNumber = std::max<int16_t>(check, 1);
+}
+
 // The program password of a damaged file: the first stored password it shows (see above), else
 // one a reading got to, that is whole in shape. When no check number read beside it belongs to
 // it, either may be damaged: the password is still asked for, and the file is kept from being
@@ -1389,12 +1493,8 @@ void KeepPasswordOfDamagedFile(const QByteArray &bytes, const QList<ReadPassword
         check = std::max(check, pass.check);
         shown = shown || !pass.stored.isEmpty() || pass.check != 0;
     }
-    if (!shown)
-        return;
-    UserConfigPasswordUnreadable = 1;
-    // Whatever asks whether a password is set finds one, and no typed text matches it.
-    PasswordStored = QStringLiteral("unreadable");
-    PasswordCheckNumber = std::max<int16_t>(check, 1);
+    if (shown)
+        CloseEveryClass(check);
 }
 
 // The name of the n-th kept copy of a damaged file: NAME.damaged, NAME.damaged2, ...
@@ -1433,21 +1533,19 @@ QString WaysBack()
                           "in it), then open the class again.");
 }
 
-// A teacher's configuration that exists but is damaged: it is copied aside before any save
-// replaces it, and the user is told. When no copy can be made the file itself is guarded, so that
-// a save asks before replacing it. `settingsKept`: the file read whole apart from its password
-// pair, and its settings are in force; otherwise the built-in ones are.
-void ReportDamagedUserConfig(const QList<ReadPassword> &seen, bool settingsKept)
+// A teacher's configuration that exists but is damaged (`onDisk` as it was read): it is copied
+// aside before any save replaces it, and the user is told. When no copy can be made the file
+// itself is guarded, so that a save asks before replacing it. `settingsKept`: the file read whole
+// apart from its password pair, and its settings are in force; otherwise the built-in ones are.
+void ReportDamagedUserConfig(const ConfigOnDisk &onDisk, const QList<ReadPassword> &seen, bool settingsKept)
 {
-    const QString path = vb::ResolveExistingPath(UserConfigFile);
+    const QString &path = onDisk.path;
     QString copyPath;
-    QByteArray bytes;
+    const QByteArray bytes = vb::WithCrLfLineEnds(onDisk.bytes);
+    // A save compares the file with these bytes: it never merges with them.
+    RememberFile(path, KnownFile{true, false, bytes});
     try {
-        const QByteArray asStored = vb::ReadWholeFile(path);
-        bytes = vb::WithCrLfLineEnds(asStored);
-        // A save compares the file with these bytes: it never merges with them.
-        RememberFile(path, KnownFile{true, false, bytes});
-        copyPath = KeepDamagedCopy(UserConfigFile, asStored);
+        copyPath = KeepDamagedCopy(UserConfigFile, onDisk.bytes);
     } catch (const vb::VbError &) {
         GuardSideFile(path);
     }
@@ -1491,11 +1589,44 @@ void ReportDamagedUserConfig(const QList<ReadPassword> &seen, bool settingsKept)
     vb::MsgBox(text, vb::vbExclamation, QStringLiteral("CONFIGURATION FILE ERROR"));
 }
 
-// The box of a save refused while the damaged file's password could not be read, or disagrees
-// with its check number and no typed password has matched it yet.
+// Something at the file's name that cannot be read: no class opens (it may hold a password), no
+// copy can be kept of it and a save never replaces it. The user is told what is there and what
+// brings the classes back.
+void ReportUnreadableUserConfig(const ConfigOnDisk &onDisk)
+{
+    UserConfigDamaged = 1;
+    UserConfigUnreadable = 1;
+    CloseEveryClass(1);
+    const QString twoLines = QStringLiteral("\n\n");
+    vb::MsgBox(QStringLiteral("The configuration file") + twoLines + vb::ShownPath(onDisk.path) + twoLines +
+                   WhyUnreadable(onDisk) + twoLines +
+                   QStringLiteral("It may hold a program password, so no password can be checked: the classes of this "
+                                  "data folder stay closed, and the file is not replaced by a save. The built-in "
+                                  "settings are used meanwhile.") +
+                   twoLines + QStringLiteral("To open the classes, try again in a moment (another copy of ") +
+                   ProductName + QStringLiteral(" may be replacing the file); or ") + MakeReadable(onDisk) +
+                   QStringLiteral("; or move it out of the data folder to start with the built-in settings and no "
+                                  "password. Then open the class again."),
+               vb::vbExclamation, QStringLiteral("CONFIGURATION FILE ERROR"));
+}
+
+// The box of a save refused while the file could not be read, or the damaged file's password
+// could not be read, or disagrees with its check number and no typed password has matched it yet.
 void RefuseSaveOverDamagedPassword()
 {
     const QString twoLines = QStringLiteral("\n\n");
+    if (UserConfigUnreadable == 1) {
+        vb::MsgBox(QStringLiteral("Your settings were not saved. The configuration file") + twoLines +
+                       vb::ShownPath(vb::ResolveExistingPath(UserConfigFile)) + twoLines +
+                       QStringLiteral("could not be read when a class was opened, and it may hold a program "
+                                      "password that a save would replace: the file is left as it is.") +
+                       twoLines +
+                       QStringLiteral("Make it readable by your account (or put a file back from a backup in the "
+                                      "place of what is there), or move it out of the data folder to start with "
+                                      "the built-in settings and no password; then open a class again."),
+                   vb::vbExclamation, QStringLiteral("SETTINGS NOT SAVED"));
+        return;
+    }
     const QString why = UserConfigPasswordUnreadable == 1
                             ? QStringLiteral("held a program password that could not be read, and a save would "
                                              "replace it: the file is left as it is.")
@@ -1549,35 +1680,38 @@ void LoadUserConfig()
     PasswordCheckNumber = 0;
     PasswordStored.clear();
     UserConfigDamaged = 0;
+    UserConfigUnreadable = 0;
     UserConfigPasswordUnreadable = 0;
     UserConfigPasswordUnconfirmed = 0;
     UserConfigSaveFailed = 0;
 
     UserConfigFile = UserConfigPath();
+    // Nothing at the name gives the built-in defaults silently; what cannot be read is reported
+    // and closes the classes; a damaged file is reported and kept, and its program password
+    // still holds.
+    const ConfigOnDisk onDisk = UserConfigFile.isEmpty() ? ConfigOnDisk{} : ReadConfigFile(UserConfigFile);
+    if (onDisk.state != ConfigOnDisk::Read) {
+        SetDefaultSettings();
+        ApplySettings();
+        if (onDisk.state == ConfigOnDisk::Unreadable)
+            ReportUnreadableUserConfig(onDisk);
+        else if (!UserConfigFile.isEmpty())
+            RememberFile(UserConfigFile, KnownFile{}); // a file written meanwhile is not replaced unasked
+        return;
+    }
     QByteArray bytes;
     QList<ReadPassword> seen;
     bool withoutBlankLines = false;
     try {
-        if (UserConfigFile.isEmpty())
-            vb::Raise(vb::errFileNotFound);
         // Line ends a copy or an editor changed, doubled or not, hide no setting and no password.
-        const QByteArray asStored = vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(UserConfigFile)));
+        const QByteArray asStored = vb::WithCrLfLineEnds(onDisk.bytes);
         bytes = ReadSettingsThroughBlankLines(asStored, seen);
         withoutBlankLines = bytes != asStored;
     } catch (const vb::VbError &) {
-        // A missing file gives the built-in defaults silently; a damaged one is reported and
-        // kept, and its program password still holds.
         SetDefaultSettings();
         ApplySettings();
-        if (UserConfigFile.isEmpty())
-            return;
-        if (vb::FileExists(UserConfigFile)) {
-            UserConfigDamaged = 1;
-            ReportDamagedUserConfig(seen, false);
-        } else {
-            // A file another copy writes meanwhile is not replaced unasked.
-            RememberFile(UserConfigFile, KnownFile{});
-        }
+        UserConfigDamaged = 1;
+        ReportDamagedUserConfig(onDisk, seen, false);
         return;
     }
     AfterQuietRead(QString());
@@ -1588,7 +1722,7 @@ void LoadUserConfig()
         // password is handled as a damaged file's is (asked for, and the file kept from being
         // rewritten until the right one has been typed, or every class closed).
         UserConfigDamaged = 1;
-        ReportDamagedUserConfig({ReadPassword{true, PasswordCheckNumber, PasswordStored}}, true);
+        ReportDamagedUserConfig(onDisk, {ReadPassword{true, PasswordCheckNumber, PasswordStored}}, true);
         ApplySettings();
         return;
     }
@@ -1613,6 +1747,9 @@ void SaveUserConfig()
     try {
         if (UserConfigFile.isEmpty())
             vb::Raise(vb::errPathNotFound);
+        // Looked at before the new file is made beside it too: a link or a folder at the name
+        // would refuse it with no word of what is there.
+        RefuseToReplace(ReadConfigOnce(UserConfigFile));
         vb::TextWriter file(UserConfigFile, vb::TextWriter::Replace, vb::TextWriter::Windows1252,
                             vb::TextWriter::OwnerOnly);
         FieldWriter out(file);
@@ -1647,7 +1784,7 @@ void SaveUserConfig()
         StoredMarkImportFile = HeldPathOr(LastMarkImportFile, StoredMarkImportFile);
         UserConfigChanged = 0;
         UserConfigSaveFailed = 0;
-    } catch (const ConfigLockRefused &refused) {
+    } catch (const SaveRefused &refused) {
         ReportFailedSave(refused.text, vb::ErrorDescription(refused.error));
     } catch (const vb::VbError &e) {
         ReportFailedSave(QStringLiteral("Unexpected Error while trying to save: ") + UserConfigFileName,
@@ -1660,17 +1797,17 @@ bool UserConfigChangedOnDisk()
     const QString path = UserConfigPath();
     if (path.isEmpty())
         return false;
+    const ConfigOnDisk now = ReadConfigOnce(path);
+    // What cannot be read may hold another password: it is read again.
+    if (now.state == ConfigOnDisk::Unreadable)
+        return true;
     const auto known = KnownFiles().constFind(KnownKey(path));
-    const bool exists = vb::FileExists(path);
+    const bool exists = now.state == ConfigOnDisk::Read;
     if (known == KnownFiles().constEnd())
         return exists;
     if (!exists || !known->exists)
         return exists != known->exists;
-    try {
-        return BytesAsKnown(vb::ReadWholeFile(vb::ResolveExistingPath(path)), &*known) != known->bytes;
-    } catch (const vb::VbError &) {
-        return true;
-    }
+    return BytesAsKnown(now.bytes, &*known) != known->bytes;
 }
 
 } // namespace QZ07_98

@@ -17,6 +17,10 @@ extern QString UserConfigFile;           // full path, DataRoot + "\" + UserConf
 extern int16_t UserConfigLoaded;         // 1 once read for the current data folder
 extern int16_t UserConfigChanged;        // a window changed a setting
 extern int16_t UserConfigDamaged;        // 1 while the file exists but did not read to its end
+// 1 while something at the file's name could not be read at all (another account's file, a
+// FIFO, a folder, a link to nothing, a file larger than any the program writes): it may hold a
+// program password, so UserConfigPasswordUnreadable holds with it.
+extern int16_t UserConfigUnreadable;
 // 1 while the damaged file held a program password that could not be read: no password can be
 // checked, so no class of the data folder opens and the file is never rewritten.
 extern int16_t UserConfigPasswordUnreadable;
@@ -227,10 +231,13 @@ extern QString BankFitPreset;
 
 // ---------------------------------------------------------------- routines
 // Reads the file by position into the settings, then applies them; falls back to the built-in
-// defaults when the file cannot be read to its end, or reads to its end but is damaged (fields
-// after the groups its count announces, a password and check number that do not go together).
-// A damaged file is kept as VORQ9USR.CFG.damaged (.damaged2, .damaged3, ... when an earlier copy
-// holds other bytes) and reported; its program password still holds.
+// defaults when the file cannot be read to its end, or reads to its end but is damaged (a value
+// left empty, fields after the groups its count announces, a password and check number that do
+// not go together). A damaged file is kept as VORQ9USR.CFG.damaged (.damaged2, .damaged3, ...
+// when an earlier copy holds other bytes) and reported; its program password still holds.
+// Something at the name that cannot be read at all is read once more after the lock's wait,
+// then reported; the classes stay closed (UserConfigUnreadable). Nothing at the name is the
+// first start: the built-in settings, silently.
 void LoadUserConfig();
 // Writes every setting to the file, replacing it, under a lock that other copies of the program
 // wait for. A file another copy changed since this one read it is merged section by section.
@@ -238,7 +245,8 @@ void LoadUserConfig();
 // UserConfigPasswordUnconfirmed holds.
 void SaveUserConfig();
 // True when the file of the data folder is not the one this copy last read or wrote: put back
-// from a backup, deleted, or changed by another program since.
+// from a backup, deleted, or changed by another program since; and whenever something at its
+// name cannot be read.
 bool UserConfigChangedOnDisk();
 
 } // namespace QZ07_98

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,13 +70,76 @@ LockProbe ProbeLock(int fd)
     return errno == EWOULDBLOCK ? LockProbe::HeldElsewhere : LockProbe::NoLocks;
 }
 
+FileNotRead::FileNotRead(int number, const QString &reason)
+    : VbError(number, ErrorDescription(number)), m_reason(reason)
+{
+}
+
+QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+QString AccountName(unsigned uid)
+{
+    const struct passwd *account = ::getpwuid(uid_t(uid));
+    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name)
+                                       : QStringLiteral("number ") + QString::number(qint64(uid));
+}
+
+QString DescribeEntry(const QByteArray &nativeName, const struct stat &st)
+{
+    if (S_ISLNK(st.st_mode)) {
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(nativeName.constData(), buf, sizeof buf - 1);
+        const QString target = n > 0 ? QFile::decodeName(QByteArray(buf, n)) : QString();
+        struct stat to {};
+        if (::stat(nativeName.constData(), &to) != 0)
+            return QStringLiteral("a symbolic link to ") + target + QStringLiteral(", which does not exist");
+        return QStringLiteral("a symbolic link to ") + target;
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(st.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something that is not a file");
+}
+
+NameLook LookAtName(const QString &path)
+{
+    NameLook look;
+    const QByteArray name = NativeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        const int code = errno;
+        look.kind = code == ENOENT || code == ENOTDIR ? NameLook::Nothing : NameLook::NotLooked;
+        if (look.kind == NameLook::NotLooked)
+            look.what = SystemReason(code);
+        return look;
+    }
+    look.kind = S_ISREG(st.st_mode)   ? NameLook::PlainFile
+                : S_ISLNK(st.st_mode) ? NameLook::Link
+                                      : NameLook::NotAFile;
+    if (look.kind != NameLook::PlainFile)
+        look.what = DescribeEntry(name, st);
+    struct stat to {};
+    look.leadsNowhere = look.kind == NameLook::Link && ::stat(name.constData(), &to) != 0 &&
+                        (errno == ENOENT || errno == ENOTDIR);
+    look.owner = AccountName(unsigned(st.st_uid));
+    return look;
+}
+
 QByteArray ReadWholeFile(const QString &path, qint64 limit)
 {
     const QByteArray name = NativeName(path);
     // Not blocking, so that opening a FIFO returns at once; a regular file reads as usual.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        Raise(errno == ENOENT || errno == ENOTDIR ? errFileNotFound : errPathFileAccess);
+    if (fd < 0) {
+        const int code = errno;
+        throw FileNotRead(code == ENOENT || code == ENOTDIR ? errFileNotFound : errPathFileAccess,
+                          SystemReason(code));
+    }
     return ReadOpenedFile(fd, limit);
 }
 
@@ -81,16 +147,18 @@ QByteArray ReadOpenedFile(int fd, qint64 limit)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+        const int code = errno;
         CloseQuietly(fd);
-        Raise(errPathFileAccess);
+        throw FileNotRead(errPathFileAccess, SystemReason(code));
     }
     if (!S_ISREG(st.st_mode)) {
         CloseQuietly(fd);
-        Raise(S_ISDIR(st.st_mode) ? errFileNotFound : errPathFileAccess);
+        // What it is: an open name is no link any more, so no name is needed to say it.
+        throw FileNotRead(S_ISDIR(st.st_mode) ? errFileNotFound : errPathFileAccess, DescribeEntry({}, st));
     }
     if (st.st_size > limit) {
         CloseQuietly(fd);
-        Raise(errOutOfMemory);
+        throw FileNotRead(errOutOfMemory, SystemReason(EFBIG));
     }
     QByteArray data;
     // One byte more than the file holds: its end is found without growing the buffer.
@@ -109,7 +177,7 @@ QByteArray ReadOpenedFile(int fd, qint64 limit)
         if (n < 0) {
             const int code = errno;
             CloseQuietly(fd);
-            Raise(code == EIO ? errDeviceIO : errPathFileAccess);
+            throw FileNotRead(code == EIO ? errDeviceIO : errPathFileAccess, SystemReason(code));
         }
         if (n == 0)
             break;
@@ -117,7 +185,7 @@ QByteArray ReadOpenedFile(int fd, qint64 limit)
     }
     CloseQuietly(fd);
     if (filled > limit)
-        Raise(errOutOfMemory);
+        throw FileNotRead(errOutOfMemory, SystemReason(EFBIG));
     data.resize(qsizetype(filled));
     return data;
 }

@@ -4,8 +4,12 @@
 // hanging or reading without end. Writing goes to a new file beside the old one that replaces
 // it only once every byte has been written and flushed to the disk; a failure at any point
 // leaves the old file as it was. A name that is a symbolic link is never written through.
+#include "platform/vberror.h"
+
 #include <QByteArray>
 #include <QString>
+
+struct stat;
 
 namespace vb {
 
@@ -45,12 +49,48 @@ enum class LockProbe {
 // file's exclusive lock refuses all the same (Shared).
 LockProbe ProbeLock(int fd);
 
-// The bytes of a regular file (a link to one is followed). Raises 53 when the file or its
-// folder does not exist or the name is a folder, 75 when it is not a regular file or cannot be
-// read, and 7 when it is larger than the limit.
+// A file that could not be read whole: the platform's error, and the system's reason in its own
+// words ("Permission denied", "File too large"), or what the name leads to when it is no file.
+class FileNotRead : public VbError {
+public:
+    FileNotRead(int number, const QString &reason);
+    const QString &reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// The bytes of a regular file (a link to one is followed). Raises FileNotRead: 53 when the file
+// or its folder does not exist or the name is a folder, 75 when it is not a regular file or
+// cannot be read, and 7 when it is larger than the limit.
 QByteArray ReadWholeFile(const QString &path, qint64 limit = MaxReadFileSize);
 // As ReadWholeFile, of a file already opened for reading; closes `fd` whatever happens.
 QByteArray ReadOpenedFile(int fd, qint64 limit = MaxReadFileSize);
+
+// The system's description of an error number (errno), as "Permission denied".
+QString SystemReason(int code);
+// The account of a user number, by name (its number when it has none).
+QString AccountName(unsigned uid);
+// What an entry that is not a plain file is, in the words of a box ("a FIFO (named pipe)", "a
+// folder", "a symbolic link to X, which does not exist"); `st` as lstat or fstat gave it for the
+// name (in the system's encoding).
+QString DescribeEntry(const QByteArray &nativeName, const struct stat &st);
+
+// What is at a name, the name itself looked at (a link is not followed).
+struct NameLook {
+    enum Kind {
+        Nothing,   // nothing: the name, or a folder on its way, does not exist
+        PlainFile, // a regular file
+        Link,      // a symbolic link (to anything, or to nothing)
+        NotAFile,  // a folder, a FIFO, a device or a socket
+        NotLooked, // the name could not be looked at (a folder on its way may not be searched)
+    };
+    Kind kind = Nothing;
+    QString what;  // Link, NotAFile: what is there, as DescribeEntry says it; NotLooked: the system's reason
+    QString owner; // PlainFile, Link and NotAFile: the account the entry belongs to
+    bool leadsNowhere = false; // Link: nothing is where it leads
+};
+NameLook LookAtName(const QString &path);
 
 // One state of a file on the disk: a file that was rewritten or replaced since has another.
 struct FileStamp {

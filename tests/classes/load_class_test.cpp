@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace QZ07_98;
 
 namespace {
@@ -467,6 +470,59 @@ TEST_F(PasswordTest, ConfigurationThatLostItsPasswordOpensNothingUntilItIsPutBac
     enter(f, QStringLiteral("maple7"));
     EXPECT_EQ(ClassCode, "10B");
     EXPECT_EQ(shownBoxTitles().size(), 1);
+}
+
+// The settings file swapped, while the prompt waits, for something that cannot be read: it may
+// hold another password, so the typed password, right or wrong, opens nothing. The prompt closes
+// and the box says what is there; put back, the file's password opens the class.
+TEST_F(PasswordTest, ASettingsFileThatCannotBeReadWhileThePromptWaitsOpensNothing)
+{
+    const QString file = vb::JoinPath(DefaultDataPath, UserConfigFileName);
+    const QByteArray good = readBytes(file);
+    struct Case {
+        const char *what;
+        std::function<void()> plant;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+         "is a FIFO (named pipe), not a file"},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(file)); }, "is a folder, not a file"},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file + QStringLiteral(".gone"), file)); },
+         ".gone, which does not exist"},
+        {"a file larger than the reader takes",
+         [&] {
+             QFile big(file);
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(big.resize(qint64(64) * 1024 * 1024 + 1));
+         },
+         "cannot be read (File too large)"},
+    };
+    frmLoadClass &f = open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *typed : {"oak", "maple7"}) {
+            ui::Click(f.cmdOkay);
+            ASSERT_TRUE(f.pnlPassword->isVisible());
+            QFile::remove(file);
+            c.plant();
+            const qsizetype shown = shownBoxTitles().size();
+            answerBoxes({vb::vbOK});
+            enter(f, QString::fromLatin1(typed));
+            ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+            EXPECT_TRUE(shownBoxTexts()[shown].contains(QLatin1String(c.says))) << shownBoxTexts()[shown].toStdString();
+            EXPECT_TRUE(ClassCode.isEmpty());
+            EXPECT_FALSE(f.pnlPassword->isVisible());
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(PasswordTries, 0);
+            QFile::remove(file);
+            QDir().rmdir(file);
+            writeBytes(file, good);
+        }
+    }
+    ui::Click(f.cmdOkay);
+    enter(f, QStringLiteral("maple7"));
+    EXPECT_EQ(ClassCode, "10B");
 }
 
 } // namespace

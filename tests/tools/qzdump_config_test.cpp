@@ -9,6 +9,7 @@
 #include "core/shared_values.h"
 #include "core/stored_passwords.h"
 #include "core/user_config.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,17 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace QZ07_98;
 
 namespace {
+
+constexpr uid_t OtherAccount = 65534;
 
 class QzdumpConfigTest : public TessolinTest {
 protected:
@@ -45,9 +54,19 @@ protected:
         SaveProgramConfig();
         qputenv("TESSOLIN_HOME", programFolder().toLocal8Bit());
     }
-    QJsonObject run(const QStringList &args)
+    // As root, `asOtherAccount` runs qzdump under the system's "nobody", as another teacher would.
+    QJsonObject run(const QStringList &args, bool asOtherAccount = false)
     {
         QProcess p;
+        if (asOtherAccount) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TMPDIR"), programFolder()); // its own scratch folder
+            p.setProcessEnvironment(env);
+            p.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(OtherAccount) != 0 || ::setuid(OtherAccount) != 0)
+                    ::_exit(3);
+            });
+        }
         p.start(besideTestProgram(QZDUMP_REL), args);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0);
@@ -186,4 +205,108 @@ TEST_F(QzdumpConfigTest, CalcTakesTheTeachersSettingsAndPrintsEntryStatistics)
     EXPECT_EQ(settings[QStringLiteral("teacherConfiguration")].toInt(), 1);
     EXPECT_EQ(settings[QStringLiteral("roundOff")].toInt(), 1);
     EXPECT_EQ(teacher[QStringLiteral("entryStatistics")].toArray()[2], builtIn[QStringLiteral("entryStatistics")].toArray()[2]);
+}
+
+// The password the classes would ask, as the open-class dialog reads the teacher's file: none,
+// set, or closed (nothing opens them) when the file cannot be read or its password cannot be used,
+// the box naming the file. Another account's file readable by that account only is read as the
+// teacher's account: as root, qzdump runs as another account, which owns the data folder.
+TEST_F(QzdumpConfigTest, ConfigSaysWhetherTheClassesOpenAskForThePasswordOrStayClosed)
+{
+    WorkText = QStringLiteral("Maple7");
+    EncodeNewPassword();
+    const QString password = NewPasswordEncoded;
+    const int16_t check = NewPasswordCheckNumber;
+    const QString file = dataPath(UserConfigFileName);
+    const bool asRoot = ::geteuid() == 0;
+    const auto withPassword = [&] {
+        PasswordStored = password;
+        PasswordCheckNumber = check;
+        writeConfiguration();
+        QFile::remove(dataPath(ProgramConfigFileName));
+    };
+    const auto lineAfter = [&](const QByteArray &key, int offset, const QByteArray &line) {
+        QList<QByteArray> ls = readBytes(file).split('\n');
+        const qsizetype at = ls.indexOf(key + '\r');
+        ASSERT_GE(at, 0) << key.toStdString();
+        ls[at + offset] = line + '\r';
+        writeBytes(file, ls.join('\n'));
+    };
+    const auto own = [](uid_t uid) {
+        const struct passwd *account = ::getpwuid(uid);
+        return account ? QString::fromLocal8Bit(account->pw_name) : QString();
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *password;
+        const char *says; // in the one box shown; nullptr: no box
+        bool asOther = false;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, "none", nullptr},
+        {"a file without a password",
+         [&] {
+             PasswordStored.clear();
+             PasswordCheckNumber = 0;
+             writeConfiguration();
+         },
+         "none", nullptr},
+        {"a file with a password", withPassword, "set", nullptr},
+        {"a password whose check number was changed",
+         [&] {
+             withPassword();
+             lineAfter("[Calculation and Levels Options]", 51, QByteArray::number(check + 1));
+         },
+         "set", "Only the right password opens the classes"},
+        {"a file cut inside its password",
+         [&] {
+             withPassword();
+             const QByteArray bytes = readBytes(file);
+             writeBytes(file, bytes.left(bytes.indexOf("[Password]\r\n") + 20));
+         },
+         "closed", "no password can be checked"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, "closed",
+         "is a FIFO (named pipe), not a file"},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(file)); }, "closed", "is a folder, not a file"},
+        {"another account's file, readable by it only",
+         [&] {
+             withPassword();
+             ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), asRoot ? 0600 : 0), 0);
+         },
+         "closed", "cannot be read (Permission denied): it belongs to the account ", asRoot},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        if (c.asOther) {
+            // The data folder is the teacher's (the other account's); the file stays root's.
+            for (const QString &folder : {dataFolder(), programFolder()})
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), OtherAccount, OtherAccount), 0);
+        }
+        const QJsonObject out = run({dataFolder(), QStringLiteral("--config")}, c.asOther);
+        const QJsonObject u = out[QStringLiteral("config")].toObject()[QStringLiteral("user")].toObject();
+        EXPECT_EQ(u[QStringLiteral("password")].toString(), QLatin1String(c.password));
+        const QJsonArray messages = out[QStringLiteral("messages")].toArray();
+        if (!c.says) {
+            EXPECT_TRUE(messages.isEmpty()) << QJsonDocument(messages).toJson().toStdString();
+        } else if (messages.size() != 1) {
+            ADD_FAILURE() << QJsonDocument(messages).toJson().toStdString();
+        } else {
+            const QJsonObject box = messages[0].toObject();
+            const QString text = box[QStringLiteral("text")].toString();
+            EXPECT_EQ(box[QStringLiteral("title")].toString(), QStringLiteral("CONFIGURATION FILE ERROR"));
+            EXPECT_TRUE(text.contains(QStringLiteral("\n\n") + vb::ShownPath(file) + QStringLiteral("\n\n")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+            if (QByteArray(c.password) == "closed" && !QByteArray(c.what).startsWith("a file cut"))
+                EXPECT_TRUE(text.contains(QStringLiteral("it belongs to the account ") + own(::geteuid())))
+                    << text.toStdString();
+        }
+        for (const QString &folder : {dataFolder(), programFolder()})
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ::geteuid(), ::getegid()), 0);
+        QFileInfo(file).isDir() ? (void)QDir().rmdir(file) : (void)QFile::remove(file);
+        for (const QString &kept : QDir(dataFolder()).entryList({QStringLiteral("VORQ9USR.CFG*")}))
+            QFile::remove(dataPath(kept));
+    }
 }

@@ -32,6 +32,16 @@ public:
     bool read(const QString &, QString &) override { return false; }
 };
 
+// What the classes of the data folder would ask: "none" (they open without a password),
+// "set" (a typed password opens them, also one kept from a damaged file or not yet confirmed) or
+// "closed" (nothing opens them until the file is mended or moved away).
+QString PasswordState()
+{
+    if (UserConfigPasswordUnreadable == 1)
+        return QStringLiteral("closed");
+    return PasswordStored.isEmpty() ? QStringLiteral("none") : QStringLiteral("set");
+}
+
 QJsonArray Levels(int count, const QString *codes, const int16_t *cutOffs)
 {
     QJsonArray rows;
@@ -128,6 +138,7 @@ QJsonValue ConfigurationSection()
          QJsonObject{
              {QStringLiteral("file"), UserConfigFile},
              {QStringLiteral("loaded"), UserConfigLoaded},
+             {QStringLiteral("password"), PasswordState()},
              {QStringLiteral("dateFormat"), DateFormat},
              {QStringLiteral("calcMethod"), DefaultCalcMethod},
              {QStringLiteral("weighting"), DefaultWeighting},
