@@ -296,40 +296,6 @@ std::vector<Kept> KeepCore()
         Keep(ProgramConfigFile),
         Keep(ProgramConfigChanged),
         Keep(FirstRunState),
-        Keep(DefaultPathLocked),
-        Keep(DefaultDataPath),
-        Keep(StartMonthSetting),
-        Keep(SampleInstallPending),
-        Keep(BarCodeMode),
-        Keep(BarCodeFont),
-        Keep(BarCodeFieldDescriptions),
-        Keep(BarCodeFieldKeys),
-        Keep(WordProcessorPath),
-        Keep(AdminFolder),
-        Keep(LastImportPath),
-        Keep(ImportFieldMapTop),
-        Keep(ImportFieldMap),
-        Keep(ShowPrinterDialog),
-        Keep(ThickLineWidth),
-        Keep(CourseRuleStart),
-        Keep(CourseRuleLength),
-        Keep(SectionRuleStart),
-        Keep(SectionRuleLength),
-        Keep(GradeRuleStart),
-        Keep(GradeRuleLength),
-        Keep(GradeRuleByTable),
-        Keep(CourseCodeSource),
-        Keep(GradeSymbolTable),
-        Keep(PhotoFolder),
-        Keep(PhotoExtension),
-        Keep(SmtpHost),
-        Keep(HtmlSchoolId),
-        Keep(HtmlFileSep1),
-        Keep(HtmlFileSep2),
-        Keep(HtmlFileNameOrder),
-        Keep(HtmlUseIndividualCodes),
-        Keep(HtmlReportFolder),
-        Keep(HandheldKind),
         // core/seating_timetable.h
         Keep(StudentSeats),
         Keep(SeatMarks),
@@ -395,12 +361,54 @@ std::vector<Kept> KeepCore()
         Keep(WeightingNamesLocal),
         Keep(AttendancePrintRequest),
     };
-    std::vector<Kept> settings = KeepUserSettings();
-    kept.insert(kept.end(), settings.begin(), settings.end());
+    for (std::vector<Kept> (*part)() : {&KeepProgramSettings, &KeepUserSettings}) {
+        std::vector<Kept> settings = part();
+        kept.insert(kept.end(), settings.begin(), settings.end());
+    }
     return kept;
 }
 
 } // namespace
+
+std::vector<Kept> KeepProgramSettings()
+{
+    return {
+        Keep(DefaultPathLocked),
+        Keep(DefaultDataPath),
+        Keep(StartMonthSetting),
+        Keep(SampleInstallPending),
+        Keep(BarCodeMode),
+        Keep(BarCodeFont),
+        Keep(BarCodeFieldDescriptions),
+        Keep(BarCodeFieldKeys),
+        Keep(WordProcessorPath),
+        Keep(AdminFolder),
+        Keep(LastImportPath),
+        Keep(ImportFieldMapTop),
+        Keep(ImportFieldMap),
+        Keep(ShowPrinterDialog),
+        Keep(ThickLineWidth),
+        Keep(CourseRuleStart),
+        Keep(CourseRuleLength),
+        Keep(SectionRuleStart),
+        Keep(SectionRuleLength),
+        Keep(GradeRuleStart),
+        Keep(GradeRuleLength),
+        Keep(GradeRuleByTable),
+        Keep(CourseCodeSource),
+        Keep(GradeSymbolTable),
+        Keep(PhotoFolder),
+        Keep(PhotoExtension),
+        Keep(SmtpHost),
+        Keep(HtmlSchoolId),
+        Keep(HtmlFileSep1),
+        Keep(HtmlFileSep2),
+        Keep(HtmlFileNameOrder),
+        Keep(HtmlUseIndividualCodes),
+        Keep(HtmlReportFolder),
+        Keep(HandheldKind),
+    };
+}
 
 std::vector<Kept> KeepUserSettings()
 {

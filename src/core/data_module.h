@@ -42,6 +42,10 @@ Kept Keep(T &global)
     }
 }
 
+// The installation-wide settings (the program configuration) as they are now; running each
+// restore puts them back, so a read can be undone.
+std::vector<Kept> KeepProgramSettings();
+
 // The teacher's settings (the user configuration, the level tables and the stored passwords) as
 // they are now; running each restore puts them back, so a read can be undone.
 std::vector<Kept> KeepUserSettings();

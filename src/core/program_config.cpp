@@ -1,10 +1,12 @@
 #include "core/program_config.h"
 
+#include "core/data_module.h"
 #include "core/dates.h"
 #include "core/shared_values.h"
 #include "core/side_files.h"
 #include "core/save_errors.h"
 #include "core/validation.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
@@ -81,79 +83,139 @@ QString Written(const QString &path, QString &stored)
 
 QString ProgramConfigPath() { return vb::JoinPath(vb::ProgramFolder(), ProgramConfigFileName); }
 
+// The file's items where the writer always writes something: a number, or a text in quotation
+// marks (an empty one is two of them). One empty outside quotation marks (an emptied or blank
+// line) is a line the writer never wrote, and fails the reading as any fault does.
+class ProgramConfigReader {
+public:
+    explicit ProgramConfigReader(vb::TextReader &in) : m_in(in) {}
+    int16_t number()
+    {
+        filled();
+        return m_in.readInt16();
+    }
+    QString text()
+    {
+        filled();
+        return m_in.readItem();
+    }
+
+private:
+    void filled() const
+    {
+        if (m_in.nextItemBlank())
+            vb::Raise(vb::errInvalidFileFormat);
+    }
+    vb::TextReader &m_in;
+};
+
 // Reads optional section k, whose separator and heading were passed.
 void ReadProgramSection(vb::TextReader &in, int k)
 {
+    ProgramConfigReader value(in);
     switch (k) {
     case 1: {
-        SampleInstallPending = in.readInt16();
-        BarCodeMode = in.readInt16();
-        BarCodeFont = in.readItem();
-        const int top = in.readInt16();
+        SampleInstallPending = value.number();
+        BarCodeMode = value.number();
+        BarCodeFont = value.text();
+        const int top = value.number();
         if (top > BarCodeFieldTop)
             vb::Raise(vb::errSubscriptOutOfRange);
         for (int i = 0; i <= top; ++i) {
+            // Written bare: a field without a description starts its line with the comma.
             BarCodeFieldDescriptions[i] = in.readItem();
-            BarCodeFieldKeys[i] = in.readInt16();
+            BarCodeFieldKeys[i] = value.number();
         }
         break;
     }
     case 2:
-        WordProcessorPath = in.readItem();
+        WordProcessorPath = value.text();
         break;
     case 3:
-        AdminFolder = in.readItem();
+        AdminFolder = value.text();
         break;
     case 4: {
-        LastImportPath = in.readItem();
-        const int16_t top = in.readInt16();
+        LastImportPath = value.text();
+        const int16_t top = value.number();
         // The top is checked before it is kept, so a later save never writes past the map.
         if (top > ImportFieldMapLast)
             vb::Raise(vb::errSubscriptOutOfRange);
         ImportFieldMapTop = top;
         for (int i = 0; i <= top; ++i)
-            ImportFieldMap[i] = in.readItem();
+            ImportFieldMap[i] = value.text();
         break;
     }
     case 5:
-        DateFormat = in.readInt16();
+        DateFormat = value.number();
         break;
     case 6:
-        ShowPrinterDialog = in.readInt16();
+        ShowPrinterDialog = value.number();
         break;
     case 7:
         in.readItem();
         break;
     case 8:
-        ThickLineWidth = in.readInt16();
+        ThickLineWidth = value.number();
         break;
     case 9:
         for (int16_t *rule : {&CourseRuleStart, &CourseRuleLength, &SectionRuleStart,
                               &SectionRuleLength, &GradeRuleStart, &GradeRuleLength,
                               &GradeRuleByTable, &CourseCodeSource})
-            *rule = in.readInt16();
+            *rule = value.number();
         for (int i = 0; i < GradeSymbolPairs; ++i) {
-            GradeSymbolTable[i] = in.readItem();
-            GradeSymbolTable[i + GradeSymbolPairs] = in.readItem();
+            GradeSymbolTable[i] = value.text();
+            GradeSymbolTable[i + GradeSymbolPairs] = value.text();
         }
         break;
     case 10:
-        PhotoFolder = in.readItem();
-        PhotoExtension = in.readItem();
+        PhotoFolder = value.text();
+        PhotoExtension = value.text();
         break;
     case 11:
-        SmtpHost = in.readItem();
+        SmtpHost = value.text();
         break;
     case 12:
-        HtmlSchoolId = in.readItem();
-        HtmlFileSep1 = in.readItem();
-        HtmlFileSep2 = in.readItem();
-        HtmlFileNameOrder = in.readInt16();
+        HtmlSchoolId = value.text();
+        HtmlFileSep1 = value.text();
+        HtmlFileSep2 = value.text();
+        HtmlFileNameOrder = value.number();
         in.readItem(); // HtmlUseIndividualCodes comes from the user configuration
-        HtmlReportFolder = in.readItem();
+        HtmlReportFolder = value.text();
         break;
     }
 }
+
+// Reads the file's bytes into the settings; raises at the first fault, with what was read before
+// it kept. `storedDefault` takes the default path as the file holds it. `toTheEnd`: items left
+// after the sections the file announces (when it announces no more than this build knows) are a
+// fault too.
+void ReadProgramConfig(const QByteArray &bytes, QString &storedDefault, bool toTheEnd)
+{
+    vb::TextReader in = vb::TextReader::fromBytes(bytes);
+    ProgramConfigReader value(in);
+    in.skipItems(2);
+    // Written bare, and a line shorter than two characters is an unlocked path.
+    const QString lock = in.readItem();
+    DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;
+    in.skipItems(1);
+    DefaultDataPath = value.text();
+    storedDefault = DefaultDataPath;
+    if (vb::Trim(DefaultDataPath).isEmpty())
+        DefaultDataPath = vb::ProgramFolder();
+    in.skipItems(2);
+    StartMonthSetting = value.number();
+    if (StartMonthSetting < 8 || StartMonthSetting > 9)
+        StartMonthSetting = 9;
+    in.skipItems(1);
+    const int sections = value.number();
+    for (int k = 1; k <= ProgramSectionCount && sections >= k; ++k) {
+        in.skipItems(2);
+        ReadProgramSection(in, k);
+    }
+    if (toTheEnd && sections <= ProgramSectionCount && !in.nothingLeft())
+        vb::Raise(vb::errInvalidFileFormat);
+}
+
 
 void WriteProgramSections(vb::TextWriter &out)
 {
@@ -229,24 +291,29 @@ void LoadProgramConfig()
     ProgramConfigFile = ProgramConfigPath();
     QString storedDefault;
     try {
-        vb::TextReader in = vb::TextReader::throughAnyLineEnds(ProgramConfigFile);
-        in.skipItems(2);
-        const QString lock = in.readItem();
-        DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;
-        in.skipItems(1);
-        DefaultDataPath = in.readItem();
-        storedDefault = DefaultDataPath;
-        if (vb::Trim(DefaultDataPath).isEmpty())
-            DefaultDataPath = vb::ProgramFolder();
-        in.skipItems(2);
-        StartMonthSetting = in.readInt16();
-        if (StartMonthSetting < 8 || StartMonthSetting > 9)
-            StartMonthSetting = 9;
-        in.skipItems(1);
-        const int sections = in.readInt16();
-        for (int k = 1; k <= ProgramSectionCount && sections >= k; ++k) {
-            in.skipItems(2);
-            ReadProgramSection(in, k);
+        const QByteArray bytes =
+            vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(ProgramConfigFile)));
+        std::vector<data_module::Kept> before = data_module::KeepProgramSettings();
+        before.push_back(data_module::Keep(DateFormat));
+        try {
+            ReadProgramConfig(bytes, storedDefault, false);
+        } catch (const vb::VbError &) {
+            // A file whose every line end was doubled reads whole without its empty lines, to its
+            // very end (a line emptied or added moves every item after it, which no reading takes
+            // for whole). When that fails too, what the file as it stands gave before its fault is
+            // kept: it is read again up to that fault.
+            const QByteArray withoutEmpty = vb::WithoutEmptyLines(bytes);
+            if (withoutEmpty == bytes)
+                throw;
+            for (const data_module::Kept &k : before)
+                k.restore();
+            try {
+                ReadProgramConfig(withoutEmpty, storedDefault, true);
+            } catch (const vb::VbError &) {
+                for (const data_module::Kept &k : before)
+                    k.restore();
+                ReadProgramConfig(bytes, storedDefault, false);
+            }
         }
         ReleaseSideFile(ProgramConfigFile);
     } catch (const vb::VbError &) {
@@ -266,7 +333,11 @@ void SaveProgramConfig()
     try {
         vb::TextWriter out(ProgramConfigFile, vb::TextWriter::Replace, vb::TextWriter::Windows1252,
                            vb::TextWriter::OwnerOnly);
-        out.writeLine(FileTitleLine);
+        // No title line known: an empty text, so that the file never holds an empty line.
+        if (vb::Trim(FileTitleLine).isEmpty())
+            out.writeBlankItemLine();
+        else
+            out.writeLine(FileTitleLine);
         out.writeBlankItemLine();
         // The lock is set only by editing the file by hand; a save by the program unlocks it.
         out.writeLine(QStringLiteral("Program Config Lock=OFF"));

@@ -238,17 +238,22 @@ public:
     explicit FieldReader(const QByteArray &bytes) : m_in(vb::TextReader::fromBytes(bytes)) {}
 
     void skip(int count = 1) { m_in.skipItems(count); }
-    QString text() { return m_in.readItem(); }
+    // A text; an empty one is written as two quotation marks, so a field empty outside them (an
+    // emptied or blank line) fails the load.
+    QString text()
+    {
+        if (m_in.nextItemBlank())
+            vb::Raise(vb::errInvalidFileFormat);
+        return m_in.readItem();
+    }
     // True when every field of the file was read.
     bool nothingLeft() const { return m_in.nothingLeft(); }
-    // A 16-bit number; a field that is not a number, or is out of range, fails the load.
+    // A 16-bit number; a field that is empty, is not a number, or is out of range, fails the load.
     int16_t number()
     {
         static const QRegularExpression numeric(
             QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*$"));
-        const QString t = m_in.readItem();
-        if (vb::Trim(t).isEmpty())
-            return 0;
+        const QString t = text();
         if (!numeric.match(t).hasMatch())
             vb::Raise(vb::errTypeMismatch);
         return vb::CInt(vb::Val(t));
@@ -290,7 +295,15 @@ public:
         m_out.writeLine(key);
     }
     void line(const QList<vb::Item> &items) { m_out.writeItems(items); }
-    void bare(const QString &text) { m_out.writeLine(text); }
+    // A bare line; one with no text (no title line is known) is written as an empty text, so that
+    // the file never holds an empty line.
+    void bare(const QString &text)
+    {
+        if (vb::Trim(text).isEmpty())
+            separator();
+        else
+            m_out.writeLine(text);
+    }
     void bareNumber(int value) { m_out.writeNumberLine(value); }
     // A list's count or top, then one line per entry first..last.
     template <typename T, size_t N>
@@ -933,7 +946,8 @@ bool PasswordPairDisagrees() { return !CheckNumberFitsStored(PasswordStored, Pas
 
 // Reads the file's bytes by position into the settings; raises at the first fault. A file that
 // reads to its end is damaged all the same when fields follow the groups its count announces (a
-// damaged line that read as a smaller count). Whether its password and check number go together
+// damaged line that read as a smaller count, or a line added before the last value), unless it
+// announces more groups than this build knows. Whether its password and check number go together
 // is the caller's to ask. `checkNumberRead` learns whether the reader got as far as the
 // password's check number. A quiet read neither shows the bump error nor asks the secret store for
 // the e-mail password.
@@ -944,7 +958,7 @@ void ReadSettings(const QByteArray &bytes, bool quiet = false, bool *checkNumber
     const int16_t groups = in.number();
     for (int k = 1; k <= UserConfigGroupCount && groups >= k; ++k)
         ReadGroup(in, k, quiet);
-    if (groups < UserConfigGroupCount && !in.nothingLeft())
+    if (groups <= UserConfigGroupCount && !in.nothingLeft())
         vb::Raise(vb::errInvalidFileFormat);
 }
 
@@ -989,24 +1003,6 @@ bool TakeSettingsReadWhole(const QByteArray &bytes)
     }
 }
 
-// The bytes without their empty lines. The writer never writes an empty line (an empty text is
-// written as two quotation marks), so a file holds one only where a copy or an editor doubled its
-// line ends or added a line.
-QByteArray WithoutBlankLines(const QByteArray &crLfBytes)
-{
-    QByteArray out;
-    out.reserve(crLfBytes.size());
-    for (qsizetype start = 0; start < crLfBytes.size();) {
-        const qsizetype lf = crLfBytes.indexOf('\n', start);
-        const qsizetype end = lf < 0 ? crLfBytes.size() : lf + 1;
-        const QByteArray line = crLfBytes.mid(start, end - start);
-        if (!line.trimmed().isEmpty())
-            out += line;
-        start = end;
-    }
-    return out;
-}
-
 // What a reading that failed showed of the password before its fault.
 struct ReadPassword {
     bool checkRead = false; // the reading got as far as the check number
@@ -1022,7 +1018,7 @@ struct ReadPassword {
 QByteArray ReadSettingsThroughBlankLines(const QByteArray &bytes, QList<ReadPassword> &seen)
 {
     const std::vector<data_module::Kept> before = KeepSettingsTheFileHolds();
-    const QByteArray withoutBlanks = WithoutBlankLines(bytes);
+    const QByteArray withoutBlanks = vb::WithoutEmptyLines(bytes);
     for (const QByteArray &view : {bytes, withoutBlanks}) {
         ReadPassword pass;
         try {
@@ -1075,7 +1071,7 @@ void RememberFile(const QString &path, const KnownFile &state)
 QByteArray BytesAsKnown(const QByteArray &asStored, const KnownFile *known)
 {
     const QByteArray bytes = vb::WithCrLfLineEnds(asStored);
-    return known && known->withoutBlankLines ? WithoutBlankLines(bytes) : bytes;
+    return known && known->withoutBlankLines ? vb::WithoutEmptyLines(bytes) : bytes;
 }
 
 // The lock of the configuration file, a lock file beside it. A copy waits this long for it; a

@@ -76,6 +76,23 @@ QByteArray WithCrLfLineEnds(const QByteArray &bytes)
     return out;
 }
 
+QByteArray WithoutEmptyLines(const QByteArray &crLfBytes)
+{
+    QByteArray out;
+    out.reserve(crLfBytes.size());
+    bool quoted = false; // a quoted text runs on from an earlier line
+    for (qsizetype start = 0; start < crLfBytes.size();) {
+        const qsizetype lf = crLfBytes.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? crLfBytes.size() : lf + 1;
+        const QByteArray line = crLfBytes.mid(start, end - start);
+        if (quoted || !line.trimmed().isEmpty())
+            out += line;
+        quoted = (int(quoted) + line.count('"')) % 2 == 1;
+        start = end;
+    }
+    return out;
+}
+
 TextReader::TextReader(const QString &path) : m_data(ReadWholeFile(ResolveExistingPath(path))) {}
 
 TextReader TextReader::fromBytes(const QByteArray &bytes)

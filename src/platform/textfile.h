@@ -30,6 +30,10 @@ QString PrintNumberText(double value);
 // (LF CR, CR CR LF, lone LFs or CRs, mixed): within a run of CRs and LFs each LF ends one line,
 // and in a run without an LF each CR does.
 QByteArray WithCrLfLineEnds(const QByteArray &bytes);
+// The bytes (line ends CR LF) without their empty lines: lines of nothing but blanks, outside a
+// quoted text. A writer that quotes every text and writes every number never writes one; a copy
+// or an editor that doubled every line end, or a line emptied or added, leaves them.
+QByteArray WithoutEmptyLines(const QByteArray &crLfBytes);
 
 class TextReader {
 public:
@@ -99,6 +103,19 @@ public:
             return false;
         m_pos = next - data;
         return true;
+    }
+
+    // True when the next item is empty outside quotation marks: only blanks up to its delimiter
+    // or the end of the file (an empty or blank line, or nothing between two commas). A writer
+    // that quotes every text and writes every number leaves no such item where a value goes.
+    bool nextItemBlank() const
+    {
+        const char *const data = m_data.constData();
+        const char *const end = data + m_data.size();
+        const char *p = data + m_pos;
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        return p == end || *p == ',' || *p == '\r' || *p == '\n';
     }
 
     // The rest of the current line, without its line end.

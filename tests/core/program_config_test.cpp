@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <tuple>
+
 using namespace QZ07_98;
 
 namespace {
@@ -239,6 +241,73 @@ TEST_F(ProgramConfigTest, IndexBeyondItsLimitEndsTheReadingAndKeepsWhatWasRead)
     EXPECT_EQ(FirstRunState, 1);
     EXPECT_EQ(LastImportPath, QStringLiteral("C:\\class.txt"));
     EXPECT_EQ(ImportFieldMapTop, 1);
+}
+
+// A value line the writer never leaves empty (a number, or a quoted text), emptied, is no 0 and no
+// empty text: the reading ends there, as at any fault, keeping what it read before. A file whose
+// every line end was doubled reads whole without its empty lines; the writer leaves no line empty,
+// also when no title line is known.
+TEST_F(ProgramConfigTest, AnEmptiedValueLineEndsTheReadingAndDoubledLineEndsReadWhole)
+{
+    SetEverySetting();
+    FileTitleLine.clear();
+    SaveProgramConfig();
+    const QByteArray good = readBytes(configPath());
+    const QList<QByteArray> ls = lines(good);
+    for (qsizetype i = 0; i < ls.size(); ++i)
+        EXPECT_FALSE(ls[i].trimmed().isEmpty()) << "line " << i;
+
+    // Every line where a number or a quoted text goes.
+    for (qsizetype i = 1; i < ls.size(); ++i) {
+        const QByteArray &line = ls[i];
+        const bool number = !line.trimmed().isEmpty() && line.trimmed().front() >= '0' && line.trimmed().front() <= '9';
+        const bool quotedText = line.startsWith('"') && line != "\"\"" && !line.startsWith("\"[");
+        if (!number && !quotedText)
+            continue;
+        QList<QByteArray> damaged = ls;
+        damaged[i] = i % 2 ? QByteArray() : QByteArray("  ");
+        writeBytes(configPath(), joined(damaged));
+        SetDefaultSettings();
+        WordProcessorPath = QStringLiteral("before");
+        SmtpHost = QStringLiteral("before");
+        HtmlReportFolder = QStringLiteral("before");
+        LoadProgramConfig();
+        EXPECT_EQ(FirstRunState, 1) << "line " << i << ": " << line.toStdString();
+        // What stands before the emptied line is read, nothing after it.
+        for (auto [setting, line, value] : {std::tuple{&WordProcessorPath, "\"/usr/bin/writer\"", "/usr/bin/writer"},
+                                            std::tuple{&SmtpHost, "\"smtp.example.org\"", "smtp.example.org"},
+                                            std::tuple{&HtmlReportFolder, "\"C:\\Web\"", "C:\\Web"}}) {
+            const qsizetype at = ls.indexOf(QByteArray(line));
+            ASSERT_GE(at, 0) << line;
+            EXPECT_EQ(*setting, i <= at ? QStringLiteral("before") : QString::fromLatin1(value))
+                << "line " << i << ": " << line;
+        }
+    }
+    // Read before the fault: kept.
+    {
+        QList<QByteArray> damaged = ls;
+        damaged[ls.indexOf(" 8 ")] = QByteArray();
+        writeBytes(configPath(), joined(damaged));
+        SetDefaultSettings();
+        StartMonthSetting = 9;
+        LoadProgramConfig();
+        EXPECT_EQ(FirstRunState, 1);
+        EXPECT_EQ(StartMonthSetting, 9);
+        EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
+    }
+
+    writeBytes(configPath(), withLineEnds(ls, {"\r\n\r\n"}));
+    SetDefaultSettings();
+    DateFormat = 1;
+    LoadProgramConfig();
+    EXPECT_EQ(FirstRunState, 0);
+    EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
+    EXPECT_EQ(StartMonthSetting, 8);
+    EXPECT_EQ(DateFormat, 6);
+    EXPECT_EQ(HtmlReportFolder, QStringLiteral("C:\\Web"));
+    HtmlUseIndividualCodes = 1; // the user configuration's
+    SaveProgramConfig();
+    EXPECT_EQ(readBytes(configPath()), good);
 }
 
 TEST_F(ProgramConfigTest, FileThatCouldNotBeReadIsReplacedOnlyAfterYes)

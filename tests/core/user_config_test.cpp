@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <clocale>
 #include <functional>
 
@@ -64,6 +65,18 @@ protected:
         writeBytes(configPath(), before);
         LoadUserConfig();
         writeBytes(configPath(), other);
+    }
+    // Puts a damaged file in place of the settings, with no copy kept of an earlier one, and reads
+    // it from the built-in settings, answering its box. Gives the number of boxes shown before.
+    qsizetype loadDamaged(const QByteArray &damaged)
+    {
+        writeBytes(configPath(), damaged);
+        QFile::remove(configPath() + QStringLiteral(".damaged"));
+        SetDefaultSettings();
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({1});
+        LoadUserConfig();
+        return shown;
     }
     // Replaces the line `offset` lines after the key line.
     void patch(const char *key, int offset, const QByteArray &line)
@@ -386,6 +399,95 @@ TEST_F(UserConfigTest, EveryGroupWrittenAndReadGivesTheSameSettingsAndBytes)
     EXPECT_EQ(RoundOff, 0);
     EXPECT_EQ(ZeroMarkText, QStringLiteral("   0   "));
     EXPECT_TRUE(shownBoxTexts().isEmpty());
+}
+
+// The writer never leaves a line empty or blank: a text is quoted (an empty one is two quotation
+// marks), a number always has its digits, and a bare line with no text known (no title line yet)
+// is written as an empty text. What it writes reads back as it was.
+TEST_F(UserConfigTest, TheWriterLeavesNoLineEmptyOrBlank)
+{
+    SetEverySetting();
+    FileTitleLine.clear();
+    DefaultSchoolName = QStringLiteral("   ");
+    DefaultBlockTitle.clear();
+    const QByteArray written = saved();
+    const QList<QByteArray> ls = lines(written);
+    for (qsizetype i = 0; i < ls.size(); ++i)
+        EXPECT_FALSE(ls[i].trimmed().isEmpty()) << "line " << i;
+    SetDefaultSettings();
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(DefaultSchoolName, QStringLiteral("   "));
+    EXPECT_TRUE(DefaultBlockTitle.isEmpty());
+    EXPECT_EQ(saved(), written);
+}
+
+// A value line the writer never leaves empty, emptied or made of blanks, is no 0 and no empty
+// text: the file does not read whole, as it stands or without its empty lines, and is reported,
+// kept aside, with its password still asked for. The lines the reader passes by (the title and
+// version, separators, keys and the placeholder of group 5) hold no setting.
+TEST_F(UserConfigTest, AValueLineEmptiedOrMadeOfBlanksIsReportedNeverReadAsZeroOrEmpty)
+{
+    SetEverySetting();
+    const QList<QByteArray> good = lines(saved());
+    const qsizetype placeholder = keyLine(good, GroupKeys[5]) + 1;
+    const QString copyPath = configPath() + QStringLiteral(".damaged");
+    QRandomGenerator blanks(7);
+    for (qsizetype i = 2; i < good.size(); ++i) {
+        const QByteArray &line = good[i];
+        if (line == "\"\"" || line.startsWith('[') || line.startsWith("\"[") || i == placeholder)
+            continue;
+        QList<QByteArray> ls = good;
+        ls[i] = QByteArray(int(blanks.bounded(3)), ' ');
+        const QByteArray damaged = joined(ls);
+        const qsizetype shown = loadDamaged(damaged);
+        ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")})
+            << "line " << i << ": " << line.toStdString();
+        EXPECT_EQ(UserConfigDamaged, 1) << "line " << i;
+        EXPECT_EQ(UserConfigLoaded, 0) << "line " << i;
+        EXPECT_EQ(DefaultBlockTitle, QStringLiteral("Unit")) << "line " << i;
+        EXPECT_EQ(readBytes(copyPath), damaged) << "line " << i;
+        EXPECT_FALSE(PasswordStored.isEmpty()) << "line " << i;
+    }
+}
+
+// A file that announces every group ends after the last one: an item left after it is damage,
+// as an empty line put before the last value shows (the real value follows it). Read without the
+// empty line, that file reads whole and its last value is its own.
+TEST_F(UserConfigTest, AFileEndsAfterItsLastGroupAndAnAddedEmptyLineHidesNoValue)
+{
+    SetEverySetting();
+    const QByteArray good = saved();
+    const QList<QByteArray> ls = lines(good);
+    const qsizetype last = keyLine(ls, GroupKeys[51]) + 1;
+    ASSERT_EQ(last, ls.size() - 1);
+    ASSERT_EQ(ls[last], "1");
+
+    QList<QByteArray> added = ls;
+    added.insert(last, QByteArray());
+    writeBytes(configPath(), joined(added));
+    SetDefaultSettings();
+    LoadUserConfig();
+    EXPECT_EQ(UserConfigLoaded, 1);
+    EXPECT_EQ(CommentTrendYellowLine, 1);
+    EXPECT_TRUE(shownBoxTitles().isEmpty());
+    UserConfigChanged = 1;
+    EXPECT_EQ(saved(), good);
+
+    for (const QByteArray &after : {QByteArray("0"), QByteArray("\"\""), QByteArray("[Some Later Group]")}) {
+        QList<QByteArray> longer = ls;
+        longer << after;
+        writeBytes(configPath(), joined(longer));
+        SetDefaultSettings();
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({1});
+        LoadUserConfig();
+        EXPECT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")})
+            << after.toStdString();
+        EXPECT_EQ(UserConfigDamaged, 1);
+        EXPECT_EQ(UserConfigLoaded, 0);
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+    }
 }
 
 TEST_F(UserConfigTest, CommaDecimalLocaleReadsAndWritesTheSameBytes)
@@ -734,12 +836,7 @@ TEST_F(UserConfigTest, DamagedFileIsReportedKeptAsideAndItsPasswordStillHolds)
         if (c.cutBefore)
             ls = ls.mid(0, keyLine(ls, c.cutBefore) - 1);
         const QByteArray damaged = joined(ls);
-        writeBytes(configPath(), damaged);
-        QFile::remove(copyPath);
-        SetDefaultSettings();
-        const qsizetype shown = shownBoxTitles().size();
-        answerBoxes({1});
-        LoadUserConfig();
+        const qsizetype shown = loadDamaged(damaged);
         EXPECT_EQ(UserConfigLoaded, c.settingsKept ? 1 : 0) << c.what;
         EXPECT_EQ(UserConfigDamaged, 1) << c.what;
         EXPECT_EQ(DefaultBlockTitle, c.settingsKept ? QStringLiteral("Strand, first") : QStringLiteral("Unit"))

@@ -259,6 +259,11 @@ TEST_F(QzdumpConfigTest, ConfigSaysWhetherTheClassesOpenAskForThePasswordOrStayC
              lineAfter("[Calculation and Levels Options]", 51, QByteArray::number(check + 1));
          },
          "set", "Only the right password opens the classes"},
+        {"a value line emptied", [&] {
+             withPassword();
+             lineAfter("[Use Entry Buttons]", 1, "");
+         },
+         "set", "it may be damaged"},
         {"a file cut inside its password",
          [&] {
              withPassword();
