@@ -183,7 +183,9 @@ TEST_F(ClassEditorTest, BackStaysOpenWhileAFileCannotBeWritten)
     frmCLEdit &f = openEditor(1);
     f.MarkClassChanged();
     f.TimetableLockerChanged = 1;
-    ASSERT_TRUE(QDir(classFolder()).removeRecursively());
+    // Moved away rather than removed: a FUSE drive keeps a folder that holds a file still open
+    // (the class's lock) until it is closed, so a removal would not empty the name.
+    ASSERT_TRUE(QDir().rename(classFolder(), classFolder() + QStringLiteral("~away")));
 
     answerBoxes({vb::vbOK, vb::vbOK});
     ui::Click(f.cmdFinish);
