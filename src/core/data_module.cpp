@@ -370,6 +370,12 @@ std::vector<Kept> KeepCore()
 
 } // namespace
 
+void PutBack(const std::vector<Kept> &kept)
+{
+    for (const Kept &k : kept)
+        k.restore();
+}
+
 std::vector<Kept> KeepProgramSettings()
 {
     return {
@@ -644,8 +650,7 @@ void ResetDataModule()
         }
         return;
     }
-    for (const Kept &k : kept)
-        k.restore();
+    data_module::PutBack(kept);
 }
 
 } // namespace QZ07_98

@@ -50,6 +50,9 @@ std::vector<Kept> KeepProgramSettings();
 // they are now; running each restore puts them back, so a read can be undone.
 std::vector<Kept> KeepUserSettings();
 
+// Runs every restore of `kept`: the globals it holds go back to the values they had when kept.
+void PutBack(const std::vector<Kept> &kept);
+
 // A library above the core adds the globals it owns; `keep` runs once, at the first reset.
 // Returns true, so that a namespace-scope constant of the library's own tables file can call it.
 bool AddPart(std::vector<Kept> (*keep)());

@@ -91,21 +91,16 @@ public:
     explicit ProgramConfigReader(vb::TextReader &in) : m_in(in) {}
     int16_t number()
     {
-        filled();
+        m_in.expectFilledItem();
         return m_in.readInt16();
     }
     QString text()
     {
-        filled();
+        m_in.expectFilledItem();
         return m_in.readItem();
     }
 
 private:
-    void filled() const
-    {
-        if (m_in.nextItemBlank())
-            vb::Raise(vb::errInvalidFileFormat);
-    }
     vb::TextReader &m_in;
 };
 
@@ -305,13 +300,11 @@ void LoadProgramConfig()
             const QByteArray withoutEmpty = vb::WithoutEmptyLines(bytes);
             if (withoutEmpty == bytes)
                 throw;
-            for (const data_module::Kept &k : before)
-                k.restore();
+            data_module::PutBack(before);
             try {
                 ReadProgramConfig(withoutEmpty, storedDefault, true);
             } catch (const vb::VbError &) {
-                for (const data_module::Kept &k : before)
-                    k.restore();
+                data_module::PutBack(before);
                 ReadProgramConfig(bytes, storedDefault, false);
             }
         }

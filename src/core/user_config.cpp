@@ -242,8 +242,7 @@ public:
     // emptied or blank line) fails the load.
     QString text()
     {
-        if (m_in.nextItemBlank())
-            vb::Raise(vb::errInvalidFileFormat);
+        m_in.expectFilledItem();
         return m_in.readItem();
     }
     // True when every field of the file was read.
@@ -981,12 +980,6 @@ std::vector<data_module::Kept> KeepSettingsTheFileHolds()
     return kept;
 }
 
-void PutBack(const std::vector<data_module::Kept> &kept)
-{
-    for (const data_module::Kept &k : kept)
-        k.restore();
-}
-
 // Reads bytes into the settings quietly and keeps them only when they read whole, their password
 // pair included; otherwise the settings are put back as they were. True when they were taken.
 bool TakeSettingsReadWhole(const QByteArray &bytes)
@@ -998,7 +991,7 @@ bool TakeSettingsReadWhole(const QByteArray &bytes)
             vb::Raise(vb::errInvalidFileFormat);
         return true;
     } catch (const vb::VbError &) {
-        PutBack(before);
+        data_module::PutBack(before);
         return false;
     }
 }
@@ -1030,7 +1023,7 @@ QByteArray ReadSettingsThroughBlankLines(const QByteArray &bytes, QList<ReadPass
             seen.append(pass);
             if (view == withoutBlanks || withoutBlanks == bytes)
                 throw;
-            PutBack(before);
+            data_module::PutBack(before);
         }
     }
     vb::Raise(vb::errInvalidFileFormat);

@@ -93,6 +93,17 @@ QByteArray WithoutEmptyLines(const QByteArray &crLfBytes)
     return out;
 }
 
+void TextReader::expectFilledItem() const
+{
+    const char *const data = m_data.constData();
+    const char *const end = data + m_data.size();
+    const char *p = data + m_pos;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    if (p == end || *p == ',' || *p == '\r' || *p == '\n')
+        Raise(errInvalidFileFormat);
+}
+
 TextReader::TextReader(const QString &path) : m_data(ReadWholeFile(ResolveExistingPath(path))) {}
 
 TextReader TextReader::fromBytes(const QByteArray &bytes)

@@ -105,18 +105,11 @@ public:
         return true;
     }
 
-    // True when the next item is empty outside quotation marks: only blanks up to its delimiter
-    // or the end of the file (an empty or blank line, or nothing between two commas). A writer
-    // that quotes every text and writes every number leaves no such item where a value goes.
-    bool nextItemBlank() const
-    {
-        const char *const data = m_data.constData();
-        const char *const end = data + m_data.size();
-        const char *p = data + m_pos;
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        return p == end || *p == ',' || *p == '\r' || *p == '\n';
-    }
+    // Raises 321 (invalid file format) when the next item is empty outside quotation marks: only
+    // blanks up to its delimiter or the end of the file (an empty or blank line, or nothing
+    // between two commas). A writer that quotes every text and writes every number leaves no
+    // such item where a value goes, so one there is a line it never wrote.
+    void expectFilledItem() const;
 
     // The rest of the current line, without its line end.
     QString readLine();
