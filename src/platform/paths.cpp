@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace vb {
 
 QString NormalPath(const QString &path)
@@ -43,20 +45,29 @@ QString JoinPath(const QString &folder, const QString &name)
 
 namespace {
 
-// A folder's names by their case-folded form, the first in name order where several differ only
-// in case. A class folder can hold a thousand files and a load asks after a dozen missing ones,
-// so a listing is kept while the folder is unchanged. A folder's time of change has a coarse
-// tick (two seconds on a FAT memory stick): a listing taken within that tick of the change may
-// miss a change made in the same tick, so such a listing is taken again at each use. Where a file
-// system does not mark its folders changed at all, a listing serves for a few seconds only.
+// A folder's names by their case-folded form. Where several differ only in case, the one spelt
+// as asked wins, else the first in the order of their bytes, so that the same file is found
+// whatever order the drive lists them in (and never the one that happens to read). A class folder
+// can hold a thousand files and a load asks after a dozen missing ones, so a listing is kept
+// while the folder is unchanged. A folder's time of change has a coarse tick (two seconds on a
+// FAT memory stick): a listing taken within that tick of the change may miss a change made in the
+// same tick, so such a listing is taken again at each use. Where a file system does not mark its
+// folders changed at all, a listing serves for a few seconds only.
 struct FolderListing {
     QDateTime changed;
     QDateTime taken;
-    QHash<QString, QString> names;
+    QHash<QString, QStringList> names; // each list in the order of the names' bytes
 };
 
 constexpr qint64 ChangeTickMs = 3000;
 constexpr qint64 ListingLifeMs = 10000;
+
+QString Spelling(const QStringList &spellings, const QString &name)
+{
+    if (spellings.isEmpty())
+        return QString();
+    return spellings.contains(name) ? name : spellings.first();
+}
 
 QString FindNameIgnoringCase(const QString &folder, const QString &name)
 {
@@ -69,21 +80,20 @@ QString FindNameIgnoringCase(const QString &folder, const QString &name)
     if (found != listings.end() && found->changed == changed && changed.isValid()
         && found->changed.msecsTo(found->taken) > ChangeTickMs
         && found->taken.msecsTo(QDateTime::currentDateTimeUtc()) < ListingLifeMs)
-        return found->names.value(key);
+        return Spelling(found->names.value(key), name);
     FolderListing listing;
     listing.changed = changed;
     listing.taken = QDateTime::currentDateTimeUtc();
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(entries.begin(), entries.end(),
+              [](const QString &a, const QString &b) { return QFile::encodeName(a) < QFile::encodeName(b); });
     listing.names.reserve(entries.size());
-    for (const QString &e : entries) {
-        const QString folded = e.toCaseFolded();
-        if (!listing.names.contains(folded))
-            listing.names.insert(folded, e);
-    }
+    for (const QString &e : entries)
+        listing.names[e.toCaseFolded()].append(e);
     if (listings.size() > 64)
         listings.clear();
-    const QString result = listing.names.value(key);
+    const QString result = Spelling(listing.names.value(key), name);
     listings.insert(folder, std::move(listing));
     return result;
 }

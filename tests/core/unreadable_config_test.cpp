@@ -263,3 +263,30 @@ TEST_F(UnreadableConfigTest, AFileAnotherCopyIsReplacingIsReadOnceItsLockIsGiven
     EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
     EXPECT_FALSE(QFileInfo::exists(lockPath));
 }
+
+// Two spellings of the file's name, neither the exact one: the same one is read whatever order the
+// folder lists them in, and a readable one without a password never takes the place of one that
+// cannot be read.
+TEST_F(UnreadableConfigTest, OfTwoSpellingsTheSameIsReadWhateverTheFolderOrder)
+{
+    withPassword();
+    QFile::remove(configPath());
+    for (const bool fifoFirst : {true, false}) {
+        SCOPED_TRACE(fifoFirst ? "the FIFO made first" : "the FIFO made last");
+        const QString fifo = dataPath(QStringLiteral("Vorq9usr.cfg")), open = dataPath(QStringLiteral("vorq9usr.cfg"));
+        if (fifoFirst)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        writeBytes(open, "[Tessolin]\r\n");
+        if (!fifoFirst)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        SetDefaultSettings();
+        const qsizetype shown = shownBoxTitles().size();
+        answerBoxes({1});
+        LoadUserConfig();
+        ASSERT_EQ(shownBoxTitles().mid(shown), QStringList{QStringLiteral("CONFIGURATION FILE ERROR")});
+        EXPECT_TRUE(shownBoxTexts()[shown].contains(vb::ShownPath(fifo))) << shownBoxTexts()[shown].toStdString();
+        EXPECT_EQ(UserConfigPasswordUnreadable, 1);
+        RemoveEntry(fifo);
+        RemoveEntry(open);
+    }
+}

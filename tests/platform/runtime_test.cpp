@@ -6,6 +6,7 @@
 #include "platform/vberror.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utime.h>
@@ -169,6 +170,40 @@ TEST_F(PlatformFixtureTest, PathsJoinAndFindNamesWithoutRegardToCase)
     EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/late.txt")), dataPath("qz9a06/late.txt"));
     writeBytes(dataPath("QZ9A06/LATE.TXT"), "x");
     EXPECT_EQ(ResolveExistingPath(dataPath("qz9a06/late.txt")), dataPath("QZ9A06/LATE.TXT"));
+
+    // Names that differ only in case: the one spelt as asked wins, else the first by its bytes,
+    // whatever order the folder lists them in (tmpfs lists the last made first, ext4 by a hash).
+    const struct {
+        const char *what;
+        QStringList twins;
+        const char *asked;
+        const char *found;
+    } spellings[] = {
+        {"two spellings, neither the one asked", {"vorq9usr.cfg", "Vorq9usr.cfg", "vORQ9USR.CFG"}, "VORQ9USR.CFG",
+         "Vorq9usr.cfg"},
+        {"a link to nothing spelt as asked", {"vorq9usr.cfg", "VORQ9USR.CFG->nowhere", "Vorq9usr.cfg"},
+         "VORQ9USR.CFG", "VORQ9USR.CFG"},
+    };
+    for (const auto &c : spellings) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (reversed ? ", made in reverse" : ""));
+            const QString folder = dataPath(QStringLiteral("twins-") + QString::number(&c - spellings) +
+                                            (reversed ? QStringLiteral("-r") : QString()));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QStringList twins = c.twins;
+            if (reversed)
+                std::reverse(twins.begin(), twins.end());
+            for (const QString &twin : twins) {
+                const QStringList link = twin.split(QStringLiteral("->"));
+                if (link.size() == 2)
+                    ASSERT_TRUE(QFile::link(link[1], folder + u'/' + link[0]));
+                else
+                    writeBytes(folder + u'/' + twin, "x");
+            }
+            EXPECT_EQ(ResolveExistingPath(folder + u'/' + QLatin1String(c.asked)),
+                      folder + u'/' + QLatin1String(c.found));
+        }
+    }
 
     struct Case {
         const char *part;
