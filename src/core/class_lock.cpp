@@ -76,6 +76,21 @@ void ReportLockUnreadable(const LockFile &lock)
                vb::vbExclamation, QStringLiteral("CLASS NOT OPENED"));
 }
 
+void ReportLockLeftBehind(const LockFile &lock)
+{
+    vb::MsgBox(QStringLiteral("The class ") + ClassCode + QStringLiteral(" is not opened: its lock file") +
+                   QStringLiteral("\n\n") + vb::ShownPath(lock.path()) + QStringLiteral("\n\n") +
+                   QStringLiteral("was left by a copy of ") + ProductName + QStringLiteral(" that no longer runs (") +
+                   lock.leftBy() + QStringLiteral("). It was last written on ") + LockFileTimeShown(lock) +
+                   QStringLiteral(" and belongs to the account ") + lock.fileOwner() + QStringLiteral(".") +
+                   QStringLiteral("\n\n") +
+                   QStringLiteral("This drive lets your account hold that file only shared, so it is not removed "
+                                  "here: another copy could be taking it over at the same moment.") +
+                   QStringLiteral("\n\n") + QStringLiteral("If no copy of ") + ProductName +
+                   QStringLiteral(" has the class open, delete the file, then open the class again."),
+               vb::vbExclamation, QStringLiteral("CLASS NOT OPENED"));
+}
+
 } // namespace
 
 bool LockClassFolder()
@@ -102,6 +117,9 @@ bool LockClassFolder()
         return false;
     case LockFile::Result::Unreadable:
         ReportLockUnreadable(*lock);
+        return false;
+    case LockFile::Result::LeftBehind:
+        ReportLockLeftBehind(*lock);
         return false;
     }
     return false;

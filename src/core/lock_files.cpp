@@ -146,6 +146,8 @@ LockFile::Result LockFile::take(int heldWaitMs)
             return Result::CannotMake;
         case Seen::Unreadable:
             return Result::Unreadable;
+        case Seen::LeftBehind:
+            return Result::LeftBehind;
         case Seen::Stale:
             if (waited.elapsed() >= limit)
                 return Result::Held;
@@ -161,6 +163,11 @@ LockFile::Result LockFile::take(int heldWaitMs)
         }
         QThread::msleep(PollMs);
     }
+}
+
+QString LockFileTimeShown(const LockFile &lock)
+{
+    return lock.fileTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 void LockFile::release()
@@ -277,21 +284,30 @@ LockFile::Seen LockFile::judgeExisting()
 
     bool waitForTakeOver = false;
     bool stale = false;
+    // Why no copy holds the lock any more, in the words of a box.
+    const QString process = QStringLiteral("process ") + QString::number(pid);
+    QString why;
     if (!pidOk) {
         waitForTakeOver = true; // empty, cut off or not a lock: nobody can be named
+        why = QStringLiteral("it is empty or cut off, so it names no copy, and no copy has written it since");
     } else if (m_thisComputer) {
         const QByteArray ownBoot = QSysInfo::bootUniqueId();
         if (!boot.isEmpty() && !ownBoot.isEmpty() && boot != ownBoot) {
             stale = true; // written before this computer last started
+            why = process + QStringLiteral(" on this computer, which ran before this computer last started");
         } else if (flocked && pid == qint64(::getpid())) {
             stale = true; // an earlier process of this number: this one holds no such lock
+            why = process + QStringLiteral(" on this computer, which has ended");
         } else {
             switch (ProcessOnThisComputer(pid)) {
             case Process::Gone:
                 stale = true;
+                why = process + QStringLiteral(" on this computer, which has ended");
                 break;
             case Process::OtherProgram:
                 waitForTakeOver = true;
+                why = process + QStringLiteral(" on this computer, which has ended: that number is another "
+                                               "program's now");
                 break;
             case Process::Copy:
                 break;
@@ -300,6 +316,9 @@ LockFile::Seen LockFile::judgeExisting()
     } else if (m_otherComputerMs > 0) {
         const qint64 age = QDateTime::currentMSecsSinceEpoch() - ModifiedMs(st);
         stale = qAbs(age) > m_otherComputerMs;
+        why = process + QStringLiteral(" on the computer ") + m_host +
+              QStringLiteral(", which would have given it up long since: it is older than ") +
+              QString::number(m_otherComputerMs / 1000) + QStringLiteral(" seconds");
     }
 
     if (waitForTakeOver) {
@@ -315,12 +334,16 @@ LockFile::Seen LockFile::judgeExisting()
             return Seen::WaitsForTakeOver;
         }
     }
-    // A stale lock is removed only under this copy's exclusive lock on it, so that no other copy
-    // judges it stale, removes it and takes the lock meanwhile; another copy that met it at the
-    // same moment may hold a shared lock too, so under a shared lock it counts as held.
-    if (!stale || probe == vb::LockProbe::Shared) {
+    if (!stale) {
         CloseQuietly(fd);
         return Seen::Held;
+    }
+    // A stale lock is removed only under this copy's exclusive lock on it, so that no other copy
+    // judges it stale, removes it and takes the lock meanwhile. Under a shared lock another copy
+    // that met it at the same moment may hold one too: no copy removes it.
+    if (probe == vb::LockProbe::Shared) {
+        CloseQuietly(fd);
+        return leftBehind(st, why);
     }
     if (!removeStale(fd)) {
         m_what = vb::SystemReason(errno);
@@ -329,6 +352,24 @@ LockFile::Seen LockFile::judgeExisting()
     }
     CloseQuietly(fd);
     return Seen::Stale;
+}
+
+// A stale lock this copy may hold only shared. Where nothing can be removed or made in its
+// folder anyway (a folder this account may not write to, a read-only drive), no copy can make
+// a lock there: the caller goes on as where no lock can be made. Elsewhere the file is named
+// for the teacher to remove.
+LockFile::Seen LockFile::leftBehind(const struct stat &st, const QString &why)
+{
+    const QByteArray folder = NativeName(QFileInfo(m_path).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        m_what = vb::SystemReason(errno);
+        return Seen::CannotMake;
+    }
+    m_fileOwner = vb::AccountName(unsigned(st.st_uid));
+    m_fileTime = QDateTime::fromMSecsSinceEpoch(ModifiedMs(st));
+    m_leftBy = why;
+    return Seen::LeftBehind;
 }
 
 // Removes the lock file open at fd, while this process holds its exclusive flock (or the drive

@@ -5,12 +5,17 @@
 // flock, so copies of every build read each other's locks. A name that is anything but a plain
 // file (a FIFO, a device, a folder, a link) is never opened for reading or writing: no copy can
 // take it, and the caller says what is there. A lock file that cannot be read (another account's,
-// readable by its owner only) cannot be checked either: the caller names it too.
+// readable by its owner only) cannot be checked either: the caller names it too. Nor can a lock
+// that no copy holds any more be taken over where this account may hold it only shared: the
+// caller names it and says how the teacher removes it.
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
+
+struct stat;
 
 namespace QZ07_98 {
 
@@ -31,6 +36,8 @@ public:
         NotAFile,   // something that is not a plain file has the lock's name
         CannotMake, // no lock file can be made there (a missing or read-only folder)
         Unreadable, // a lock file this account may not read (another account's): it cannot be checked
+        LeftBehind, // a lock no copy holds any more, which this drive lets this account hold only
+                    // shared (NFS, a file it may only read): it cannot be taken over here
     };
 
     // otherComputerMs: how long a lock of another computer holds after it was written; 0 holds
@@ -54,13 +61,19 @@ public:
     // After NotAFile: what has the name, as "a FIFO (named pipe)"; after CannotMake and
     // Unreadable: the system's reason.
     QString whatIsThere() const { return m_what; }
-    // After Unreadable: the account the lock file belongs to, by name (its number when it has none).
+    // After Unreadable and LeftBehind: the account the lock file belongs to, by name (its number
+    // when it has none).
     QString fileOwner() const { return m_fileOwner; }
+    // After LeftBehind: when the lock file was last written, and who wrote it and why that copy
+    // holds it no longer, in the words of a box ("process 4242 on this computer, which has ended").
+    QDateTime fileTime() const { return m_fileTime; }
+    QString leftBy() const { return m_leftBy; }
 
 private:
-    enum class Seen { Taken, Held, NotAFile, CannotMake, Unreadable, Stale, WaitsForTakeOver };
+    enum class Seen { Taken, Held, NotAFile, CannotMake, Unreadable, LeftBehind, Stale, WaitsForTakeOver };
     Seen tryOnce();
     Seen judgeExisting();
+    Seen leftBehind(const struct stat &st, const QString &why);
     bool removeStale(int fd);
 
     QString m_path;
@@ -71,9 +84,14 @@ private:
     QString m_host;
     QString m_what;
     QString m_fileOwner;
+    QDateTime m_fileTime;
+    QString m_leftBy;
     // The lock waiting to be taken over, and since when it has been seen as it is.
     QByteArray m_watched;
     QElapsedTimer m_watchedSince;
 };
+
+// When a lock file was last written, as a box shows it.
+QString LockFileTimeShown(const LockFile &lock);
 
 } // namespace QZ07_98

@@ -19,11 +19,14 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace QZ07_98 {
@@ -1077,6 +1080,7 @@ constexpr int ConfigLockOtherComputerMs = 30000;
 struct SaveRefused {
     int error;
     QString text;
+    LockFile::Result lock = LockFile::Result::Taken; // a refusal of the settings lock: its result
 };
 
 QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
@@ -1104,6 +1108,14 @@ QString ConfigLockRefusal(const LockFile &lock, LockFile::Result result)
         return text + QStringLiteral("is ") + lock.whatIsThere() + QStringLiteral(", not a file, so no copy can save ") +
                UserConfigFileName + QStringLiteral(".") + twoLines + QStringLiteral("Delete it (") + ProductName +
                QStringLiteral(" makes this lock file itself, as a plain file, only while it saves), then save again.");
+    if (result == LockFile::Result::LeftBehind)
+        return text + QStringLiteral("was left by a copy of ") + ProductName +
+               QStringLiteral(" that no longer holds it (") + lock.leftBy() +
+               QStringLiteral("). It was last written on ") + LockFileTimeShown(lock) +
+               QStringLiteral(" and belongs to the account ") + lock.fileOwner() +
+               QStringLiteral(". This drive lets your account hold that file only shared, so it cannot be taken "
+                              "over here.") +
+               twoLines + QStringLiteral("Delete it, then save again.");
     if (result == LockFile::Result::Unreadable)
         return text + QStringLiteral("cannot be read (") + lock.whatIsThere() +
                QStringLiteral("): it belongs to the account ") + lock.fileOwner() +
@@ -1127,7 +1139,7 @@ public:
         if (result != LockFile::Result::Taken)
             throw SaveRefused{result == LockFile::Result::Held ? int(vb::errFileAlreadyOpen)
                                                                : int(vb::errPathFileAccess),
-                              ConfigLockRefusal(m_lock, result)};
+                              ConfigLockRefusal(m_lock, result), result};
     }
 
 private:
@@ -1162,20 +1174,53 @@ ConfigOnDisk ReadConfigOnce(const QString &path)
     return on;
 }
 
-// As ReadConfigOnce; a read that fails is tried once more after the settings lock's wait: on a
-// network drive another copy may be replacing the file at that moment, under the lock.
+// A name found empty may be a file being renamed into place, which on a network drive or an NTFS
+// drive leaves the name empty for a moment, up to this long.
+constexpr int LookAgainAfterMs = 120;
+// How many times a name that cannot be read, or that comes and goes, is looked at again.
+constexpr int FurtherLooks = 3;
+std::function<void(int)> configLookAgainHook;
+
+// As ReadConfigOnce, for a reading that takes what it finds for the truth. Another copy may be
+// replacing the file at that moment, under the settings lock, and a drive may show the name empty
+// while a new file is renamed over it: a name found empty or a file that cannot be read is looked
+// at again, under the lock (once another copy's save has given it up), at least LookAgainAfterMs
+// after the look before. Nothing at the name is taken for nothing only when two looks in a row
+// agree; a file that still cannot be read after a few looks is reported. Where no lock can be
+// made (a missing data folder, a read-only drive) no file is replaced there: nothing is nothing.
 ConfigOnDisk ReadConfigFile(const QString &path)
 {
     const ConfigOnDisk first = ReadConfigOnce(path);
-    if (first.state != ConfigOnDisk::Unreadable)
+    if (first.state == ConfigOnDisk::Read)
         return first;
+    QElapsedTimer since;
+    since.start();
+    std::optional<ConfigFileLock> lock;
     try {
-        const ConfigFileLock lock(path);
-        return ReadConfigOnce(path);
-    } catch (const SaveRefused &) {
-        // No lock could be taken (or it was not given up): the file is read once more all the same.
-        return ReadConfigOnce(path);
+        lock.emplace(path);
+    } catch (const SaveRefused &refused) {
+        // Held too long, or a lock file nobody can take: the name is looked at again all the same.
+        if (refused.lock == LockFile::Result::CannotMake && first.state == ConfigOnDisk::Nothing)
+            return first;
     }
+    ConfigOnDisk unreadable = first;
+    ConfigOnDisk::State before = first.state;
+    for (int look = 1; look <= FurtherLooks; ++look) {
+        const qint64 wait = LookAgainAfterMs - since.elapsed();
+        if (wait > 0)
+            QThread::msleep(static_cast<unsigned long>(wait));
+        if (configLookAgainHook)
+            configLookAgainHook(look);
+        ConfigOnDisk again = ReadConfigOnce(path);
+        since.restart();
+        if (again.state == ConfigOnDisk::Read || (again.state == ConfigOnDisk::Nothing && before == again.state))
+            return again;
+        before = again.state;
+        if (again.state == ConfigOnDisk::Unreadable)
+            unreadable = std::move(again);
+    }
+    // Something was seen at the name and never read: it may hold a password.
+    return unreadable;
 }
 
 // What stands at the name of a file that cannot be read, and why, in the words of a box.
@@ -1781,16 +1826,22 @@ void SaveUserConfig()
     }
 }
 
+void SetConfigLookAgainHook(std::function<void(int)> hook) { configLookAgainHook = std::move(hook); }
+
 bool UserConfigChangedOnDisk()
 {
     const QString path = UserConfigPath();
     if (path.isEmpty())
         return false;
-    const ConfigOnDisk now = ReadConfigOnce(path);
+    ConfigOnDisk now = ReadConfigOnce(path);
+    const auto known = KnownFiles().constFind(KnownKey(path));
+    // A file seen before and missing now may be in the middle of being replaced: it is looked at
+    // again as a start looks at it.
+    if (now.state == ConfigOnDisk::Nothing && known != KnownFiles().constEnd() && known->exists)
+        now = ReadConfigFile(path);
     // What cannot be read may hold another password: it is read again.
     if (now.state == ConfigOnDisk::Unreadable)
         return true;
-    const auto known = KnownFiles().constFind(KnownKey(path));
     const bool exists = now.state == ConfigOnDisk::Read;
     if (known == KnownFiles().constEnd())
         return exists;

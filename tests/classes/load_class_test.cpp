@@ -472,6 +472,28 @@ TEST_F(PasswordTest, ConfigurationThatLostItsPasswordOpensNothingUntilItIsPutBac
     EXPECT_EQ(shownBoxTitles().size(), 1);
 }
 
+// The settings file being replaced while the prompt waits: the name shows nothing for a moment (on
+// an NTFS or network drive a rename leaves it empty). The typed password is checked against the
+// file once it is back, never against the built-in settings, which hold none.
+TEST_F(PasswordTest, ASettingsFileMissingForAMomentWhileThePromptWaitsIsLookedAtAgain)
+{
+    const QString file = vb::JoinPath(DefaultDataPath, UserConfigFileName);
+    const QByteArray good = readBytes(file);
+    frmLoadClass &f = open();
+    ui::Click(f.cmdOkay);
+    ASSERT_TRUE(f.pnlPassword->isVisible());
+    QFile::remove(file);
+    SetConfigLookAgainHook([&](int) { writeBytes(file, good); });
+    answerBoxes({vb::vbOK});
+    enter(f, QStringLiteral("oak"));
+    SetConfigLookAgainHook({});
+    EXPECT_TRUE(ClassCode.isEmpty());
+    EXPECT_EQ(shownBoxTexts(), QStringList{wrongText("Please try again!")});
+    EXPECT_EQ(PasswordTries, 1);
+    enter(f, QStringLiteral("maple7"));
+    EXPECT_EQ(ClassCode, "10B");
+}
+
 // The settings file swapped, while the prompt waits, for something that cannot be read: it may
 // hold another password, so the typed password, right or wrong, opens nothing. The prompt closes
 // and the box says what is there; put back, the file's password opens the class.

@@ -22,10 +22,15 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,9 +46,40 @@ const char *OtherAccountVariable = "TESSOLIN_TEST_LOCK_OTHER_ACCOUNT";
 constexpr uid_t OtherAccount = 65534;
 // Set: the attempt runs where a file opened for reading gets no exclusive lock (NFS).
 const char *SharedLocksOnlyVariable = "TESSOLIN_TEST_LOCK_SHARED_ONLY";
+// Set: the attempt's folder is on a drive mounted read-only, in a mount namespace of its own.
+const char *ReadOnlyVariable = "TESSOLIN_TEST_LOCK_READ_ONLY";
+
+// Mounts the folder over itself read-only, in a mount namespace of this process's own (and a
+// user namespace where it does not run as root); what failed when it cannot.
+QString MountReadOnly(const QString &folder)
+{
+    const auto failed = [](const char *what) {
+        return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    };
+    if (::unshare(::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return failed("no mount namespace of its own");
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return failed("no bind mount");
+    // A remount keeps the flags the drive has (a user namespace may not drop them).
+    struct statvfs drive {};
+    if (::statvfs(name.constData(), &drive) != 0)
+        return failed("statvfs");
+    unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
+    for (const auto &[has, keep] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+                                    std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+                                    std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}})
+        if (drive.f_flag & has)
+            flags |= keep;
+    if (::mount(nullptr, name.constData(), nullptr, flags, nullptr) != 0)
+        return failed("no read-only remount");
+    return QString();
+}
 
 struct Attempt {
     bool finished = false;
+    QString skipped;    // why the attempt could not be set up as asked
     bool done = false;  // the settings were written / the class may open
     int changed = -1;   // UserConfigChanged after the save
     QStringList titles; // the boxes the attempt showed
@@ -56,7 +92,7 @@ protected:
 
     // Runs the attempt in a child process and gives up on it after a minute.
     Attempt attempt(const QString &kind, const QString &folder, bool otherAccount = false,
-                    bool sharedLocksOnly = false)
+                    bool sharedLocksOnly = false, bool readOnly = false)
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -66,6 +102,8 @@ protected:
             env.insert(QString::fromLatin1(OtherAccountVariable), QStringLiteral("1"));
         if (sharedLocksOnly)
             env.insert(QString::fromLatin1(SharedLocksOnlyVariable), QStringLiteral("1"));
+        if (readOnly)
+            env.insert(QString::fromLatin1(ReadOnlyVariable), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PlantedLock.AttemptOfTheParentTest")});
@@ -85,6 +123,7 @@ protected:
         }
         const QJsonObject o = QJsonDocument::fromJson(out.mid(start + 3, end - start - 3)).object();
         result.finished = true;
+        result.skipped = o.value(QStringLiteral("skipped")).toString();
         result.done = o.value(QStringLiteral("done")).toBool();
         result.changed = o.value(QStringLiteral("changed")).toInt(-1);
         for (const QJsonValue &box : o.value(QStringLiteral("boxes")).toArray()) {
@@ -118,6 +157,15 @@ TEST_F(PlantedLock, AttemptOfTheParentTest)
     if (kind.isEmpty())
         GTEST_SKIP() << "runs only as the child of a planted-lock test";
     const QString folder = qEnvironmentVariable(FolderVariable);
+    if (qEnvironmentVariableIsSet(ReadOnlyVariable)) {
+        const QString why = MountReadOnly(folder);
+        if (!why.isEmpty()) {
+            const QJsonObject out{{QStringLiteral("skipped"), why}};
+            std::printf("<<<%s>>>\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
+            std::fflush(stdout);
+            return;
+        }
+    }
     if (qEnvironmentVariableIsSet(OtherAccountVariable)) {
         // This attempt's own folders go to the other account, which removes them at its end.
         for (const QString &own : {dataFolder(), programFolder()})
@@ -344,35 +392,113 @@ TEST_F(PlantedLock, AnUnreadableLockIsNamedWithWhatToDo)
 
 // A stale lock (written before this computer last started) is removed only under an exclusive
 // lock on it. Where a file opened for reading gets a shared lock only (NFS), a lock file this
-// account may only read (another account's) cannot be had so: it counts as held, as another
-// copy that met it at the same moment may be taking it over. As root the attempt runs under
+// account may only read (another account's) cannot be had so, as another copy that met it at the
+// same moment may hold one too: it is left where it is and named, as a lock no copy holds, with
+// what to do, and never as a class open elsewhere or a copy saving. Where nothing can be made in
+// its folder anyway, the class opens as where no lock can be made. As root the attempt runs under
 // another account.
 TEST_F(PlantedLock, AStaleLockIsTakenOverOnlyUnderAnExclusiveLock)
 {
     const bool asRoot = ::geteuid() == 0;
     QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
-    if (asRoot) {
-        for (const QString &folder : {dataFolder(), classFolder()})
-            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QByteArray earlierBoot = "4242\ntessolin\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+                                   QSysInfo::machineUniqueId() + "\nanother-boot\n";
+    const QByteArray otherComputer =
+        lockOf(4242, "tessolin", "other-school-pc", "0123456789abcdef0123456789abcdef");
+    struct Case {
+        const char *what;
+        bool settings;
+        QByteArray lock;
+        qint64 ageSeconds;
+        bool sharedOnly;
+        bool folderWritable;
+        // What the box says; nullptr: no box, and the attempt goes on.
+        const char *says;
+        bool takenOver; // with no box: the lock was taken over (else left as it is)
+    };
+    const Case cases[] = {
+        {"a class lock, readers get an exclusive lock", false, earlierBoot, 0, false, true, nullptr, true},
+        {"a class lock", false, earlierBoot, 0, true, true,
+         "that no longer runs (process 4242 on this computer, which ran before this computer last started)", false},
+        {"a class lock in a folder that refuses writing", false, earlierBoot, 0, true, false, nullptr, false},
+        {"the settings lock", true, earlierBoot, 0, true, true,
+         "that no longer holds it (process 4242 on this computer, which ran before this computer last started)",
+         false},
+        {"another computer's settings lock a minute old", true, otherComputer, 60, true, true,
+         "that no longer holds it (process 4242 on the computer other-school-pc, which would have given it up "
+         "long since: it is older than 30 seconds)",
+         false},
+        {"the settings lock in a folder that refuses writing", true, earlierBoot, 0, true, false,
+         "Unexpected Error while trying to save: VORQ9USR.CFG", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = c.settings ? dataFolder() : classFolder();
+        const QString lock = c.settings ? dataPath(QStringLiteral("VORQ9USR.CFG.lock"))
+                                        : classFolder() + u'/' + QLatin1String(ClassLockFileName);
+        for (const QString &f : {dataFolder(), classFolder()})
+            ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), asRoot ? 0777 : 0755), 0);
+        writeBytes(lock, c.lock);
+        if (c.ageSeconds > 0) {
+            const qint64 written = EvenSecondsFromNow(-c.ageSeconds);
+            ASSERT_EQ(SetModifiedTime(lock, written), written);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0444), 0);
+        if (!c.folderWritable)
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const Attempt a = attempt(c.settings ? QStringLiteral("settings") : QStringLiteral("class"), folder, asRoot,
+                                  c.sharedOnly);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        ASSERT_TRUE(a.finished);
+        if (!c.says) {
+            EXPECT_TRUE(a.done);
+            EXPECT_TRUE(a.titles.isEmpty()) << a.texts.join(u'|').toStdString();
+        } else {
+            EXPECT_FALSE(a.done);
+            ASSERT_EQ(a.titles.size(), 1) << a.texts.join(u'|').toStdString();
+            const QString text = a.texts[0];
+            EXPECT_TRUE(text.contains(QLatin1String(c.says))) << text.toStdString();
+            for (const char *never : {"is open in another copy", "is saving", "is taken over when"})
+                EXPECT_FALSE(text.contains(QLatin1String(never))) << text.toStdString();
+            if (c.folderWritable) {
+                EXPECT_TRUE(text.contains(u'\n' + vb::ShownPath(lock) + u'\n')) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral(" and belongs to the account ") +
+                                          (asRoot ? QStringLiteral("root") : vb::AccountName(::geteuid()))))
+                    << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("only shared"))) << text.toStdString();
+                EXPECT_TRUE(text.contains(c.settings ? QStringLiteral("Delete it, then save again.")
+                                                     : QStringLiteral("has the class open, delete the file, then "
+                                                                      "open the class again.")))
+                    << text.toStdString();
+            }
+            if (c.settings)
+                EXPECT_TRUE(a.titles[0].startsWith(QStringLiteral("VORQ9USR.CFG SAVE ERROR: ")));
+            else
+                EXPECT_EQ(a.titles[0], QStringLiteral("CLASS NOT OPENED"));
+        }
+        if (c.takenOver)
+            EXPECT_FALSE(QFileInfo::exists(lock)) << "taken over, and given up at the attempt's end";
+        else
+            EXPECT_EQ(readBytes(lock), c.lock) << "the lock stays for the teacher to delete";
+        removeWhatIsAt(lock);
     }
+}
+
+// On a drive mounted read-only no copy can make a lock, nor remove one: a stale lock that this
+// account may hold only shared is no class open elsewhere, and the class opens as where no lock
+// can be made at all.
+TEST_F(PlantedLock, AStaleLockOnAReadOnlyDriveOpensTheClass)
+{
+    QDir(dataFolder()).mkpath(QStringLiteral("QZ9A06"));
     const QString lock = classFolder() + u'/' + QLatin1String(ClassLockFileName);
     const QByteArray earlierBoot = "4242\ntessolin\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
                                    QSysInfo::machineUniqueId() + "\nanother-boot\n";
-    for (const bool sharedOnly : {false, true}) {
-        SCOPED_TRACE(sharedOnly ? "readers get a shared lock only" : "readers get an exclusive lock");
-        writeBytes(lock, earlierBoot);
-        ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0444), 0);
-        const Attempt a = attempt(QStringLiteral("class"), classFolder(), asRoot, sharedOnly);
-        ASSERT_TRUE(a.finished);
-        if (sharedOnly) {
-            EXPECT_FALSE(a.done);
-            EXPECT_EQ(a.titles, QStringList{QStringLiteral("CLASS ALREADY OPEN")}) << a.texts.join(u'|').toStdString();
-            EXPECT_EQ(readBytes(lock), earlierBoot);
-        } else {
-            EXPECT_TRUE(a.done);
-            EXPECT_TRUE(a.titles.isEmpty()) << a.texts.join(u'|').toStdString();
-            EXPECT_FALSE(QFileInfo::exists(lock)) << "taken over, and given up at the attempt's end";
-        }
-        removeWhatIsAt(lock);
-    }
+    writeBytes(lock, earlierBoot);
+    const Attempt a = attempt(QStringLiteral("class"), classFolder(), false, true, true);
+    ASSERT_TRUE(a.finished);
+    if (!a.skipped.isEmpty())
+        GTEST_SKIP() << "no read-only drive can be made here: " << a.skipped.toStdString();
+    EXPECT_TRUE(a.done);
+    EXPECT_TRUE(a.titles.isEmpty()) << a.texts.join(u'|').toStdString();
+    EXPECT_EQ(readBytes(lock), earlierBoot);
 }

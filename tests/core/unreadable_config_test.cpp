@@ -219,49 +219,106 @@ TEST_F(UnreadableConfigTest, ASaveNeverReplacesWhatCannotBeReadAtTheName)
     }
 }
 
-// A read that fails is tried once more after the settings lock's wait: another copy holding the
-// lock may be putting a new file in place (on a network drive the name may show nothing readable
-// meanwhile). Here the other copy holds the lock while the name holds a FIFO, and puts the file
-// back and gives the lock up once this copy waits for it.
+// A read that fails, or finds nothing at the name, is tried again after the settings lock's wait:
+// another copy holding the lock may be putting a new file in place (on a network drive the name
+// may show nothing, or nothing readable, meanwhile). Here the other copy holds the lock while the
+// name holds a FIFO or nothing, and puts the file back and gives the lock up once this copy waits
+// for it.
 TEST_F(UnreadableConfigTest, AFileAnotherCopyIsReplacingIsReadOnceItsLockIsGivenUp)
 {
     SetPrinterFontCheck([](const QString &) { return true; });
     const QByteArray good = withPassword();
     const QString lockPath = configPath() + QStringLiteral(".lock");
-    QLockFile otherCopy(lockPath);
-    ASSERT_TRUE(otherCopy.tryLock(0));
-    QFile::remove(configPath());
-    ASSERT_EQ(::mkfifo(QFile::encodeName(configPath()).constData(), 0600), 0);
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO at the name" : "nothing at the name");
+        QLockFile otherCopy(lockPath);
+        ASSERT_TRUE(otherCopy.tryLock(0));
+        QFile::remove(configPath());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(configPath()).constData(), 0600), 0);
 
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(lockPath).constData(), IN_OPEN), 0);
-    int stop[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    std::atomic<bool> putBack{false};
-    // The other copy: once this copy opens the lock file to see who holds it, the file is put back
-    // and the lock given up. It gives up waiting when this copy's reading ends without that.
-    std::thread other([&] {
-        struct pollfd wait[2] = {{watch, POLLIN, 0}, {stop[0], POLLIN, 0}};
-        if (::poll(wait, 2, 120000) <= 0 || !(wait[0].revents & POLLIN))
-            return;
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(lockPath).constData(), IN_OPEN), 0);
+        int stop[2];
+        ASSERT_EQ(::pipe(stop), 0);
+        std::atomic<bool> putBack{false};
+        // The other copy: once this copy opens the lock file to see who holds it, the file is put
+        // back and the lock given up. It gives up waiting when this copy's reading ends without that.
+        std::thread other([&] {
+            struct pollfd wait[2] = {{watch, POLLIN, 0}, {stop[0], POLLIN, 0}};
+            if (::poll(wait, 2, 120000) <= 0 || !(wait[0].revents & POLLIN))
+                return;
+            RemoveEntry(configPath());
+            writeBytes(configPath(), good);
+            putBack = true;
+            otherCopy.unlock();
+        });
+        SetDefaultSettings();
+        LoadUserConfig();
+        (void)::write(stop[1], "x", 1);
+        other.join();
+        ::close(stop[0]);
+        ::close(stop[1]);
+        ::close(watch);
+        EXPECT_TRUE(putBack) << "the reading did not wait for the lock";
+        EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
+        EXPECT_EQ(UserConfigLoaded, 1);
+        EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
+    }
+}
+
+// A drive may show a name empty while a file is renamed over it, or a file that cannot be opened
+// for a moment: the reading looks again, a few times, before it takes the name for a first start
+// or the file for unreadable. What is at the name is changed between the looks.
+TEST_F(UnreadableConfigTest, ANameEmptyOrUnreadableForAMomentIsLookedAtAgain)
+{
+    SetPrinterFontCheck([](const QString &) { return true; });
+    const QByteArray good = withPassword();
+    enum What { Nothing, Fifo, File };
+    struct Case {
+        const char *what;
+        std::vector<What> looks; // at the first look, the second, ...
+        const char *box;         // the box shown; nullptr: none
+        bool password;           // the file's password holds (else none is stored, or none can be read)
+    };
+    const Case cases[] = {
+        {"empty for one look", {Nothing, File}, nullptr, true},
+        {"a FIFO for two looks", {Fifo, Fifo, File}, nullptr, true},
+        {"a FIFO, then empty, then the file", {Fifo, Nothing, File}, nullptr, true},
+        {"coming and going without being read", {Nothing, Fifo, Nothing, Fifo}, "CONFIGURATION FILE ERROR", false},
+        {"a FIFO that was moved away", {Fifo, Nothing, Nothing}, nullptr, false},
+        {"empty at two looks", {Nothing, Nothing, File}, nullptr, false},
+    };
+    const auto put = [this, &good](What what) {
         RemoveEntry(configPath());
-        writeBytes(configPath(), good);
-        putBack = true;
-        otherCopy.unlock();
-    });
-    SetDefaultSettings();
-    LoadUserConfig();
-    (void)::write(stop[1], "x", 1);
-    other.join();
-    ::close(stop[0]);
-    ::close(stop[1]);
-    ::close(watch);
-    EXPECT_TRUE(putBack) << "the reading did not wait for the lock";
-    EXPECT_TRUE(shownBoxTitles().isEmpty()) << shownBoxTexts().join(u'|').toStdString();
-    EXPECT_EQ(UserConfigLoaded, 1);
-    EXPECT_TRUE(PasswordMatchesStored(QStringLiteral("apple")));
-    EXPECT_FALSE(QFileInfo::exists(lockPath));
+        if (what == Fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(configPath()).constData(), 0600), 0);
+        else if (what == File)
+            writeBytes(configPath(), good);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.looks[0]);
+        SetConfigLookAgainHook([&](int look) {
+            if (look < int(c.looks.size()))
+                put(c.looks[size_t(look)]);
+        });
+        SetDefaultSettings();
+        const qsizetype shown = shownBoxTitles().size();
+        if (c.box)
+            answerBoxes({1});
+        LoadUserConfig();
+        SetConfigLookAgainHook({});
+        EXPECT_EQ(shownBoxTitles().mid(shown), c.box ? QStringList{QString::fromLatin1(c.box)} : QStringList{})
+            << shownBoxTexts().mid(shown).join(u'|').toStdString();
+        EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.password);
+        EXPECT_EQ(UserConfigPasswordUnreadable, c.box ? 1 : 0);
+        if (!c.box && !c.password)
+            EXPECT_TRUE(PasswordStored.isEmpty());
+    }
+    RemoveEntry(configPath());
 }
 
 // Two spellings of the file's name, neither the exact one: the same one is read whatever order the
