@@ -83,134 +83,109 @@ QString Written(const QString &path, QString &stored)
 
 QString ProgramConfigPath() { return vb::JoinPath(vb::ProgramFolder(), ProgramConfigFileName); }
 
-// The file's items where the writer always writes something: a number, or a text in quotation
-// marks (an empty one is two of them). One empty outside quotation marks (an emptied or blank
-// line) is a line the writer never wrote, and fails the reading as any fault does.
-class ProgramConfigReader {
-public:
-    explicit ProgramConfigReader(vb::TextReader &in) : m_in(in) {}
-    int16_t number()
-    {
-        m_in.expectFilledItem();
-        return m_in.readInt16();
-    }
-    QString text()
-    {
-        m_in.expectFilledItem();
-        return m_in.readItem();
-    }
-
-private:
-    vb::TextReader &m_in;
-};
-
 // Reads optional section k, whose separator and heading were passed.
 void ReadProgramSection(vb::TextReader &in, int k)
 {
-    ProgramConfigReader value(in);
     switch (k) {
     case 1: {
-        SampleInstallPending = value.number();
-        BarCodeMode = value.number();
-        BarCodeFont = value.text();
-        const int top = value.number();
+        SampleInstallPending = in.readInt16();
+        BarCodeMode = in.readInt16();
+        BarCodeFont = in.readItem();
+        const int top = in.readInt16();
         if (top > BarCodeFieldTop)
             vb::Raise(vb::errSubscriptOutOfRange);
         for (int i = 0; i <= top; ++i) {
             // Written bare: a field without a description starts its line with the comma.
             BarCodeFieldDescriptions[i] = in.readItem();
-            BarCodeFieldKeys[i] = value.number();
+            BarCodeFieldKeys[i] = in.readInt16();
         }
         break;
     }
     case 2:
-        WordProcessorPath = value.text();
+        WordProcessorPath = in.readItem();
         break;
     case 3:
-        AdminFolder = value.text();
+        AdminFolder = in.readItem();
         break;
     case 4: {
-        LastImportPath = value.text();
-        const int16_t top = value.number();
+        LastImportPath = in.readItem();
+        const int16_t top = in.readInt16();
         // The top is checked before it is kept, so a later save never writes past the map.
         if (top > ImportFieldMapLast)
             vb::Raise(vb::errSubscriptOutOfRange);
         ImportFieldMapTop = top;
         for (int i = 0; i <= top; ++i)
-            ImportFieldMap[i] = value.text();
+            ImportFieldMap[i] = in.readItem();
         break;
     }
     case 5:
-        DateFormat = value.number();
+        DateFormat = in.readInt16();
         break;
     case 6:
-        ShowPrinterDialog = value.number();
+        ShowPrinterDialog = in.readInt16();
         break;
     case 7:
         in.readItem();
         break;
     case 8:
-        ThickLineWidth = value.number();
+        ThickLineWidth = in.readInt16();
         break;
     case 9:
         for (int16_t *rule : {&CourseRuleStart, &CourseRuleLength, &SectionRuleStart,
                               &SectionRuleLength, &GradeRuleStart, &GradeRuleLength,
                               &GradeRuleByTable, &CourseCodeSource})
-            *rule = value.number();
+            *rule = in.readInt16();
         for (int i = 0; i < GradeSymbolPairs; ++i) {
-            GradeSymbolTable[i] = value.text();
-            GradeSymbolTable[i + GradeSymbolPairs] = value.text();
+            GradeSymbolTable[i] = in.readItem();
+            GradeSymbolTable[i + GradeSymbolPairs] = in.readItem();
         }
         break;
     case 10:
-        PhotoFolder = value.text();
-        PhotoExtension = value.text();
+        PhotoFolder = in.readItem();
+        PhotoExtension = in.readItem();
         break;
     case 11:
-        SmtpHost = value.text();
+        SmtpHost = in.readItem();
         break;
     case 12:
-        HtmlSchoolId = value.text();
-        HtmlFileSep1 = value.text();
-        HtmlFileSep2 = value.text();
-        HtmlFileNameOrder = value.number();
+        HtmlSchoolId = in.readItem();
+        HtmlFileSep1 = in.readItem();
+        HtmlFileSep2 = in.readItem();
+        HtmlFileNameOrder = in.readInt16();
         in.readItem(); // HtmlUseIndividualCodes comes from the user configuration
-        HtmlReportFolder = value.text();
+        HtmlReportFolder = in.readItem();
         break;
     }
 }
 
-// Reads the file's bytes into the settings; raises at the first fault, with what was read before
-// it kept. `storedDefault` takes the default path as the file holds it. `toTheEnd`: items left
-// after the sections the file announces (when it announces no more than this build knows) are a
-// fault too.
-void ReadProgramConfig(const QByteArray &bytes, QString &storedDefault, bool toTheEnd)
+// Reads the file's bytes into the settings item by item, an empty or blank item as 0 or an empty
+// text; raises at the first fault, with what was read before it kept. `storedDefault` takes the
+// default path as the file holds it. True when the reading took the whole file: nothing is left
+// after the sections the file announces, or it announces more than this build knows.
+bool ReadProgramConfig(const QByteArray &bytes, QString &storedDefault)
 {
     vb::TextReader in = vb::TextReader::fromBytes(bytes);
-    ProgramConfigReader value(in);
     in.skipItems(2);
     // Written bare, and a line shorter than two characters is an unlocked path.
     const QString lock = in.readItem();
     DefaultPathLocked = (lock.size() >= 2 && vb::UCase(vb::Right(lock, 2)) == u"ON") ? 1 : 0;
     in.skipItems(1);
-    DefaultDataPath = value.text();
+    DefaultDataPath = in.readItem();
     storedDefault = DefaultDataPath;
     if (vb::Trim(DefaultDataPath).isEmpty())
         DefaultDataPath = vb::ProgramFolder();
     in.skipItems(2);
-    StartMonthSetting = value.number();
+    StartMonthSetting = in.readInt16();
     if (StartMonthSetting < 8 || StartMonthSetting > 9)
         StartMonthSetting = 9;
     in.skipItems(1);
-    const int sections = value.number();
+    const int sections = in.readInt16();
     for (int k = 1; k <= ProgramSectionCount && sections >= k; ++k) {
         in.skipItems(2);
         ReadProgramSection(in, k);
     }
-    if (toTheEnd && sections <= ProgramSectionCount && !in.nothingLeft())
-        vb::Raise(vb::errInvalidFileFormat);
+    return sections > ProgramSectionCount || in.nothingLeft();
 }
-
 
 void WriteProgramSections(vb::TextWriter &out)
 {
@@ -290,25 +265,31 @@ void LoadProgramConfig()
             vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(ProgramConfigFile)));
         std::vector<data_module::Kept> before = data_module::KeepProgramSettings();
         before.push_back(data_module::Keep(DateFormat));
-        try {
-            ReadProgramConfig(bytes, storedDefault, false);
-        } catch (const vb::VbError &) {
-            // A file whose every line end was doubled reads whole without its empty lines, to its
-            // very end (a line emptied or added moves every item after it, which no reading takes
-            // for whole). When that fails too, what the file as it stands gave before its fault is
-            // kept: it is read again up to that fault.
-            const QByteArray withoutEmpty = vb::WithoutEmptyLines(bytes);
-            if (withoutEmpty == bytes)
-                throw;
+        const auto readsWhole = [&](const QByteArray &b) {
             data_module::PutBack(before);
             try {
-                ReadProgramConfig(withoutEmpty, storedDefault, true);
+                return ReadProgramConfig(b, storedDefault);
             } catch (const vb::VbError &) {
-                data_module::PutBack(before);
-                ReadProgramConfig(bytes, storedDefault, false);
+                return false;
             }
+        };
+        // A file whose every line end was doubled reads whole only without its empty lines: as it
+        // stands, each item is read one place late, ending early or leaving items unread. That
+        // second reading is taken only when it reads to the file's very end; otherwise the file
+        // is read as it stands, up to its fault or to the end of the sections it announces.
+        const auto withoutEmptyLinesReadsWhole = [&] {
+            const QByteArray withoutEmpty = vb::WithoutEmptyLines(bytes);
+            return withoutEmpty != bytes && readsWhole(withoutEmpty);
+        };
+        if (readsWhole(bytes) || withoutEmptyLinesReadsWhole()) {
+            ReleaseSideFile(ProgramConfigFile);
+        } else {
+            data_module::PutBack(before);
+            ReadProgramConfig(bytes, storedDefault);
+            // Read without a fault but with items left unread: no first run, and a save asks
+            // before it replaces what was not read.
+            GuardSideFile(ProgramConfigFile);
         }
-        ReleaseSideFile(ProgramConfigFile);
     } catch (const vb::VbError &) {
         // A missing or short file is the first run; what was read before the fault stays. A
         // file that is there but could not be read through is not replaced unasked.

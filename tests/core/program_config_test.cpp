@@ -1,4 +1,5 @@
 #include "config_support.h"
+#include "core/data_module.h"
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
@@ -8,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 
-#include <tuple>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <utility>
 
 using namespace QZ07_98;
 
@@ -61,6 +66,41 @@ protected:
         HtmlFileNameOrder = 5;
         HtmlUseIndividualCodes = 1;
         HtmlReportFolder = QStringLiteral("C:\\Web");
+    }
+
+    // Every setting the file holds, one "name=value" line each, to compare two readings.
+    static std::string SettingsText()
+    {
+        QString out;
+        const auto add = [&out](const QString &name, const auto &value) {
+            out += name + u'=' + QStringLiteral("%1").arg(value) + u'\n';
+        };
+        const auto addAll = [&add](const char *name, const auto &table) {
+            for (size_t i = 0; i < std::size(table); ++i)
+                add(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i), table[i]);
+        };
+        for (auto [name, text] : {std::pair{"DefaultDataPath", &DefaultDataPath}, {"BarCodeFont", &BarCodeFont},
+                                  {"WordProcessorPath", &WordProcessorPath}, {"AdminFolder", &AdminFolder},
+                                  {"LastImportPath", &LastImportPath}, {"PhotoFolder", &PhotoFolder},
+                                  {"PhotoExtension", &PhotoExtension}, {"SmtpHost", &SmtpHost},
+                                  {"HtmlSchoolId", &HtmlSchoolId}, {"HtmlFileSep1", &HtmlFileSep1},
+                                  {"HtmlFileSep2", &HtmlFileSep2}, {"HtmlReportFolder", &HtmlReportFolder}})
+            add(QLatin1String(name), *text);
+        for (auto [name, number] :
+             {std::pair{"StartMonthSetting", &StartMonthSetting}, {"SampleInstallPending", &SampleInstallPending},
+              {"BarCodeMode", &BarCodeMode}, {"ImportFieldMapTop", &ImportFieldMapTop}, {"DateFormat", &DateFormat},
+              {"ShowPrinterDialog", &ShowPrinterDialog}, {"ThickLineWidth", &ThickLineWidth},
+              {"CourseRuleStart", &CourseRuleStart}, {"CourseRuleLength", &CourseRuleLength},
+              {"SectionRuleStart", &SectionRuleStart}, {"SectionRuleLength", &SectionRuleLength},
+              {"GradeRuleStart", &GradeRuleStart}, {"GradeRuleLength", &GradeRuleLength},
+              {"GradeRuleByTable", &GradeRuleByTable}, {"CourseCodeSource", &CourseCodeSource},
+              {"HtmlFileNameOrder", &HtmlFileNameOrder}})
+            add(QLatin1String(name), *number);
+        addAll("BarCodeFieldDescriptions", BarCodeFieldDescriptions);
+        addAll("BarCodeFieldKeys", BarCodeFieldKeys);
+        addAll("ImportFieldMap", ImportFieldMap);
+        addAll("GradeSymbolTable", GradeSymbolTable);
+        return out.toStdString();
     }
 };
 
@@ -243,12 +283,15 @@ TEST_F(ProgramConfigTest, IndexBeyondItsLimitEndsTheReadingAndKeepsWhatWasRead)
     EXPECT_EQ(ImportFieldMapTop, 1);
 }
 
-// A value line the writer never leaves empty (a number, or a quoted text), emptied, is no 0 and no
-// empty text: the reading ends there, as at any fault, keeping what it read before. A file whose
-// every line end was doubled reads whole without its empty lines; the writer leaves no line empty,
-// also when no title line is known.
-TEST_F(ProgramConfigTest, AnEmptiedValueLineEndsTheReadingAndDoubledLineEndsReadWhole)
+// A value item left empty or made of blanks is read as any item is: a number as 0, a text as an
+// empty one. The start month then becomes 9 and the default path the program folder, and a section
+// count read as 0 leaves every section unread, which a save then asks before replacing; none of them
+// is a first run. A file whose every line end was doubled reads whole without its empty lines; the
+// writer leaves no line empty, also when no title line is known.
+TEST_F(ProgramConfigTest, AnEmptiedValueReadsAsAnEmptyItemAndDoubledLineEndsReadWhole)
 {
+    std::vector<data_module::Kept> startUp = data_module::KeepProgramSettings();
+    startUp.push_back(data_module::Keep(DateFormat));
     SetEverySetting();
     FileTitleLine.clear();
     SaveProgramConfig();
@@ -257,43 +300,68 @@ TEST_F(ProgramConfigTest, AnEmptiedValueLineEndsTheReadingAndDoubledLineEndsRead
     for (qsizetype i = 0; i < ls.size(); ++i)
         EXPECT_FALSE(ls[i].trimmed().isEmpty()) << "line " << i;
 
-    // Every line where a number or a quoted text goes.
-    for (qsizetype i = 1; i < ls.size(); ++i) {
-        const QByteArray &line = ls[i];
-        const bool number = !line.trimmed().isEmpty() && line.trimmed().front() >= '0' && line.trimmed().front() <= '9';
-        const bool quotedText = line.startsWith('"') && line != "\"\"" && !line.startsWith("\"[");
-        if (!number && !quotedText)
-            continue;
-        QList<QByteArray> damaged = ls;
-        damaged[i] = i % 2 ? QByteArray() : QByteArray("  ");
-        writeBytes(configPath(), joined(damaged));
-        SetDefaultSettings();
-        WordProcessorPath = QStringLiteral("before");
-        SmtpHost = QStringLiteral("before");
-        HtmlReportFolder = QStringLiteral("before");
+    struct Case {
+        const char *row;
+        QByteArray line;             // as written
+        int earlier;                 // lines of the same text before it
+        std::function<void()> read;  // what the reading gives there, over the whole file's settings
+        bool guarded = false;
+    };
+    const Case cases[] = {
+        {"default path", "\"C:\\Marks, 2006\"", 0, [] { DefaultDataPath = vb::ProgramFolder(); }},
+        {"start month", " 8 ", 0, [] { StartMonthSetting = 9; }},
+        {"section count", " 12 ", 0,
+         [&] {
+             // No section is read: each keeps the value it held before.
+             const QString path = DefaultDataPath;
+             const int16_t month = StartMonthSetting;
+             data_module::PutBack(startUp);
+             DefaultDataPath = path;
+             StartMonthSetting = month;
+         },
+         true},
+        {"sample install", " 1 ", 0, [] { SampleInstallPending = 0; }},
+        {"bar-code mode", " 1 ", 1, [] { BarCodeMode = 0; }},
+        {"bar-code font", "\"Free 3 of 9\"", 0, [] { BarCodeFont.clear(); }},
+        {"word processor", "\"/usr/bin/writer\"", 0, [] { WordProcessorPath.clear(); }},
+        {"admin folder", "\"D:\\Admin\"", 0, [] { AdminFolder.clear(); }},
+        {"import file", "\"C:\\class.txt\"", 0, [] { LastImportPath.clear(); }},
+        {"import map element", "\"map 2\"", 0, [] { ImportFieldMap[2].clear(); }},
+        {"date format", " 6 ", 0, [] { DateFormat = 0; }},
+        {"printer dialog", " 1 ", 2, [] { ShowPrinterDialog = 0; }},
+        {"thick lines", "9", 0, [] { ThickLineWidth = 0; }},
+        {"SMTP host", "\"smtp.example.org\"", 0, [] { SmtpHost.clear(); }},
+        {"report folder, the last line", "\"C:\\Web\"", 0, [] { HtmlReportFolder.clear(); }},
+    };
+    std::mt19937 rng(20061016);
+    for (const Case &c : cases) {
+        qsizetype at = -1;
+        for (int n = 0; n <= c.earlier; ++n)
+            at = ls.indexOf(c.line, at + 1);
+        ASSERT_GE(at, 0) << c.row;
+        data_module::PutBack(startUp);
+        writeBytes(configPath(), good);
         LoadProgramConfig();
-        EXPECT_EQ(FirstRunState, 1) << "line " << i << ": " << line.toStdString();
-        // What stands before the emptied line is read, nothing after it.
-        for (auto [setting, line, value] : {std::tuple{&WordProcessorPath, "\"/usr/bin/writer\"", "/usr/bin/writer"},
-                                            std::tuple{&SmtpHost, "\"smtp.example.org\"", "smtp.example.org"},
-                                            std::tuple{&HtmlReportFolder, "\"C:\\Web\"", "C:\\Web"}}) {
-            const qsizetype at = ls.indexOf(QByteArray(line));
-            ASSERT_GE(at, 0) << line;
-            EXPECT_EQ(*setting, i <= at ? QStringLiteral("before") : QString::fromLatin1(value))
-                << "line " << i << ": " << line;
+        c.read();
+        const std::string expected = SettingsText();
+        for (const bool blanks : {false, true}) {
+            const std::string row = std::string(c.row) + (blanks ? " made of blanks" : " emptied");
+            QList<QByteArray> damaged = ls;
+            damaged[at].clear();
+            for (int n = 1 + int(rng() % 4); blanks && n > 0; --n)
+                damaged[at] += rng() % 2 ? ' ' : '\t';
+            writeBytes(configPath(), joined(damaged));
+            data_module::PutBack(startUp);
+            LoadProgramConfig();
+            EXPECT_EQ(FirstRunState, 0) << row;
+            EXPECT_EQ(SettingsText(), expected) << row;
+            // A file with items left unread is replaced only after the user's Yes.
+            const qsizetype shown = shownBoxTitles().size();
+            if (c.guarded)
+                answerBoxes({vb::vbNo});
+            SaveProgramConfig();
+            EXPECT_EQ(shownBoxTitles().size() - shown, c.guarded ? 1 : 0) << row;
         }
-    }
-    // Read before the fault: kept.
-    {
-        QList<QByteArray> damaged = ls;
-        damaged[ls.indexOf(" 8 ")] = QByteArray();
-        writeBytes(configPath(), joined(damaged));
-        SetDefaultSettings();
-        StartMonthSetting = 9;
-        LoadProgramConfig();
-        EXPECT_EQ(FirstRunState, 1);
-        EXPECT_EQ(StartMonthSetting, 9);
-        EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
     }
 
     writeBytes(configPath(), withLineEnds(ls, {"\r\n\r\n"}));
