@@ -13,6 +13,9 @@
 #include "platform/textfile.h"
 #include "platform/vberror.h"
 
+#include <QFileInfo>
+#include <QThread>
+
 namespace QZ07_98 {
 
 const QString ProgramConfigFileName = QStringLiteral("VORQ9PRG.CFG");
@@ -187,6 +190,22 @@ bool ReadProgramConfig(const QByteArray &bytes, QString &storedDefault)
     return sections > ProgramSectionCount || in.nothingLeft();
 }
 
+// The file's bytes. A read that fails where the program folder is there is tried once more a
+// moment later: another copy saving its settings renames its new file over the name, which on an
+// NTFS or network drive leaves the name empty, or the file not yet openable, for a moment.
+QByteArray ReadProgramConfigFile()
+{
+    try {
+        return vb::ReadWholeFile(vb::ResolveExistingPath(ProgramConfigFile));
+    } catch (const vb::FileNotRead &) {
+        if (!QFileInfo(vb::ProgramFolder()).isDir())
+            throw;
+    }
+    QThread::msleep(vb::NameSettlesMs);
+    vb::BeforeLookingAgain(1);
+    return vb::ReadWholeFile(vb::ResolveExistingPath(ProgramConfigFile));
+}
+
 void WriteProgramSections(vb::TextWriter &out)
 {
     using vb::Item;
@@ -261,8 +280,7 @@ void LoadProgramConfig()
     ProgramConfigFile = ProgramConfigPath();
     QString storedDefault;
     try {
-        const QByteArray bytes =
-            vb::WithCrLfLineEnds(vb::ReadWholeFile(vb::ResolveExistingPath(ProgramConfigFile)));
+        const QByteArray bytes = vb::WithCrLfLineEnds(ReadProgramConfigFile());
         std::vector<data_module::Kept> before = data_module::KeepProgramSettings();
         before.push_back(data_module::Keep(DateFormat));
         const auto readsWhole = [&](const QByteArray &b) {

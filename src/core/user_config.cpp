@@ -26,7 +26,6 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace QZ07_98 {
@@ -1174,17 +1173,13 @@ ConfigOnDisk ReadConfigOnce(const QString &path)
     return on;
 }
 
-// A name found empty may be a file being renamed into place, which on a network drive or an NTFS
-// drive leaves the name empty for a moment, up to this long.
-constexpr int LookAgainAfterMs = 120;
 // How many times a name that cannot be read, or that comes and goes, is looked at again.
 constexpr int FurtherLooks = 3;
-std::function<void(int)> configLookAgainHook;
 
 // As ReadConfigOnce, for a reading that takes what it finds for the truth. Another copy may be
 // replacing the file at that moment, under the settings lock, and a drive may show the name empty
 // while a new file is renamed over it: a name found empty or a file that cannot be read is looked
-// at again, under the lock (once another copy's save has given it up), at least LookAgainAfterMs
+// at again, under the lock (once another copy's save has given it up), at least vb::NameSettlesMs
 // after the look before. Nothing at the name is taken for nothing only when two looks in a row
 // agree; a file that still cannot be read after a few looks is reported. Where no lock can be
 // made (a missing data folder, a read-only drive) no file is replaced there: nothing is nothing.
@@ -1206,11 +1201,10 @@ ConfigOnDisk ReadConfigFile(const QString &path)
     ConfigOnDisk unreadable = first;
     ConfigOnDisk::State before = first.state;
     for (int look = 1; look <= FurtherLooks; ++look) {
-        const qint64 wait = LookAgainAfterMs - since.elapsed();
+        const qint64 wait = vb::NameSettlesMs - since.elapsed();
         if (wait > 0)
             QThread::msleep(static_cast<unsigned long>(wait));
-        if (configLookAgainHook)
-            configLookAgainHook(look);
+        vb::BeforeLookingAgain(look);
         ConfigOnDisk again = ReadConfigOnce(path);
         since.restart();
         if (again.state == ConfigOnDisk::Read || (again.state == ConfigOnDisk::Nothing && before == again.state))
@@ -1825,8 +1819,6 @@ void SaveUserConfig()
                          e.description());
     }
 }
-
-void SetConfigLookAgainHook(std::function<void(int)> hook) { configLookAgainHook = std::move(hook); }
 
 bool UserConfigChangedOnDisk()
 {

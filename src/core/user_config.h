@@ -8,7 +8,6 @@
 // the installation-wide settings in core/program_config.h.
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace QZ07_98 {
 
@@ -249,8 +248,5 @@ void SaveUserConfig();
 // from a backup, deleted, or changed by another program since; and whenever something at its
 // name cannot be read.
 bool UserConfigChangedOnDisk();
-// Tests: called before each further look a reading takes at a name it found empty or could not
-// read (1 for the second look, 2 for the third, ...), to change what is there between the looks.
-void SetConfigLookAgainHook(std::function<void(int)> hook);
 
 } // namespace QZ07_98

@@ -47,6 +47,7 @@ void CloseQuietly(int fd)
 }
 
 RefusedCalls refusedCalls;
+std::function<void(int)> lookAgainHook;
 
 } // namespace
 
@@ -104,6 +105,14 @@ QString DescribeEntry(const QByteArray &nativeName, const struct stat &st)
     if (S_ISSOCK(st.st_mode))
         return QStringLiteral("a socket");
     return QStringLiteral("something that is not a file");
+}
+
+void SetLookAgainHook(std::function<void(int)> hook) { lookAgainHook = std::move(hook); }
+
+void BeforeLookingAgain(int look)
+{
+    if (lookAgainHook)
+        lookAgainHook(look);
 }
 
 NameLook LookAtName(const QString &path)

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 struct stat;
 
 namespace vb {
@@ -91,6 +93,15 @@ struct NameLook {
     bool leadsNowhere = false; // Link: nothing is where it leads
 };
 NameLook LookAtName(const QString &path);
+
+// A rename over an existing name on an NTFS drive (ntfs-3g) or a network drive can leave the name
+// empty, or its file not yet openable, for up to this long: a reading that takes what it finds
+// for the truth looks again this long after a look that found nothing or could not read.
+constexpr int NameSettlesMs = 120;
+// Tests: called before each further look such a reading takes (1 for the second look, 2 for the
+// third, ...), to change what is at the name between the looks.
+void SetLookAgainHook(std::function<void(int)> hook);
+void BeforeLookingAgain(int look);
 
 // One state of a file on the disk: a file that was rewritten or replaced since has another.
 struct FileStamp {

@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/markset_tables.h"
 #include "core/window_codes.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/paths.h"
@@ -483,10 +484,10 @@ TEST_F(PasswordTest, ASettingsFileMissingForAMomentWhileThePromptWaitsIsLookedAt
     ui::Click(f.cmdOkay);
     ASSERT_TRUE(f.pnlPassword->isVisible());
     QFile::remove(file);
-    SetConfigLookAgainHook([&](int) { writeBytes(file, good); });
+    vb::SetLookAgainHook([&](int) { writeBytes(file, good); });
     answerBoxes({vb::vbOK});
     enter(f, QStringLiteral("oak"));
-    SetConfigLookAgainHook({});
+    vb::SetLookAgainHook({});
     EXPECT_TRUE(ClassCode.isEmpty());
     EXPECT_EQ(shownBoxTexts(), QStringList{wrongText("Please try again!")});
     EXPECT_EQ(PasswordTries, 1);

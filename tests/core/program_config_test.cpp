@@ -3,11 +3,14 @@
 #include "core/dates.h"
 #include "core/program_config.h"
 #include "core/user_config.h"
+#include "platform/disk_files.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <iterator>
@@ -114,6 +117,31 @@ TEST_F(ProgramConfigTest, MissingFileIsTheFirstRunAndKeepsEveryValue)
     EXPECT_EQ(DefaultDataPath, QStringLiteral("C:\\Marks, 2006"));
     EXPECT_EQ(SmtpHost, QStringLiteral("smtp.example.org"));
     EXPECT_TRUE(PhotoFolder.isEmpty()); // cleared before the file is opened
+}
+
+// Another copy saving the settings renames its new file over the name, which a drive may show
+// empty, or not yet openable, for a moment: the file is looked at once more before the start is
+// taken for a first run.
+TEST_F(ProgramConfigTest, AFileBeingReplacedIsLookedAtAgainBeforeAFirstRun)
+{
+    SetEverySetting();
+    SaveProgramConfig();
+    const QByteArray good = readBytes(configPath());
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "not yet openable" : "empty for a moment");
+        QFile::remove(configPath());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(configPath()).constData(), 0600), 0);
+        vb::SetLookAgainHook([&](int) {
+            QFile::remove(configPath());
+            writeBytes(configPath(), good);
+        });
+        SmtpHost.clear();
+        LoadProgramConfig();
+        vb::SetLookAgainHook({});
+        EXPECT_EQ(FirstRunState, 0);
+        EXPECT_EQ(SmtpHost, QStringLiteral("smtp.example.org"));
+    }
 }
 
 TEST_F(ProgramConfigTest, OlderFileFillsItsSectionsAndLeavesTheRest)

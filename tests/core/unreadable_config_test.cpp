@@ -301,7 +301,7 @@ TEST_F(UnreadableConfigTest, ANameEmptyOrUnreadableForAMomentIsLookedAtAgain)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         put(c.looks[0]);
-        SetConfigLookAgainHook([&](int look) {
+        vb::SetLookAgainHook([&](int look) {
             if (look < int(c.looks.size()))
                 put(c.looks[size_t(look)]);
         });
@@ -310,7 +310,7 @@ TEST_F(UnreadableConfigTest, ANameEmptyOrUnreadableForAMomentIsLookedAtAgain)
         if (c.box)
             answerBoxes({1});
         LoadUserConfig();
-        SetConfigLookAgainHook({});
+        vb::SetLookAgainHook({});
         EXPECT_EQ(shownBoxTitles().mid(shown), c.box ? QStringList{QString::fromLatin1(c.box)} : QStringList{})
             << shownBoxTexts().mid(shown).join(u'|').toStdString();
         EXPECT_EQ(PasswordMatchesStored(QStringLiteral("apple")), c.password);
