@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace QZ07_98 {
@@ -1217,6 +1218,11 @@ ConfigOnDisk ReadConfigFile(const QString &path)
     return unreadable;
 }
 
+bool BeingReplaced(const ConfigOnDisk &on)
+{
+    return on.look.kind == vb::NameLook::PlainFile && on.reason == vb::SystemReason(ENOENT);
+}
+
 // What stands at the name of a file that cannot be read, and why, in the words of a box.
 QString WhyUnreadable(const ConfigOnDisk &on)
 {
@@ -1232,6 +1238,11 @@ QString WhyUnreadable(const ConfigOnDisk &on)
                (on.look.leadsNowhere ? QString() : QStringLiteral(", which cannot be read (") + on.reason + u')') +
                QStringLiteral(": it belongs to the account ") + on.look.owner + u'.';
     default:
+        // A drive that shows a file whose open finds nothing: a new file was being renamed over it.
+        if (BeingReplaced(on))
+            return QStringLiteral("was being replaced as it was read: the file at its name was gone before it could be "
+                                  "opened (") +
+                   on.reason + QStringLiteral("); it belongs to the account ") + on.look.owner + u'.';
         return QStringLiteral("cannot be read (") + on.reason + QStringLiteral("): it belongs to the account ") +
                on.look.owner + u'.';
     }
@@ -1247,7 +1258,9 @@ QString MakeReadable(const ConfigOnDisk &on)
     case vb::NameLook::Link:
         return QStringLiteral("move it away and put ") + UserConfigFileName +
                QStringLiteral(" back from a backup in its place");
-    default: return QStringLiteral("make it readable by your account");
+    default:
+        return BeingReplaced(on) ? QStringLiteral("stop the program that keeps replacing it")
+                                 : QStringLiteral("make it readable by your account");
     }
 }
 
