@@ -6,9 +6,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QStorageInfo>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,6 +122,77 @@ void DirListBox::Fill()
 
 // --- Drive list --------------------------------------------------------------------------------
 
+namespace {
+
+QString &MountTableForTests()
+{
+    static QString path;
+    return path;
+}
+
+// A field of the mount table as the kernel wrote it, its octal escapes undone (\040 a space,
+// \011 a tab, \012 a line end, \134 a backslash).
+QByteArray Unescaped(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) &&
+            octal(field[i + 3])) {
+            out += char(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) | (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+// The mount points of the mount table in its order, each once. Only the table is read: a mount
+// point is never looked at, so a drive that does not answer is never waited for.
+QStringList MountPoints()
+{
+    const QString table = MountTableForTests();
+    QFile file(table.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : table);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList points;
+    QSet<QString> seen;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        // id, parent id, major:minor, root, mount point, ...
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5 || fields[4].isEmpty())
+            continue;
+        const QString point = QFile::decodeName(Unescaped(fields[4]));
+        if (!seen.contains(point)) {
+            seen.insert(point);
+            points << point;
+        }
+    }
+    return points;
+}
+
+bool OnDriveShelf(const QString &point)
+{
+    return point.startsWith(QStringLiteral("/media/")) || point.startsWith(QStringLiteral("/mnt/")) ||
+           point.startsWith(QStringLiteral("/run/media/"));
+}
+
+} // namespace
+
+void DriveListBox::SetMountTableForTests(const QString &path) { MountTableForTests() = path; }
+
+QStringList DriveListBox::MountedDrives()
+{
+    QStringList drives{QStringLiteral("/")};
+    for (const QString &point : MountPoints()) {
+        if (OnDriveShelf(point))
+            drives << point;
+    }
+    return drives;
+}
+
 DriveListBox::DriveListBox(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
@@ -128,13 +200,7 @@ DriveListBox::DriveListBox(QWidget *parent, const QString &name) : QWidget(paren
     layout->setContentsMargins(0, 0, 0, 0);
     m_box = new QComboBox(this);
     layout->addWidget(m_box);
-    m_drives << QStringLiteral("/");
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/mnt/")) ||
-            root.startsWith(QStringLiteral("/run/media/")))
-            m_drives << root;
-    }
+    m_drives = MountedDrives();
     m_box->addItems(m_drives);
     connect(m_box, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!m_filling)
@@ -148,12 +214,9 @@ QString DriveListBox::DriveOfPath(const QString &path)
 {
     const QString p = CleanFolder(path);
     QString best = QStringLiteral("/");
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        if ((root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/mnt/")) ||
-             root.startsWith(QStringLiteral("/run/media/"))) &&
-            (p == root || p.startsWith(root + QLatin1Char('/'))) && root.size() > best.size())
-            best = root;
+    for (const QString &drive : MountedDrives()) {
+        if ((p == drive || p.startsWith(drive + QLatin1Char('/'))) && drive.size() > best.size())
+            best = drive;
     }
     return best;
 }

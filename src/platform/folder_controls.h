@@ -47,8 +47,12 @@ private:
     bool m_filling = false;
 };
 
-// The drive list. Drives are the mounted file-system roots; on a system with one root it holds
-// that root alone.
+// The drive list. Drives are "/" and then, in the order of the mount table, each mount point under
+// /media/, /mnt/ and /run/media/ once (a point mounted twice, as an automounter's point with the
+// drive mounted over it, is one drive; an automounter's point alone is a drive too). The list and
+// the drive of a path come from the mount table alone (/proc/self/mountinfo): no drive is asked
+// anything, so that one that does not answer (a stalled network share, a failing stick) never
+// holds up a window that shows a folder elsewhere.
 class DriveListBox : public QWidget {
     Q_OBJECT
 public:
@@ -56,8 +60,14 @@ public:
     QString Drive() const;
     // Chooses the drive that holds the path (no Change); an empty text leaves no drive chosen.
     void SetDriveOf(const QString &path);
-    // The drive of a path: its mount root ("/" on a system with one root).
+    // The drive of a path, by its text alone: the longest drive of the list that is the path or
+    // holds it, else "/".
     static QString DriveOfPath(const QString &path);
+    // The drives the list offers now: "/" first, then the mount points as above.
+    static QStringList MountedDrives();
+    // For tests: the mount table read in place of /proc/self/mountinfo (a file of its lines);
+    // an empty text goes back to the system's.
+    static void SetMountTableForTests(const QString &path);
     QStringList Drives() const { return m_drives; }
     // Chooses a drive as the user does (Change fires).
     void ChooseDrive(const QString &drive);

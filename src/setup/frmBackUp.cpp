@@ -159,22 +159,26 @@ void frmBackUp::Form_Load()
     chkOverwrite->SetValue(BackupAskBeforeReplace == 1 ? vb::vbChecked : vb::vbUnchecked);
     chkBanks->SetValue(BackupIncludeBanks == 1 ? vb::vbChecked : vb::vbUnchecked);
 
-    // The folder list opens at the teacher's home folder, then moves to the destination of the
-    // last backup. A folder or drive that is gone: the list stays where it is and the destination
-    // follows it.
-    const QString stored = BackupFolder;
-    try {
-        dirHDir->SetPath(QDir::homePath());
-    } catch (const vb::VbError &) {
-        dirHDir->SetPath(QDir::rootPath());
-    }
-    BackupFolder = stored;
+    // The folder list opens at the destination of the last backup. Without one, or where that
+    // folder or its drive is gone, it opens at the teacher's home folder and the destination
+    // follows it. Only the folder shown is looked at: the home folder's drive is not asked
+    // anything while the destination is elsewhere (a drive that does not answer would hold up
+    // the window).
+    bool atStored = false;
     if (!BackupFolder.isEmpty()) {
         try {
             dirHDir->SetPath(vb::NormalPath(BackupFolder));
+            atStored = true;
         } catch (const vb::VbError &) {
-            BackupFolder = dirHDir->Path();
         }
+    }
+    if (!atStored) {
+        try {
+            dirHDir->SetPath(QDir::homePath());
+        } catch (const vb::VbError &) {
+            dirHDir->SetPath(QDir::rootPath());
+        }
+        BackupFolder = dirHDir->Path();
     }
     drvHDir->SetDriveOf(dirHDir->Path());
 }

@@ -23,7 +23,9 @@
 #include <QTimer>
 
 #include <iostream>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace QZ07_98;
 
@@ -1085,6 +1087,39 @@ TEST_F(BackupWindowTest, TheFolderListOpensAtTheStoredDestinationOrAtHomeWhenItI
     EXPECT_EQ(BackupFolder, QDir::homePath());
     EXPECT_EQ(ui::Caption(g.lblDestination), QDir::homePath());
     EXPECT_FALSE(g.drvHDir->Drive().isEmpty());
+}
+
+// Only the folder the list shows is read when the window opens: with a destination stored, the
+// home folder is never opened (its drive, a network share that has stopped answering, would hold
+// the window up); where the destination is gone the list shows the home folder, which is read.
+TEST_F(BackupWindowTest, AStoredDestinationOpensWithoutTheHomeFolderBeingRead)
+{
+    QTemporaryDir homeFolder;
+    ASSERT_TRUE(homeFolder.isValid());
+    ASSERT_TRUE(QDir(homeFolder.path()).mkdir(QStringLiteral("Documents")));
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    qputenv("HOME", QFile::encodeName(homeFolder.path()));
+    ASSERT_EQ(QDir::homePath(), homeFolder.path());
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    const auto closeWatch = qScopeGuard([&] { ::close(watch); });
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(homeFolder.path()).constData(), IN_OPEN | IN_ACCESS), 0);
+    char events[4096];
+
+    frmBackUp &f = openBackup();
+    EXPECT_EQ(f.dirHDir->Path(), destination());
+    EXPECT_EQ(BackupFolder, destination());
+    EXPECT_EQ(::read(watch, events, sizeof events), -1) << "the home folder was opened";
+    vb::Unload<frmBackUp>();
+    ui::Settle();
+
+    BackupFolder = destination() + QStringLiteral("/gone");
+    frmBackUp &g = openBackup();
+    EXPECT_EQ(g.dirHDir->Path(), homeFolder.path());
+    EXPECT_EQ(BackupFolder, homeFolder.path());
+    EXPECT_GT(::read(watch, events, sizeof events), 0) << "the home folder shown was not read";
 }
 
 // The folders and the file being copied are named as they are spelt on the drive: a name in
