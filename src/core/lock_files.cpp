@@ -282,44 +282,26 @@ LockFile::Seen LockFile::judgeExisting()
         return Seen::Held;
     }
 
-    bool waitForTakeOver = false;
-    bool stale = false;
-    // Why no copy holds the lock any more, in the words of a box.
-    const QString process = QStringLiteral("process ") + QString::number(pid);
-    QString why;
+    // Why no copy can hold the lock any more, if none can.
+    Gone gone = Gone::No;
     if (!pidOk) {
-        waitForTakeOver = true; // empty, cut off or not a lock: nobody can be named
-        why = QStringLiteral("it is empty or cut off, so it names no copy, and no copy has written it since");
+        gone = Gone::NamesNoCopy; // empty, cut off or not a lock: nobody can be named
     } else if (m_thisComputer) {
         const QByteArray ownBoot = QSysInfo::bootUniqueId();
-        if (!boot.isEmpty() && !ownBoot.isEmpty() && boot != ownBoot) {
-            stale = true; // written before this computer last started
-            why = process + QStringLiteral(" on this computer, which ran before this computer last started");
-        } else if (flocked && pid == qint64(::getpid())) {
-            stale = true; // an earlier process of this number: this one holds no such lock
-            why = process + QStringLiteral(" on this computer, which has ended");
-        } else {
-            switch (ProcessOnThisComputer(pid)) {
-            case Process::Gone:
-                stale = true;
-                why = process + QStringLiteral(" on this computer, which has ended");
-                break;
-            case Process::OtherProgram:
-                waitForTakeOver = true;
-                why = process + QStringLiteral(" on this computer, which has ended: that number is another "
-                                               "program's now");
-                break;
-            case Process::Copy:
-                break;
-            }
-        }
+        if (!boot.isEmpty() && !ownBoot.isEmpty() && boot != ownBoot)
+            gone = Gone::BeforeRestart;
+        else if (flocked && pid == qint64(::getpid()))
+            gone = Gone::Ended; // an earlier process of this number: this one holds no such lock
+        else if (const Process process = ProcessOnThisComputer(pid); process != Process::Copy)
+            gone = process == Process::Gone ? Gone::Ended : Gone::OtherProgram;
     } else if (m_otherComputerMs > 0) {
-        const qint64 age = QDateTime::currentMSecsSinceEpoch() - ModifiedMs(st);
-        stale = qAbs(age) > m_otherComputerMs;
-        why = process + QStringLiteral(" on the computer ") + m_host +
-              QStringLiteral(", which would have given it up long since: it is older than ") +
-              QString::number(m_otherComputerMs / 1000) + QStringLiteral(" seconds");
+        if (qAbs(QDateTime::currentMSecsSinceEpoch() - ModifiedMs(st)) > m_otherComputerMs)
+            gone = Gone::TooOld;
     }
+    // A lock that names no copy, or a process that is another program, is taken over only once
+    // it has stayed as it is for LockTakeOverWaitMs.
+    const bool waitForTakeOver = gone == Gone::NamesNoCopy || gone == Gone::OtherProgram;
+    bool stale = gone != Gone::No;
 
     if (waitForTakeOver) {
         const QByteArray identity = Identity(st, contents);
@@ -343,7 +325,7 @@ LockFile::Seen LockFile::judgeExisting()
     // that met it at the same moment may hold one too: no copy removes it.
     if (probe == vb::LockProbe::Shared) {
         CloseQuietly(fd);
-        return leftBehind(st, why);
+        return leftBehind(st, gone);
     }
     if (!removeStale(fd)) {
         m_what = vb::SystemReason(errno);
@@ -358,7 +340,7 @@ LockFile::Seen LockFile::judgeExisting()
 // folder anyway (a folder this account may not write to, a read-only drive), no copy can make
 // a lock there: the caller goes on as where no lock can be made. Elsewhere the file is named
 // for the teacher to remove.
-LockFile::Seen LockFile::leftBehind(const struct stat &st, const QString &why)
+LockFile::Seen LockFile::leftBehind(const struct stat &st, Gone gone)
 {
     const QByteArray folder = NativeName(QFileInfo(m_path).absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 &&
@@ -368,8 +350,30 @@ LockFile::Seen LockFile::leftBehind(const struct stat &st, const QString &why)
     }
     m_fileOwner = vb::AccountName(unsigned(st.st_uid));
     m_fileTime = QDateTime::fromMSecsSinceEpoch(ModifiedMs(st));
-    m_leftBy = why;
+    m_gone = gone;
     return Seen::LeftBehind;
+}
+
+QString LockFile::leftBy() const
+{
+    const QString process = QStringLiteral("process ") + QString::number(m_pid);
+    switch (m_gone) {
+    case Gone::NamesNoCopy:
+        return QStringLiteral("it is empty or cut off, so it names no copy, and no copy has written it since");
+    case Gone::BeforeRestart:
+        return process + QStringLiteral(" on this computer, which ran before this computer last started");
+    case Gone::Ended:
+        return process + QStringLiteral(" on this computer, which has ended");
+    case Gone::OtherProgram:
+        return process + QStringLiteral(" on this computer, which has ended: that number is another program's now");
+    case Gone::TooOld:
+        return process + QStringLiteral(" on the computer ") + m_host +
+               QStringLiteral(", which would have given it up long since: it is older than ") +
+               QString::number(m_otherComputerMs / 1000) + QStringLiteral(" seconds");
+    case Gone::No:
+        break;
+    }
+    return QString();
 }
 
 // Removes the lock file open at fd, while this process holds its exclusive flock (or the drive

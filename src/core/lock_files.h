@@ -67,13 +67,17 @@ public:
     // After LeftBehind: when the lock file was last written, and who wrote it and why that copy
     // holds it no longer, in the words of a box ("process 4242 on this computer, which has ended").
     QDateTime fileTime() const { return m_fileTime; }
-    QString leftBy() const { return m_leftBy; }
+    QString leftBy() const;
 
 private:
     enum class Seen { Taken, Held, NotAFile, CannotMake, Unreadable, LeftBehind, Stale, WaitsForTakeOver };
     Seen tryOnce();
     Seen judgeExisting();
-    Seen leftBehind(const struct stat &st, const QString &why);
+    // Why no copy can hold a lock any more: it names none, its process ran before this computer
+    // last started, has ended or is another program's now, or (another computer's) it is older
+    // than a copy holds it.
+    enum class Gone { No, NamesNoCopy, BeforeRestart, Ended, OtherProgram, TooOld };
+    Seen leftBehind(const struct stat &st, Gone gone);
     bool removeStale(int fd);
 
     QString m_path;
@@ -85,7 +89,7 @@ private:
     QString m_what;
     QString m_fileOwner;
     QDateTime m_fileTime;
-    QString m_leftBy;
+    Gone m_gone = Gone::No;
     // The lock waiting to be taken over, and since when it has been seen as it is.
     QByteArray m_watched;
     QElapsedTimer m_watchedSince;
